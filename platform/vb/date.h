@@ -1,0 +1,55 @@
+#pragma once
+// Calendar dates with time of day, kept as the original runtime's serial number: whole days
+// since 30/12/1899 plus the fraction of the day. Arithmetic on dates is arithmetic on serials.
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vb {
+
+class Date {
+ public:
+  constexpr Date() = default;  // the zero date, 30/12/1899 00:00:00
+  static Date fromSerial(double serial);
+  // A valid calendar date (years 100..9999) and time, or nothing.
+  static std::optional<Date> fromParts(int year, int month, int day, int hour = 0, int minute = 0,
+                                       int second = 0);
+  // The original's DateSerial/TimeSerial: out-of-range months and days roll over.
+  static Date serial(int year, int month, int day);
+
+  double serial() const { return serial_; }
+  int year() const;
+  int month() const;
+  int day() const;
+  int hour() const;
+  int minute() const;
+  int second() const;
+  Date dateOnly() const;
+  bool hasTime() const;
+
+  // Default text conversion: "dd/mm/yyyy", "dd/mm/yyyy hh:mm:ss AM" with a time of day,
+  // "hh:mm:ss AM" when only a time is held.
+  std::string toString() const;
+
+  // The no-date values stored in the suite's records.
+  static Date noDate1900();  // 01/01/1900
+  static Date noDate1980();  // 01/01/1980
+
+  auto operator<=>(const Date& o) const { return serial_ <=> o.serial_; }
+  bool operator==(const Date& o) const { return serial_ == o.serial_; }
+
+ private:
+  explicit Date(double serial) : serial_(serial) {}
+  double serial_ = 0.0;
+};
+
+// Interval letters of the original: "yyyy", "q", "m", "y", "d", "w", "ww", "h", "n", "s".
+Date DateAdd(std::string_view interval, double number, Date date);
+// Counts interval boundaries crossed from `from` to `to` (calendar days for "d").
+std::int64_t DateDiff(std::string_view interval, Date from, Date to);
+// 1..7; the week starts on `firstDayOfWeek` (1 = Sunday, as the original's default).
+int Weekday(Date date, int firstDayOfWeek = 1);
+
+}  // namespace vb

@@ -1,0 +1,58 @@
+#pragma once
+// Text functions of the original runtime. Texts are UTF-8; lengths and positions count
+// characters (code points), not bytes, and positions start at 1.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/vb/variant.h"
+
+namespace vb {
+
+std::string Trim(std::string_view s);   // removes spaces (code 32) only, as the original
+std::string LTrim(std::string_view s);
+std::string RTrim(std::string_view s);
+std::string Left(std::string_view s, std::int64_t n);
+std::string Right(std::string_view s, std::int64_t n);
+std::string Mid(std::string_view s, std::int64_t start);  // to the end
+std::string Mid(std::string_view s, std::int64_t start, std::int64_t length);
+std::int64_t Len(std::string_view s);
+// Position (from 1) of `find` in `s` at or after `start`; 0 when absent; `start` when `find` is
+// empty. textCompare compares without case (accented letters included).
+std::int64_t InStr(std::int64_t start, std::string_view s, std::string_view find, bool textCompare = false);
+std::int64_t InStr(std::string_view s, std::string_view find);
+std::string UCase(std::string_view s);  // Spanish accented letters and ñ included
+std::string LCase(std::string_view s);
+std::string Space(std::int64_t n);
+std::string String(std::int64_t n, std::string_view character);
+std::string Replace(std::string_view s, std::string_view find, std::string_view with);
+std::string StrReverse(std::string_view s);
+
+// Windows-1252 single-byte code of a character and back (the workstation's ANSI code page).
+int Asc(std::string_view s);  // code of the first character; InvalidCall for an empty text
+std::string Chr(int code);    // 0..255 as Windows-1252, returned as UTF-8
+std::string fromWindows1252(std::string_view bytes);
+// Characters outside the code page become "?".
+std::string toWindows1252(std::string_view utf8);
+
+// Val: the leading number of a text (blanks ignored, "&H" hex, a point as decimal mark), 0 when none.
+double Val(std::string_view s);
+bool IsNumeric(const Variant& v);  // texts: optional sign, thousands commas, point, exponent
+bool IsDate(const Variant& v);     // texts read day first: "dd/mm/yyyy", "d/m/yy", "yyyy-mm-dd", with time
+Date CDate(const Variant& v);      // day first; TypeMismatch when not a date
+std::int16_t CInt(const Variant& v);
+std::int32_t CLng(const Variant& v);
+double CDbl(const Variant& v);
+Currency CCur(const Variant& v);
+std::string CStr(const Variant& v);
+double Round(double value, int decimals = 0);  // half to even
+Currency Round(Currency value, int decimals = 0);
+
+// Format with the patterns the windows use: numeric ("#,##0.00", "#,###,##0.00", "#####",
+// "00", "0.00%", sections separated by ";"), date and time ("dd/mm/yyyy", "hh:mm",
+// "dd/mmm/yyyy" with Spanish month abbreviations, "hh:mm AM/PM", "yyyymmdd", named formats
+// "Short Date", "General Number"...), text ("@@@@@@@@", ">" upper, "<" lower). An empty pattern
+// gives the default text conversion. Null formats as "".
+std::string Format(const Variant& value, std::string_view pattern = {});
+
+}  // namespace vb
