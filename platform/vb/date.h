@@ -46,9 +46,13 @@ class Date {
 };
 
 // Interval letters of the original: "yyyy", "q", "m", "y", "d", "w", "ww", "h", "n", "s".
+// A fractional `number` is rounded half to even; months clamp to the end of the target month
+// (31/01 + 1 month = 28/02 or 29/02). InvalidCall when the result leaves years 100..9999.
 Date DateAdd(std::string_view interval, double number, Date date);
-// Counts interval boundaries crossed from `from` to `to` (calendar days for "d").
-std::int64_t DateDiff(std::string_view interval, Date from, Date to);
+// Counts interval boundaries crossed from `from` to `to`: calendar days for "d" whatever the
+// time, month boundaries for "m", year boundaries for "yyyy", week starts for "ww" (weeks start
+// on `firstDayOfWeek`, 1 = Sunday), whole weeks of seven days for "w".
+std::int64_t DateDiff(std::string_view interval, Date from, Date to, int firstDayOfWeek = 1);
 // 1..7; the week starts on `firstDayOfWeek` (1 = Sunday, as the original's default).
 int Weekday(Date date, int firstDayOfWeek = 1);
 

@@ -1,7 +1,7 @@
 #pragma once
 // Run-time errors of the values layer, numbered like the original runtime's trappable errors
-// so that callers can test them (5 invalid call, 6 overflow, 9 subscript, 13 type mismatch,
-// 94 invalid use of Null).
+// so that callers can test them (5 invalid call, 6 overflow, 9 subscript, 11 division by zero,
+// 13 type mismatch, 94 invalid use of Null).
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +10,7 @@ namespace vb {
 enum class ErrorNumber : int {
   InvalidCall = 5,
   Overflow = 6,
+  DivisionByZero = 11,
   SubscriptOutOfRange = 9,
   TypeMismatch = 13,
   InvalidUseOfNull = 94,
