@@ -168,7 +168,8 @@ std::string Date::toString() const {
   const int h = static_cast<int>(dt.seconds / 3600);
   const int mi = static_cast<int>(dt.seconds / 60 % 60);
   const int s = static_cast<int>(dt.seconds % 60);
-  if (dt.day == 0 && dt.seconds != 0) return timeText(h, mi, s);
+  // The zero day shows only the time of day, midnight included ("12:00:00 AM").
+  if (dt.day == 0) return timeText(h, mi, s);
   int y, m, d;
   detail::civilFromDayNumber(dt.day, y, m, d);
   char buf[32];

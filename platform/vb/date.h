@@ -30,7 +30,7 @@ class Date {
   bool hasTime() const;
 
   // Default text conversion: "dd/mm/yyyy", "dd/mm/yyyy hh:mm:ss AM" with a time of day,
-  // "hh:mm:ss AM" when only a time is held.
+  // "hh:mm:ss AM" when only a time is held (the zero date shows as "12:00:00 AM").
   std::string toString() const;
 
   // The no-date values stored in the suite's records.
