@@ -460,6 +460,12 @@ std::optional<std::int64_t> dateFromItems(const std::vector<Item>& items) {
 }  // namespace
 
 std::optional<Date> parseDateText(std::string_view text) {
+  // A text that reads as a number ("12.5", "1,234") is an amount, never a date.
+  try {
+    if (parseNumberText(text)) return std::nullopt;
+  } catch (const Error&) {
+    return std::nullopt;
+  }
   std::string s = normalise(text);
   // ISO date and time joined by a "t".
   for (std::size_t p = 1; p + 1 < s.size(); ++p) {

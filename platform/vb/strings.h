@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/vb/variant.h"
 
@@ -21,12 +22,17 @@ std::int64_t Len(std::string_view s);
 // empty. textCompare compares without case (accented letters included).
 std::int64_t InStr(std::int64_t start, std::string_view s, std::string_view find, bool textCompare = false);
 std::int64_t InStr(std::string_view s, std::string_view find);
+// Position (from 1) of the last `find` in `s` that ends at or before `start` (-1: the end).
+std::int64_t InStrRev(std::string_view s, std::string_view find, std::int64_t start = -1);
 std::string UCase(std::string_view s);  // Spanish accented letters and ñ included
 std::string LCase(std::string_view s);
 std::string Space(std::int64_t n);
 std::string String(std::int64_t n, std::string_view character);
 std::string Replace(std::string_view s, std::string_view find, std::string_view with);
 std::string StrReverse(std::string_view s);
+// Pieces of `s` between the delimiters (one piece, `s`, when the delimiter is empty; none for "").
+std::vector<std::string> Split(std::string_view s, std::string_view delimiter = " ");
+std::string Join(const std::vector<std::string>& pieces, std::string_view delimiter = " ");
 
 // Windows-1252 single-byte code of a character and back (the workstation's ANSI code page).
 int Asc(std::string_view s);  // code of the first character; InvalidCall for an empty text
@@ -37,6 +43,8 @@ std::string toWindows1252(std::string_view utf8);
 
 // Val: the leading number of a text (blanks ignored, "&H" hex, a point as decimal mark), 0 when none.
 double Val(std::string_view s);
+inline bool IsNull(const Variant& v) { return v.isNull(); }
+inline bool IsEmpty(const Variant& v) { return v.isEmpty(); }
 bool IsNumeric(const Variant& v);  // texts: optional sign, thousands commas, point, exponent
 bool IsDate(const Variant& v);     // texts read day first: "dd/mm/yyyy", "d/m/yy", "yyyy-mm-dd", with time
 Date CDate(const Variant& v);      // day first; TypeMismatch when not a date
@@ -45,7 +53,15 @@ std::int32_t CLng(const Variant& v);
 double CDbl(const Variant& v);
 Currency CCur(const Variant& v);
 std::string CStr(const Variant& v);
-double Round(double value, int decimals = 0);  // half to even
+bool CBool(const Variant& v);
+// Whole part: Int rounds down (Int(-2.5) = -3), Fix toward zero (Fix(-2.5) = -2).
+double Int(double value);
+double Fix(double value);
+// A number as text with a leading blank for positives ("Str(5)" is " 5", "Str(-5)" is "-5").
+std::string Str(const Variant& number);
+// Half to even on the value as the runtime shows it (15 significant digits): Round(2.5) = 2,
+// Round(3.5) = 4, Round(2.345, 2) = 2.34, Round(2.355, 2) = 2.36. InvalidCall for decimals < 0.
+double Round(double value, int decimals = 0);
 Currency Round(Currency value, int decimals = 0);
 
 // Format with the patterns the windows use: numeric ("#,##0.00", "#,###,##0.00", "#####",

@@ -65,6 +65,26 @@ TEST(FormatNumber, PatternsOfTheWindows) {
       {5, "\\#0", "#5"},
       {1234.5, "$#,##0.00", "$1,234.50"},
       {-1234.5, "$#,##0.00", "-$1,234.50"},
+      {1234567.5, "$##,###,##0.00", "$1,234,567.50"},
+      {1234.5, "##,##0.00", "1,234.50"},
+      {7.5, "#0.00", "7.50"},
+      {0.75, "#0.00", "0.75"},
+      {42, "00000", "00042"},
+      {123456, "0000000000", "0000123456"},
+      {0, "####0", "0"},
+      {12345678, "########", "12345678"},
+  });
+}
+
+// Two sections with no sign in the second show negatives without their minus.
+TEST(FormatNumber, TwoSectionsDropTheSign) {
+  check({
+      {24, "#0;#0", "24"},
+      {-24, "#0;#0", "24"},
+      {0, "#0;#0", "0"},
+      {-12, "##;##", "12"},
+      {0, "##;##", ""},
+      {2024, "####;####", "2024"},
   });
 }
 
@@ -188,6 +208,11 @@ TEST(FormatDate, PatternsOfTheWindows) {
       {d, "y", "166"},
       {Variant(ymd(2024, 1, 1)), "ww", "1"},
       {Variant(ymd(2024, 1, 7)), "ww", "2"},
+      {d, "HH:MM AM/PM", "03:30 PM"},
+      {Variant(ymd(2024, 6, 14, 23, 59)), "HH:MM AM/PM", "11:59 PM"},
+      {d, "yyyy,mm,dd", "2024,06,14"},
+      {d, "mm/dd/yyyy", "06/14/2024"},
+      {d, "yyyy/mm/dd", "2024/06/14"},
       {d, "ttttt", "03:30:05 PM"},
       {d, "c", "14/06/2024 03:30:05 PM"},
   });
@@ -217,6 +242,8 @@ TEST(FormatDate, TextsAndNumbersHoldingDates) {
       {45457, "dd/mm/yyyy", "14/06/2024"},
       {"45457", "dd/mm/yyyy", "14/06/2024"},
       {"no es fecha", "dd/mm/yyyy", "no es fecha"},
+      {"25/12/2018", "mm/dd/yyyy", "12/25/2018"},
+      {"01/01/1900 12:00 AM", "dd/mm/yyyy hh:mm AM/PM", "01/01/1900 12:00 AM"},
       {Variant(Date::noDate1900()), "dd/mm/yyyy", "01/01/1900"},
       {Variant(ymd(2024, 6, 14)), "#,##0.00", "45,457.00"},
   });

@@ -127,6 +127,63 @@ TEST(CaseFunctions, SpanishAndLatinLetters) {
   EXPECT_EQ(LCase("× Ω"), "× Ω");
 }
 
+TEST(InStrRevFunction, SearchesFromTheEnd) {
+  EXPECT_EQ(InStrRev("a-b-c", "-"), 4);
+  EXPECT_EQ(InStrRev("a-b-c", "-", 3), 2);
+  EXPECT_EQ(InStrRev("a-b-c", "-", 1), 0);
+  EXPECT_EQ(InStrRev("ñ-ñ-ñ", "ñ"), 5);
+  EXPECT_EQ(InStrRev("abc", "x"), 0);
+  EXPECT_EQ(InStrRev("abc", ""), 3);
+  EXPECT_EQ(InStrRev("", "a"), 0);
+  EXPECT_EQ(InStrRev("abc", "c", 5), 0);
+  EXPECT_TRUE(raises(ErrorNumber::InvalidCall, [] { (void)InStrRev("abc", "a", 0); }));
+}
+
+TEST(SplitJoin, PiecesBetweenDelimiters) {
+  struct Case {
+    const char* text;
+    const char* delimiter;
+    std::vector<std::string> pieces;
+  };
+  const Case cases[] = {
+      {"12 - ABC - Sedán", "-", {"12 ", " ABC ", " Sedán"}},
+      {"a,,b", ",", {"a", "", "b"}},
+      {"a, b", ", ", {"a", "b"}},
+      {",a,", ",", {"", "a", ""}},
+      {"abc", "", {"abc"}},
+      {"uno dos", " ", {"uno", "dos"}},
+      {"", ",", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Split(c.text, c.delimiter), c.pieces);
+    if (!c.pieces.empty() && *c.delimiter != '\0') {
+      EXPECT_EQ(Join(c.pieces, c.delimiter), c.text);
+    }
+  }
+  EXPECT_EQ(Join({}, ","), "");
+}
+
+TEST(NumberFunctions, IntFixStrCBool) {
+  EXPECT_EQ(Int(2.5), 2);
+  EXPECT_EQ(Int(-2.5), -3);
+  EXPECT_EQ(Fix(-2.5), -2);
+  EXPECT_EQ(Fix(2.9), 2);
+  EXPECT_EQ(Str(Variant(5)), " 5");
+  EXPECT_EQ(Str(Variant(-5)), "-5");
+  EXPECT_EQ(Str(Variant(0.5)), " 0.5");
+  EXPECT_EQ(Str(Variant("12.50")), " 12.5");
+  EXPECT_EQ(Str(Variant(cur("-1.25"))), "-1.25");
+  EXPECT_EQ(Str(Variant()), " 0");
+  EXPECT_TRUE(raises(ErrorNumber::InvalidUseOfNull, [] { (void)Str(Variant(Null)); }));
+  EXPECT_TRUE(CBool(Variant("True")));
+  EXPECT_FALSE(CBool(Variant(0)));
+  EXPECT_TRUE(IsNull(Variant(Null)));
+  EXPECT_FALSE(IsNull(Variant()));
+  EXPECT_TRUE(IsEmpty(Variant()));
+  EXPECT_FALSE(IsEmpty(Variant("")));
+}
+
 TEST(BuildingFunctions, SpaceStringReplaceReverse) {
   EXPECT_EQ(Space(3), "   ");
   EXPECT_EQ(Space(0), "");
@@ -251,6 +308,9 @@ TEST(CDateFunction, ReadsDayFirstTexts) {
       {"14/ENE/2024", ymd(2024, 1, 14)},
       {"14 de junio de 2024", ymd(2024, 6, 14)},
       {"viernes, 14 de junio de 2024", ymd(2024, 6, 14)},
+      {"01/01/1900 12:00 AM", ymd(1900, 1, 1)},
+      {"01/01/1900 12:00:00 AM", ymd(1900, 1, 1)},
+      {"5/2024", ymd(2024, 5, 1)},
       {"3:30 PM", Date::fromSerial(15.5 / 24)},
       {"15:30", Date::fromSerial(15.5 / 24)},
       {"12:00 AM", Date()},
@@ -265,6 +325,17 @@ TEST(CDateFunction, ReadsDayFirstTexts) {
   }
 }
 
+// Day and month alone take the current year.
+TEST(CDateFunction, DayAndMonthTakeTheCurrentYear) {
+  const Date d = CDate(Variant("1/2"));
+  EXPECT_EQ(d.day(), 1);
+  EXPECT_EQ(d.month(), 2);
+  const int now = CDate(Variant("14/06")).year();
+  EXPECT_EQ(d.year(), now);
+  EXPECT_EQ(CDate(Variant("14-jun")), *Date::fromParts(now, 6, 14));
+  EXPECT_GE(now, 2024);
+}
+
 TEST(CDateFunction, RejectsWhatIsNotADate) {
   for (const char* text : {"31/02/2024", "29/02/2023", "31/04/2024", "13/13/2024", "00/01/2024", "abc", "", "2024",
                            "45457", "25:00", "14/06/2024 13:30 PM", "14/06/2024 10:60", "14/06/2024 foo",
@@ -275,6 +346,11 @@ TEST(CDateFunction, RejectsWhatIsNotADate) {
   }
   EXPECT_TRUE(IsDate(Variant(ymd(2024, 6, 14))));
   EXPECT_FALSE(IsDate(Variant(45457)));
+  // Amounts are never read as dates, however their digits could be split.
+  for (const char* amount : {"12.5", "1.5", "1,234", "12.50", "-1.2", "1e3"}) {
+    SCOPED_TRACE(amount);
+    EXPECT_FALSE(IsDate(Variant(amount)));
+  }
   EXPECT_FALSE(IsDate(Variant(Null)));
   EXPECT_FALSE(IsDate(Variant()));
 }
