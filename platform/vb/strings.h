@@ -30,9 +30,9 @@ std::string Space(std::int64_t n);
 std::string String(std::int64_t n, std::string_view character);
 std::string Replace(std::string_view s, std::string_view find, std::string_view with);
 std::string StrReverse(std::string_view s);
-// Pieces of `s` between the delimiters (one piece, `s`, when the delimiter is empty; none for "").
+// Fields of `s` between the delimiters (one field, `s`, when the delimiter is empty; none for "").
 std::vector<std::string> Split(std::string_view s, std::string_view delimiter = " ");
-std::string Join(const std::vector<std::string>& pieces, std::string_view delimiter = " ");
+std::string Join(const std::vector<std::string>& fields, std::string_view delimiter = " ");
 
 // Windows-1252 single-byte code of a character and back (the workstation's ANSI code page).
 int Asc(std::string_view s);  // code of the first character; InvalidCall for an empty text

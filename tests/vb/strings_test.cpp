@@ -139,11 +139,11 @@ TEST(InStrRevFunction, SearchesFromTheEnd) {
   EXPECT_TRUE(raises(ErrorNumber::InvalidCall, [] { (void)InStrRev("abc", "a", 0); }));
 }
 
-TEST(SplitJoin, PiecesBetweenDelimiters) {
+TEST(SplitJoin, FieldsBetweenDelimiters) {
   struct Case {
     const char* text;
     const char* delimiter;
-    std::vector<std::string> pieces;
+    std::vector<std::string> fields;
   };
   const Case cases[] = {
       {"12 - ABC - Sedán", "-", {"12 ", " ABC ", " Sedán"}},
@@ -156,9 +156,9 @@ TEST(SplitJoin, PiecesBetweenDelimiters) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(Split(c.text, c.delimiter), c.pieces);
-    if (!c.pieces.empty() && *c.delimiter != '\0') {
-      EXPECT_EQ(Join(c.pieces, c.delimiter), c.text);
+    EXPECT_EQ(Split(c.text, c.delimiter), c.fields);
+    if (!c.fields.empty() && *c.delimiter != '\0') {
+      EXPECT_EQ(Join(c.fields, c.delimiter), c.text);
     }
   }
   EXPECT_EQ(Join({}, ","), "");
