@@ -168,7 +168,8 @@ std::string Date::toString() const {
   const int h = static_cast<int>(dt.seconds / 3600);
   const int mi = static_cast<int>(dt.seconds / 60 % 60);
   const int s = static_cast<int>(dt.seconds % 60);
-  if (dt.day == 0 && dt.seconds != 0) return timeText(h, mi, s);
+  // The zero day shows only the time of day, midnight included ("12:00:00 AM").
+  if (dt.day == 0) return timeText(h, mi, s);
   int y, m, d;
   detail::civilFromDayNumber(dt.day, y, m, d);
   char buf[32];
@@ -459,6 +460,12 @@ std::optional<std::int64_t> dateFromItems(const std::vector<Item>& items) {
 }  // namespace
 
 std::optional<Date> parseDateText(std::string_view text) {
+  // A text that reads as a number ("12.5", "1,234") is an amount, never a date.
+  try {
+    if (parseNumberText(text)) return std::nullopt;
+  } catch (const Error&) {
+    return std::nullopt;
+  }
   std::string s = normalise(text);
   // ISO date and time joined by a "t".
   for (std::size_t p = 1; p + 1 < s.size(); ++p) {
@@ -505,6 +512,10 @@ std::optional<Date> parseDateText(std::string_view text) {
         continue;
       }
       break;
+    }
+    // Fractions of a second (as databases write them) are dropped.
+    if (count == 3 && i + 1 < t.size() && t[i].kind == Token::Sep && t[i].text == "." && t[i + 1].kind == Token::Num) {
+      i += 2;
     }
     while (i < t.size() && t[i].kind == Token::Sep && t[i].text == " ") ++i;
     int ampm = 0;  // 1 am, 2 pm

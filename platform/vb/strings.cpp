@@ -36,7 +36,7 @@ char32_t decodeUtf8(std::string_view s, std::size_t& pos) {
     ++pos;
     return b0;
   }
-  if (pos + static_cast<std::size_t>(extra) >= s.size() + 0 && pos + static_cast<std::size_t>(extra) > s.size() - 1) {
+  if (pos + static_cast<std::size_t>(extra) >= s.size()) {  // the sequence is cut short
     ++pos;
     return b0;
   }
@@ -207,6 +207,22 @@ std::int64_t InStr(std::int64_t start, std::string_view s, std::string_view find
 
 std::int64_t InStr(std::string_view s, std::string_view find) { return InStr(1, s, find, false); }
 
+std::int64_t InStrRev(std::string_view s, std::string_view find, std::int64_t start) {
+  if (start == 0 || start < -1) invalidCall();
+  const std::vector<char32_t> hay = codePoints(s, false);
+  const std::vector<char32_t> needle = codePoints(find, false);
+  const auto len = static_cast<std::int64_t>(hay.size());
+  if (start == -1) start = len;
+  if (hay.empty() || start > len) return 0;
+  if (needle.empty()) return start;
+  for (std::int64_t i = start - static_cast<std::int64_t>(needle.size()); i >= 0; --i) {
+    bool match = true;
+    for (std::size_t j = 0; j < needle.size() && match; ++j) match = hay[static_cast<std::size_t>(i) + j] == needle[j];
+    if (match) return i + 1;
+  }
+  return 0;
+}
+
 std::string UCase(std::string_view s) {
   std::string out;
   out.reserve(s.size());
@@ -257,6 +273,30 @@ std::string StrReverse(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   for (auto it = chars.rbegin(); it != chars.rend(); ++it) out.append(*it);
+  return out;
+}
+
+std::vector<std::string> Split(std::string_view s, std::string_view delimiter) {
+  std::vector<std::string> out;
+  if (s.empty()) return out;
+  if (delimiter.empty()) {
+    out.emplace_back(s);
+    return out;
+  }
+  std::size_t pos = 0;
+  for (std::size_t hit; (hit = s.find(delimiter, pos)) != std::string_view::npos; pos = hit + delimiter.size()) {
+    out.emplace_back(s.substr(pos, hit - pos));
+  }
+  out.emplace_back(s.substr(pos));
+  return out;
+}
+
+std::string Join(const std::vector<std::string>& fields, std::string_view delimiter) {
+  std::string out;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) out.append(delimiter);
+    out.append(fields[i]);
+  }
   return out;
 }
 
@@ -371,6 +411,22 @@ std::int32_t CLng(const Variant& v) { return v.toLong(); }
 double CDbl(const Variant& v) { return v.toDouble(); }
 Currency CCur(const Variant& v) { return v.toCurrency(); }
 std::string CStr(const Variant& v) { return v.toString(); }
+bool CBool(const Variant& v) { return v.toBool(); }
+double Int(double value) { return std::floor(value); }
+double Fix(double value) { return std::trunc(value); }
+
+std::string Str(const Variant& number) {
+  if (number.isNull()) detail::raise(ErrorNumber::InvalidUseOfNull);
+  if (!number.isNumeric() && number.type() != VarType::Date && !number.isEmpty()) {
+    // Texts go through their numeric value.
+    return Str(Variant(number.toDouble()));
+  }
+  std::string text = number.type() == VarType::Boolean ? (number.toBool() ? "-1" : "0")
+                     : number.type() == VarType::Date  ? detail::formatDouble(number.toDouble(), false)
+                                                       : number.toString();
+  if (text.empty()) text = "0";
+  return text[0] == '-' ? text : " " + text;
+}
 
 double Round(double value, int decimals) {
   if (decimals < 0) invalidCall();

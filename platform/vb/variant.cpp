@@ -286,6 +286,22 @@ Variant::Variant(long long i) {
   }
 }
 
+Variant::Variant(unsigned long i) {
+  if (i <= static_cast<unsigned long>(std::numeric_limits<std::int32_t>::max())) {
+    v_ = static_cast<std::int32_t>(i);
+  } else {
+    v_ = static_cast<double>(i);
+  }
+}
+
+Variant::Variant(unsigned long long i) {
+  if (i <= static_cast<unsigned long long>(std::numeric_limits<std::int32_t>::max())) {
+    v_ = static_cast<std::int32_t>(i);
+  } else {
+    v_ = static_cast<double>(i);
+  }
+}
+
 Variant Variant::byte(std::uint8_t b) {
   Variant v;
   v.v_ = b;

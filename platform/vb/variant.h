@@ -40,6 +40,9 @@ class Variant {
   Variant(int i) : v_(static_cast<std::int32_t>(i)) {}  // Long
   Variant(long i);                                      // Long, or Double when it does not fit
   Variant(long long i);                                 // Long, or Double when it does not fit
+  Variant(unsigned int i) : Variant(static_cast<long long>(i)) {}
+  Variant(unsigned long i);                             // Long, or Double when it does not fit
+  Variant(unsigned long long i);                        // Long, or Double when it does not fit
   Variant(float f) : v_(static_cast<double>(f)), single_(true) {}
   Variant(double d) : v_(d) {}
   Variant(Currency c) : v_(c) {}
