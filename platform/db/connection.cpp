@@ -136,7 +136,7 @@ void Session::open(const std::string& conninfo) {
   try {
     auto results = run(
         "SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, DMY'; "
-        "SET standard_conforming_strings = on; SET bytea_output = 'hex'; "
+        "SET standard_conforming_strings = on; SET bytea_output = 'hex'; SET extra_float_digits = 1; "
         "SELECT oid FROM pg_catalog.pg_type WHERE typname = 'citext'",
         Binding{});
     const PGresult* types = results.back().get();

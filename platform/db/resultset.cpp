@@ -186,6 +186,14 @@ Target targetOf(detail::ResultsetState& s) {
     if (t.oid == 0) usage("El conjunto de registros no lee columnas de ninguna tabla");
   }
   t.table = &session.table(t.oid);
+  // A column added to the table since its description was cached: read the description again.
+  for (const auto& c : set->columns) {
+    if (c.table == t.oid && c.attnum > 0 && !t.table->columns.contains(c.attnum)) {
+      session.tables.erase(t.oid);
+      t.table = &session.table(t.oid);
+      break;
+    }
+  }
   if (t.table->key.empty())
     usage("La tabla " + t.table->name + " no tiene llave primaria: no se puede actualizar");
   return t;
@@ -222,7 +230,11 @@ void bindForColumn(detail::Binding& b, const vb::Variant& v, const detail::Colum
   b.add(v);
 }
 
-std::string placeholder(const detail::Binding& b) { return "$" + std::to_string(b.size()); }
+std::string placeholder(const detail::Binding& b) {
+  std::string p = "$";
+  p += std::to_string(b.size());
+  return p;
+}
 
 // Stores the row the server returned (RETURNING the table columns) into `row`.
 void takeReturned(const PGresult* r, const std::vector<int>& columns, detail::RawRow& row) {

@@ -161,6 +161,19 @@ TEST_F(SaveTest, SavesNeedAKeysetOnOneTableWithItsKey) {
   EXPECT_EQ(database.scalar("SELECT nombre FROM cliente WHERE id = 1"), "Anita");
 }
 
+TEST_F(SaveTest, ColumnAddedDuringTheSessionCanBeSaved) {
+  db::Resultset before = openCliente(1);
+  before.edit();
+  before.setValue("nota", "a");
+  before.update();  // the table's description is now known to the connection
+  database.exec("ALTER TABLE cliente ADD COLUMN extra citext NOT NULL DEFAULT ''");
+  db::Resultset after = openCliente(1);
+  after.edit();
+  after.setValue("extra", "b");
+  after.update();
+  EXPECT_EQ(database.scalar("SELECT nota || extra FROM cliente WHERE id = 1"), "ab");
+}
+
 TEST_F(SaveTest, MovingAwayCancelsAnEditAndAClosedConnectionRefusesTheSave) {
   db::Resultset rs = cn.openResultset("SELECT * FROM cliente ORDER BY id", {}, db::CursorType::Keyset);
   rs.edit();
