@@ -1,6 +1,8 @@
-// The database layer against bare libpq on the same statements: a one-row query with a bound
-// parameter and a 10,000-row query, every value of every row read. The layer converts each
-// value to a Variant, libpq hands out text; the ratio is what that costs.
+// The database layer and the SQL cursor layer against bare libpq on the same statements: a
+// one-row query (with a bound parameter, and as plain text the way the cursor layer runs it)
+// and a 10,000-row query, every value of every row read. The layer converts each value to a
+// Variant and the cursor layer that Variant to text; libpq hands out text; the ratio is what
+// that costs.
 //
 // Run through bench/run, which provides the database (ZEN_BENCH_CONNINFO).
 #include <benchmark/benchmark.h>
@@ -13,6 +15,8 @@
 #include <set>
 #include <string>
 
+#include "core/login_state.h"
+#include "core/sql_utils.h"
 #include "platform/db/connection.h"
 
 namespace {
@@ -21,6 +25,7 @@ PGconn* bare = nullptr;
 db::Connection layer;
 
 const char* const kOneRow = "SELECT id, nombre, importe, fecha, nota FROM bench_rows WHERE id = $1";
+const char* const kOneRowText = "SELECT id, nombre, importe, fecha, nota FROM bench_rows WHERE id = 4242";
 const char* const kManyRows = "SELECT id, nombre, importe, fecha, nota FROM bench_rows ORDER BY id";
 constexpr int kColumns = 5;
 
@@ -74,6 +79,42 @@ void oneRowLibpq(benchmark::State& state) {
     checked(r);
     readAll(r, rows);
     PQclear(r);
+  }
+  state.SetItemsProcessed(rows);
+}
+
+void readAllThroughCursor(std::int64_t& rows) {
+  while (SQL_utils::SiguienteRenglon()) {
+    for (int c = 1; c <= kColumns; ++c) benchmark::DoNotOptimize(SQL_utils::Campo(c));
+    ++rows;
+  }
+}
+
+void oneRowTextCursor(benchmark::State& state) {
+  std::int64_t rows = 0;
+  for (auto _ : state) {
+    SQL_utils::EjecutaSQL(kOneRowText);
+    readAllThroughCursor(rows);
+  }
+  state.SetItemsProcessed(rows);
+}
+
+void oneRowTextLibpq(benchmark::State& state) {
+  std::int64_t rows = 0;
+  for (auto _ : state) {
+    PGresult* r = PQexec(bare, kOneRowText);
+    checked(r);
+    readAll(r, rows);
+    PQclear(r);
+  }
+  state.SetItemsProcessed(rows);
+}
+
+void manyRowsCursor(benchmark::State& state) {
+  std::int64_t rows = 0;
+  for (auto _ : state) {
+    SQL_utils::EjecutaSQL(kManyRows);
+    readAllThroughCursor(rows);
   }
   state.SetItemsProcessed(rows);
 }
@@ -147,6 +188,7 @@ int main(int argc, char** argv) {
   try {
     layer.openConnInfo(conninfo);
     prepareData();
+    Publico::vg_Conexion->openConnInfo(conninfo);
   } catch (const db::Error& e) {
     std::fprintf(stderr, "bench_db: %s\n", e.what());
     return 1;
@@ -159,6 +201,9 @@ int main(int argc, char** argv) {
 
   benchmark::RegisterBenchmark("one_row/db", oneRowLayer);
   benchmark::RegisterBenchmark("one_row/libpq", oneRowLibpq);
+  benchmark::RegisterBenchmark("one_row_text/cursor", oneRowTextCursor);
+  benchmark::RegisterBenchmark("one_row_text/libpq", oneRowTextLibpq);
+  benchmark::RegisterBenchmark("rows_10000/cursor", manyRowsCursor)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("rows_10000/db", manyRowsLayer)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("rows_10000/libpq", manyRowsLibpq)->Unit(benchmark::kMillisecond);
 
@@ -167,5 +212,6 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   PQfinish(bare);
   layer.close();
+  Publico::vg_Conexion.reset();
   return 0;
 }
