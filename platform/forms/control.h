@@ -322,9 +322,14 @@ class Widget : public Control {
   D& self() { return static_cast<D&>(*this); }
   const D& self() const { return static_cast<const D&>(*this); }
 
-  // The handlers to raise: the array's when the control is an element of a control array.
+  // The handlers to raise: the array's when the control is an element of a control array. While
+  // the window's constructor sets the design, no handler runs.
   const auto& ev() const {
     using E = typename D::Events;
+    if (designing()) {
+      static const E none{};
+      return none;
+    }
     if (arrayEvents()) return *static_cast<const E*>(arrayEvents());
     return static_cast<const E&>(self());
   }

@@ -118,6 +118,8 @@ class Form {
   void Hide();
   // Unload from code: QueryUnload (vbFormCode) and Unload run, either may cancel; false if cancelled.
   bool Unload();
+  // Unload of another window from inside a window's code: `Unload(instance<frm_x>())`.
+  static bool Unload(Form& other) { return other.Unload(); }
   void Refresh();
   void SetFocus();
   void Move(int left, int top, int width = -1, int height = -1);
