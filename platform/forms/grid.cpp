@@ -270,8 +270,9 @@ bool Grid::toggle(int row, int col) {
   if (!goTo(row, col)) return false;
   if (!editable(col) || s_.columns[static_cast<std::size_t>(col)].presentation != CellPresentation::CheckBox) return false;
   if (onAddNewRow()) return false;
+  const bool ticked = truthy(current(col));
   s_.editActive = true;
-  s_.edit = vb::Variant(truthy(current(col)) ? 0 : -1);
+  s_.edit = vb::Variant(ticked ? 0 : -1);
   return commitCell();
 }
 

@@ -606,13 +606,10 @@ void NumberBox::onLostFocus() {
   changed(Prop::Text);
 }
 
+// Each change of the typed text raises Change, as a text box does.
 void NumberBox::editedText() {
   vb::Variant v = parseNumber(s_.editText);
   if (s_.editText == "-" || s_.editText == "." || s_.editText == "-.") v = vb::Variant(0.0);
-  if (sameValue(v, s_.value)) {
-    changed(Prop::Text);
-    return;
-  }
   s_.value = v;
   changed(Prop::Value);
   ev().Change(Index());
@@ -657,7 +654,7 @@ void NumberBox::keyPressDefault(int keyAscii) {
     desktop().beep();
     return;
   }
-  editedText();
+  if (s_.editText != saved) editedText();
 }
 
 bool NumberBox::keyDownDefault(int keyCode, int) {
