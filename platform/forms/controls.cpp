@@ -456,6 +456,7 @@ void runDueTimers() {
     const int interval = next->s_.interval;
     next->due_ += interval;
     if (next->due_ <= now) next->due_ = now + interval;
+    detail::beginEvent();
     next->fire();
   }
   desktop().timersChanged();

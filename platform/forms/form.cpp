@@ -17,6 +17,8 @@ namespace detail {
   throw vb::Error(static_cast<vb::ErrorNumber>(number), description);
 }
 
+void beginEvent() { ++Runtime::get().event; }
+
 Runtime& Runtime::get() {
   static Runtime runtime;
   return runtime;
@@ -166,8 +168,10 @@ Form* MDIForm::ActiveForm() const {
 }
 
 void Form::touch() const {
-  if (Runtime::get().ended) return;
-  if (state_ == State::Unloaded) const_cast<Form*>(this)->load();
+  const auto& rt = Runtime::get();
+  if (rt.ended || state_ != State::Unloaded) return;
+  if (unloadedInLoad_ == rt.event) return;  // it unloaded itself in a load of this same event
+  const_cast<Form*>(this)->load();
 }
 
 bool Form::isLoaded() const {
@@ -290,6 +294,12 @@ void Form::Load() { touch(); }
 void Form::load() {
   auto& rt = Runtime::get();
   if (rt.ended || state_ != State::Unloaded) return;
+  // Back to the design state, in case the window was touched while it could not load.
+  const auto arrays = arrays_;
+  for (auto* a : arrays) a->dropRuntimeElements();
+  for (Control* c : controls_) c->restoreDesign();
+  tabOrder_ = tabOrderDesign_;
+  props_ = propsDesign_;
   state_ = State::Loading;
   rt.loaded.push_back(this);
   desktop().formLoaded(*this);
@@ -299,6 +309,7 @@ void Form::load() {
     Form* f;
     ~Done() {
       if (f->state_ == State::Loading) f->state_ = State::Loaded;
+      if (f->state_ == State::Unloaded) f->unloadedInLoad_ = Runtime::get().event;
       if (f->releasePending_ && f->state_ != State::Loading) {
         f->releasePending_ = false;
         detail::releaseInstance(f->type_);

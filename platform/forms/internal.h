@@ -22,6 +22,9 @@ int defaultAnswer(int style);
 
 namespace detail {
 
+// A person's action or a timer tick starts a new event.
+void beginEvent();
+
 // Raises the runtime error `number` as a vb::Error.
 [[noreturn]] void raise(int number, const std::string& description);
 
@@ -38,6 +41,9 @@ struct Runtime {
   int screenPointer = 0;
   std::string printer;
   std::vector<Timer*> timers;
+  // Counts the events a person or a timer starts; a window whose Load unloaded it is not loaded
+  // again by the other touches of the same event.
+  std::uint64_t event = 1;
 
   void activateTop();  // after a window closes: the top modal window, else the last shown
   void reset();

@@ -207,7 +207,7 @@ template <class D>
 int ListWidget<D>::find(std::string_view text) const {
   const auto& items = this->s_.items;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (detail::compareText(items[i].text, text) == 0 && detail::upper(items[i].text) == detail::upper(text)) {
+    if (detail::upper(items[i].text) == detail::upper(text)) {
       return static_cast<int>(i);
     }
   }

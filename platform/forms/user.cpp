@@ -18,6 +18,7 @@ using detail::Input;
 namespace {
 
 bool reachable(const Control& c) {
+  detail::beginEvent();
   return c.Parent().acceptsInput() && c.effectivelyEnabled() && c.effectivelyVisible();
 }
 

@@ -248,6 +248,31 @@ TEST(ModalWindows, AModalChildMayUnloadItsModalParentAndTheCallerResumes) {
   EXPECT_FALSE(isLoaded<frm_hijo>());
 }
 
+TEST(ModalWindows, AWindowThatUnloadsItselfInItsLoadIsNeverShown) {
+  class frm_vacio : public Form {
+   public:
+    frm_vacio() : Form("frm_vacio") {}
+    void Form_Load() override {
+      MsgBox("No hay datos", vbInformation, "Velquor");
+      Unload();
+    }
+  };
+  Driver d;
+  get<frm_captura>().Show();
+  d.answer(vbOK, "No hay datos");
+  d.run([&] {
+    get<frm_vacio>().Show(vbModal);  // loads once; no script needed: it never shows
+    instance<frm_vacio>().Caption("x");  // the same event does not load it again
+  });
+  EXPECT_FALSE(isLoaded<frm_vacio>());
+  EXPECT_EQ(d.boxes().size(), 1u);
+  d.answer(vbOK, "No hay datos");
+  d.run([&] { get<frm_vacio>().Show(); });  // a later event loads it again
+  EXPECT_FALSE(instance<frm_vacio>().isShown());
+  EXPECT_EQ(d.boxes().size(), 2u);
+  EXPECT_EQ(d.activeWindow(), &instance<frm_captura>());
+}
+
 TEST(ModalWindows, ShowRefusesWhatTheOriginalRefused) {
   Driver d;
   auto& w = get<frm_captura>();
