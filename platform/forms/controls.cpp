@@ -160,6 +160,13 @@ void TextBox::keyPressDefault(int keyAscii) {
   if (edit) edited();
 }
 
+void TextBox::focusArrived(bool byTab) {
+  TextEdit e{s_.text, s_.selStart, s_.selLength};
+  if (byTab) e.selectAll();
+  else e.caret(std::numeric_limits<int>::max());
+  changed(Prop::Selection);
+}
+
 void TextBox::userClick() { ev().Click(Index()); }
 void TextBox::userDblClick() { ev().DblClick(Index()); }
 

@@ -114,7 +114,7 @@ bool Input::tab(Form& f, bool backwards) {
     i = ((i % n) + n) % n;
     Control* c = order[static_cast<std::size_t>(i)];
     if (c == f.active_) break;
-    if (tabStopNow(c)) return moveFocus(f, c);
+    if (tabStopNow(c)) return focusBy(*c, true);
   }
   return false;
 }
@@ -299,19 +299,35 @@ bool Input::resize(Form& f, int width, int height, int windowState) {
   return true;
 }
 
+bool Input::focusBy(Control& c, bool byTab) {
+  Form& f = c.Parent();
+  if (!moveFocus(f, &c)) return false;
+  if (alive(f) && f.active_ == &c) c.focusArrived(byTab);
+  return true;
+}
+
 bool Input::focus(Control& c) {
   beginEvent();
   Form& f = c.Parent();
   if (!f.acceptsInput() || !c.canTakeFocus()) return false;
-  return moveFocus(f, &c);
+  if (f.active_ == &c) return true;
+  return focusBy(c, false);
+}
+
+bool Input::focusByTab(Control& c) {
+  beginEvent();
+  Form& f = c.Parent();
+  if (!f.acceptsInput() || !c.canTakeFocus()) return false;
+  if (f.active_ == &c) return true;
+  return focusBy(c, true);
 }
 
 bool Input::click(Control& c) {
   beginEvent();
   Form& f = c.Parent();
   if (!f.acceptsInput() || !c.effectivelyEnabled() || !c.effectivelyVisible()) return false;
-  if (c.focusable()) {
-    if (!moveFocus(f, &c)) return false;
+  if (c.focusable() && f.active_ != &c) {
+    if (!focusBy(c, false)) return false;
     if (!alive(f)) return true;
   }
   c.raiseMouse(true, vbLeftButton, 0);

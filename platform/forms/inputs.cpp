@@ -390,6 +390,23 @@ bool MaskEdBox::paste(std::string_view text) {
   return true;
 }
 
+void MaskEdBox::focusArrived(bool byTab) {
+  const int len = static_cast<int>(detail::utf8Length(render()));
+  if (byTab) {
+    s_.selStart = 0;
+    s_.selLength = len;
+  } else {
+    // A click puts the caret after the last character typed.
+    int end = 0;
+    for (std::size_t i = 0; i < s_.cells.size(); ++i) {
+      if (!s_.cells[i].empty()) end = static_cast<int>(i) + 1;
+    }
+    s_.selStart = s_.positions.empty() ? len : end;
+    s_.selLength = 0;
+  }
+  changed(Prop::Selection);
+}
+
 void MaskEdBox::userClick() { ev().Click(Index()); }
 void MaskEdBox::userDblClick() { ev().DblClick(Index()); }
 

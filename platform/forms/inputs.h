@@ -84,6 +84,7 @@ class MaskEdBox : public Widget<MaskEdBox, MaskState>, public MaskEdBoxEvents {
   void keyPressDefault(int keyAscii) override;
   void userClick() override;
   void userDblClick() override;
+  void focusArrived(bool byTab) override;
 
  private:
   std::string render() const;

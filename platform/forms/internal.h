@@ -63,7 +63,9 @@ struct Input {
   static bool typeChar(Form& f, std::string_view ch);
   static bool click(Control& c);
   static bool dblClick(Control& c);
-  static bool focus(Control& c);
+  static bool focus(Control& c);       // a click into it
+  static bool focusByTab(Control& c);  // tabbing to it
+  static bool focusBy(Control& c, bool byTab);
   static bool pressButtonByKey(Control& button);
   static bool accessKey(Form& f, char letter);
   static Menu* shortcutMenu(Form& f, int keyCode, int shift);

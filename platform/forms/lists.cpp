@@ -1,6 +1,7 @@
 #include "platform/forms/lists.h"
 
 #include <algorithm>
+#include <limits>
 #include <type_traits>
 
 #include "platform/forms/internal.h"
@@ -375,6 +376,14 @@ bool ComboBox::keyDownDefault(int keyCode, int shift) {
 }
 
 void ComboBox::userClick() {}
+
+void ComboBox::focusArrived(bool byTab) {
+  if (!editable()) return;
+  detail::TextEdit e{s_.text, s_.selStart, s_.selLength};
+  if (byTab) e.selectAll();
+  else e.caret(std::numeric_limits<int>::max());
+  changed(Prop::Selection);
+}
 
 // ---- ListBox.
 

@@ -26,7 +26,7 @@ bool reachable(const Control& c) {
 bool takeFocus(Control& c) {
   if (!reachable(c)) return false;
   if (!c.focusable()) return true;
-  if (!Input::moveFocus(c.Parent(), &c)) return false;
+  if (!c.hasFocus() && !Input::focusBy(c, false)) return false;
   return Input::alive(c.Parent()) && reachable(c);
 }
 
@@ -39,7 +39,7 @@ bool dblClick(Control& c) { return Input::dblClick(c); }
 bool type(Control& c, std::string_view text) {
   if (!reachable(c) || !c.focusable()) return false;
   if (!c.hasFocus()) {
-    if (!Input::focus(c)) return false;
+    if (!Input::focusByTab(c)) return false;
   }
   return typeKeys(c.Parent(), text);
 }
