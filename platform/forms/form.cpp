@@ -305,18 +305,23 @@ void Form::load() {
   desktop().formLoaded(*this);
   notify(Prop::All);
   detail::armTimersOf(*this);
+  // However Form_Load ends (an error reaches the caller), the window is loaded, unless Form_Load
+  // unloaded it. No handler runs from here on while an error unwinds.
   struct Done {
     Form* f;
     ~Done() {
       if (f->state_ == State::Loading) f->state_ = State::Loaded;
       if (f->state_ == State::Unloaded) f->unloadedInLoad_ = Runtime::get().event;
-      if (f->releasePending_ && f->state_ != State::Loading) {
-        f->releasePending_ = false;
-        detail::releaseInstance(f->type_);
-      }
     }
-  } done{this};
-  Form_Load();
+  };
+  {
+    Done done{this};
+    Form_Load();
+  }
+  if (releasePending_) {
+    releasePending_ = false;
+    detail::releaseInstance(type_);
+  }
 }
 
 void Form::Show(int modal) {
@@ -331,18 +336,21 @@ void Form::Show(int modal) {
     rt.modalStack.push_back(this);
     desktop().formShown(*this, true);
     notify(Prop::State);
-    struct Pop {
-      Form* f;
-      ~Pop() {
-        auto& r = Runtime::get();
-        f->modal_ = false;
-        r.modalStack.erase(std::remove(r.modalStack.begin(), r.modalStack.end(), f), r.modalStack.end());
-        if (!r.ended) r.activateTop();
-      }
-    } pop{this};
-    Form_Resize();
-    if (isLoaded() && shown_) activate();
-    if (isLoaded() && shown_ && !rt.ended) desktop().runModal(*this);
+    {
+      // The modal show ends however the nested run ends; no handler runs while an error unwinds.
+      struct Pop {
+        Form* f;
+        ~Pop() {
+          auto& r = Runtime::get();
+          f->modal_ = false;
+          r.modalStack.erase(std::remove(r.modalStack.begin(), r.modalStack.end(), f), r.modalStack.end());
+        }
+      } pop{this};
+      Form_Resize();
+      if (isLoaded() && shown_) activate();
+      if (isLoaded() && shown_ && !rt.ended) desktop().runModal(*this);
+    }
+    if (!rt.ended) rt.activateTop();
   } else {
     if (!rt.modalStack.empty() &&
         std::find(rt.modalStack.begin(), rt.modalStack.end(), this) == rt.modalStack.end() && blockedByModal()) {

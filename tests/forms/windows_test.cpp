@@ -273,6 +273,40 @@ TEST(ModalWindows, AWindowThatUnloadsItselfInItsLoadIsNeverShown) {
   EXPECT_EQ(d.activeWindow(), &instance<frm_captura>());
 }
 
+TEST(ModalWindows, AnErrorInsideAModalWindowReachesTheCodeThatShowedIt) {
+  class frm_falla : public Form {
+   public:
+    CommandButton cmd{this, "cmd", "Falla"};
+    frm_falla() : Form("frm_falla") {
+      cmd.Click = [] { throw vb::Error(vb::ErrorNumber::TypeMismatch, "Type mismatch"); };
+    }
+  };
+  Driver d;
+  get<frm_captura>().Show();
+  int caught = 0;
+  d.onModal<frm_falla>([&](frm_falla& w) { d.click(w.cmd); });
+  try {
+    get<frm_falla>().Show(vbModal);
+  } catch (const vb::Error& e) {
+    caught = static_cast<int>(e.number());
+  }
+  EXPECT_EQ(caught, 13);
+  EXPECT_FALSE(instance<frm_falla>().isModal());
+  instance<frm_falla>().Unload();
+  EXPECT_EQ(d.activeWindow(), &instance<frm_captura>());
+}
+
+TEST(ModalWindows, AnErrorInLoadReachesTheCallerAndTheWindowStaysLoaded) {
+  class frm_carga_mala : public Form {
+   public:
+    frm_carga_mala() : Form("frm_carga_mala") {}
+    void Form_Load() override { throw vb::Error(vb::ErrorNumber::InvalidUseOfNull, "Invalid use of Null"); }
+  };
+  Driver d;
+  EXPECT_THROW(get<frm_carga_mala>(), vb::Error);
+  EXPECT_TRUE(isLoaded<frm_carga_mala>());
+}
+
 TEST(ModalWindows, ShowRefusesWhatTheOriginalRefused) {
   Driver d;
   auto& w = get<frm_captura>();
