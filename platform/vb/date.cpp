@@ -513,6 +513,10 @@ std::optional<Date> parseDateText(std::string_view text) {
       }
       break;
     }
+    // Fractions of a second (as databases write them) are dropped.
+    if (count == 3 && i + 1 < t.size() && t[i].kind == Token::Sep && t[i].text == "." && t[i + 1].kind == Token::Num) {
+      i += 2;
+    }
     while (i < t.size() && t[i].kind == Token::Sep && t[i].text == " ") ++i;
     int ampm = 0;  // 1 am, 2 pm
     if (i < t.size() && t[i].kind == Token::Word && (t[i].text == "am" || t[i].text == "pm")) {

@@ -12,11 +12,14 @@ namespace vb {
 class Date {
  public:
   constexpr Date() = default;  // the zero date, 30/12/1899 00:00:00
+  // Overflow outside 01/01/0100 .. 31/12/9999.
   static Date fromSerial(double serial);
   // A valid calendar date (years 100..9999) and time, or nothing.
   static std::optional<Date> fromParts(int year, int month, int day, int hour = 0, int minute = 0,
                                        int second = 0);
-  // The original's DateSerial/TimeSerial: out-of-range months and days roll over.
+  // The original's DateSerial: out-of-range months and days roll over (month 13 is January of
+  // the next year, day 0 the last day of the month before); years 0..29 are 2000..2029 and
+  // 30..99 are 1930..1999. InvalidCall when the result leaves years 100..9999.
   static Date serial(int year, int month, int day);
 
   double serial() const { return serial_; }

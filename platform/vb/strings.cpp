@@ -291,11 +291,11 @@ std::vector<std::string> Split(std::string_view s, std::string_view delimiter) {
   return out;
 }
 
-std::string Join(const std::vector<std::string>& pieces, std::string_view delimiter) {
+std::string Join(const std::vector<std::string>& fields, std::string_view delimiter) {
   std::string out;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) out.append(delimiter);
-    out.append(pieces[i]);
+    out.append(fields[i]);
   }
   return out;
 }

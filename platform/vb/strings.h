@@ -30,9 +30,9 @@ std::string Space(std::int64_t n);
 std::string String(std::int64_t n, std::string_view character);
 std::string Replace(std::string_view s, std::string_view find, std::string_view with);
 std::string StrReverse(std::string_view s);
-// Pieces of `s` between the delimiters (one piece, `s`, when the delimiter is empty; none for "").
+// Fields of `s` between the delimiters (one field, `s`, when the delimiter is empty; none for "").
 std::vector<std::string> Split(std::string_view s, std::string_view delimiter = " ");
-std::string Join(const std::vector<std::string>& pieces, std::string_view delimiter = " ");
+std::string Join(const std::vector<std::string>& fields, std::string_view delimiter = " ");
 
 // Windows-1252 single-byte code of a character and back (the workstation's ANSI code page).
 int Asc(std::string_view s);  // code of the first character; InvalidCall for an empty text
@@ -46,8 +46,13 @@ double Val(std::string_view s);
 inline bool IsNull(const Variant& v) { return v.isNull(); }
 inline bool IsEmpty(const Variant& v) { return v.isEmpty(); }
 bool IsNumeric(const Variant& v);  // texts: optional sign, thousands commas, point, exponent
-bool IsDate(const Variant& v);     // texts read day first: "dd/mm/yyyy", "d/m/yy", "yyyy-mm-dd", with time
-Date CDate(const Variant& v);      // day first; TypeMismatch when not a date
+// Date texts are read day first: "dd/mm/yyyy", "d/m/yy" (years 00..29 are 20xx, 30..99 19xx),
+// "yyyy-mm-dd", "14-jun-2024", "14 de junio de 2024", "d/m" (the current year), each with an
+// optional time "15:30", "15:30:45", "3:30 PM", "3:30 p.m."; or a time alone. A day/month pair
+// whose month cannot be one (13 and over) is read month first ("06/14/2024"). Impossible dates
+// ("31/02/2024") and texts that read as numbers ("12.5", "1,234") are not dates.
+bool IsDate(const Variant& v);
+Date CDate(const Variant& v);      // TypeMismatch when not a date
 std::int16_t CInt(const Variant& v);
 std::int32_t CLng(const Variant& v);
 double CDbl(const Variant& v);
@@ -68,7 +73,10 @@ Currency Round(Currency value, int decimals = 0);
 // "00", "0.00%", sections separated by ";"), date and time ("dd/mm/yyyy", "hh:mm",
 // "dd/mmm/yyyy" with Spanish month abbreviations, "hh:mm AM/PM", "yyyymmdd", named formats
 // "Short Date", "General Number"...), text ("@@@@@@@@", ">" upper, "<" lower). An empty pattern
-// gives the default text conversion. Null formats as "".
+// gives the default text conversion. Null formats as "" (or as a numeric pattern's fourth
+// section). Numbers round half away from zero on their shown decimal value (15 significant
+// digits for a Double: 2.345 with "0.00" is "2.35"); a negative that shows as zero has no sign.
+// Numeric texts format as numbers and date texts as dates; other texts come back unchanged.
 std::string Format(const Variant& value, std::string_view pattern = {});
 
 }  // namespace vb

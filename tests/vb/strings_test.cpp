@@ -139,11 +139,11 @@ TEST(InStrRevFunction, SearchesFromTheEnd) {
   EXPECT_TRUE(raises(ErrorNumber::InvalidCall, [] { (void)InStrRev("abc", "a", 0); }));
 }
 
-TEST(SplitJoin, PiecesBetweenDelimiters) {
+TEST(SplitJoin, FieldsBetweenDelimiters) {
   struct Case {
     const char* text;
     const char* delimiter;
-    std::vector<std::string> pieces;
+    std::vector<std::string> fields;
   };
   const Case cases[] = {
       {"12 - ABC - Sedán", "-", {"12 ", " ABC ", " Sedán"}},
@@ -156,9 +156,9 @@ TEST(SplitJoin, PiecesBetweenDelimiters) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(Split(c.text, c.delimiter), c.pieces);
-    if (!c.pieces.empty() && *c.delimiter != '\0') {
-      EXPECT_EQ(Join(c.pieces, c.delimiter), c.text);
+    EXPECT_EQ(Split(c.text, c.delimiter), c.fields);
+    if (!c.fields.empty() && *c.delimiter != '\0') {
+      EXPECT_EQ(Join(c.fields, c.delimiter), c.text);
     }
   }
   EXPECT_EQ(Join({}, ","), "");
@@ -304,6 +304,7 @@ TEST(CDateFunction, ReadsDayFirstTexts) {
       {"14/06/2024 12:10 a.m.", ymd(2024, 6, 14, 0, 10)},
       {"14/06/2024 03:30:00 PM", ymd(2024, 6, 14, 15, 30)},
       {"2024-06-14T08:05:00", ymd(2024, 6, 14, 8, 5)},
+      {"2024-06-14 08:05:07.123456", ymd(2024, 6, 14, 8, 5, 7)},
       {"14-jun-2024", ymd(2024, 6, 14)},
       {"14/ENE/2024", ymd(2024, 1, 14)},
       {"14 de junio de 2024", ymd(2024, 6, 14)},
@@ -339,7 +340,7 @@ TEST(CDateFunction, DayAndMonthTakeTheCurrentYear) {
 TEST(CDateFunction, RejectsWhatIsNotADate) {
   for (const char* text : {"31/02/2024", "29/02/2023", "31/04/2024", "13/13/2024", "00/01/2024", "abc", "", "2024",
                            "45457", "25:00", "14/06/2024 13:30 PM", "14/06/2024 10:60", "14/06/2024 foo",
-                           "1/2/3/4", "12345/1/1", "14/xyz/2024", ":30"}) {
+                           "1/2/3/4", "12345/1/1", "14/xyz/2024", ":30", "14/06/2024 10:30.5"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(IsDate(Variant(text)));
     EXPECT_TRUE(raises(ErrorNumber::TypeMismatch, [&] { (void)CDate(Variant(text)); }));
