@@ -81,3 +81,40 @@ db::Resultset g_usuarios::lista(std::string_view order) {
   return Publico::vg_Conexion->openResultset("SELECT * FROM g_paswor ORDER BY " + std::string(order), {},
                                              db::CursorType::Static);
 }
+
+namespace {
+
+std::shared_ptr<forms::XArray>& creada(std::shared_ptr<forms::XArray>& arreglo) {
+  if (!arreglo) arreglo = std::make_shared<forms::XArray>();
+  return arreglo;
+}
+
+}  // namespace
+
+std::shared_ptr<forms::XArray> g_usuarios::Arreglo() { return creada(arreglo_); }
+std::shared_ptr<forms::XArray> g_usuarios::ArregloPermisos() { return creada(permisos_); }
+std::shared_ptr<forms::XArray> g_usuarios::ArregloFirmas() { return creada(firmas_); }
+
+void g_usuarios::Trae_Todos() {
+  llenaArreglo(Publico::vg_Conexion->openResultset("SELECT * FROM g_paswor ORDER BY usuario", {},
+                                                   db::CursorType::Static));
+}
+
+void g_usuarios::Trae_Algunos(std::string_view Str_Busqueda) {
+  llenaArreglo(Publico::vg_Conexion->openResultset(
+      "SELECT * FROM g_paswor WHERE nombre LIKE ('%' || $1 || '%')::citext ORDER BY usuario", {std::string(Str_Busqueda)},
+      db::CursorType::Static));
+}
+
+void g_usuarios::llenaArreglo(db::Resultset filas) {
+  if (filas.bof() && filas.eof()) return;
+  forms::XArray& arreglo = *Arreglo();
+  arreglo.ReDim(0, static_cast<int>(filas.rowCount()) - 1, 0, 7);
+  filas.moveFirst();
+  static constexpr const char* kColumnas[] = {"Usuario", "Nombre", "Depto", "perfil", "Depcia", "Telefono", "Email"};
+  for (int r = 0; !filas.eof(); ++r, filas.moveNext()) {
+    for (int c = 0; c < 7; ++c) arreglo(r, c) = vb::Variant(Publico::ValidaNulo(filas.value(kColumnas[c])));
+    arreglo(r, 7) = vb::Variant(vb::fromWindows1252(Publico::ValidaNulo(filas.value("password"))));
+  }
+  filas.close();
+}

@@ -8,10 +8,12 @@
 // travel as bound parameters and are compared without case and without trailing blanks.
 // Database errors reach the caller.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/db/resultset.h"
+#include "platform/forms/xarray.h"
 #include "platform/vb/date.h"
 
 class g_usuarios {
@@ -34,6 +36,17 @@ class g_usuarios {
   vb::Date fecalta;        // the password expires on this date
   std::string Status;      // "A" active; anything else blocks the user
 
+  // The lists the record fills, created empty on first read; assigning another array replaces it.
+  // Arreglo: one row per user (Trae_Todos, Trae_Algunos), columns 0 Usuario, 1 Nombre, 2 Depto,
+  // 3 perfil, 4 Depcia, 5 Telefono, 6 Email, 7 password (scrambled, as stored), all texts.
+  std::shared_ptr<forms::XArray> Arreglo();
+  void Arreglo(std::shared_ptr<forms::XArray> arreglo) { arreglo_ = std::move(arreglo); }
+  // The menu permissions and the operation rights of the user.
+  std::shared_ptr<forms::XArray> ArregloPermisos();
+  void ArregloPermisos(std::shared_ptr<forms::XArray> arreglo) { permisos_ = std::move(arreglo); }
+  std::shared_ptr<forms::XArray> ArregloFirmas();
+  void ArregloFirmas(std::shared_ptr<forms::XArray> arreglo) { firmas_ = std::move(arreglo); }
+
   // Loads the user `strparametro`. True when the row exists (Clave then holds the id as stored).
   // False otherwise: every column property but Clave goes back to its default (Status "A",
   // Invitado "N", Nivel 0, fecalta today, Vigencia today + 30, Cumpleanos 01/01/1900, texts
@@ -49,4 +62,15 @@ class g_usuarios {
   // Every user, ordered by `order` (an ORDER BY list written by the program, never typed text),
   // as a static result set the caller reads and closes.
   db::Resultset lista(std::string_view order);
+  // Fills Arreglo with every user, ordered by id; with no user at all Arreglo stays as it was.
+  void Trae_Todos();
+  // The same for the users whose name contains `Str_Busqueda` (without regard to case).
+  void Trae_Algunos(std::string_view Str_Busqueda);
+
+ private:
+  void llenaArreglo(db::Resultset filas);
+
+  std::shared_ptr<forms::XArray> arreglo_;
+  std::shared_ptr<forms::XArray> permisos_;
+  std::shared_ptr<forms::XArray> firmas_;
 };

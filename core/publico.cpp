@@ -4,6 +4,7 @@
 #include "core/parametros.h"
 #include "core/reloj.h"
 #include "platform/db/connection.h"
+#include "platform/forms/desktop.h"
 #include "platform/forms/msgbox.h"
 #include "platform/vb/strings.h"
 
@@ -63,6 +64,7 @@ std::string EncriptaPassword(std::string_view texto) {
 void EjecutaActualiza() {
   std::string mensaje;
   {
+    forms::Hourglass reloj;
     db::Resultset rs = vg_Conexion->openResultset("SELECT p_mensaje FROM g_actualiza($1, $2, $3)",
                                                   {"P", vg_Usuario, ""}, db::CursorType::ForwardOnly);
     if (!rs.eof()) mensaje = ValidaNulo(rs.value(0));

@@ -1,6 +1,8 @@
 zen_library(zen_core
   SOURCES
     confi_velquor.cpp
+    formas.cpp
+    frm_views.cpp
     g_empresas.cpp
     g_usuarios.cpp
     ip_config.cpp

@@ -25,3 +25,22 @@ class SharedDatabase : public ::testing::Test {
 };
 
 }  // namespace zen::testing
+
+#include "platform/forms/testing/driver.h"
+
+namespace zen::testing {
+
+// The same, with a person at the headless desktop instead of a box recorder.
+class WindowDatabase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    core::resetLoginState();
+    Publico::vg_Conexion->open(TestDatabase::serviceName(), database_.name(), TestDatabase::user(), "");
+  }
+  void TearDown() override { core::resetLoginState(); }
+
+  TestDatabase database_;
+  forms::testing::Driver driver_;
+};
+
+}  // namespace zen::testing

@@ -198,3 +198,54 @@ TEST_F(UserRecord, ListaOrdersEveryUser) {
   EXPECT_EQ(rs.rowCount(), 2);
   EXPECT_EQ(rs.value("usuario").toString(), "SINMOD");
 }
+
+TEST_F(UserRecord, ItsArraysAreCreatedEmptyOnFirstReadAndCanBeReplaced) {
+  g_usuarios u;
+  auto arreglo = u.Arreglo();
+  ASSERT_NE(arreglo, nullptr);
+  EXPECT_EQ(arreglo->Count(1), 0);
+  EXPECT_EQ(u.Arreglo(), arreglo);
+  EXPECT_EQ(u.ArregloPermisos()->Count(1), 0);
+  EXPECT_EQ(u.ArregloFirmas()->Count(1), 0);
+  auto otro = std::make_shared<forms::XArray>(0, 1, 0, 1);
+  u.ArregloPermisos(otro);
+  EXPECT_EQ(u.ArregloPermisos(), otro);
+  ASSERT_TRUE(u.Trae("LAURA"));
+  EXPECT_FALSE(u.Trae("NADIE"));
+  EXPECT_EQ(u.Arreglo(), arreglo);
+  EXPECT_EQ(u.ArregloPermisos(), otro);
+}
+
+TEST_F(UserRecord, TraeTodosAndTraeAlgunosListTheUsersInTheirLayout) {
+  g_usuarios u;
+  u.Trae_Todos();
+  auto arreglo = u.Arreglo();
+  ASSERT_EQ(arreglo->Count(1), 2);
+  ASSERT_EQ(arreglo->UpperBound(2), 7);
+  std::vector<std::string> primera;
+  for (int c = 0; c <= 7; ++c) primera.push_back((*arreglo)(0, c).toString());
+  EXPECT_EQ(primera, (std::vector<std::string>{"LAURA", "LAURA MENDEZ", "VENTAS", "10", "ASESOR", "4771234567",
+                                                "laura@velquor.mx", Publico::EncriptaPassword("ventas1")}));
+  EXPECT_EQ((*arreglo)(1, 0).toString(), "SINMOD");
+
+  u.Trae_Algunos("mendez");
+  ASSERT_EQ(arreglo->Count(1), 1);
+  EXPECT_EQ((*arreglo)(0, 0).toString(), "LAURA");
+
+  // Nobody matches: the list keeps what it held.
+  u.Trae_Algunos("' OR 'a'='a");
+  ASSERT_EQ(arreglo->Count(1), 1);
+  database_.exec("DELETE FROM g_paswor");
+  u.Trae_Todos();
+  EXPECT_EQ(arreglo->Count(1), 1);
+}
+
+class UserRecordClock : public zen::testing::WindowDatabase {};
+
+TEST_F(UserRecordClock, AMissingUsersDatesComeFromTheWorkstationsClock) {
+  driver_.setNow(*vb::Date::fromParts(2030, 12, 20, 23, 59, 30));
+  g_usuarios u;
+  EXPECT_FALSE(u.Trae("NADIE"));
+  EXPECT_EQ(u.fecalta, fecha(2030, 12, 20));
+  EXPECT_EQ(u.Vigencia, fecha(2031, 1, 19));
+}

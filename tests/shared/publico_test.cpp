@@ -160,3 +160,15 @@ TEST_F(EjecutaActualiza, PassesADatabaseFailureToTheCaller) {
   EXPECT_THROW(Publico::EjecutaActualiza(), db::Error);
   EXPECT_TRUE(boxes().empty());
 }
+
+class EjecutaActualizaEnPantalla : public zen::testing::WindowDatabase {};
+
+TEST_F(EjecutaActualizaEnPantalla, WorksUnderTheHourglassAndRestoresThePointerBeforeTheMessage) {
+  database_.exec("INSERT INTO g_actualiza_aviso (mensaje) VALUES ('Actualización pendiente')");
+  Publico::vg_Usuario = "ADMIN";
+  driver_.answer(forms::vbOK, "Actualización pendiente");
+  Publico::EjecutaActualiza();
+  EXPECT_EQ(driver_.pointerHistory(), (std::vector<int>{forms::vbHourglass, forms::vbDefault}));
+  EXPECT_EQ(driver_.mousePointer(), forms::vbDefault);
+  EXPECT_EQ(driver_.lastBox().icon, forms::vbExclamation);
+}
