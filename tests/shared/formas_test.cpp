@@ -119,23 +119,24 @@ TEST(LimpiaControles, ClearsTheElementsByTheSamplesKind) {
 }
 
 TEST(SeleccionaTexto, SelectsTheWholeFieldWhenAPersonEntersIt) {
+  // Reached with Tab: a click would put the caret where the mouse is, after GotFocus.
   Driver d;
   auto& w = forms::get<frm_captura>();
   w.Show();
   w.txt_clave.Text("ABCDE");
   w.num_importe.Value(vb::Variant(1500));
-  ASSERT_TRUE(d.focus(w.txt_clave));
+  ASSERT_TRUE(d.type(w.txt_clave, ""));
   EXPECT_EQ(w.txt_clave.SelStart(), 0);
   EXPECT_EQ(w.txt_clave.SelLength(), 5);
-  ASSERT_TRUE(d.focus(w.num_importe));
+  ASSERT_TRUE(d.type(w.num_importe, ""));
   EXPECT_EQ(w.num_importe.SelStart(), 0);
   EXPECT_EQ(w.num_importe.SelLength(), vb::Len(w.num_importe.Text()));
   EXPECT_GT(w.num_importe.SelLength(), 0);
 
   // A number field showing zero keeps the caret at the start with nothing selected.
-  ASSERT_TRUE(d.focus(w.txt_clave));
+  ASSERT_TRUE(d.type(w.txt_clave, ""));
   w.num_importe.Value(vb::Variant(0));
-  ASSERT_TRUE(d.focus(w.num_importe));
+  ASSERT_TRUE(d.type(w.num_importe, ""));
   EXPECT_EQ(w.num_importe.SelStart(), 0);
   EXPECT_EQ(w.num_importe.SelLength(), 0);
 }
