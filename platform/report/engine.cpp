@@ -232,7 +232,11 @@ class Renderer {
   static vb::Date clockNow() {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
     localtime_r(&now, &local);
+#endif
     return vb::Date::fromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
                                local.tm_sec)
         .value_or(vb::Date());
@@ -731,7 +735,13 @@ class Renderer {
 }  // namespace
 
 Document render(const Template& t, const RunInputs& inputs, db::Connection* connection, const RenderOptions& options) {
-  return Renderer(t, inputs, connection, options).run();
+  try {
+    return Renderer(t, inputs, connection, options).run();
+  } catch (const vb::Error& e) {
+    // A value the template cannot show as it asks: a template fault, reported like the others.
+    throw Error(ErrorKind::TemplateInvalid, "El reporte " + (t.reportName.empty() ? t.title : t.reportName) +
+                                                " no se pudo preparar: " + e.what());
+  }
 }
 
 }  // namespace report

@@ -10,10 +10,11 @@
 #include <QPen>
 #include <QTextLayout>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/report/error.h"
@@ -64,13 +65,15 @@ void ensureApplication() {
   }
   // No application yet: a program without windows (tests, tools). It gets an offscreen one,
   // kept for the life of the process.
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
-    // Qt wants a private runtime folder; without a session there is none.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifndef _WIN32
+  if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+    // Qt wants a private runtime folder; without a desktop session there is none.
     std::string folder = "/tmp/zen-runtime-" + std::to_string(getuid());
     mkdir(folder.c_str(), 0700);
-    setenv("XDG_RUNTIME_DIR", folder.c_str(), 0);
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(folder));
   }
+#endif
   static int argc = 1;
   static char name[] = "zentrolia";
   static char* argv[] = {name, nullptr};

@@ -247,3 +247,18 @@ TEST_F(Control, AControlMadeWithAConnectionReadsThroughIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SystemPrinting, APrinterTheSystemDoesNotHaveIsRefusedAndNothingPrints) {
+  report::Output system;  // the default hook: the system's print service
+  report::Document doc;
+  doc.pages.emplace_back();
+  doc.pages[0].texts.push_back({10, 10, 50, 5, "Hoja", {}, report::Align::Left, 0});
+  report::Error e = errorOf([&] { system.print(doc, report::Printer{"No Instalada", "", ""}, 1); });
+  EXPECT_EQ(e.kind(), ErrorKind::OutputFailed);
+  EXPECT_STREQ(e.what(), "No se pudo imprimir en la impresora No Instalada: no está instalada");
+  for (const report::Printer& p : system.printers()) EXPECT_FALSE(p.DeviceName.empty());
+}
+
+}  // namespace
