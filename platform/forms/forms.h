@@ -1,0 +1,16 @@
+#pragma once
+// Everything a window needs: include this one header in a window's source.
+#include "platform/forms/array.h"
+#include "platform/forms/bars.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/desktop.h"
+#include "platform/forms/form.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/inputs.h"
+#include "platform/forms/listview.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/tabs.h"
+#include "platform/forms/xarray.h"

@@ -1,0 +1,354 @@
+// The input model: how focus moves, where keys go, what a click does.
+#include <algorithm>
+#include <cctype>
+
+#include "platform/forms/controls.h"
+#include "platform/forms/desktop.h"
+#include "platform/forms/form.h"
+#include "platform/forms/internal.h"
+#include "platform/forms/menu.h"
+
+namespace forms::detail {
+
+bool Input::alive(const Form& f) { return !Runtime::get().ended && f.isLoaded() && f.isShown(); }
+
+void Input::raiseGotFocus(Control& c) {
+  c.onGotFocus();
+  c.changed(Prop::Focus);
+  if (const FocusEvents* e = c.focusEvents()) e->GotFocus(c.Index());
+}
+
+void Input::raiseLostFocus(Control& c) {
+  c.onLostFocus();
+  c.changed(Prop::Focus);
+  if (const FocusEvents* e = c.focusEvents()) e->LostFocus(c.Index());
+}
+
+bool Input::raiseValidate(Control& c) {
+  bool cancel = false;
+  if (const FocusEvents* e = c.focusEvents()) e->Validate(c.Index(), cancel);
+  return cancel;
+}
+
+int Input::raiseKeyPress(Control& c, int keyAscii) {
+  if (const FocusEvents* e = c.focusEvents()) e->KeyPress(c.Index(), keyAscii);
+  return keyAscii;
+}
+
+int Input::raiseKeyDown(Control& c, int keyCode, int shift) {
+  if (const FocusEvents* e = c.focusEvents()) e->KeyDown(c.Index(), keyCode, shift);
+  return keyCode;
+}
+
+int Input::raiseKeyUp(Control& c, int keyCode, int shift) {
+  if (const FocusEvents* e = c.focusEvents()) e->KeyUp(c.Index(), keyCode, shift);
+  return keyCode;
+}
+
+void Input::raiseMouse(Control& c, bool down, int button, int shift) { c.raiseMouse(down, button, shift); }
+void Input::userClick(Control& c) { c.userClick(); }
+void Input::userDblClick(Control& c) { c.userDblClick(); }
+bool Input::keyDownDefault(Control& c, int keyCode, int shift) { return c.keyDownDefault(keyCode, shift); }
+void Input::keyPressDefault(Control& c, int keyAscii) { c.keyPressDefault(keyAscii); }
+
+// Focus moves from A to B: A.Validate (when B causes validation; cancel keeps A), A.LostFocus,
+// B.GotFocus. A control that got the focus during a move under way and has not yet seen its
+// GotFocus is left without Validate or LostFocus.
+bool Input::moveFocus(Form& f, Control* target) {
+  Control* from = f.active_;
+  if (from == target) return true;
+  const bool pending = from && from == f.focusTarget_;
+  if (from && !pending && target && target->CausesValidation()) {
+    if (raiseValidate(*from)) return false;
+    if (f.active_ != from) return f.active_ == target;
+  }
+  f.active_ = target;
+  f.focusTarget_ = target;
+  if (from && !pending) raiseLostFocus(*from);
+  if (f.active_ != target) return false;
+  f.focusTarget_ = nullptr;
+  f.notify(Prop::Focus);
+  if (target) raiseGotFocus(*target);
+  return f.active_ == target;
+}
+
+namespace {
+
+bool tabStopNow(const Control* c) {
+  if (!c->canTakeFocus() || !c->TabStop()) return false;
+  if (c->kind() == Kind::OptionButton && !static_cast<const OptionButton*>(c)->isSelected()) {
+    // Within a group only the selected option is a tab stop (the first one when none is).
+    for (const Control* o : c->Parent().tabOrder()) {
+      if (o != c && o->kind() == Kind::OptionButton && o->Container() == c->Container() &&
+          o->canTakeFocus() && static_cast<const OptionButton*>(o)->isSelected()) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void Input::focusFirst(Form& f) {
+  for (Control* c : f.tabOrder_) {
+    if (tabStopNow(c)) {
+      moveFocus(f, c);
+      return;
+    }
+  }
+}
+
+bool Input::tab(Form& f, bool backwards) {
+  const auto& order = f.tabOrder_;
+  if (order.empty()) return false;
+  const int n = static_cast<int>(order.size());
+  int start = -1;
+  if (f.active_) {
+    auto it = std::find(order.begin(), order.end(), f.active_);
+    if (it != order.end()) start = static_cast<int>(it - order.begin());
+  }
+  for (int k = 1; k <= n; ++k) {
+    int i = backwards ? start - k : start + k;
+    if (start < 0 && backwards) i = n - k;
+    i = ((i % n) + n) % n;
+    Control* c = order[static_cast<std::size_t>(i)];
+    if (c == f.active_) break;
+    if (tabStopNow(c)) return moveFocus(f, c);
+  }
+  return false;
+}
+
+Menu* Input::shortcutMenu(Form& f, int keyCode, int shift) {
+  auto search = [&](Form& w) -> Menu* {
+    for (Control* c : w.Controls()) {
+      if (c->kind() != Kind::Menu) continue;
+      auto* m = static_cast<Menu*>(c);
+      if (m->shortcutKey() == keyCode && m->shortcutShift() == shift && m->available()) return m;
+    }
+    return nullptr;
+  };
+  if (Menu* m = search(f)) return m;
+  if (f.isMDIChild()) {
+    MDIForm* parent = Runtime::get().mdi;
+    if (parent && parent->isLoaded()) return search(*parent);
+  }
+  return nullptr;
+}
+
+bool Input::clickMenu(Menu& m) {
+  Form& f = m.Parent();
+  if (!f.acceptsInput() && !(f.isMDIForm() && activeForm() && activeForm()->isMDIChild() && activeForm()->acceptsInput())) {
+    return false;
+  }
+  if (!m.available() || m.isSeparator()) return false;
+  // Opening the menus on the way raises their Click first, as a person's opening does.
+  std::vector<Menu*> chain;
+  for (Menu* p = m.parentMenu(); p; p = p->parentMenu()) chain.insert(chain.begin(), p);
+  for (Menu* p : chain) {
+    p->click();
+    if (Runtime::get().ended || !m.available()) return true;
+  }
+  m.click();
+  return true;
+}
+
+bool Input::pressButtonByKey(Control& button) {
+  if (!button.effectivelyEnabled() || !button.effectivelyVisible()) return false;
+  button.userClick();
+  return true;
+}
+
+// The control keys go to: the focused control while it can still take keys.
+Control* Input::keyTarget(Form& f) {
+  Control* c = f.active_;
+  if (c && c->effectivelyEnabled() && c->effectivelyVisible()) return c;
+  return nullptr;
+}
+
+namespace {
+int charCodeOfKey(int keyCode) {
+  switch (keyCode) {
+    case vbKeyReturn: return 13;
+    case vbKeyEscape: return 27;
+    case vbKeyBack: return 8;
+    case vbKeySpace: return 32;
+    default: return 0;
+  }
+}
+}  // namespace
+
+void Input::keyUpPhase(Form& f, Control* c, int keyCode, int shift) {
+  if (!Input::alive(f)) return;
+  int k = keyCode;
+  if (f.KeyPreview() || !c) {
+    f.Form_KeyUp(k, shift);
+    if (k == 0 || !Input::alive(f)) return;
+  }
+  if (c) Input::raiseKeyUp(*c, k, shift);
+}
+
+void Input::pressChar(Form& f, Control* c, int keyAscii) {
+  int k = keyAscii;
+  if (f.KeyPreview() || !c) {
+    f.Form_KeyPress(k);
+    if (k == 0 || !Input::alive(f)) return;
+  }
+  if (!c) return;
+  k = Input::raiseKeyPress(*c, k);
+  if (k == 0 || !Input::alive(f)) return;
+  Input::keyPressDefault(*c, k);
+}
+
+bool Input::key(Form& f, int keyCode, int shift) {
+  if (!f.acceptsInput()) return false;
+  if (Menu* m = shortcutMenu(f, keyCode, shift)) return clickMenu(*m);
+  Control* c = keyTarget(f);
+  if (keyCode == vbKeyTab && !(shift & (vbCtrlMask | vbAltMask))) {
+    tab(f, (shift & vbShiftMask) != 0);
+    return true;
+  }
+  // Enter goes to the Default button unless the focus is on a button (which takes it) or on a
+  // grid (which ends the cell's edit with it).
+  if (keyCode == vbKeyReturn && shift == 0 && !(c && (c->kind() == Kind::CommandButton || c->kind() == Kind::Grid))) {
+    Control* d = f.defaultButton();
+    if (d && d->effectivelyEnabled() && d->effectivelyVisible()) return pressButtonByKey(*d);
+  }
+  if (keyCode == vbKeyEscape && shift == 0) {
+    Control* x = f.cancelButton();
+    if (x && x->effectivelyEnabled() && x->effectivelyVisible()) return pressButtonByKey(*x);
+  }
+  int k = keyCode;
+  if (f.KeyPreview() || !c) {
+    f.Form_KeyDown(k, shift);
+    if (!alive(f)) return true;
+  }
+  if (k != 0 && c) {
+    k = raiseKeyDown(*c, k, shift);
+    if (!alive(f)) return true;
+    if (k != 0) keyDownDefault(*c, k, shift);
+    if (!alive(f)) return true;
+  }
+  if (const int ch = charCodeOfKey(keyCode); ch != 0 && !(shift & (vbCtrlMask | vbAltMask))) {
+    pressChar(f, c, ch);
+  }
+  keyUpPhase(f, c, keyCode, shift);
+  return true;
+}
+
+bool Input::typeChar(Form& f, std::string_view ch) {
+  if (ch == "\n" || ch == "\r") return key(f, vbKeyReturn, 0);
+  if (ch == "\t") return key(f, vbKeyTab, 0);
+  if (ch == "\b") return key(f, vbKeyBack, 0);
+  if (ch == "\x1b") return key(f, vbKeyEscape, 0);
+  if (!f.acceptsInput()) return false;
+  const int code = ansiCode(ch);
+  int keyCode = 0;
+  int shift = 0;
+  if (code >= 'a' && code <= 'z') {
+    keyCode = code - 32;
+  } else if (code >= 'A' && code <= 'Z') {
+    keyCode = code;
+    shift = vbShiftMask;
+  } else if ((code >= '0' && code <= '9') || code == ' ') {
+    keyCode = code;
+  } else {
+    keyCode = 0xBA;  // a punctuation or accented key
+  }
+  Control* c = keyTarget(f);
+  int k = keyCode;
+  if (f.KeyPreview() || !c) {
+    f.Form_KeyDown(k, shift);
+    if (!alive(f)) return true;
+  }
+  if (k != 0 && c) {
+    k = raiseKeyDown(*c, k, shift);
+    if (!alive(f)) return true;
+  }
+  pressChar(f, c, code);
+  keyUpPhase(f, c, keyCode, shift);
+  return true;
+}
+
+bool Input::closeBox(Form& f) {
+  if (!f.acceptsInput() || !f.ControlBox()) return false;
+  f.unloadWith(vbFormControlMenu);
+  return true;
+}
+
+bool Input::activate(Form& f) {
+  if (!f.acceptsInput()) return false;
+  f.activate();
+  return true;
+}
+
+bool Input::resize(Form& f, int width, int height, int windowState) {
+  if (!f.acceptsInput()) return false;
+  if (windowState != f.props_.windowState) {
+    f.props_.windowState = windowState;
+    f.notify(Prop::Layout);
+    f.Form_Resize();
+  }
+  if (width >= 0 || height >= 0) f.Move(f.props_.left, f.props_.top, width, height);
+  return true;
+}
+
+bool Input::focus(Control& c) {
+  Form& f = c.Parent();
+  if (!f.acceptsInput() || !c.canTakeFocus()) return false;
+  return moveFocus(f, &c);
+}
+
+bool Input::click(Control& c) {
+  Form& f = c.Parent();
+  if (!f.acceptsInput() || !c.effectivelyEnabled() || !c.effectivelyVisible()) return false;
+  if (c.focusable()) {
+    if (!moveFocus(f, &c)) return false;
+    if (!alive(f)) return true;
+  }
+  c.raiseMouse(true, vbLeftButton, 0);
+  if (!alive(f)) return true;
+  c.raiseMouse(false, vbLeftButton, 0);
+  if (!alive(f)) return true;
+  c.userClick();
+  return true;
+}
+
+bool Input::dblClick(Control& c) {
+  if (!click(c)) return false;
+  Form& f = c.Parent();
+  if (!alive(f) || !c.effectivelyEnabled() || !c.effectivelyVisible()) return true;
+  c.userDblClick();
+  return true;
+}
+
+bool Input::accessKey(Form& f, char letter) {
+  if (!f.acceptsInput()) return false;
+  const char want = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  const auto& order = f.tabOrder_;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    Control* c = order[i];
+    if (c->accessKey() != want || !c->effectivelyEnabled() || !c->effectivelyVisible()) continue;
+    switch (c->kind()) {
+      case Kind::CommandButton:
+      case Kind::CheckBox:
+      case Kind::OptionButton:
+        return click(*c);
+      case Kind::Label:
+      case Kind::Frame:
+        // A label's or frame's letter moves to the next control that takes the focus.
+        for (std::size_t j = i + 1; j < order.size(); ++j) {
+          if (tabStopNow(order[j])) return moveFocus(f, order[j]);
+        }
+        return false;
+      default:
+        break;
+    }
+  }
+  for (Menu* head : f.menus()) {
+    if (static_cast<Control*>(head)->accessKey() == want) return clickMenu(*head);
+  }
+  return false;
+}
+
+}  // namespace forms::detail

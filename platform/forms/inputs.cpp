@@ -1,0 +1,964 @@
+#include "platform/forms/inputs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
+#include "platform/forms/desktop.h"
+#include "platform/forms/internal.h"
+#include "platform/forms/props.h"
+#include "platform/vb/strings.h"
+
+namespace forms {
+
+using detail::raise;
+using detail::TextEdit;
+
+namespace {
+
+[[noreturn]] void invalidValue() { raise(kErrInvalidPropertyValue, "Invalid property value"); }
+
+bool isLetterCode(int c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7) ||
+         c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F;
+}
+
+std::vector<MaskPosition> parseMask(std::string_view mask) {
+  std::vector<MaskPosition> out;
+  int caseMode = 0;
+  const auto chars = detail::utf8Chars(mask);
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    const std::string& c = chars[i];
+    MaskPosition p;
+    p.caseConversion = caseMode;
+    if (c == "\\" && i + 1 < chars.size()) {
+      p.literal = chars[++i];
+    } else if (c == ">") {
+      caseMode = 1;
+      continue;
+    } else if (c == "<") {
+      caseMode = -1;
+      continue;
+    } else if (c == "#") {
+      p.type = MaskPosition::Type::Digit;
+    } else if (c == "9") {
+      p.type = MaskPosition::Type::Digit;
+      p.optional = true;
+    } else if (c == "?") {
+      p.type = MaskPosition::Type::Letter;
+    } else if (c == "A") {
+      p.type = MaskPosition::Type::AlphaNumeric;
+    } else if (c == "a") {
+      p.type = MaskPosition::Type::AlphaNumeric;
+      p.optional = true;
+    } else if (c == "&") {
+      p.type = MaskPosition::Type::Any;
+    } else if (c == "C") {
+      p.type = MaskPosition::Type::Any;
+      p.optional = true;
+    } else {
+      p.literal = c;
+    }
+    out.push_back(p);
+  }
+  return out;
+}
+
+bool sameValue(const vb::Variant& a, const vb::Variant& b) {
+  if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+  if (a.isEmpty() || b.isEmpty()) return a.isEmpty() && b.isEmpty();
+  return a.type() == b.type() && a.equals(b);
+}
+
+std::string numberText(const vb::Variant& v, const std::string& pattern) {
+  if (v.isNull()) return {};
+  return vb::Format(v, pattern);
+}
+
+vb::Variant parseNumber(std::string_view text) {
+  std::string cleaned;
+  for (char c : text) {
+    if (c == ',' || c == '$' || c == ' ') continue;
+    cleaned += c;
+  }
+  if (cleaned.empty()) return vb::Variant(vb::Null);
+  return vb::Variant(vb::Val(cleaned));
+}
+
+// The picker's custom format letters in the pattern letters of Format.
+std::string pickerPattern(std::string_view custom) {
+  std::string out;
+  bool ampm = false;
+  for (std::size_t i = 0; i < custom.size();) {
+    const char c = custom[i];
+    std::size_t run = 1;
+    while (i + run < custom.size() && custom[i + run] == c) ++run;
+    if (c == '\'') {
+      const std::size_t end = custom.find('\'', i + 1);
+      const std::string_view literal =
+          custom.substr(i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1);
+      for (char l : literal) {
+        out += '\\';
+        out += l;
+      }
+      i = end == std::string_view::npos ? custom.size() : end + 1;
+      continue;
+    }
+    switch (c) {
+      case 'd': out += std::string(run, 'd'); break;
+      case 'M': out += std::string(run, 'm'); break;
+      case 'y': out += run >= 3 ? "yyyy" : "yy"; break;
+      case 'h': out += std::string(std::min<std::size_t>(run, 2), 'h'); ampm = true; break;
+      case 'H': out += std::string(std::min<std::size_t>(run, 2), 'h'); break;
+      case 'm': out += std::string(std::min<std::size_t>(run, 2), 'n'); break;
+      case 's': out += std::string(std::min<std::size_t>(run, 2), 's'); break;
+      case 't': out += "AM/PM"; ampm = false; break;
+      default: out += std::string(run, c); break;
+    }
+    i += run;
+  }
+  if (ampm && out.find("AM/PM") == std::string::npos) out += " AM/PM";
+  return out;
+}
+
+}  // namespace
+
+// ---- MaskEdBox.
+
+MaskEdBox::MaskEdBox(Host host, std::string name, std::string mask) : Widget(host, std::move(name), Kind::MaskEdBox) {
+  s_.mask = std::move(mask);
+  s_.positions = parseMask(s_.mask);
+  s_.cells.assign(s_.positions.size(), std::string());
+  Control::BackColor(vbWindowBackground);
+  Control::ForeColor(vbWindowText);
+}
+
+const std::string& MaskEdBox::Mask() const {
+  touch();
+  return s_.mask;
+}
+
+MaskEdBox& MaskEdBox::Mask(std::string v) {
+  touch();
+  const std::string before = render();
+  s_.mask = std::move(v);
+  s_.positions = parseMask(s_.mask);
+  s_.cells.assign(s_.positions.size(), std::string());
+  s_.selStart = s_.selLength = 0;
+  changed(Prop::Format);
+  edited(before);
+  return *this;
+}
+
+std::string MaskEdBox::render() const {
+  if (s_.positions.empty()) return s_.plain;
+  std::string out;
+  for (std::size_t i = 0; i < s_.positions.size(); ++i) {
+    const auto& p = s_.positions[i];
+    if (p.type == MaskPosition::Type::Literal) {
+      out += p.literal;
+    } else if (!s_.cells[i].empty()) {
+      out += s_.cells[i];
+    } else {
+      out += s_.promptInclude ? s_.promptChar : std::string(" ");
+    }
+  }
+  return out;
+}
+
+std::string MaskEdBox::Text() const {
+  touch();
+  return render();
+}
+
+bool MaskEdBox::accepts(const MaskPosition& p, std::string& ch) const {
+  const int code = detail::ansiCode(ch);
+  bool ok = false;
+  switch (p.type) {
+    case MaskPosition::Type::Literal: return false;
+    case MaskPosition::Type::Digit: ok = (code >= '0' && code <= '9') || (p.optional && code == ' '); break;
+    case MaskPosition::Type::Letter: ok = isLetterCode(code); break;
+    case MaskPosition::Type::AlphaNumeric:
+      ok = isLetterCode(code) || (code >= '0' && code <= '9') || (p.optional && code == ' ');
+      break;
+    case MaskPosition::Type::Any: ok = code >= 32; break;
+  }
+  if (!ok) return false;
+  if (p.caseConversion > 0) ch = vb::UCase(ch);
+  if (p.caseConversion < 0) ch = vb::LCase(ch);
+  return true;
+}
+
+int MaskEdBox::nextInput(int from) const {
+  const int n = static_cast<int>(s_.positions.size());
+  int p = std::max(0, from);
+  while (p < n && s_.positions[static_cast<std::size_t>(p)].type == MaskPosition::Type::Literal) ++p;
+  return p;
+}
+
+MaskEdBox& MaskEdBox::Text(std::string_view v) {
+  touch();
+  const std::string before = render();
+  if (s_.positions.empty()) {
+    s_.plain = std::string(v);
+  } else {
+    std::vector<std::string> cells(s_.positions.size());
+    const int n = static_cast<int>(s_.positions.size());
+    int pos = 0;
+    for (const std::string& ch : detail::utf8Chars(v)) {
+      if (pos >= n) invalidValue();
+      const auto& here = s_.positions[static_cast<std::size_t>(pos)];
+      if (here.type == MaskPosition::Type::Literal) {
+        if (ch == here.literal) {
+          ++pos;
+          continue;
+        }
+        pos = nextInput(pos);
+        if (pos >= n) invalidValue();
+      }
+      std::string copy = ch;
+      if (ch == s_.promptChar || ch == " ") {
+        if (ch == " " && accepts(s_.positions[static_cast<std::size_t>(pos)], copy)) {
+          cells[static_cast<std::size_t>(pos)] = copy;
+        }
+        ++pos;
+        continue;
+      }
+      if (!accepts(s_.positions[static_cast<std::size_t>(pos)], copy)) invalidValue();
+      cells[static_cast<std::size_t>(pos)] = copy;
+      ++pos;
+    }
+    s_.cells = std::move(cells);
+  }
+  s_.selStart = s_.selLength = 0;
+  edited(before);
+  return *this;
+}
+
+std::string MaskEdBox::ClipText() const {
+  touch();
+  if (s_.positions.empty()) return s_.plain;
+  std::string out;
+  for (std::size_t i = 0; i < s_.positions.size(); ++i) {
+    if (s_.positions[i].type != MaskPosition::Type::Literal) out += s_.cells[i];
+  }
+  return out;
+}
+
+ZEN_PROP(MaskEdBox, const std::string&, std::string, PromptChar, promptChar, Prop::Text)
+ZEN_PROP(MaskEdBox, bool, bool, PromptInclude, promptInclude, Prop::Text)
+ZEN_PROP(MaskEdBox, const std::string&, std::string, Format, format, Prop::Format)
+ZEN_PROP(MaskEdBox, bool, bool, Locked, locked, Prop::Locked)
+
+int MaskEdBox::MaxLength() const {
+  touch();
+  return s_.positions.empty() ? s_.maxLength : static_cast<int>(s_.positions.size());
+}
+MaskEdBox& MaskEdBox::MaxLength(int v) {
+  touch();
+  s_.maxLength = std::max(0, v);
+  return *this;
+}
+int MaskEdBox::SelStart() const {
+  touch();
+  return s_.selStart;
+}
+MaskEdBox& MaskEdBox::SelStart(int v) {
+  touch();
+  const int len = static_cast<int>(detail::utf8Length(render()));
+  s_.selStart = std::clamp(v, 0, len);
+  s_.selLength = 0;
+  changed(Prop::Selection);
+  return *this;
+}
+int MaskEdBox::SelLength() const {
+  touch();
+  return s_.selLength;
+}
+MaskEdBox& MaskEdBox::SelLength(int v) {
+  touch();
+  const int len = static_cast<int>(detail::utf8Length(render()));
+  s_.selLength = std::clamp(v, 0, len - s_.selStart);
+  changed(Prop::Selection);
+  return *this;
+}
+std::string MaskEdBox::SelText() const {
+  touch();
+  return detail::utf8Mid(render(), static_cast<std::size_t>(s_.selStart), static_cast<std::size_t>(s_.selLength));
+}
+
+void MaskEdBox::edited(const std::string& before) {
+  if (render() == before) {
+    changed(Prop::Selection);
+    return;
+  }
+  changed(Prop::Text);
+  ev().Change(Index());
+}
+
+bool MaskEdBox::put(const std::string& ch) {
+  const int n = static_cast<int>(s_.positions.size());
+  for (int i = s_.selStart; i < std::min(n, s_.selStart + s_.selLength); ++i) s_.cells[static_cast<std::size_t>(i)].clear();
+  s_.selLength = 0;
+  int pos = s_.selStart;
+  if (pos < n && s_.positions[static_cast<std::size_t>(pos)].type == MaskPosition::Type::Literal &&
+      s_.positions[static_cast<std::size_t>(pos)].literal == ch) {
+    s_.selStart = pos + 1;
+    return true;
+  }
+  pos = nextInput(pos);
+  if (pos >= n) return false;
+  std::string copy = ch;
+  if (!accepts(s_.positions[static_cast<std::size_t>(pos)], copy)) return false;
+  s_.cells[static_cast<std::size_t>(pos)] = copy;
+  s_.selStart = std::min(nextInput(pos + 1), n);
+  return true;
+}
+
+void MaskEdBox::keyPressDefault(int keyAscii) {
+  if (s_.locked) return;
+  const std::string before = render();
+  if (s_.positions.empty()) {
+    TextEdit e{s_.plain, s_.selStart, s_.selLength};
+    if (keyAscii == vbKeyBack) {
+      e.backspace();
+    } else if (keyAscii >= 32) {
+      e.insert(detail::ansiChar(keyAscii), s_.maxLength);
+    }
+    edited(before);
+    return;
+  }
+  if (keyAscii == vbKeyBack) {
+    const int n = static_cast<int>(s_.positions.size());
+    if (s_.selLength > 0) {
+      for (int i = s_.selStart; i < std::min(n, s_.selStart + s_.selLength); ++i) s_.cells[static_cast<std::size_t>(i)].clear();
+      s_.selLength = 0;
+    } else {
+      int p = s_.selStart - 1;
+      while (p >= 0 && s_.positions[static_cast<std::size_t>(p)].type == MaskPosition::Type::Literal) --p;
+      if (p >= 0) {
+        s_.cells[static_cast<std::size_t>(p)].clear();
+        s_.selStart = p;
+      }
+    }
+  } else if (keyAscii >= 32) {
+    if (!put(detail::ansiChar(keyAscii))) desktop().beep();
+  }
+  edited(before);
+}
+
+bool MaskEdBox::keyDownDefault(int keyCode, int) {
+  const int len = static_cast<int>(detail::utf8Length(render()));
+  const std::string before = render();
+  switch (keyCode) {
+    case vbKeyDelete:
+      if (s_.locked) return true;
+      if (s_.positions.empty()) {
+        TextEdit{s_.plain, s_.selStart, s_.selLength}.deleteForward();
+      } else {
+        const int n = static_cast<int>(s_.positions.size());
+        const int end = s_.selLength > 0 ? s_.selStart + s_.selLength : nextInput(s_.selStart) + 1;
+        for (int i = s_.selStart; i < std::min(n, end); ++i) s_.cells[static_cast<std::size_t>(i)].clear();
+        s_.selLength = 0;
+      }
+      edited(before);
+      return true;
+    case vbKeyLeft: s_.selStart = std::max(0, s_.selStart - 1); break;
+    case vbKeyRight: s_.selStart = std::min(len, s_.selStart + 1); break;
+    case vbKeyHome: s_.selStart = 0; break;
+    case vbKeyEnd: s_.selStart = len; break;
+    default: return false;
+  }
+  s_.selLength = 0;
+  changed(Prop::Selection);
+  return true;
+}
+
+bool MaskEdBox::paste(std::string_view text) {
+  if (s_.locked) return false;
+  const std::string before = render();
+  if (s_.positions.empty()) {
+    TextEdit{s_.plain, s_.selStart, s_.selLength}.insert(text, s_.maxLength);
+  } else {
+    for (const auto& ch : detail::utf8Chars(text)) {
+      if (!put(ch)) break;
+    }
+  }
+  edited(before);
+  return true;
+}
+
+void MaskEdBox::userClick() { ev().Click(Index()); }
+void MaskEdBox::userDblClick() { ev().DblClick(Index()); }
+
+// ---- DTPicker.
+
+DTPicker::DTPicker(Host host, std::string name) : Widget(host, std::move(name), Kind::DTPicker) {
+  s_.value = vb::Variant(desktop().now().dateOnly());
+  s_.minDate = *vb::Date::fromParts(1601, 1, 1);
+  s_.maxDate = *vb::Date::fromParts(9999, 12, 31);
+  Control::BackColor(vbWindowBackground);
+  Control::ForeColor(vbWindowText);
+}
+
+vb::Variant DTPicker::Value() const {
+  touch();
+  return s_.value;
+}
+
+DTPicker& DTPicker::Value(const vb::Variant& v) {
+  touch();
+  vb::Variant next;
+  if (v.isNull() || v.isEmpty()) {
+    if (!s_.checkBox) invalidValue();
+    next = vb::Variant(vb::Null);
+  } else {
+    const vb::Date d = v.toDate();
+    if (d < s_.minDate || d > s_.maxDate) invalidValue();
+    next = vb::Variant(d);
+  }
+  if (sameValue(next, s_.value)) return *this;
+  s_.value = next;
+  changed(Prop::Value);
+  ev().Change(Index());
+  return *this;
+}
+
+vb::Date DTPicker::MinDate() const {
+  touch();
+  return s_.minDate;
+}
+DTPicker& DTPicker::MinDate(vb::Date v) {
+  touch();
+  s_.minDate = v;
+  return *this;
+}
+vb::Date DTPicker::MaxDate() const {
+  touch();
+  return s_.maxDate;
+}
+DTPicker& DTPicker::MaxDate(vb::Date v) {
+  touch();
+  s_.maxDate = v;
+  return *this;
+}
+ZEN_PROP(DTPicker, bool, bool, CheckBox, checkBox, Prop::Appearance)
+ZEN_PROP(DTPicker, int, int, Format, format, Prop::Format)
+ZEN_PROP(DTPicker, const std::string&, std::string, CustomFormat, customFormat, Prop::Format)
+
+int DTPicker::Year() const {
+  const auto v = Value();
+  return v.isNull() ? 0 : v.toDate().year();
+}
+int DTPicker::Month() const {
+  const auto v = Value();
+  return v.isNull() ? 0 : v.toDate().month();
+}
+int DTPicker::Day() const {
+  const auto v = Value();
+  return v.isNull() ? 0 : v.toDate().day();
+}
+
+std::string DTPicker::Text() const {
+  touch();
+  if (s_.value.isNull()) return {};
+  switch (s_.format) {
+    case dtpLongDate: return vb::Format(s_.value, "Long Date");
+    case dtpTime: return vb::Format(s_.value, "Long Time");
+    case dtpCustom: return vb::Format(s_.value, pickerPattern(s_.customFormat));
+    default: return vb::Format(s_.value, "dd/mm/yyyy");
+  }
+}
+
+bool DTPicker::pick(const vb::Variant& v) {
+  if (v.isNull() || v.isEmpty()) {
+    if (!s_.checkBox) return false;
+  } else {
+    const vb::Date d = v.toDate();
+    if (d < s_.minDate || d > s_.maxDate) return false;
+  }
+  ev().DropDown(Index());
+  Value(v);
+  ev().CloseUp(Index());
+  return true;
+}
+
+bool DTPicker::keyDownDefault(int keyCode, int) {
+  if ((keyCode != vbKeyUp && keyCode != vbKeyDown) || s_.value.isNull()) return false;
+  const vb::Date d = vb::DateAdd("d", keyCode == vbKeyUp ? 1 : -1, s_.value.toDate());
+  if (d >= s_.minDate && d <= s_.maxDate) Value(vb::Variant(d));
+  return true;
+}
+
+void DTPicker::userClick() { ev().Click(Index()); }
+
+// ---- NumberBox.
+
+NumberBox::NumberBox(Host host, std::string name, std::string displayFormat)
+    : Widget(host, std::move(name), Kind::NumberBox) {
+  s_.displayFormat = std::move(displayFormat);
+  Control::BackColor(vbWindowBackground);
+  Control::ForeColor(vbWindowText);
+}
+
+std::string NumberBox::shown() const {
+  if (s_.editing) return s_.editText;
+  return numberText(s_.value, s_.displayFormat.empty() ? s_.format : s_.displayFormat);
+}
+
+vb::Variant NumberBox::Value() const {
+  touch();
+  return s_.value;
+}
+
+NumberBox& NumberBox::Value(const vb::Variant& v) {
+  touch();
+  if (v.isNull() || v.isEmpty()) {
+    store(vb::Variant(vb::Null));
+    return *this;
+  }
+  const double d = v.ifString() ? vb::Val(*v.ifString()) : v.toDouble();
+  if (d < s_.minValue || d > s_.maxValue) invalidValue();
+  store(vb::Variant(d));
+  return *this;
+}
+
+void NumberBox::store(vb::Variant v) {
+  if (sameValue(v, s_.value)) return;
+  s_.value = std::move(v);
+  if (s_.editing) {
+    s_.editText = numberText(s_.value, s_.format);
+    s_.selStart = s_.selLength = 0;
+  }
+  changed(Prop::Value);
+  ev().Change(Index());
+}
+
+bool NumberBox::ValueIsNull() const {
+  touch();
+  return s_.value.isNull();
+}
+
+NumberBox& NumberBox::ValueIsNull(bool v) {
+  touch();
+  if (v) store(vb::Variant(vb::Null));
+  else if (s_.value.isNull()) store(vb::Variant(0.0));
+  return *this;
+}
+
+std::string NumberBox::Text() const {
+  touch();
+  return shown();
+}
+
+NumberBox& NumberBox::Text(std::string_view v) { return Value(parseNumber(v)); }
+
+ZEN_PROP(NumberBox, const std::string&, std::string, Format, format, Prop::Format)
+ZEN_PROP(NumberBox, const std::string&, std::string, DisplayFormat, displayFormat, Prop::Format)
+ZEN_PROP(NumberBox, double, double, MinValue, minValue, Prop::Format)
+ZEN_PROP(NumberBox, double, double, MaxValue, maxValue, Prop::Format)
+ZEN_PROP(NumberBox, bool, bool, ReadOnly, readOnly, Prop::Locked)
+ZEN_PROP(NumberBox, int, int, Alignment, alignment, Prop::Appearance)
+
+int NumberBox::SelStart() const {
+  touch();
+  return s_.selStart;
+}
+NumberBox& NumberBox::SelStart(int v) {
+  touch();
+  const int len = static_cast<int>(detail::utf8Length(shown()));
+  s_.selStart = std::clamp(v, 0, len);
+  s_.selLength = 0;
+  changed(Prop::Selection);
+  return *this;
+}
+int NumberBox::SelLength() const {
+  touch();
+  return s_.selLength;
+}
+NumberBox& NumberBox::SelLength(int v) {
+  touch();
+  const int len = static_cast<int>(detail::utf8Length(shown()));
+  s_.selLength = std::clamp(v, 0, len - s_.selStart);
+  changed(Prop::Selection);
+  return *this;
+}
+
+void NumberBox::onGotFocus() {
+  s_.editing = true;
+  s_.fresh = true;
+  s_.editText = numberText(s_.value, s_.format);
+  s_.selStart = 0;
+  s_.selLength = static_cast<int>(detail::utf8Length(s_.editText));
+  changed(Prop::Text);
+}
+
+void NumberBox::onLostFocus() {
+  s_.editing = false;
+  s_.fresh = false;
+  if (!s_.value.isNull()) {
+    const double d = s_.value.toDouble();
+    const double clamped = std::clamp(d, s_.minValue, s_.maxValue);
+    if (clamped != d) store(vb::Variant(clamped));
+  }
+  changed(Prop::Text);
+}
+
+// Each change of the typed text raises Change, as a text box does.
+void NumberBox::editedText() {
+  vb::Variant v = parseNumber(s_.editText);
+  if (s_.editText == "-" || s_.editText == "." || s_.editText == "-.") v = vb::Variant(0.0);
+  s_.value = v;
+  changed(Prop::Value);
+  ev().Change(Index());
+}
+
+void NumberBox::keyPressDefault(int keyAscii) {
+  if (s_.readOnly) return;
+  if (!s_.editing) {
+    s_.editing = true;
+    s_.editText = numberText(s_.value, s_.format);
+  }
+  const std::string saved = s_.editText;
+  const int savedStart = s_.selStart, savedLength = s_.selLength;
+  const bool digit = keyAscii >= '0' && keyAscii <= '9';
+  if (!digit && keyAscii != '.' && keyAscii != '-' && keyAscii != vbKeyBack) {
+    desktop().beep();
+    return;
+  }
+  if (s_.fresh) {
+    s_.editText.clear();
+    s_.selStart = s_.selLength = 0;
+    s_.fresh = false;
+  }
+  TextEdit e{s_.editText, s_.selStart, s_.selLength};
+  if (keyAscii == vbKeyBack) {
+    e.backspace();
+  } else if (digit) {
+    e.insert(std::string(1, static_cast<char>(keyAscii)), 0);
+  } else if (keyAscii == '.') {
+    if (s_.editText.find('.') == std::string::npos) e.insert(".", 0);
+  } else if (keyAscii == '-') {
+    if (s_.minValue < 0 && s_.editText.find('-') == std::string::npos) {
+      s_.editText.insert(0, "-");
+      ++s_.selStart;
+    }
+  }
+  const vb::Variant v = parseNumber(s_.editText);
+  if (!v.isNull() && (v.toDouble() > s_.maxValue || (v.toDouble() < 0 && v.toDouble() < s_.minValue))) {
+    s_.editText = saved;
+    s_.selStart = savedStart;
+    s_.selLength = savedLength;
+    desktop().beep();
+    return;
+  }
+  if (s_.editText != saved) editedText();
+}
+
+bool NumberBox::keyDownDefault(int keyCode, int) {
+  if (keyCode != vbKeyDelete) return false;
+  if (s_.readOnly) return true;
+  if (s_.fresh) {
+    s_.editText.clear();
+    s_.selStart = s_.selLength = 0;
+    s_.fresh = false;
+  } else {
+    TextEdit{s_.editText, s_.selStart, s_.selLength}.deleteForward();
+  }
+  editedText();
+  return true;
+}
+
+void NumberBox::userClick() { ev().Click(Index()); }
+void NumberBox::userDblClick() { ev().DblClick(Index()); }
+
+// ---- DateBox and TimeBox.
+
+template <class D>
+std::string DateWidget<D>::shown() const {
+  const auto& s = this->s_;
+  if (s.editing) return s.editText;
+  if (!s.invalidText.empty()) return s.invalidText;
+  if (s.value.isNull() || s.value.isEmpty()) return {};
+  return vb::Format(s.value, s.displayFormat.empty() ? s.format : s.displayFormat);
+}
+
+template <class D>
+vb::Variant DateWidget<D>::Value() const {
+  this->touch();
+  return this->s_.value.isEmpty() ? vb::Variant(vb::Null) : this->s_.value;
+}
+
+template <class D>
+D& DateWidget<D>::Value(const vb::Variant& v) {
+  this->touch();
+  if (v.isNull() || v.isEmpty()) {
+    store(vb::Variant(vb::Null), {});
+  } else if (const std::string* text = v.ifString()) {
+    vb::Variant parsed = parse(*text);
+    if (parsed.isNull()) invalidValue();
+    store(parsed, {});
+  } else {
+    store(vb::Variant(v.toDate()), {});
+  }
+  return this->self();
+}
+
+template <class D>
+void DateWidget<D>::store(vb::Variant v, std::string invalidText) {
+  auto& s = this->s_;
+  if (sameValue(v, s.value) && invalidText == s.invalidText) return;
+  s.value = std::move(v);
+  s.invalidText = std::move(invalidText);
+  if (s.editing) {
+    s.editText = !s.invalidText.empty() ? s.invalidText
+                 : s.value.isNull()     ? std::string()
+                                        : vb::Format(s.value, s.format);
+    s.selStart = s.selLength = 0;
+  }
+  this->changed(Prop::Value);
+  this->ev().Change(this->Index());
+}
+
+template <class D>
+bool DateWidget<D>::ValueIsNull() const {
+  return Value().isNull();
+}
+
+template <class D>
+std::string DateWidget<D>::Text() const {
+  this->touch();
+  return shown();
+}
+
+template <class D>
+D& DateWidget<D>::Text(std::string_view v) {
+  this->touch();
+  const std::string trimmed = vb::Trim(v);
+  if (trimmed.empty()) {
+    store(vb::Variant(vb::Null), {});
+    return this->self();
+  }
+  vb::Variant parsed = parse(trimmed);
+  if (parsed.isNull()) {
+    store(vb::Variant(vb::Null), std::string(v));
+  } else {
+    store(parsed, {});
+  }
+  return this->self();
+}
+
+template <class D>
+const std::string& DateWidget<D>::Format() const {
+  this->touch();
+  return this->s_.format;
+}
+template <class D>
+D& DateWidget<D>::Format(std::string v) {
+  this->touch();
+  this->s_.format = std::move(v);
+  this->changed(Prop::Format);
+  return this->self();
+}
+template <class D>
+const std::string& DateWidget<D>::DisplayFormat() const {
+  this->touch();
+  return this->s_.displayFormat;
+}
+template <class D>
+D& DateWidget<D>::DisplayFormat(std::string v) {
+  this->touch();
+  this->s_.displayFormat = std::move(v);
+  this->changed(Prop::Format);
+  return this->self();
+}
+template <class D>
+bool DateWidget<D>::ReadOnly() const {
+  this->touch();
+  return this->s_.readOnly;
+}
+template <class D>
+D& DateWidget<D>::ReadOnly(bool v) {
+  this->touch();
+  this->s_.readOnly = v;
+  this->changed(Prop::Locked);
+  return this->self();
+}
+template <class D>
+int DateWidget<D>::SelStart() const {
+  this->touch();
+  return this->s_.selStart;
+}
+template <class D>
+D& DateWidget<D>::SelStart(int v) {
+  this->touch();
+  this->s_.selStart = std::clamp(v, 0, static_cast<int>(detail::utf8Length(shown())));
+  this->s_.selLength = 0;
+  this->changed(Prop::Selection);
+  return this->self();
+}
+template <class D>
+int DateWidget<D>::SelLength() const {
+  this->touch();
+  return this->s_.selLength;
+}
+template <class D>
+D& DateWidget<D>::SelLength(int v) {
+  this->touch();
+  const int len = static_cast<int>(detail::utf8Length(shown()));
+  this->s_.selLength = std::clamp(v, 0, len - this->s_.selStart);
+  this->changed(Prop::Selection);
+  return this->self();
+}
+
+template <class D>
+void DateWidget<D>::onGotFocus() {
+  auto& s = this->s_;
+  s.editing = true;
+  s.fresh = true;
+  s.editText = !s.invalidText.empty() ? s.invalidText
+               : (s.value.isNull() || s.value.isEmpty()) ? std::string()
+                                                           : vb::Format(s.value, s.format);
+  s.selStart = 0;
+  s.selLength = static_cast<int>(detail::utf8Length(s.editText));
+  this->changed(Prop::Text);
+}
+
+template <class D>
+void DateWidget<D>::onLostFocus() {
+  this->s_.editing = false;
+  this->s_.fresh = false;
+  this->changed(Prop::Text);
+}
+
+template <class D>
+void DateWidget<D>::keyPressDefault(int keyAscii) {
+  auto& s = this->s_;
+  if (s.readOnly) return;
+  if (keyAscii != vbKeyBack && keyAscii < 32) return;
+  if (!s.editing) {
+    s.editing = true;
+    s.editText = shown();
+  }
+  if (s.fresh) {
+    s.editText.clear();
+    s.selStart = s.selLength = 0;
+    s.fresh = false;
+  }
+  TextEdit e{s.editText, s.selStart, s.selLength};
+  if (keyAscii == vbKeyBack) {
+    e.backspace();
+  } else {
+    e.insert(detail::ansiChar(keyAscii), 0);
+  }
+  const std::string typed = s.editText;
+  const int start = s.selStart;
+  vb::Variant parsed = vb::Trim(typed).empty() ? vb::Variant(vb::Null) : parse(typed);
+  std::string invalid = parsed.isNull() && !vb::Trim(typed).empty() ? typed : std::string();
+  if (!sameValue(parsed, s.value) || invalid != s.invalidText) {
+    s.value = parsed;
+    s.invalidText = invalid;
+    this->changed(Prop::Value);
+    this->ev().Change(this->Index());
+  } else {
+    this->changed(Prop::Text);
+  }
+  s.editText = typed;
+  s.selStart = start;
+  s.selLength = 0;
+}
+
+template <class D>
+bool DateWidget<D>::keyDownDefault(int keyCode, int) {
+  if (keyCode != vbKeyDelete) return false;
+  if (this->s_.readOnly) return true;
+  this->s_.fresh = false;
+  TextEdit{this->s_.editText, this->s_.selStart, this->s_.selLength}.deleteForward();
+  const std::string typed = this->s_.editText;
+  Text(typed);
+  this->s_.editText = typed;
+  return true;
+}
+
+template <class D>
+void DateWidget<D>::userClick() {
+  this->ev().Click(this->Index());
+}
+template <class D>
+void DateWidget<D>::userDblClick() {
+  this->ev().DblClick(this->Index());
+}
+
+template class DateWidget<DateBox>;
+template class DateWidget<TimeBox>;
+
+DateBox::DateBox(Host host, std::string name, std::string format) : DateWidget(host, std::move(name), Kind::DateBox) {
+  s_.format = std::move(format);
+  s_.value = vb::Variant(vb::Null);
+  Control::BackColor(vbWindowBackground);
+  Control::ForeColor(vbWindowText);
+}
+
+vb::Variant DateBox::parse(std::string_view text) const {
+  const vb::Variant t{std::string(text)};
+  if (!vb::IsDate(t)) return vb::Variant(vb::Null);
+  return vb::Variant(vb::CDate(t));
+}
+
+TimeBox::TimeBox(Host host, std::string name, std::string format) : DateWidget(host, std::move(name), Kind::TimeBox) {
+  s_.format = std::move(format);
+  s_.value = vb::Variant(vb::Null);
+  Control::BackColor(vbWindowBackground);
+  Control::ForeColor(vbWindowText);
+}
+
+vb::Variant TimeBox::parse(std::string_view text) const {
+  if (auto t = parseTimeOfDay(text)) return vb::Variant(*t);
+  const vb::Variant v{std::string(text)};
+  if (!vb::IsDate(v)) return vb::Variant(vb::Null);
+  return vb::Variant(vb::CDate(v));
+}
+
+std::optional<vb::Date> parseTimeOfDay(std::string_view text) {
+  std::string t = vb::UCase(vb::Trim(text));
+  int half = 0;
+  for (const char* suffix : {"AM", "A.M.", "PM", "P.M."}) {
+    const std::string sfx = suffix;
+    if (t.size() > sfx.size() && t.compare(t.size() - sfx.size(), sfx.size(), sfx) == 0) {
+      half = sfx[0] == 'A' ? 1 : 2;
+      t = vb::Trim(t.substr(0, t.size() - sfx.size()));
+      break;
+    }
+  }
+  int parts[3] = {0, 0, 0};
+  int count = 0;
+  std::size_t i = 0;
+  while (i < t.size() && count < 3) {
+    if (!std::isdigit(static_cast<unsigned char>(t[i]))) return std::nullopt;
+    int value = 0;
+    int digits = 0;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])) && digits < 3) {
+      value = value * 10 + (t[i] - '0');
+      ++i;
+      ++digits;
+    }
+    parts[count++] = value;
+    if (i < t.size()) {
+      if (t[i] != ':') return std::nullopt;
+      ++i;
+      if (i == t.size()) return std::nullopt;
+    }
+  }
+  if (i != t.size() || count < 2) return std::nullopt;
+  int h = parts[0];
+  if (half) {
+    if (h < 1 || h > 12) return std::nullopt;
+    h = h % 12 + (half == 2 ? 12 : 0);
+  }
+  if (h > 23 || parts[1] > 59 || parts[2] > 59) return std::nullopt;
+  return vb::Date::fromSerial((h * 3600 + parts[1] * 60 + parts[2]) / 86400.0);
+}
+
+}  // namespace forms

@@ -1,0 +1,293 @@
+#pragma once
+// Input boxes for shaped values: the masked edit box, the date picker, and the number, date and
+// time input boxes.
+//
+// Number, date and time boxes hold a Value (Null when empty) and show it through DisplayFormat
+// when they do not have the focus (Format while they do): "#####" shows nothing for 0,
+// "#,###,##0.00" shows 1,234.50. The first character typed after the box takes the focus replaces
+// its whole text; each edit updates Value and raises Change.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/control.h"
+#include "platform/vb/date.h"
+#include "platform/vb/variant.h"
+
+namespace forms {
+
+// ---- MaskEdBox (and the TDBMask-style mask box).
+struct MaskPosition {
+  enum class Type { Literal, Digit, Letter, AlphaNumeric, Any };
+  Type type = Type::Literal;
+  std::string literal;  // for literals
+  bool optional = false;
+  int caseConversion = 0;  // +1 upper, -1 lower
+};
+struct MaskState {
+  std::string mask;
+  std::vector<MaskPosition> positions;
+  std::vector<std::string> cells;  // one per position: the character held, "" when empty
+  std::string plain;               // the text when there is no mask
+  std::string promptChar = "_";
+  bool promptInclude = true;
+  std::string format;
+  int maxLength = 0;
+  int selStart = 0;
+  int selLength = 0;
+  bool locked = false;
+};
+struct MaskEdBoxEvents : FocusEvents {
+  Event<> Change;
+  Event<> Click;
+  Event<> DblClick;
+};
+// Mask characters: # digit, 9 digit or blank, ? letter, A letter or digit, a letter, digit or
+// blank, & any character, C any character or blank, > upper case and < lower case for what
+// follows, \ makes the next character a literal; every other character is a literal.
+class MaskEdBox : public Widget<MaskEdBox, MaskState>, public MaskEdBoxEvents {
+ public:
+  using Events = MaskEdBoxEvents;
+  MaskEdBox(Host host, std::string name, std::string mask = {});
+
+  const std::string& Mask() const;
+  MaskEdBox& Mask(std::string v);  // empties the box
+  // The text with its literals, and the prompt character in each empty position.
+  std::string Text() const;
+  // Fills the positions in order as typing would ("" empties); vb::Error 380 when it does not fit.
+  MaskEdBox& Text(std::string_view v);
+  // What was typed, without literals and empty positions.
+  std::string ClipText() const;
+  const std::string& PromptChar() const;
+  MaskEdBox& PromptChar(std::string v);
+  bool PromptInclude() const;
+  MaskEdBox& PromptInclude(bool v);
+  const std::string& Format() const;
+  MaskEdBox& Format(std::string v);
+  int MaxLength() const;
+  MaskEdBox& MaxLength(int v);
+  int SelStart() const;
+  MaskEdBox& SelStart(int v);
+  int SelLength() const;
+  MaskEdBox& SelLength(int v);
+  std::string SelText() const;
+  bool Locked() const;
+  MaskEdBox& Locked(bool v);
+  // The clip text as a value (the mask boxes' Value).
+  vb::Variant Value() const { return vb::Variant(ClipText()); }
+  bool focusable() const override { return true; }
+  bool paste(std::string_view text);
+
+ protected:
+  bool keyDownDefault(int keyCode, int shift) override;
+  void keyPressDefault(int keyAscii) override;
+  void userClick() override;
+  void userDblClick() override;
+
+ private:
+  std::string render() const;
+  bool accepts(const MaskPosition& p, std::string& ch) const;
+  int nextInput(int from) const;
+  bool put(const std::string& ch);
+  void edited(const std::string& before);
+};
+using MaskBox = MaskEdBox;
+
+// ---- DTPicker.
+enum DTPickerFormat : int { dtpLongDate = 0, dtpShortDate = 1, dtpTime = 2, dtpCustom = 3 };
+struct DTPickerState {
+  vb::Variant value;  // a date, or Null when the check box is cleared
+  vb::Date minDate;
+  vb::Date maxDate;
+  bool checkBox = false;
+  int format = dtpShortDate;
+  std::string customFormat;
+  bool upDown = false;
+};
+struct DTPickerEvents : FocusEvents {
+  Event<> Change;
+  Event<> Click;
+  Event<> CloseUp;
+  Event<> DropDown;
+};
+class DTPicker : public Widget<DTPicker, DTPickerState>, public DTPickerEvents {
+ public:
+  using Events = DTPickerEvents;
+  DTPicker(Host host, std::string name);
+
+  // The date, or Null when CheckBox is on and the box is cleared.
+  vb::Variant Value() const;
+  // Raises Change when it changes; vb::Error 380 outside MinDate..MaxDate, or Null without CheckBox.
+  DTPicker& Value(const vb::Variant& v);
+  vb::Date MinDate() const;
+  DTPicker& MinDate(vb::Date v);
+  vb::Date MaxDate() const;
+  DTPicker& MaxDate(vb::Date v);
+  bool CheckBox() const;
+  DTPicker& CheckBox(bool v);
+  int Format() const;
+  DTPicker& Format(int v);
+  // Custom format in the picker's own letters: d, dd, ddd, dddd, M, MM, MMM, MMMM, yy, yyyy,
+  // h, hh, H, HH, m, mm, s, ss, tt.
+  const std::string& CustomFormat() const;
+  DTPicker& CustomFormat(std::string v);
+  int Year() const;
+  int Month() const;
+  int Day() const;
+  // The value as the picker shows it.
+  std::string Text() const;
+  bool focusable() const override { return true; }
+  // The person picks a date (or clears the check box with Null): false when outside the range.
+  bool pick(const vb::Variant& v);
+
+ protected:
+  bool keyDownDefault(int keyCode, int shift) override;
+  void userClick() override;
+};
+
+// ---- NumberBox (TDBNumber).
+struct NumberBoxState {
+  vb::Variant value = vb::Variant(0.0);  // a number, or Null
+  std::string format;                    // while editing
+  std::string displayFormat;             // otherwise
+  double minValue = -99999999999.0;
+  double maxValue = 99999999999.0;
+  bool readOnly = false;
+  int alignment = vbRightJustify;
+  std::string editText;
+  bool editing = false;
+  bool fresh = false;
+  int selStart = 0;
+  int selLength = 0;
+};
+struct NumberBoxEvents : FocusEvents {
+  Event<> Change;
+  Event<> Click;
+  Event<> DblClick;
+};
+class NumberBox : public Widget<NumberBox, NumberBoxState>, public NumberBoxEvents {
+ public:
+  using Events = NumberBoxEvents;
+  NumberBox(Host host, std::string name, std::string displayFormat = {});
+
+  vb::Variant Value() const;
+  // Raises Change when it changes; vb::Error 380 outside MinValue..MaxValue.
+  NumberBox& Value(const vb::Variant& v);
+  bool ValueIsNull() const;
+  NumberBox& ValueIsNull(bool v);
+  std::string Text() const;
+  // Reads the number from the text ("1,500.00", "$25", "" for Null).
+  NumberBox& Text(std::string_view v);
+  const std::string& Format() const;
+  NumberBox& Format(std::string v);
+  const std::string& DisplayFormat() const;
+  NumberBox& DisplayFormat(std::string v);
+  double MinValue() const;
+  NumberBox& MinValue(double v);
+  double MaxValue() const;
+  NumberBox& MaxValue(double v);
+  bool ReadOnly() const;
+  NumberBox& ReadOnly(bool v);
+  int Alignment() const;
+  NumberBox& Alignment(int v);
+  int SelStart() const;
+  NumberBox& SelStart(int v);
+  int SelLength() const;
+  NumberBox& SelLength(int v);
+  bool focusable() const override { return true; }
+
+ protected:
+  void onGotFocus() override;
+  void onLostFocus() override;
+  bool keyDownDefault(int keyCode, int shift) override;
+  void keyPressDefault(int keyAscii) override;
+  void userClick() override;
+  void userDblClick() override;
+
+ private:
+  std::string shown() const;
+  void store(vb::Variant v);
+  void editedText();
+};
+
+// ---- DateBox (TDBDate) and TimeBox (TDBTime).
+struct DateBoxState {
+  vb::Variant value;  // a date (or time), or Null
+  std::string format;
+  std::string displayFormat;
+  std::string invalidText;  // text that is no date, kept until replaced
+  bool readOnly = false;
+  std::string editText;
+  bool editing = false;
+  bool fresh = false;
+  int selStart = 0;
+  int selLength = 0;
+};
+struct DateBoxEvents : FocusEvents {
+  Event<> Change;
+  Event<> Click;
+  Event<> DblClick;
+};
+template <class D>
+class DateWidget : public Widget<D, DateBoxState> {
+ public:
+  vb::Variant Value() const;
+  D& Value(const vb::Variant& v);  // a date, a text that reads as one, or Null; Change when it changes
+  bool ValueIsNull() const;
+  std::string Text() const;
+  // A text that reads as a date sets the value; any other text is kept and the value is Null.
+  D& Text(std::string_view v);
+  const std::string& Format() const;
+  D& Format(std::string v);
+  const std::string& DisplayFormat() const;
+  D& DisplayFormat(std::string v);
+  bool ReadOnly() const;
+  D& ReadOnly(bool v);
+  int SelStart() const;
+  D& SelStart(int v);
+  int SelLength() const;
+  D& SelLength(int v);
+  bool focusable() const override { return true; }
+
+ protected:
+  using Widget<D, DateBoxState>::Widget;
+  void onGotFocus() override;
+  void onLostFocus() override;
+  bool keyDownDefault(int keyCode, int shift) override;
+  void keyPressDefault(int keyAscii) override;
+  void userClick() override;
+  void userDblClick() override;
+  // Reads a typed text as a value: a Date, or Null.
+  virtual vb::Variant parse(std::string_view text) const = 0;
+
+ private:
+  std::string shown() const;
+  void store(vb::Variant v, std::string invalidText);
+};
+
+class DateBox : public DateWidget<DateBox>, public DateBoxEvents {
+ public:
+  using Events = DateBoxEvents;
+  DateBox(Host host, std::string name, std::string format = "dd/mm/yyyy");
+
+ protected:
+  vb::Variant parse(std::string_view text) const override;
+};
+
+class TimeBox : public DateWidget<TimeBox>, public DateBoxEvents {
+ public:
+  using Events = DateBoxEvents;
+  TimeBox(Host host, std::string name, std::string format = "hh:mm");
+
+ protected:
+  vb::Variant parse(std::string_view text) const override;
+};
+
+extern template class DateWidget<DateBox>;
+extern template class DateWidget<TimeBox>;
+
+// Reads "14:30", "2:30 PM", "14:30:15" as a time of day; nothing when it is not one.
+std::optional<vb::Date> parseTimeOfDay(std::string_view text);
+
+}  // namespace forms

@@ -1,0 +1,122 @@
+#pragma once
+// Internals shared by the runtime's own source files. Not for windows or business code.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/forms/runtime.h"
+
+namespace forms {
+
+class Control;
+class Form;
+class MDIForm;
+class Timer;
+class Menu;
+
+int defaultAnswer(int style);
+
+namespace detail {
+
+// Raises the runtime error `number` as a vb::Error.
+[[noreturn]] void raise(int number, const std::string& description);
+
+struct Runtime {
+  static Runtime& get();
+
+  std::map<std::type_index, std::unique_ptr<Form>> instances;
+  std::vector<Form*> loaded;      // load order
+  std::vector<Form*> modalStack;  // innermost last
+  std::vector<Form*> zOrder;      // shown windows, most recently activated last
+  Form* active = nullptr;
+  MDIForm* mdi = nullptr;
+  bool ended = false;
+  int screenPointer = 0;
+  std::string printer;
+  std::vector<Timer*> timers;
+
+  void activateTop();  // after a window closes: the top modal window, else the last shown
+  void reset();
+};
+
+// The input model: focus moves, keys, clicks. Shared by the user entry points (user.h) and by
+// the controls' own methods.
+struct Input {
+  static bool alive(const Form& f);
+  static bool moveFocus(Form& f, Control* target);
+  static void focusFirst(Form& f);
+  static bool tab(Form& f, bool backwards);
+  // A whole key stroke on the window's focused control: KeyDown, KeyPress for the keys that make
+  // a character (Enter, Escape, Backspace), KeyUp.
+  static bool key(Form& f, int keyCode, int shift);
+  // One typed character (UTF-8), with its KeyDown/KeyPress/KeyUp.
+  static bool typeChar(Form& f, std::string_view ch);
+  static bool click(Control& c);
+  static bool dblClick(Control& c);
+  static bool focus(Control& c);
+  static bool pressButtonByKey(Control& button);
+  static bool accessKey(Form& f, char letter);
+  static Menu* shortcutMenu(Form& f, int keyCode, int shift);
+  static bool clickMenu(Menu& m);
+  static Control* keyTarget(Form& f);
+  static bool closeBox(Form& f);
+  static bool activate(Form& f);
+  static bool resize(Form& f, int width, int height, int windowState);
+  static void pressChar(Form& f, Control* c, int keyAscii);
+  static void keyUpPhase(Form& f, Control* c, int keyCode, int shift);
+
+  // Raising the focus events of a control.
+  static void raiseGotFocus(Control& c);
+  static void raiseLostFocus(Control& c);
+  static bool raiseValidate(Control& c);  // true when cancelled
+  static int raiseKeyPress(Control& c, int keyAscii);
+  static int raiseKeyDown(Control& c, int keyCode, int shift);
+  static int raiseKeyUp(Control& c, int keyCode, int shift);
+  static void raiseMouse(Control& c, bool down, int button, int shift);
+  static void userClick(Control& c);
+  static void userDblClick(Control& c);
+  static bool keyDownDefault(Control& c, int keyCode, int shift);
+  static void keyPressDefault(Control& c, int keyAscii);
+};
+
+// Timers.
+void armTimer(Timer& t);
+void disarmTimer(Timer& t);
+void armTimersOf(Form& f);
+void disarmTimersOf(Form& f);
+
+// UTF-8 helpers: texts are UTF-8, positions and lengths count characters.
+std::size_t utf8Length(std::string_view s);
+std::size_t utf8Offset(std::string_view s, std::size_t chars);  // byte offset of character `chars`
+std::string utf8Mid(std::string_view s, std::size_t start, std::size_t count);
+std::vector<std::string> utf8Chars(std::string_view s);
+// The workstation code of a character (Windows-1252) and back.
+int ansiCode(std::string_view ch);
+std::string ansiChar(int code);
+// Case-insensitive comparison as the list boxes sort (Spanish letters folded).
+int compareText(std::string_view a, std::string_view b);
+std::string upper(std::string_view s);
+// Editing of a one-line or multi-line text with a selection, as a text box does it. Positions
+// count characters. Each returns true when the text changed.
+struct TextEdit {
+  std::string& text;
+  int& selStart;
+  int& selLength;
+  void clamp();
+  // Replaces the selection by `s`, cut to what `maxLength` (0: no limit) still allows.
+  bool insert(std::string_view s, int maxLength);
+  bool backspace();
+  bool deleteForward();
+  void caret(int position);
+  void selectAll();
+};
+
+// The access key of a caption: the letter after a single "&", upper-cased; 0 when none.
+char accessKeyOf(std::string_view caption);
+
+}  // namespace detail
+}  // namespace forms

@@ -1,0 +1,172 @@
+// Desktop services through the headless desktop: message and input boxes (and the driver failing
+// the test on an unexpected one), the hourglass, printers, clipboard, documents, clock.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/forms/testing/driver.h"
+
+using namespace forms;
+using forms::testing::Driver;
+
+namespace {
+
+TEST(MessageBoxes, EveryBoxIsRecordedWithItsButtonsIconDefaultAndTitle) {
+  struct Case {
+    int style;
+    const char* title;
+    int buttons, icon, defaultButton;
+    const char* shownTitle;
+  };
+  const Case cases[] = {
+      {vbOKOnly, "", vbOKOnly, 0, 1, "Zentrolia"},  // no title: the program's own
+      {vbOKCancel | vbExclamation, "Velquor", vbOKCancel, vbExclamation, 1, "Velquor"},
+      {vbYesNo | vbQuestion | vbDefaultButton2, "Velquor", vbYesNo, vbQuestion, 2, "Velquor"},
+      {vbYesNoCancel | vbCritical | vbDefaultButton3, "Velquor", vbYesNoCancel, vbCritical, 3, "Velquor"},
+      {vbInformation, "Otro", vbOKOnly, vbInformation, 1, "Otro"},
+  };
+  Driver d;
+  for (const auto& c : cases) {
+    d.answer(vbOK);
+    EXPECT_EQ(MsgBox("Texto", c.style, c.title), vbOK);
+    const RecordedBox& b = d.lastBox();
+    EXPECT_EQ(b.prompt, "Texto");
+    EXPECT_EQ(b.buttons, c.buttons);
+    EXPECT_EQ(b.icon, c.icon);
+    EXPECT_EQ(b.defaultButton, c.defaultButton);
+    EXPECT_EQ(b.title, c.shownTitle);
+  }
+  EXPECT_EQ(d.boxes().size(), 5u);
+}
+
+TEST(MessageBoxes, QueuedAnswersAreGivenInOrder) {
+  Driver d;
+  d.answer(vbNo).answer(vbYes, "Segunda?");
+  EXPECT_EQ(MsgBox("Primera?", vbYesNo), vbNo);
+  EXPECT_EQ(MsgBox("Segunda?", vbYesNo), vbYes);
+  EXPECT_TRUE(d.sawBox("Primera?"));
+  EXPECT_FALSE(d.sawBox("Tercera?"));
+}
+
+TEST(MessageBoxes, AnUnexpectedBoxFailsTheTestWithItsText) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        Driver d;
+        MsgBox("Sistema no configurado", vbOKOnly, "Velquor");
+      },
+      "Sistema no configurado");
+}
+
+TEST(MessageBoxes, ABoxThatSaysSomethingElseFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        Driver d;
+        d.answer(vbYes, "Desea Salir de la Ventana?");
+        MsgBox("Desea Grabar esta Información?", vbYesNo);
+      },
+      "Desea Grabar esta Información?");
+}
+
+TEST(MessageBoxes, AnAnswerNoBoxAskedForFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        Driver d;
+        d.answer(vbOK);
+      },
+      "no box asked for them");
+}
+
+TEST(InputBoxes, AnswersAndCancelAreQueuedToo) {
+  Driver d;
+  d.input("ADMIN").cancelInput();
+  EXPECT_EQ(InputBox("Usuario:", "Autoriza", "x"), "ADMIN");
+  EXPECT_EQ(InputBox("Contraseña:"), "");
+  ASSERT_EQ(d.inputs().size(), 2u);
+  EXPECT_EQ(d.inputs()[0].title, "Autoriza");
+  EXPECT_EQ(d.inputs()[0].defaultText, "x");
+  EXPECT_EQ(d.inputs()[1].title, "Zentrolia");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        Driver inner;
+        InputBox("Clave:");
+      },
+      "Clave:");
+}
+
+TEST(MousePointer, TheGuardRestoresThePointerOnEveryExit) {
+  Driver d;
+  {
+    Hourglass wait;
+    EXPECT_EQ(d.mousePointer(), vbHourglass);
+    EXPECT_EQ(ScreenMousePointer(), vbHourglass);
+  }
+  EXPECT_EQ(d.mousePointer(), vbDefault);
+  try {
+    Hourglass wait;
+    throw std::runtime_error("falla a la mitad");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(d.mousePointer(), vbDefault);
+  {
+    ScreenMousePointer(vbArrow);
+    Hourglass nested;
+    {
+      Hourglass inner;
+    }
+    EXPECT_EQ(d.mousePointer(), vbHourglass);
+  }
+  EXPECT_EQ(d.mousePointer(), vbArrow);
+}
+
+TEST(Workstation, PrintersClipboardDocumentsAndFolders) {
+  Driver d;
+  d.setPrinters({{"HP LaserJet", "winspool", "LPT1:"}, {"PDF", "winspool", "FILE:"}});
+  ASSERT_EQ(Printers().size(), 2u);
+  EXPECT_EQ(Printers()[1].Port, "FILE:");
+  EXPECT_EQ(CurrentPrinter(), "HP LaserJet");
+  CurrentPrinter("PDF");
+  EXPECT_EQ(CurrentPrinter(), "PDF");
+
+  Clipboard::SetText("RFC000101AAA");
+  EXPECT_EQ(Clipboard::GetText(), "RFC000101AAA");
+  Clipboard::Clear();
+  EXPECT_EQ(Clipboard::GetText(), "");
+
+  EXPECT_TRUE(OpenDocument("https://example.invalid/zentrolia.exe"));
+  ASSERT_EQ(d.openedDocuments().size(), 1u);
+  EXPECT_EQ(d.openedDocuments()[0].target, "https://example.invalid/zentrolia.exe");
+  EXPECT_EQ(d.openedDocuments()[0].verb, "open");
+
+  d.setCurrentFolder("/tmp/instalaciones");
+  EXPECT_EQ(CurDir(), "/tmp/instalaciones");
+  EXPECT_FALSE(AppPath().empty());
+}
+
+TEST(Clock, TheWorkstationDateAdvancesWithTheVirtualClock) {
+  Driver d;
+  d.setNow(*vb::Date::fromParts(2024, 12, 31, 23, 59, 0));
+  d.advance(60 * 1000);
+  EXPECT_EQ(Now(), *vb::Date::fromParts(2025, 1, 1, 0, 0, 0));
+}
+
+TEST(Events, DoEventsReturnsTheLoadedWindowsAndRunsTimersDue) {
+  class frm_espera : public Form {
+   public:
+    Timer tmr{this, "tmr", 100};
+    int ticks = 0;
+    frm_espera() : Form("frm_espera") {
+      tmr.Tick = [this] { ++ticks; };
+    }
+  };
+  Driver d;
+  auto& w = get<frm_espera>();
+  EXPECT_EQ(DoEvents(), 1);
+  d.desktop().advance(0);
+  EXPECT_EQ(w.ticks, 0);
+  d.advance(100);
+  EXPECT_EQ(w.ticks, 1);
+}
+
+}  // namespace
