@@ -8,9 +8,11 @@
 
 #include <algorithm>
 
+#include "platform/forms/msgbox.h"
 #include "platform/report/error.h"
 #include "platform/report/preview.h"
 #include "platform/report/qt_support.h"
+#include "platform/report/windows.h"
 
 namespace report {
 
@@ -31,30 +33,28 @@ void prune() {
   v.erase(std::remove_if(v.begin(), v.end(), [](const auto& p) { return !p->isOpen(); }), v.end());
 }
 
-std::optional<Printer>& chosen() {
-  static std::optional<Printer> printer;
-  return printer;
-}
-
-Printer fromInfo(const QPrinterInfo& info) {
-  return Printer{info.printerName().toStdString(), info.makeAndModel().toStdString(), std::string()};
-}
-
 }  // namespace
 
-void Output::showPreview(const std::shared_ptr<Preview>& preview) { keepOpen(preview); }
-
-std::vector<Printer> Output::printers() {
-  qt::ensureApplication();
-  std::vector<Printer> list;
-  const QPrinterInfo def = QPrinterInfo::defaultPrinter();
-  if (!def.isNull()) list.push_back(fromInfo(def));
-  for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
-    if (info.printerName() != def.printerName()) list.push_back(fromInfo(info));
-  return list;
+void Output::showPreview(const std::shared_ptr<Preview>& preview) {
+  keepOpen(preview);
+  forms::get<frm_VistaPrevia>().Muestra(preview);
 }
 
-std::optional<Printer> Output::choosePrinter() { return currentPrinter(); }
+std::vector<Printer> Output::printers() { return forms::Printers(); }
+
+std::optional<Printer> Output::choosePrinter() {
+  std::vector<Printer> list = printers();
+  if (list.empty()) {
+    forms::MsgBox("No hay impresoras instaladas", forms::vbExclamation, "Velquor");
+    return std::nullopt;
+  }
+  auto& dialog = forms::instance<frm_Impresoras>();
+  dialog.impresoras = std::move(list);
+  auto current = currentPrinter();
+  dialog.actual = current ? current->DeviceName : std::string();
+  dialog.Show(forms::vbModal);
+  return dialog.elegida;
+}
 
 void Output::print(const Document& doc, const Printer& target, int copies) {
   qt::ensureApplication();
@@ -106,12 +106,17 @@ void keepOpen(const std::shared_ptr<Preview>& preview) {
 }
 
 std::optional<Printer> currentPrinter() {
-  if (chosen()) return chosen();
-  auto list = output().printers();
+  const std::vector<Printer> list = output().printers();
+  const std::string name = forms::CurrentPrinter();
+  if (!name.empty()) {
+    for (const Printer& p : list)
+      if (p.DeviceName == name) return p;
+    return Printer{name, std::string(), std::string()};
+  }
   if (list.empty()) return std::nullopt;
   return list.front();
 }
 
-void setCurrentPrinter(std::optional<Printer> printer) { chosen() = std::move(printer); }
+void setCurrentPrinter(std::optional<Printer> printer) { forms::CurrentPrinter(printer ? printer->DeviceName : std::string()); }
 
 }  // namespace report

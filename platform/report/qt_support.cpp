@@ -15,6 +15,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <string>
 
 #include "platform/report/error.h"
@@ -126,6 +127,22 @@ bool imageReadable(const std::string& path) {
   ensureApplication();
   QImageReader reader(QString::fromStdString(path));
   return reader.canRead();
+}
+
+bool writePageImage(const Document& doc, const Page& page, double dotsPerInch, const std::string& path) {
+  ensureApplication();
+  const double d = dotsPerInch / 25.4;
+  QImage image(std::max(1, static_cast<int>(doc.pageWidth * d + 0.5)), std::max(1, static_cast<int>(doc.pageHeight * d + 0.5)),
+               QImage::Format_RGB32);
+  const int dotsPerMeter = static_cast<int>(dotsPerInch / 0.0254 + 0.5);
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    paintPage(painter, page);
+  }
+  return image.save(QString::fromStdString(path), "PNG");
 }
 
 void paintPage(QPainter& painter, const Page& page) {

@@ -25,6 +25,10 @@ std::vector<std::string> wrap(const std::string& text, const Font& font, double 
 // Whether `path` is an image file Qt can read.
 bool imageReadable(const std::string& path);
 
+// Writes `page` as a PNG image at `dotsPerInch` (96 is the sheet's real size on a common
+// screen); false when the file could not be written.
+bool writePageImage(const Document& doc, const Page& page, double dotsPerInch, const std::string& path);
+
 // Draws `page` with its sheet's top-left corner at the painter's origin, on a device whose
 // resolution the painter reports.
 void paintPage(QPainter& painter, const Page& page);

@@ -89,14 +89,26 @@ class RecordingOutput final : public report::Output {
   }
 };
 
-// Installs a RecordingOutput and an environment reading through `connection` with a fixed clock
-// (15/06/2024 10:30), and puts both back afterwards.
+// Records print jobs only: previews and the printer choice go to the report windows.
+class PrintRecorder final : public report::Output {
+ public:
+  std::vector<PrintJob> jobs;
+  void print(const report::Document& doc, const report::Printer& printer, int copies) override {
+    jobs.push_back({doc, printer, copies});
+  }
+};
+
+// Installs an environment reading through `connection` with a fixed clock (15/06/2024 10:30)
+// and an output hook (a RecordingOutput unless another is given), and puts both back afterwards.
 class ReportScope {
  public:
-  explicit ReportScope(db::Connection* connection) {
-    auto recording = std::make_unique<RecordingOutput>();
-    output_ = recording.get();
-    previous_ = report::installOutput(std::move(recording));
+  explicit ReportScope(db::Connection* connection, std::unique_ptr<report::Output> hook = nullptr) {
+    if (!hook) {
+      auto recording = std::make_unique<RecordingOutput>();
+      output_ = recording.get();
+      hook = std::move(recording);
+    }
+    previous_ = report::installOutput(std::move(hook));
     report::Environment env;
     env.connection = [connection] { return connection; };
     env.reportsRoot = [this] { return root_; };
@@ -112,11 +124,11 @@ class ReportScope {
   ReportScope(const ReportScope&) = delete;
   ReportScope& operator=(const ReportScope&) = delete;
 
-  RecordingOutput& output() { return *output_; }
+  RecordingOutput& output() { return *output_; }  // when the scope made it
   void setReportsRoot(fs::path root) { root_ = std::move(root); }
 
  private:
-  RecordingOutput* output_;
+  RecordingOutput* output_ = nullptr;
   std::unique_ptr<report::Output> previous_;
   fs::path root_;
 };
