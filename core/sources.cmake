@@ -3,5 +3,6 @@ zen_library(zen_core
     confi_velquor.cpp
     ip_config.cpp
     login_state.cpp
+    report_setup.cpp
     sql_utils.cpp
-  DEPS zen_vb zen_os zen_db zen_forms)
+  DEPS zen_vb zen_os zen_db zen_forms zen_report)
