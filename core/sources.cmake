@@ -10,7 +10,8 @@ zen_library(zen_core
     parametros.cpp
     publico.cpp
     reloj.cpp
+    report_setup.cpp
     sql_utils.cpp
     v_parame.cpp
     validaciones.cpp
-  DEPS zen_vb zen_os zen_db zen_forms)
+  DEPS zen_vb zen_os zen_db zen_forms zen_report)
