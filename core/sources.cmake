@@ -1,17 +1,6 @@
+# Every source of the folder belongs to the core library; windows and records are added by
+# creating their files.
+file(GLOB zen_core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 zen_library(zen_core
-  SOURCES
-    confi_velquor.cpp
-    formas.cpp
-    frm_views.cpp
-    g_empresas.cpp
-    g_usuarios.cpp
-    ip_config.cpp
-    login_state.cpp
-    parametros.cpp
-    publico.cpp
-    reloj.cpp
-    report_setup.cpp
-    sql_utils.cpp
-    v_parame.cpp
-    validaciones.cpp
+  SOURCES ${zen_core_sources}
   DEPS zen_vb zen_os zen_db zen_forms zen_report)
