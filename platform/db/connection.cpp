@@ -1,0 +1,410 @@
+// Connections, statements, batches, errors and transaction scopes on libpq.
+#include "platform/db/connection.h"
+
+#include <cstring>
+
+#include "platform/db/internal.h"
+
+namespace db {
+
+namespace {
+
+const char* const kNotOpen = "La conexión no está abierta";
+
+std::string firstDescription(const std::vector<ErrorItem>& items) {
+  return items.empty() ? std::string("Error de la base de datos") : items.front().description;
+}
+
+std::string trimmed(const char* text) {
+  std::string s = text ? text : "";
+  while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
+  return s;
+}
+
+// Refusals the database raises with SQLSTATE class P5 carry their number as the message.
+int refusalNumber(const std::string& sqlState, const std::string& message) {
+  if (!sqlState.starts_with("P5")) return 0;
+  std::size_t i = 0;
+  if (i < message.size() && message[i] == '-') ++i;
+  std::size_t digits = i;
+  while (digits < message.size() && message[digits] >= '0' && message[digits] <= '9') ++digits;
+  if (digits == i || digits - i > 9) return 0;
+  if (digits < message.size() && message[digits] != ' ' && message[digits] != ':') return 0;
+  return std::stoi(message.substr(0, digits));
+}
+
+ErrorItem itemFrom(const PGresult* r) {
+  ErrorItem item;
+  const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+  const char* primary = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+  const char* detail = PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL);
+  item.sqlState = state ? state : "";
+  item.description = primary ? std::string(primary) : trimmed(PQresultErrorMessage(r));
+  item.nativeNumber = refusalNumber(item.sqlState, item.description);
+  if (item.nativeNumber == 0 && detail && *detail) item.description += "\n" + std::string(detail);
+  return item;
+}
+
+void quietNotices(void*, const PGresult*) {}
+
+bool writes(const PGresult* r) {
+  const char* tag = PQcmdStatus(const_cast<PGresult*>(r));
+  return std::strncmp(tag, "INSERT", 6) == 0 || std::strncmp(tag, "UPDATE", 6) == 0 ||
+         std::strncmp(tag, "DELETE", 6) == 0 || std::strncmp(tag, "MERGE", 5) == 0;
+}
+
+std::int64_t affected(const PGresult* r) {
+  const char* n = PQcmdTuples(const_cast<PGresult*>(r));
+  return *n ? std::stoll(n) : 0;
+}
+
+// A conninfo value in single quotes, with backslashes and apostrophes escaped.
+std::string quoted(std::string_view value) {
+  std::string out = "'";
+  for (char c : value) {
+    if (c == '\\' || c == '\'') out += '\\';
+    out += c;
+  }
+  out += '\'';
+  return out;
+}
+
+}  // namespace
+
+Error::Error(ErrorKind kind, std::vector<ErrorItem> items)
+    : std::runtime_error(firstDescription(items)), kind_(kind), items_(std::move(items)) {}
+
+Error::Error(ErrorKind kind, const std::string& description)
+    : std::runtime_error(description), kind_(kind), items_{ErrorItem{description, 0, {}}} {}
+
+int Error::number() const noexcept { return items_.empty() ? 0 : items_.front().nativeNumber; }
+std::string Error::sqlState() const { return items_.empty() ? std::string() : items_.front().sqlState; }
+std::string Error::description() const { return firstDescription(items_); }
+
+namespace detail {
+
+Session::~Session() { close(); }
+
+bool Session::isOpen() const { return conn && PQstatus(conn) == CONNECTION_OK; }
+
+void Session::close() noexcept {
+  if (conn) PQfinish(conn);
+  conn = nullptr;
+  level = 0;
+  doomed = false;
+  doomedBy.clear();
+  citext.clear();
+  tables.clear();
+}
+
+void Session::requireOpen() {
+  if (!isOpen()) raise(ErrorKind::NotOpen, kNotOpen);
+}
+
+void Session::raise(const Error& e) {
+  errors = e.errors();
+  if (level > 0 && !doomed &&
+      (e.kind() == ErrorKind::Server || e.kind() == ErrorKind::RowChanged)) {
+    doomed = true;
+    doomedBy = e.errors();
+  }
+  if (e.kind() == ErrorKind::RowChanged) throw RowChangedError(e.description());
+  throw e;
+}
+
+void Session::raise(ErrorKind kind, const std::string& description) { raise(Error(kind, description)); }
+
+void Session::raiseRowChanged(const std::string& description) {
+  raise(Error(ErrorKind::RowChanged, description));
+}
+
+void Session::open(const std::string& conninfo) {
+  close();
+  std::string timeout = std::to_string(connectTimeout);
+  // Later entries override earlier ones: the caller's arguments win over these defaults.
+  const char* const keys[] = {"connect_timeout", "fallback_application_name", "dbname", nullptr};
+  const char* const values[] = {timeout.c_str(), "zentrolia", conninfo.c_str(), nullptr};
+  PGconn* c = PQconnectdbParams(keys, values, 1);
+  if (!c) raise(ErrorKind::Connection, "Sin memoria para conectar");
+  if (PQstatus(c) != CONNECTION_OK) {
+    std::string message = trimmed(PQerrorMessage(c));
+    PQfinish(c);
+    raise(Error(ErrorKind::Connection, {ErrorItem{message, 0, "08001"}}));
+  }
+  PQsetNoticeReceiver(c, quietNotices, nullptr);
+  conn = c;
+  try {
+    auto results = run(
+        "SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, DMY'; "
+        "SET standard_conforming_strings = on; SET bytea_output = 'hex'; SET extra_float_digits = 1; "
+        "SELECT oid FROM pg_catalog.pg_type WHERE typname = 'citext'",
+        Binding{});
+    const PGresult* types = results.back().get();
+    for (int i = 0; i < PQntuples(types); ++i) citext.insert(static_cast<Oid>(std::stoul(PQgetvalue(types, i, 0))));
+  } catch (...) {
+    close();
+    throw;
+  }
+}
+
+std::vector<ResultPtr> Session::run(std::string_view sql, const Params& params) {
+  Binding binding;
+  try {
+    for (const Param& p : params) binding.add(p);
+  } catch (const Error& e) {
+    raise(e);
+  }
+  return run(sql, binding);
+}
+
+std::vector<ResultPtr> Session::run(std::string_view sql, const Binding& params) {
+  requireOpen();
+  if (sql.find('\0') != std::string_view::npos)
+    raise(ErrorKind::Usage, "El texto SQL contiene el carácter NUL");
+  std::string text(sql);
+  int sent = params.empty()
+                 ? PQsendQuery(conn, text.c_str())
+                 : PQsendQueryParams(conn, text.c_str(), params.size(), params.types(), params.values(),
+                                     params.lengths(), params.formats(), 0);
+  std::vector<ResultPtr> results;
+  std::vector<ErrorItem> failures;
+  if (!sent) failures.push_back(ErrorItem{trimmed(PQerrorMessage(conn)), 0, "08006"});
+  while (sent) {
+    ResultPtr r(PQgetResult(conn));
+    if (!r) break;
+    switch (PQresultStatus(r.get())) {
+      case PGRES_FATAL_ERROR:
+      case PGRES_BAD_RESPONSE:
+      case PGRES_NONFATAL_ERROR:
+        failures.push_back(itemFrom(r.get()));
+        break;
+      case PGRES_COPY_IN:
+        PQputCopyEnd(conn, "COPY FROM STDIN is not supported by this program");
+        break;
+      case PGRES_COPY_OUT: {
+        char* buffer = nullptr;
+        while (PQgetCopyData(conn, &buffer, 0) > 0) PQfreemem(buffer);
+        failures.push_back(ErrorItem{"COPY TO STDOUT no está disponible", 0, {}});
+        break;
+      }
+      case PGRES_EMPTY_QUERY:
+        break;
+      default:
+        if (failures.empty()) results.push_back(std::move(r));
+        break;
+    }
+  }
+  if (!failures.empty()) {
+    if (PQstatus(conn) != CONNECTION_OK) {
+      // The session is gone, and with it any open transaction.
+      if (failures.back().sqlState.empty()) failures.back().sqlState = "08006";
+      Error e(ErrorKind::Connection, std::move(failures));
+      close();
+      raise(e);
+    }
+    raise(Error(ErrorKind::Server, std::move(failures)));
+  }
+  return results;
+}
+
+const TableInfo& Session::table(Oid oid) {
+  auto it = tables.find(oid);
+  if (it != tables.end()) return it->second;
+  Binding b;
+  b.addText(std::to_string(oid));
+  auto results = run(
+      "SELECT c.oid::regclass::text, a.attnum, quote_ident(a.attname), "
+      "       coalesce(a.attnum = ANY (i.indkey), false) "
+      "FROM pg_catalog.pg_class c "
+      "JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+      "LEFT JOIN pg_catalog.pg_index i ON i.indrelid = c.oid AND i.indisprimary "
+      "WHERE c.oid = $1::oid ORDER BY a.attnum",
+      b);
+  const PGresult* r = results.back().get();
+  TableInfo info;
+  for (int row = 0; row < PQntuples(r); ++row) {
+    info.name = PQgetvalue(r, row, 0);
+    int attnum = std::stoi(PQgetvalue(r, row, 1));
+    info.columns[attnum] = PQgetvalue(r, row, 2);
+    if (PQgetvalue(r, row, 3)[0] == 't') info.key.push_back(attnum);
+  }
+  return tables.emplace(oid, std::move(info)).first->second;
+}
+
+Oid Session::tableOid(std::string_view name) {
+  Binding b;
+  b.addText(std::string(name));
+  auto results = run("SELECT $1::text::regclass::oid", b);
+  return static_cast<Oid>(std::stoul(PQgetvalue(results.back().get(), 0, 0)));
+}
+
+}  // namespace detail
+
+// ---- Connection
+
+Connection::Connection() : session_(std::make_shared<detail::Session>()) {}
+Connection::~Connection() = default;
+Connection::Connection(Connection&&) noexcept = default;
+Connection& Connection::operator=(Connection&&) noexcept = default;
+
+detail::Session& Connection::session() const {
+  if (!session_) throw Error(ErrorKind::NotOpen, kNotOpen);
+  return *session_;
+}
+
+std::string Connection::connInfo(std::string_view service, std::string_view database, std::string_view user,
+                                 std::string_view password) {
+  std::string out;
+  auto add = [&out](const char* key, std::string_view value) {
+    if (value.empty()) return;
+    if (!out.empty()) out += ' ';
+    out += key;
+    out += '=';
+    out += quoted(value);
+  };
+  add("service", service);
+  add("dbname", database);
+  add("user", user);
+  add("password", password);
+  return out;
+}
+
+void Connection::open(std::string_view service, std::string_view database, std::string_view user,
+                      std::string_view password) {
+  session().open(connInfo(service, database, user, password));
+}
+
+void Connection::openConnInfo(std::string_view conninfo) { session().open(std::string(conninfo)); }
+
+void Connection::setConnectTimeout(int seconds) { session().connectTimeout = seconds > 0 ? seconds : 15; }
+
+bool Connection::isOpen() const { return session_ && session_->isOpen(); }
+
+void Connection::close() {
+  if (session_) session_->close();
+}
+
+std::int64_t Connection::execute(std::string_view sql, const Params& params) {
+  auto results = session().run(sql, params);
+  std::int64_t total = 0;
+  for (const auto& r : results)
+    if (writes(r.get())) total += affected(r.get());
+  return total;
+}
+
+Resultset Connection::openResultset(std::string_view sql, const Params& params, CursorType cursor,
+                                    std::string_view updateTable) {
+  detail::Session& s = session();
+  auto results = s.run(sql, params);
+  auto state = std::make_unique<detail::ResultsetState>();
+  state->session = session_;
+  state->cursor = cursor;
+  state->updateTable = updateTable;
+  state->open = true;
+  for (auto& r : results) {
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) continue;
+    detail::ResultData data;
+    int n = PQnfields(r.get());
+    data.columns.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      detail::Column c;
+      c.name = PQfname(r.get(), i);
+      c.folded = detail::foldName(c.name);
+      c.type = PQftype(r.get(), i);
+      c.table = PQftable(r.get(), i);
+      c.attnum = PQftablecol(r.get(), i);
+      auto kind = detail::kindOf(c.type, s.citext);
+      c.category = kind.category;
+      c.conv = kind.conv;
+      data.columns.push_back(std::move(c));
+    }
+    data.fetched = PQntuples(r.get());
+    data.result = std::move(r);
+    state->sets.push_back(std::move(data));
+  }
+  return Resultset(std::move(state));
+}
+
+void Connection::beginTrans() {
+  detail::Session& s = session();
+  if (s.level == 0) {
+    s.run("BEGIN", detail::Binding{});
+    s.doomed = false;
+    s.doomedBy.clear();
+  }
+  ++s.level;
+}
+
+void Connection::commitTrans() {
+  detail::Session& s = session();
+  s.requireOpen();
+  if (s.level == 0) s.raise(ErrorKind::Usage, "No hay una transacción abierta");
+  if (--s.level > 0) return;
+  if (s.doomed) {
+    std::vector<ErrorItem> items{ErrorItem{"La transacción se revirtió porque una de sus partes falló", 0, "40000"}};
+    items.insert(items.end(), s.doomedBy.begin(), s.doomedBy.end());
+    s.doomed = false;
+    s.doomedBy.clear();
+    s.run("ROLLBACK", detail::Binding{});
+    s.raise(Error(ErrorKind::TransactionRolledBack, std::move(items)));
+  }
+  auto results = s.run("COMMIT", detail::Binding{});
+  // A transaction the server had already aborted answers COMMIT with ROLLBACK.
+  if (!results.empty() && std::strcmp(PQcmdStatus(results.back().get()), "ROLLBACK") == 0)
+    s.raise(Error(ErrorKind::TransactionRolledBack,
+                  {ErrorItem{"La transacción se revirtió porque una de sus partes falló", 0, "40000"}}));
+}
+
+void Connection::rollbackTrans() {
+  detail::Session& s = session();
+  s.requireOpen();
+  if (s.level == 0) s.raise(ErrorKind::Usage, "No hay una transacción abierta");
+  if (--s.level > 0) {
+    if (!s.doomed) {
+      s.doomed = true;
+      s.doomedBy = {ErrorItem{"Se revirtió una parte de la transacción", 0, {}}};
+    }
+    return;
+  }
+  s.doomed = false;
+  s.doomedBy.clear();
+  s.run("ROLLBACK", detail::Binding{});
+}
+
+int Connection::transactionLevel() const { return session_ ? session_->level : 0; }
+
+const std::vector<ErrorItem>& Connection::errors() const {
+  static const std::vector<ErrorItem> none;
+  return session_ ? session_->errors : none;
+}
+
+void Connection::clearErrors() {
+  if (session_) session_->errors.clear();
+}
+
+// ---- Transaction
+
+Transaction::Transaction(Connection& connection) : connection_(&connection) { connection_->beginTrans(); }
+
+Transaction::~Transaction() {
+  if (!open_) return;
+  try {
+    connection_->rollbackTrans();
+  } catch (...) {
+    // The connection is gone: the server has rolled back already.
+  }
+}
+
+void Transaction::commit() {
+  if (!open_) throw Error(ErrorKind::Usage, "La transacción ya terminó");
+  open_ = false;
+  connection_->commitTrans();
+}
+
+void Transaction::rollback() {
+  if (!open_) throw Error(ErrorKind::Usage, "La transacción ya terminó");
+  open_ = false;
+  connection_->rollbackTrans();
+}
+
+}  // namespace db

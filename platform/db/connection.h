@@ -1,0 +1,87 @@
+#pragma once
+// A session with the database server. Every call on a closed (or never opened) connection
+// raises db::Error (NotOpen); every failure raises db::Error carrying the driver's error list,
+// which the connection also keeps as the list of its last failed call.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/error.h"
+#include "platform/db/resultset.h"
+#include "platform/db/types.h"
+
+namespace db {
+
+namespace detail {
+struct Session;
+}
+
+class Connection {
+ public:
+  Connection();
+  ~Connection();  // closes
+  Connection(Connection&&) noexcept;
+  Connection& operator=(Connection&&) noexcept;
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // Opens the database `database` of the service `service` (a pg_service.conf entry) as
+  // `user`; empty arguments are left to the service and the client defaults. The session reads
+  // and writes UTF-8 and reads dates day first (DateStyle ISO, DMY).
+  void open(std::string_view service, std::string_view database, std::string_view user,
+            std::string_view password);
+  // Opens with libpq connection arguments ("host=... dbname=..."), with the same session settings.
+  void openConnInfo(std::string_view conninfo);
+  // The connection arguments open() uses, each value quoted; empty values are left out.
+  static std::string connInfo(std::string_view service, std::string_view database,
+                              std::string_view user, std::string_view password);
+  void setConnectTimeout(int seconds);  // 15 unless set
+  bool isOpen() const;
+  void close();  // an open transaction is rolled back by the server
+
+  // Runs a statement (with parameters $1..$n) or, without parameters, a batch of statements;
+  // returns the rows inserted, updated or deleted. A batch runs as one unit: when one of its
+  // statements fails none of them takes effect (unless it holds its own BEGIN/COMMIT).
+  std::int64_t execute(std::string_view sql, const Params& params = {});
+  // As execute(), keeping the rows. `updateTable` names the table a Keyset result set saves to
+  // when its columns do not all come from one table.
+  Resultset openResultset(std::string_view sql, const Params& params = {},
+                          CursorType cursor = CursorType::ForwardOnly,
+                          std::string_view updateTable = {});
+
+  // Transactions nest as scopes: only the outermost begin and commit reach the server. A
+  // rollback of an inner scope, or a statement failing inside any scope, dooms the whole: the
+  // outermost commit then rolls back and raises db::Error (TransactionRolledBack).
+  void beginTrans();
+  void commitTrans();
+  void rollbackTrans();
+  int transactionLevel() const;  // 0 outside any scope
+
+  // The error list of the last failed call (kept until the next failure or clearErrors()).
+  const std::vector<ErrorItem>& errors() const;
+  void clearErrors();
+
+ private:
+  detail::Session& session() const;
+  std::shared_ptr<detail::Session> session_;
+};
+
+// A transaction scope that rolls back unless committed.
+class Transaction {
+ public:
+  explicit Transaction(Connection& connection);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+  void commit();
+  void rollback();
+
+ private:
+  Connection* connection_;
+  bool open_ = true;
+};
+
+}  // namespace db

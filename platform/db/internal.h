@@ -1,0 +1,152 @@
+#pragma once
+// The inside of the database layer: libpq appears here and in the layer's .cpp files only.
+#include <libpq-fe.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/resultset.h"
+#include "platform/db/types.h"
+#include "platform/vb/variant.h"
+
+namespace db::detail {
+
+struct ResultDeleter {
+  void operator()(PGresult* r) const noexcept { PQclear(r); }
+};
+using ResultPtr = std::unique_ptr<PGresult, ResultDeleter>;
+
+// How a column's text becomes a Variant.
+enum class Conv { Text, Bool, Int2, Int4, Int8, Numeric, Float, Date, Time, Timestamp, Bytea };
+
+struct ColumnKind {
+  TypeCategory category;
+  Conv conv;
+};
+ColumnKind kindOf(Oid type, const std::unordered_set<Oid>& citextTypes);
+// `text` is NUL-terminated at `length` (libpq's values are, and so are std::string's).
+vb::Variant convert(Conv conv, const char* text, std::size_t length);
+
+// The text a Variant binds as; nothing for SQL NULL. Raises Usage for a text holding NUL.
+std::optional<std::string> paramText(const vb::Variant& v);
+// Dates as the server reads them whatever its DateStyle: "yyyy-mm-dd[ hh:mm:ss[.fff]]".
+std::string isoText(const vb::Date& d);
+
+// Parameters in the arrays libpq takes.
+class Binding {
+ public:
+  void addNull();
+  void addText(std::string text);
+  void addBinary(std::string bytes);  // as bytea
+  void add(const Param& p);
+  void add(const vb::Variant& v);
+  int size() const { return static_cast<int>(values_.size()); }
+  bool empty() const { return values_.empty(); }
+
+  const Oid* types() const { return types_.data(); }
+  const char* const* values() const;
+  const int* lengths() const;
+  const int* formats() const { return formats_.data(); }
+
+ private:
+  std::vector<std::optional<std::string>> values_;
+  std::vector<Oid> types_;
+  std::vector<int> formats_;
+  mutable std::vector<const char*> pointers_;
+  mutable std::vector<int> lengths_;
+};
+
+// A table a Keyset result set saves to.
+struct TableInfo {
+  std::string name;                              // as SQL text, quoted where needed
+  std::unordered_map<int, std::string> columns;  // attribute number -> quoted column name
+  std::vector<int> key;                          // attribute numbers of the primary key
+};
+
+// One session with the server, shared by a connection and the result sets it opened, so that
+// a result set outliving its connection fails cleanly instead of touching freed memory.
+struct Session {
+  PGconn* conn = nullptr;
+  int connectTimeout = 15;
+  std::vector<ErrorItem> errors;   // of the last failed call
+  std::unordered_set<Oid> citext;  // the citext type's oids in this database
+  int level = 0;                   // transaction scopes open
+  bool doomed = false;             // a failure inside the open scopes: the outermost commit rolls back
+  std::vector<ErrorItem> doomedBy;
+  std::unordered_map<Oid, TableInfo> tables;
+
+  Session() = default;
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  void open(const std::string& conninfo);
+  void close() noexcept;
+  bool isOpen() const;
+  void requireOpen();
+
+  // Records the error as the last failed call's, dooms the open transaction when a statement
+  // failed, and throws it.
+  [[noreturn]] void raise(const Error& e);
+  [[noreturn]] void raise(ErrorKind kind, const std::string& description);
+  [[noreturn]] void raiseRowChanged(const std::string& description);
+
+  // Sends `sql` (a batch when there are no parameters) and returns every result in order, rows
+  // or not; raises the error list when any statement failed.
+  std::vector<ResultPtr> run(std::string_view sql, const Binding& params);
+  std::vector<ResultPtr> run(std::string_view sql, const Params& params);
+
+  const TableInfo& table(Oid oid);
+  Oid tableOid(std::string_view name);
+};
+
+struct Column {
+  std::string name;
+  std::string folded;  // for lookups without regard to case
+  Oid type = 0;
+  Oid table = 0;  // the table the column was read from (0 for an expression)
+  int attnum = 0;
+  TypeCategory category = TypeCategory::Other;
+  Conv conv = Conv::Text;
+};
+
+// A row's raw texts, as the server sent them (nothing for NULL).
+using RawRow = std::vector<std::optional<std::string>>;
+
+struct ResultData {
+  ResultPtr result;
+  std::vector<Column> columns;
+  int fetched = 0;                            // rows the server sent
+  std::unordered_map<int, RawRow> replaced;  // rows rewritten by an update
+  std::vector<RawRow> added;                  // rows inserted through addNew
+
+  std::int64_t rows() const { return fetched + static_cast<std::int64_t>(added.size()); }
+  // The raw text of a cell; nothing for NULL.
+  std::optional<std::string_view> raw(std::int64_t row, int col) const;
+};
+
+struct ResultsetState {
+  std::shared_ptr<Session> session;
+  CursorType cursor = CursorType::ForwardOnly;
+  std::string updateTable;  // named on open; else found from the columns
+  std::vector<ResultData> sets;
+  std::size_t current = 0;
+  bool open = false;
+  std::int64_t pos = 0;
+  EditMode mode = EditMode::None;
+  std::map<int, vb::Variant> pending;  // column -> value set since edit()/addNew()
+};
+
+// ASCII and Latin-1 letters folded to lower case, for names compared without case.
+std::string foldName(std::string_view name);
+
+}  // namespace db::detail

@@ -1,0 +1,79 @@
+#pragma once
+// The rows a statement or a batch returned. A batch gives one result set per statement that
+// returns rows (an empty SELECT included), in order; moreResults() moves to the next one.
+//
+// Position: on open the first row is current (BOF and EOF are both true when there is none);
+// moving past the last row sets EOF, before the first BOF. Reading or moving past either end
+// raises db::Error (NoCurrentRow).
+//
+// A Keyset result set whose columns come from one table (or whose table is named on open) can
+// edit the current row and add rows. The update is optimistic: it writes only the columns set
+// and only if the row, found by its primary key, still holds every value read; otherwise it
+// raises db::RowChangedError and writes nothing. An added row is read back after the insert
+// (keys assigned by the database included) and becomes the current row.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/db/types.h"
+#include "platform/vb/variant.h"
+
+namespace db {
+
+class Connection;
+namespace detail {
+struct ResultsetState;
+}
+
+enum class EditMode { None, Edit, AddNew };
+
+class Resultset {
+ public:
+  Resultset();  // closed: no columns, no rows
+  ~Resultset();
+  Resultset(Resultset&&) noexcept;
+  Resultset& operator=(Resultset&&) noexcept;
+  Resultset(const Resultset&) = delete;
+  Resultset& operator=(const Resultset&) = delete;
+
+  CursorType cursorType() const;
+  bool isOpen() const;
+  void close();
+
+  bool bof() const;
+  bool eof() const;
+  std::int64_t rowCount() const;  // of the current result set
+  void moveFirst();               // a forward-only result set refuses to move back
+  void moveLast();
+  void moveNext();
+  void movePrevious();            // refused by a forward-only result set
+  // Moves to the next result set of the batch; false (and no columns, no rows) when none is left.
+  bool moreResults();
+
+  int columnCount() const;
+  std::string columnName(int index) const;  // 0-based
+  TypeCategory columnType(int index) const;
+  int columnIndex(std::string_view name) const;  // without regard to case; -1 when absent
+
+  // The current row's value; SQL NULL is vb::Null. Names are matched without regard to case.
+  vb::Variant value(int index) const;
+  vb::Variant value(std::string_view name) const;
+
+  // Optimistic saves (Keyset only).
+  void edit();
+  void addNew();
+  void setValue(std::string_view name, const vb::Variant& value);
+  void setValue(int index, const vb::Variant& value);
+  void update();
+  void cancelUpdate();
+  EditMode editMode() const;
+
+  explicit Resultset(std::unique_ptr<detail::ResultsetState> state);  // made by Connection
+
+ private:
+  detail::ResultsetState& state() const;
+  std::unique_ptr<detail::ResultsetState> impl_;
+};
+
+}  // namespace db

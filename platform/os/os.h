@@ -1,0 +1,35 @@
+#pragma once
+// Operating-system services the program needs: the workstation's adapter addresses and the
+// folders and files it looks up. Lookups of names ignore case, as the desktop the program
+// was written for did, so "DEMO.CFG" finds "demo.cfg".
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace os {
+
+// The IPv4 address of each network adapter, in the order the system reports the adapters;
+// "0.0.0.0" for an adapter that has none. Loopback adapters are not network adapters.
+std::vector<std::string> adapterAddresses();
+
+std::filesystem::path currentFolder();
+// The folder of the running executable.
+std::filesystem::path programFolder();
+
+// The entry of `folder` whose name equals `name` without regard to case, or nothing.
+std::optional<std::filesystem::path> findNoCase(const std::filesystem::path& folder, std::string_view name);
+
+// The regular files of `folder` whose names match `pattern` ("*" and "?" wildcards, case ignored),
+// sorted by name.
+std::vector<std::filesystem::path> listFiles(const std::filesystem::path& folder, std::string_view pattern);
+
+// Resolves a path written with backslashes or slashes under `root`, matching each component
+// without regard to case ("\\Zentrolia\\ESP\\x.Rpt" finds root/zentrolia/esp/X.rpt).
+std::optional<std::filesystem::path> resolveNoCase(const std::filesystem::path& root, std::string_view relative);
+
+// Wildcard match of a name, case ignored for ASCII letters.
+bool matchesPattern(std::string_view name, std::string_view pattern);
+
+}  // namespace os

@@ -1,0 +1,278 @@
+// Opening and closing, session settings, statements, errors and transaction scopes.
+#include <gtest/gtest.h>
+
+#include "platform/db/connection.h"
+#include "tests/db/db_fixture.h"
+#include "tests/support/test_database.h"
+
+namespace {
+
+using dbtest::DbTest;
+using dbtest::errorOf;
+using zen::testing::TestDatabase;
+
+std::string scalarText(db::Connection& cn, const std::string& sql) {
+  db::Resultset rs = cn.openResultset(sql);
+  return rs.value(0).toString();
+}
+
+TEST(ConnInfo, QuotesEveryValueAndLeavesOutEmptyOnes) {
+  EXPECT_EQ(db::Connection::connInfo("zentrolia", "ventas", "o'brien", R"(p\w 'x)"),
+            R"(service='zentrolia' dbname='ventas' user='o\'brien' password='p\\w \'x')");
+  EXPECT_EQ(db::Connection::connInfo("", "ventas", "", ""), "dbname='ventas'");
+  EXPECT_EQ(db::Connection::connInfo("", "", "", ""), "");
+}
+
+TEST_F(DbTest, OpensByServiceNameWithTheSessionSettings) {
+  // A user name with an apostrophe and a blank reaches the server intact. (Roles belong to the
+  // whole cluster: the name is this database's own.)
+  const std::string role = "o'brien " + database.name();
+  database.exec("CREATE ROLE \"" + role + "\" LOGIN");
+  db::Connection byService;
+  byService.open(TestDatabase::serviceName(), database.name(), role, R"(secret'\)");
+  ASSERT_TRUE(byService.isOpen());
+  EXPECT_EQ(scalarText(byService, "SELECT current_database()"), database.name());
+  EXPECT_EQ(scalarText(byService, "SELECT current_user"), role);
+  EXPECT_EQ(scalarText(byService, "SHOW DateStyle"), "ISO, DMY");
+  EXPECT_EQ(scalarText(byService, "SHOW client_encoding"), "UTF8");
+  // Day first: the windows send dates as dd/mm/yyyy.
+  db::Resultset rs = byService.openResultset("SELECT '05/01/2024'::date");
+  EXPECT_EQ(rs.value(0).toDate(), *vb::Date::fromParts(2024, 1, 5));
+  byService.close();
+  database.exec("DROP ROLE \"" + role + "\"");
+}
+
+TEST_F(DbTest, OpenFailureIsAConnectionErrorWithTheServerMessage) {
+  db::Connection other;
+  db::Error e = errorOf([&] { other.open(TestDatabase::serviceName(), "no_such_database", TestDatabase::user(), ""); });
+  EXPECT_EQ(e.kind(), db::ErrorKind::Connection);
+  EXPECT_EQ(e.sqlState(), "08001");
+  EXPECT_NE(e.description().find("no_such_database"), std::string::npos) << e.description();
+  EXPECT_FALSE(other.isOpen());
+  ASSERT_EQ(other.errors().size(), 1u);
+  EXPECT_EQ(other.errors()[0].description, e.description());
+}
+
+TEST_F(DbTest, ClosedOrNeverOpenedConnectionRefusesEveryCall) {
+  db::Connection never;
+  cn.close();
+  for (db::Connection* c : {&never, &cn}) {
+    EXPECT_FALSE(c->isOpen());
+    const std::vector<std::function<void()>> calls = {
+        [&] { c->execute("SELECT 1"); },
+        [&] { c->openResultset("SELECT 1"); },
+        [&] { c->beginTrans(); },
+        [&] { c->commitTrans(); },
+        [&] { c->rollbackTrans(); },
+    };
+    for (const auto& call : calls) {
+      db::Error e = errorOf(call);
+      EXPECT_EQ(e.kind(), db::ErrorKind::NotOpen);
+      EXPECT_EQ(e.description(), "La conexión no está abierta");
+    }
+    ASSERT_EQ(c->errors().size(), 1u);
+    EXPECT_EQ(c->errors()[0].description, "La conexión no está abierta");
+    c->close();  // closing twice is harmless
+  }
+  // Reopening works after a close.
+  cn.openConnInfo(database.conninfo());
+  EXPECT_EQ(cn.execute("SELECT 1"), 0);
+}
+
+TEST_F(DbTest, LostConnectionIsReportedAndLeavesTheConnectionClosed) {
+  cn.beginTrans();
+  std::string pid = scalarText(cn, "SELECT pg_backend_pid()");
+  database.exec("SELECT pg_terminate_backend(" + pid + ", 10000)");
+  db::Error e = errorOf([&] { cn.execute("SELECT 1"); });
+  EXPECT_EQ(e.kind(), db::ErrorKind::Connection);
+  EXPECT_FALSE(cn.isOpen());
+  EXPECT_EQ(cn.transactionLevel(), 0);
+  EXPECT_EQ(errorOf([&] { cn.execute("SELECT 1"); }).kind(), db::ErrorKind::NotOpen);
+}
+
+TEST_F(DbTest, RefusalsRaisedByTheDatabaseCarryTheirNativeNumber) {
+  database.exec(R"(
+    CREATE TABLE catalogo (clave citext PRIMARY KEY);
+    CREATE FUNCTION refuse_delete() RETURNS trigger LANGUAGE plpgsql AS $$
+    BEGIN
+      RAISE EXCEPTION USING ERRCODE = 'P5001', MESSAGE = '50001';
+    END $$;
+    CREATE TRIGGER catalogo_refuse BEFORE DELETE ON catalogo FOR EACH ROW EXECUTE FUNCTION refuse_delete();
+    CREATE FUNCTION refuse(n integer) RETURNS integer LANGUAGE plpgsql AS $$
+    BEGIN
+      RAISE EXCEPTION USING ERRCODE = 'P5' || lpad((n - 50000)::text, 3, '0'), MESSAGE = n::text;
+    END $$;
+    INSERT INTO catalogo VALUES ('A');
+  )");
+  db::Error e = errorOf([&] { cn.execute("DELETE FROM catalogo WHERE clave = 'a'"); });
+  EXPECT_EQ(e.kind(), db::ErrorKind::Server);
+  EXPECT_EQ(e.number(), 50001);
+  EXPECT_EQ(e.sqlState(), "P5001");
+  EXPECT_EQ(e.description(), "50001");
+  ASSERT_EQ(cn.errors().size(), 1u);
+  EXPECT_EQ(cn.errors()[0].nativeNumber, 50001);
+
+  db::Error viaFunction = errorOf([&] { cn.openResultset("SELECT refuse($1)", {50017}); });
+  EXPECT_EQ(viaFunction.number(), 50017);
+  EXPECT_EQ(viaFunction.sqlState(), "P5017");
+
+  // A later success leaves the last failure's list in place (an error handler reads it after
+  // rolling back); the next failure replaces it.
+  cn.execute("SELECT 1");
+  EXPECT_EQ(cn.errors()[0].nativeNumber, 50017);
+  cn.clearErrors();
+  EXPECT_TRUE(cn.errors().empty());
+}
+
+TEST_F(DbTest, ServerErrorsGiveTheirMessageStateAndDetail) {
+  db::Error syntax = errorOf([&] { cn.execute("SELEC 1"); });
+  EXPECT_EQ(syntax.kind(), db::ErrorKind::Server);
+  EXPECT_EQ(syntax.sqlState(), "42601");
+  EXPECT_EQ(syntax.number(), 0);
+  EXPECT_EQ(syntax.description(), "syntax error at or near \"SELEC\"");
+  EXPECT_STREQ(syntax.what(), "syntax error at or near \"SELEC\"");
+
+  database.exec("CREATE TABLE llave (id integer PRIMARY KEY); INSERT INTO llave VALUES (7)");
+  db::Error duplicate = errorOf([&] { cn.execute("INSERT INTO llave VALUES ($1)", {7}); });
+  EXPECT_EQ(duplicate.sqlState(), "23505");
+  EXPECT_EQ(duplicate.description(),
+            "duplicate key value violates unique constraint \"llave_pkey\"\nKey (id)=(7) already exists.");
+  // The connection stays usable after a failure.
+  EXPECT_EQ(cn.execute("INSERT INTO llave VALUES (8)"), 1);
+}
+
+TEST_F(DbTest, ABatchIsOneUnitAndCountsTheRowsItWrote) {
+  database.exec("CREATE TABLE t (id integer PRIMARY KEY, n integer NOT NULL DEFAULT 0)");
+  EXPECT_EQ(cn.execute("INSERT INTO t (id) VALUES (1), (2), (3); UPDATE t SET n = 1 WHERE id > 1; SELECT * FROM t"), 5);
+  EXPECT_EQ(cn.execute("DELETE FROM t WHERE id = $1 RETURNING id", {3}), 1);
+
+  // The second statement fails: the first one does not stay half done.
+  errorOf([&] { cn.execute("INSERT INTO t (id) VALUES (10); INSERT INTO t (id) VALUES (1)"); });
+  EXPECT_EQ(database.scalar("SELECT count(*) FROM t WHERE id = 10"), "0");
+}
+
+TEST_F(DbTest, NoticesAndWarningsStayQuiet) {
+  ::testing::internal::CaptureStderr();
+  cn.execute("DO $$ BEGIN RAISE NOTICE 'aviso'; RAISE WARNING 'advertencia'; END $$");
+  cn.execute("CREATE TABLE IF NOT EXISTS t (id integer); CREATE TABLE IF NOT EXISTS t (id integer)");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(DbTest, SqlTextHoldingNulIsRefusedRatherThanCut) {
+  std::string sql = std::string("SELECT 1") + '\0' + "; DROP TABLE x";
+  EXPECT_EQ(errorOf([&] { cn.execute(sql); }).kind(), db::ErrorKind::Usage);
+}
+
+// ---- Transactions
+
+class TransactionTest : public DbTest {
+ protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    database.exec("CREATE TABLE t (id integer PRIMARY KEY)");
+  }
+  // Seen from another session: only committed rows.
+  std::string committedIds() { return database.scalar("SELECT coalesce(string_agg(id::text, ',' ORDER BY id), '') FROM t").value(); }
+};
+
+TEST_F(TransactionTest, RollbackUndoesAndCommitKeeps) {
+  cn.beginTrans();
+  cn.execute("INSERT INTO t VALUES (1)");
+  EXPECT_EQ(committedIds(), "");
+  cn.rollbackTrans();
+  EXPECT_EQ(committedIds(), "");
+  EXPECT_EQ(cn.transactionLevel(), 0);
+
+  cn.beginTrans();
+  cn.execute("INSERT INTO t VALUES (2)");
+  cn.commitTrans();
+  EXPECT_EQ(committedIds(), "2");
+}
+
+TEST_F(TransactionTest, InnerScopesJoinTheOutermost) {
+  cn.beginTrans();
+  cn.execute("INSERT INTO t VALUES (1)");
+  cn.beginTrans();
+  cn.execute("INSERT INTO t VALUES (2)");
+  cn.commitTrans();  // inner: nothing reaches the server yet
+  EXPECT_EQ(cn.transactionLevel(), 1);
+  EXPECT_EQ(committedIds(), "");
+  cn.commitTrans();
+  EXPECT_EQ(committedIds(), "1,2");
+
+  cn.beginTrans();
+  cn.execute("INSERT INTO t VALUES (3)");
+  cn.beginTrans();
+  cn.execute("INSERT INTO t VALUES (4)");
+  cn.commitTrans();
+  cn.rollbackTrans();  // the outermost rollback undoes the committed inner scope too
+  EXPECT_EQ(committedIds(), "1,2");
+}
+
+TEST_F(TransactionTest, InnerRollbackDoomsTheWhole) {
+  cn.beginTrans();
+  cn.execute("INSERT INTO t VALUES (1)");
+  cn.beginTrans();
+  cn.execute("INSERT INTO t VALUES (2)");
+  cn.rollbackTrans();
+  db::Error e = errorOf([&] { cn.commitTrans(); });
+  EXPECT_EQ(e.kind(), db::ErrorKind::TransactionRolledBack);
+  EXPECT_EQ(cn.transactionLevel(), 0);
+  EXPECT_EQ(committedIds(), "");
+  // The connection goes on normally.
+  cn.beginTrans();
+  cn.execute("INSERT INTO t VALUES (5)");
+  cn.commitTrans();
+  EXPECT_EQ(committedIds(), "5");
+}
+
+TEST_F(TransactionTest, AFailedStatementInsideAScopeRollsTheWholeBack) {
+  cn.beginTrans();
+  cn.execute("INSERT INTO t VALUES (1)");
+  cn.beginTrans();
+  db::Error failed = errorOf([&] { cn.execute("INSERT INTO t VALUES (1)"); });
+  EXPECT_EQ(failed.sqlState(), "23505");
+  cn.commitTrans();
+  db::Error e = errorOf([&] { cn.commitTrans(); });
+  EXPECT_EQ(e.kind(), db::ErrorKind::TransactionRolledBack);
+  // The list says why: the rollback, then the failure that caused it.
+  ASSERT_EQ(e.errors().size(), 2u);
+  EXPECT_EQ(e.errors()[1].sqlState, "23505");
+  EXPECT_EQ(committedIds(), "");
+}
+
+TEST_F(TransactionTest, CommitOrRollbackWithoutAScopeIsRefused) {
+  EXPECT_EQ(errorOf([&] { cn.commitTrans(); }).kind(), db::ErrorKind::Usage);
+  EXPECT_EQ(errorOf([&] { cn.rollbackTrans(); }).kind(), db::ErrorKind::Usage);
+}
+
+TEST_F(TransactionTest, GuardRollsBackUnlessCommitted) {
+  {
+    db::Transaction tx(cn);
+    cn.execute("INSERT INTO t VALUES (1)");
+  }
+  EXPECT_EQ(cn.transactionLevel(), 0);
+  EXPECT_EQ(committedIds(), "");
+  {
+    db::Transaction tx(cn);
+    cn.execute("INSERT INTO t VALUES (2)");
+    {
+      db::Transaction inner(cn);
+      cn.execute("INSERT INTO t VALUES (3)");
+      inner.commit();
+    }
+    tx.commit();
+  }
+  EXPECT_EQ(committedIds(), "2,3");
+  try {
+    db::Transaction tx(cn);
+    cn.execute("INSERT INTO t VALUES (4)");
+    cn.execute("INSERT INTO t VALUES (2)");  // fails: the guard rolls back on the way out
+    tx.commit();
+  } catch (const db::Error&) {
+  }
+  EXPECT_EQ(cn.transactionLevel(), 0);
+  EXPECT_EQ(committedIds(), "2,3");
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+// Result sets: batches, positions, value mapping, type categories and bound parameters.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <optional>
+
+#include "platform/db/connection.h"
+#include "tests/db/db_fixture.h"
+
+namespace {
+
+using dbtest::DbTest;
+using dbtest::errorOf;
+
+vb::Date dateOf(int y, int m, int d, int hh = 0, int mm = 0, int ss = 0) { return *vb::Date::fromParts(y, m, d, hh, mm, ss); }
+
+TEST_F(DbTest, BatchKeepsEveryResultSetInOrder) {
+  db::Resultset rs = cn.openResultset(
+      "SELECT 1 AS a WHERE false;"
+      "SELECT g AS b FROM generate_series(1, 2) g;"
+      "SET search_path = public;"  // returns no rows: not a result set
+      "SELECT 'x' AS c, NULL::integer AS d");
+  // The first result set is empty but present, with its column.
+  EXPECT_TRUE(rs.bof());
+  EXPECT_TRUE(rs.eof());
+  EXPECT_EQ(rs.rowCount(), 0);
+  ASSERT_EQ(rs.columnCount(), 1);
+  EXPECT_EQ(rs.columnName(0), "a");
+
+  ASSERT_TRUE(rs.moreResults());
+  EXPECT_EQ(rs.columnName(0), "b");
+  EXPECT_EQ(rs.rowCount(), 2);
+  EXPECT_EQ(rs.value("b").toLong(), 1);
+  rs.moveNext();
+  EXPECT_EQ(rs.value("b").toLong(), 2);
+
+  ASSERT_TRUE(rs.moreResults());
+  EXPECT_EQ(rs.value("c").toString(), "x");
+  EXPECT_TRUE(rs.value("d").isNull());
+
+  EXPECT_FALSE(rs.moreResults());
+  EXPECT_EQ(rs.columnCount(), 0);
+  EXPECT_TRUE(rs.eof());
+  EXPECT_FALSE(rs.moreResults());
+}
+
+TEST_F(DbTest, StaticResultSetMovesBothWays) {
+  db::Resultset rs = cn.openResultset("SELECT g FROM generate_series(1, 3) g", {}, db::CursorType::Static);
+  EXPECT_EQ(rs.rowCount(), 3);
+  EXPECT_FALSE(rs.bof());
+  EXPECT_EQ(rs.value(0).toLong(), 1);
+  rs.moveLast();
+  EXPECT_EQ(rs.value(0).toLong(), 3);
+  rs.moveNext();
+  EXPECT_TRUE(rs.eof());
+  EXPECT_FALSE(rs.bof());
+  EXPECT_EQ(errorOf([&] { rs.value(0); }).kind(), db::ErrorKind::NoCurrentRow);
+  EXPECT_EQ(errorOf([&] { rs.moveNext(); }).kind(), db::ErrorKind::NoCurrentRow);
+  rs.movePrevious();
+  EXPECT_EQ(rs.value(0).toLong(), 3);
+  rs.moveFirst();
+  EXPECT_EQ(rs.value(0).toLong(), 1);
+  rs.movePrevious();
+  EXPECT_TRUE(rs.bof());
+  EXPECT_FALSE(rs.eof());
+  EXPECT_EQ(errorOf([&] { rs.movePrevious(); }).kind(), db::ErrorKind::NoCurrentRow);
+  rs.moveNext();
+  EXPECT_EQ(rs.value(0).toLong(), 1);
+}
+
+TEST_F(DbTest, EmptyResultSetIsAtBothEnds) {
+  for (auto cursor : {db::CursorType::ForwardOnly, db::CursorType::Static}) {
+    db::Resultset rs = cn.openResultset("SELECT 1 WHERE false", {}, cursor);
+    EXPECT_TRUE(rs.bof());
+    EXPECT_TRUE(rs.eof());
+    rs.moveFirst();
+    rs.moveLast();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(errorOf([&] { rs.value(0); }).kind(), db::ErrorKind::NoCurrentRow);
+    EXPECT_EQ(errorOf([&] { rs.moveNext(); }).kind(), db::ErrorKind::NoCurrentRow);
+  }
+}
+
+TEST_F(DbTest, ForwardOnlyRefusesToMoveBack) {
+  db::Resultset rs = cn.openResultset("SELECT g FROM generate_series(1, 3) g");
+  rs.moveFirst();  // already there: allowed
+  rs.moveNext();
+  EXPECT_EQ(errorOf([&] { rs.movePrevious(); }).kind(), db::ErrorKind::Usage);
+  EXPECT_EQ(errorOf([&] { rs.moveFirst(); }).kind(), db::ErrorKind::Usage);
+  rs.moveLast();
+  EXPECT_EQ(rs.value(0).toLong(), 3);
+  EXPECT_EQ(errorOf([&] { rs.edit(); }).kind(), db::ErrorKind::Usage);
+}
+
+TEST_F(DbTest, ColumnsAreFoundByNameWithoutCase) {
+  db::Resultset rs = cn.openResultset(R"(SELECT 1 AS "Nombre", 2 AS compañia, 3 AS "AÑO")");
+  EXPECT_EQ(rs.columnName(0), "Nombre");
+  EXPECT_EQ(rs.value("NOMBRE").toLong(), 1);
+  EXPECT_EQ(rs.value("nombre").toLong(), 1);
+  EXPECT_EQ(rs.value("COMPAÑIA").toLong(), 2);
+  EXPECT_EQ(rs.value("año").toLong(), 3);
+  EXPECT_EQ(rs.columnIndex("Año"), 2);
+  EXPECT_EQ(rs.columnIndex("nada"), -1);
+  EXPECT_EQ(errorOf([&] { rs.value("nada"); }).kind(), db::ErrorKind::Usage);
+  EXPECT_EQ(errorOf([&] { rs.value(3); }).kind(), db::ErrorKind::Usage);
+}
+
+struct MappingCase {
+  const char* expression;
+  vb::VarType type;
+  db::TypeCategory category;
+  vb::Variant expected;
+};
+
+TEST_F(DbTest, ValuesMapToVariantsAndColumnsToCategories) {
+  using C = db::TypeCategory;
+  using T = vb::VarType;
+  const vb::Date withMillis = vb::Date::fromSerial(dateOf(2024, 2, 29, 13, 45, 10).serial() + 0.25 / 86400);
+  const MappingCase cases[] = {
+      {"1::int2", T::Integer, C::Integer, vb::Variant(std::int16_t{1})},
+      {"70000::int4", T::Long, C::Integer, 70000},
+      {"5::int8", T::Long, C::Integer, 5},
+      {"9000000000::int8", T::Double, C::Integer, 9e9},
+      {"12.3456::numeric(19,4)", T::Currency, C::Decimal, vb::Currency::fromRaw(123456)},
+      {"10.5000::numeric(19,4)", T::Currency, C::Decimal, vb::Currency::fromRaw(105000)},
+      {"(-922337203685477.5808)::numeric", T::Currency, C::Decimal, vb::Currency::fromRaw(LLONG_MIN)},
+      {"922337203685477.5808::numeric", T::Double, C::Decimal, 922337203685477.5808},
+      {"1.23456::numeric", T::Double, C::Decimal, 1.23456},
+      {"1.5::float4", T::Double, C::Float, 1.5},
+      {"0.1::float8", T::Double, C::Float, 0.1},
+      {"true", T::Boolean, C::Bit, true},
+      {"false", T::Boolean, C::Bit, false},
+      {"date '2024-02-29'", T::Date, C::Date, dateOf(2024, 2, 29)},
+      {"timestamp '2024-02-29 13:45:10.250'", T::Date, C::Timestamp, withMillis},
+      {"timestamptz '2024-02-29 13:45:10+00'", T::Date, C::Timestamp, dateOf(2024, 2, 29, 13, 45, 10)},
+      {"time '08:30:15'", T::Date, C::Time, vb::Date::fromSerial((8 * 3600 + 30 * 60 + 15) / 86400.0)},
+      {"'abc'::text", T::String, C::Text, "abc"},
+      {"'ab'::char(4)", T::String, C::Text, "ab  "},
+      {"'xy'::varchar(3)", T::String, C::Text, "xy"},
+      {"'AbC'::citext", T::String, C::Text, "AbC"},
+      {"'pg_class'::name", T::String, C::Text, "pg_class"},
+      {"'\\x00ff41'::bytea", T::String, C::Binary, std::string("\0\xff" "A", 3)},
+      {"'{\"a\": 1}'::json", T::String, C::Other, "{\"a\": 1}"},
+      {"NULL::int4", T::Null, C::Integer, vb::Null},
+      {"NULL::citext", T::Null, C::Text, vb::Null},
+      {"'infinity'::date", T::String, C::Date, "infinity"},
+  };
+  cn.execute("SET TimeZone = 'UTC'");
+  std::string sql = "SELECT ";
+  for (const auto& c : cases) sql += std::string(&c == cases ? "" : ", ") + c.expression;
+  db::Resultset rs = cn.openResultset(sql);
+  ASSERT_EQ(rs.columnCount(), static_cast<int>(std::size(cases)));
+  for (int i = 0; i < rs.columnCount(); ++i) {
+    const MappingCase& c = cases[i];
+    SCOPED_TRACE(c.expression);
+    vb::Variant v = rs.value(i);
+    EXPECT_EQ(v.type(), c.type);
+    EXPECT_EQ(rs.columnType(i), c.category);
+    if (c.type == T::Null) continue;
+    if (c.type == T::String)
+      EXPECT_EQ(*v.ifString(), *c.expected.ifString());
+    else if (c.type == T::Date)
+      EXPECT_DOUBLE_EQ(v.toDate().serial(), c.expected.toDate().serial());
+    else
+      EXPECT_TRUE(v == c.expected) << v.toString() << " != " << c.expected.toString();
+  }
+}
+
+struct ParamCase {
+  db::Param param;
+  const char* type;
+  std::optional<std::string> text;  // nothing: SQL NULL
+};
+
+TEST_F(DbTest, ParametersBindEveryKindOfValue) {
+  const ParamCase cases[] = {
+      {std::int16_t{-7}, "int2", "-7"},
+      {123456, "int4", "123456"},
+      {2.5, "float8", "2.5"},
+      {0.1f, "float4", "0.1"},
+      {vb::Currency::fromRaw(-12345678), "numeric", "-1234.5678"},
+      {dateOf(2024, 1, 5), "date", "2024-01-05"},
+      {dateOf(2024, 1, 5, 13, 45, 10), "timestamp", "2024-01-05 13:45:10"},
+      {vb::Date::fromSerial(0.5), "time", "12:00:00"},
+      {true, "boolean", "true"},
+      {"O'Brien'); DROP TABLE x; --", "text", "O'Brien'); DROP TABLE x; --"},
+      {"Ñandú ü", "citext", "Ñandú ü"},
+      {vb::Null, "text", std::nullopt},
+      {vb::Variant(), "integer", std::nullopt},
+      {db::bytes(std::string("a\0'\\\xff", 5)), "bytea", "\\x6100275cff"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    db::Resultset rs = cn.openResultset(std::string("SELECT ($1::") + c.type + ")::text", {c.param});
+    vb::Variant v = rs.value(0);
+    if (!c.text)
+      EXPECT_TRUE(v.isNull());
+    else
+      EXPECT_EQ(v.toString(), *c.text);
+  }
+  // A vector of Variants binds as $1..$n.
+  std::vector<vb::Variant> values{vb::Variant(3), vb::Variant("a'b")};
+  db::Resultset rs = cn.openResultset("SELECT $1::int + 1, $2 || 'c'", values);
+  EXPECT_EQ(rs.value(0).toLong(), 4);
+  EXPECT_EQ(rs.value(1).toString(), "a'bc");
+}
+
+TEST_F(DbTest, BinaryValuesKeepEveryByteIncludingNul) {
+  database.exec("CREATE TABLE clave (id integer PRIMARY KEY, password bytea NOT NULL)");
+  std::string raw;
+  for (int b = 0; b < 256; ++b) raw += static_cast<char>(b);
+  raw += std::string("\0\0'", 3);
+  cn.execute("INSERT INTO clave VALUES ($1, $2)", {1, db::bytes(raw)});
+  db::Resultset rs = cn.openResultset("SELECT password FROM clave WHERE id = 1");
+  EXPECT_EQ(*rs.value(0).ifString(), raw);
+  // Compared byte for byte.
+  EXPECT_EQ(cn.openResultset("SELECT count(*) FROM clave WHERE password = $1", {db::bytes(raw)}).value(0).toLong(), 1);
+  EXPECT_EQ(cn.openResultset("SELECT count(*) FROM clave WHERE password = $1", {db::bytes(raw.substr(1))}).value(0).toLong(), 0);
+  // A text parameter cannot carry NUL: refused, never cut short.
+  db::Error e = errorOf([&] { cn.execute("UPDATE clave SET password = $1::text::bytea", {vb::Variant(raw)}); });
+  EXPECT_EQ(e.kind(), db::ErrorKind::Usage);
+  EXPECT_EQ(database.scalar("SELECT length(password) FROM clave"), "259");
+}
+
+TEST_F(DbTest, LiteralDoublesApostrophes) {
+  const std::string text = R"(it's \ 'quoted'' ñ)";
+  db::Resultset rs = cn.openResultset("SELECT " + db::literal(text));
+  EXPECT_EQ(rs.value(0).toString(), text);
+}
+
+}  // namespace
