@@ -395,12 +395,17 @@ Grid& Grid::ReBind() {
   return *this;
 }
 
+// A current row that the array no longer has becomes its last row; a new line being typed stays
+// on the add-new row.
 Grid& Grid::Refresh() {
   touch();
-  const int last = rowCount() + (s_.allowAddNew ? 1 : 0) - 1;
-  if (s_.row > last) {
-    s_.row = last;
-    if (s_.addNew) dropPending();
+  if (s_.addNew) {
+    s_.row = rowCount();
+  } else if (s_.row >= rowCount()) {
+    s_.row = rowCount() - 1;
+    s_.dirty = false;
+    s_.editActive = false;
+    s_.buffer.clear();
   }
   changed(Prop::Items);
   return *this;

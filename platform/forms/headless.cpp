@@ -88,6 +88,14 @@ void HeadlessDesktop::runModal(Form& form) {
   form.Hide();
 }
 
+void HeadlessDesktop::formLoaded(Form& f) { windowLog.push_back("load " + f.Name()); }
+void HeadlessDesktop::formUnloaded(Form& f) { windowLog.push_back("unload " + f.Name()); }
+void HeadlessDesktop::formShown(Form& f, bool modal) {
+  windowLog.push_back("show " + f.Name() + (modal ? " modal" : ""));
+}
+void HeadlessDesktop::formHidden(Form& f) { windowLog.push_back("hide " + f.Name()); }
+void HeadlessDesktop::formActivated(Form& f) { windowLog.push_back("activate " + f.Name()); }
+
 void HeadlessDesktop::setMousePointer(int p) {
   pointer = p;
   pointerHistory.push_back(p);

@@ -74,11 +74,19 @@ class HeadlessDesktop : public Desktop {
   int pointer = 0;
   bool processEnded = false;
   bool openSucceeds = true;
+  // What the runtime told the desktop about windows: "load frm_x", "show frm_x", "show frm_x
+  // modal", "activate frm_x", "hide frm_x", "unload frm_x".
+  std::vector<std::string> windowLog;
 
   // ---- Desktop.
   int messageBox(std::string_view prompt, int style, std::string_view title) override;
   std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
   void runModal(Form& form) override;
+  void formLoaded(Form& f) override;
+  void formUnloaded(Form& f) override;
+  void formShown(Form& f, bool modal) override;
+  void formHidden(Form& f) override;
+  void formActivated(Form& f) override;
   void endProcess() override { processEnded = true; }
   void setMousePointer(int p) override;
   std::int64_t tickMs() override { return tick_; }

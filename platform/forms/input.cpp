@@ -284,7 +284,7 @@ bool Input::activate(Form& f) {
 
 bool Input::resize(Form& f, int width, int height, int windowState) {
   if (!f.acceptsInput()) return false;
-  if (windowState != f.props_.windowState) {
+  if (windowState >= 0 && windowState != f.props_.windowState) {
     f.props_.windowState = windowState;
     f.notify(Prop::Layout);
     f.Form_Resize();

@@ -90,7 +90,7 @@ bool selectTab(SSTab& tab, int index) {
 bool clickMenu(Menu& m) { return Input::clickMenu(m); }
 bool closeBox(Form& f) { return Input::closeBox(f); }
 bool activate(Form& f) { return Input::activate(f); }
-bool resize(Form& f, int width, int height) { return Input::resize(f, width, height, f.WindowState()); }
+bool resize(Form& f, int width, int height) { return Input::resize(f, width, height, -1); }
 bool windowState(Form& f, int state) { return Input::resize(f, -1, -1, state); }
 
 bool clickListItem(ListView& lv, int index, int shift) { return takeFocus(lv) && lv.clickItem(index, shift); }

@@ -49,6 +49,11 @@ TEST(Focus, MovingRaisesValidateLostFocusGotFocusInOrder) {
   events.clear();
   ASSERT_TRUE(d.focus(w.txt_b));
   EXPECT_EQ(events, (std::vector<std::string>{"txt_a.Validate", "txt_a.LostFocus", "txt_b.GotFocus"}));
+  // SetFocus from code raises the same events (txt_b has no Validate handler).
+  events.clear();
+  w.txt_c.SetFocus();
+  EXPECT_EQ(events, (std::vector<std::string>{"txt_b.LostFocus", "txt_c.GotFocus"}));
+  EXPECT_EQ(w.ActiveControl(), &w.txt_c);
 }
 
 TEST(Focus, ValidateWithCancelKeepsTheFocus) {
@@ -76,6 +81,19 @@ TEST(Focus, ValidateWithCancelKeepsTheFocus) {
     EXPECT_TRUE(w.txt_a.hasFocus());
     EXPECT_EQ(events, (std::vector<std::string>{"txt_a.Validate"}));  // no LostFocus, no Click
   }
+}
+
+TEST(Focus, AClickRaisesMouseDownAndMouseUpBeforeClick) {
+  Driver d;
+  auto& w = get<frm_campos>();
+  w.Show();
+  w.cmd_ok.MouseDown = [](int button, int shift) {
+    events.push_back("MouseDown " + std::to_string(button) + " " + std::to_string(shift));
+  };
+  w.cmd_ok.MouseUp = [](int, int) { events.push_back("MouseUp"); };
+  events.clear();
+  d.click(w.cmd_ok);
+  EXPECT_EQ(events, (std::vector<std::string>{"txt_a.Validate", "txt_a.LostFocus", "MouseDown 1 0", "MouseUp", "cmd_ok.Click"}));
 }
 
 TEST(Focus, AButtonThatCausesNoValidationIsClickedAnyway) {

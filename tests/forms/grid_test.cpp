@@ -168,6 +168,23 @@ TEST(Grid, BindingShowsTheArrayFromItsFirstRow) {
   EXPECT_TRUE(w.TDBGrid1.Columns(1).Value().isNull());
 }
 
+TEST(Grid, RefreshKeepsTheCurrentRowAndReBindGoesBackToTheFirst) {
+  Driver d;
+  auto& w = get<frm_expediente>();
+  w.Show();
+  d.clickCell(w.TDBGrid1, 1, 3);
+  (*w.Arreglo)(1, 3) = "cambiado por código";
+  w.TDBGrid1.Refresh();
+  EXPECT_EQ(w.TDBGrid1.Row(), 1);
+  EXPECT_EQ(w.TDBGrid1.Columns(3).Text(), "cambiado por código");
+  w.Arreglo->ReDim(0, 0, 0, 3);  // the array shrank under the grid
+  w.TDBGrid1.Refresh();
+  EXPECT_EQ(w.TDBGrid1.Row(), 0);
+  w.TDBGrid1.ReBind();
+  EXPECT_EQ(w.TDBGrid1.Row(), 0);
+  EXPECT_EQ(w.TDBGrid1.Columns(1).Caption(), "Núm.");
+}
+
 TEST(Grid, EditingACellRaisesBeforeAndAfterColUpdateAndTheRowIsWrittenWhenLeft) {
   Driver d;
   auto& w = get<frm_expediente>();

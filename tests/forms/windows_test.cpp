@@ -3,6 +3,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -550,6 +552,62 @@ TEST(Layout, CentringUsesTheWorkArea) {
   w.centreOnWorkArea();
   EXPECT_EQ(w.Left(), 4000);
   EXPECT_EQ(w.Top(), 3000);
+}
+
+}  // namespace
+
+// ---- What a view sees.
+
+namespace {
+
+struct Recorder : FormObserver, ControlObserver {
+  std::vector<std::string> seen;
+  void formChanged(Form& f, Prop what) override { seen.push_back(f.Name() + " " + std::to_string(static_cast<int>(what))); }
+  void controlChanged(Control& c, Prop what) override {
+    seen.push_back(c.qualifiedName() + " " + std::to_string(static_cast<int>(what)));
+  }
+  bool has(const std::string& s) const { return std::find(seen.begin(), seen.end(), s) != seen.end(); }
+};
+
+std::string entry(const std::string& who, Prop what) { return who + " " + std::to_string(static_cast<int>(what)); }
+
+TEST(Views, ObserversHearOfEveryChangeOfTheWindowAndItsControls) {
+  Driver d;
+  auto& w = get<frm_record>();
+  Recorder form, control;
+  w.addObserver(&form);
+  w.txt_nombre.addObserver(&control);
+  w.Show();
+  d.type(w.txt_nombre, "A");
+  w.chk_activo.Value(vbChecked);
+  w.lbl_movs[0].Caption("Otro");
+  w.cmb_tipo.ListIndex(1);
+  w.frm_datos.Enabled(false);
+  w.Caption("Nuevo");
+  EXPECT_TRUE(control.has(entry("txt_nombre", Prop::Text)));
+  EXPECT_TRUE(control.has(entry("txt_nombre", Prop::Focus)));
+  EXPECT_FALSE(control.has(entry("chk_activo", Prop::Value)));  // only its own control
+  EXPECT_TRUE(form.has(entry("chk_activo", Prop::Value)));
+  EXPECT_TRUE(form.has(entry("lbl_movs(0)", Prop::Caption)));
+  EXPECT_TRUE(form.has(entry("cmb_tipo", Prop::Current)));
+  EXPECT_TRUE(form.has(entry("frm_datos", Prop::Enabled)));
+  EXPECT_TRUE(form.has(entry("frm_record", Prop::Caption)));
+  w.Unload();
+  EXPECT_EQ(form.seen.back(), entry("frm_record", Prop::All));  // back to the design state
+  w.removeObserver(&form);
+  w.txt_nombre.removeObserver(&control);
+}
+
+TEST(Views, TheDesktopIsToldOfLoadsShowsActivationsAndUnloads) {
+  Driver d;
+  get<frm_orden>().Show();
+  d.onModal<frm_pregunta>([&](frm_pregunta& p) { d.click(p.cmd_aceptar); });
+  get<frm_pregunta>().Show(vbModal);
+  get<frm_orden>().Hide();
+  EXPECT_EQ(d.desktop().windowLog,
+            (std::vector<std::string>{"load frm_orden", "show frm_orden", "activate frm_orden", "load frm_pregunta",
+                                      "show frm_pregunta modal", "activate frm_pregunta", "hide frm_pregunta",
+                                      "unload frm_pregunta", "activate frm_orden", "hide frm_orden"}));
 }
 
 }  // namespace
