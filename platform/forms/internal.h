@@ -27,6 +27,8 @@ namespace detail {
 
 struct Runtime {
   static Runtime& get();
+  // The windows go first, while the lists they take themselves out of still exist.
+  ~Runtime();
 
   std::map<std::type_index, std::unique_ptr<Form>> instances;
   std::vector<Form*> loaded;      // load order
