@@ -178,7 +178,7 @@ FormView::FormView(Shell& shell, Form& form) : shell_(&shell), form_(&form) {
     mdiArea_->setObjectName(QStringLiteral("MDIArea"));
     host_ = makeMainWindowHost(*this, content_, mdiArea_);
     shell_->bind(host_, this, nullptr);
-    menuBar_ = std::make_unique<MenuBarView>(*this, static_cast<QMainWindow*>(host_)->menuBar());
+    menuBar_ = std::make_unique<MenuBarView>(*this, static_cast<QMainWindow*>(host_.data())->menuBar());
     QObject::connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
       if (!w || !attached_) return;
       const Binding b = shell_->find(w);
@@ -198,11 +198,8 @@ FormView::FormView(Shell& shell, Form& form) : shell_(&shell), form_(&form) {
 FormView::~FormView() {
   detach();
   controls_.clear();
-  if (host_) {
-    delete host_;
-  } else {
-    delete content_;
-  }
+  if (host_) delete host_.data();
+  if (content_) delete content_.data();
 }
 
 void FormView::detach() {
@@ -275,7 +272,7 @@ void FormView::makeHost(bool modal) {
   const bool sub = !modal && mdi && mdi != this && mdi->attached() && mdi->host() && mdi->host()->isVisible();
   const bool have = host_ && (modal ? modalHost_ : (!modalHost_ && (qobject_cast<QMdiSubWindow*>(host_) != nullptr) == sub));
   if (have) return;
-  QWidget* old = host_;
+  QWidget* old = host_.data();
   if (old) {
     shell_->unbind(old);
     forgetHost(old);

@@ -221,8 +221,10 @@ class FormView : public QObject, public forms::FormObserver {
 
   Shell* shell_;
   forms::Form* form_;
-  QWidget* content_ = nullptr;  // the client area (its grid), moved between hosts
-  QWidget* host_ = nullptr;     // the window around it
+  // The client area (its grid), moved between hosts, and the window around it. A sub-window
+  // goes with the MDI window that holds it, hence the guarded pointers.
+  QPointer<QWidget> content_;
+  QPointer<QWidget> host_;
   QMdiArea* mdiArea_ = nullptr;
   std::unique_ptr<MenuBarView> menuBar_;
   std::map<const forms::Control*, std::unique_ptr<ControlView>> controls_;

@@ -2,6 +2,7 @@
 // what a person does on the screen goes through the runtime's input model (events, validation,
 // swallowed keys) before the screen shows the result.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -167,6 +168,24 @@ TEST_F(Sync, ASelectionMadeOnTheScreenIsTheRuntimesSelection) {
   QTest::keyClicks(edit, "x");  // typing replaces the selection
   EXPECT_EQ(w.txt_nombre.Text(), "AXEF");
   EXPECT_EQ(edit->text(), "AXEF");
+}
+
+TEST_F(Sync, PastingPutsTheClipboardTextAtTheCaretWithOneChange) {
+  auto& w = instance<frm_captura>();
+  run([&] { w.Show(); });
+  auto* edit = widgetOf<QLineEdit>(w.txt_nombre);
+  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == edit; }));
+  QGuiApplication::clipboard()->setText("maria de la luz");
+  w.log.clear();
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  // No KeyPress for pasted text (it stays lower case), and no more than ten characters.
+  EXPECT_EQ(w.txt_nombre.Text(), "maria de l");
+  EXPECT_EQ(edit->text(), "maria de l");
+  EXPECT_EQ(w.log, std::vector<std::string>{"Change maria de l"});
+
+  edit->setSelection(0, 5);
+  QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "maria");
 }
 
 TEST_F(Sync, TabEnterAndEscapeGoToTheRuntime) {

@@ -12,9 +12,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QCursor>
+#include <QGuiApplication>
 #include <string>
 #include <vector>
 
+#include "platform/vb/error.h"
 #include "tests/qtview/screen.h"
 
 using namespace forms;
@@ -323,6 +326,41 @@ TEST_F(Windows, ModelessWindowsOpenInsideTheMainWindow) {
   settle();
   EXPECT_FALSE(instance<frm_hijo>().isLoaded());
   EXPECT_TRUE(qt().ended());
+}
+
+TEST_F(Windows, EndWithTheMainWindowAndAChildOpenLeavesNothingBehind) {
+  auto& main = instance<frm_principal>();
+  run([&] {
+    main.Show();
+    instance<frm_hijo>().Show();
+  });
+  const QPointer<QWidget> mainWindow(windowOf(main));
+  const QPointer<QWidget> child(windowOf(instance<frm_hijo>()));
+  ASSERT_TRUE(mainWindow && child);
+  run([] { End(); });
+  EXPECT_TRUE(qt().ended());
+  EXPECT_TRUE(endCalled());
+  // The Qt desktop goes with the windows still loaded in the runtime's eyes: the sub-window goes
+  // with the main window that holds it, and nothing is deleted twice.
+}
+
+TEST_F(Windows, TheHourglassShowsWhileCodeHoldsItAndGoesWhateverTheWayOut) {
+  run([] { instance<frm_inicio>().Show(); });
+  Qt::CursorShape during = Qt::ArrowCursor;
+  run([&] {
+    MousePointerGuard hourglass;
+    during = QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+  });
+  EXPECT_EQ(during, Qt::WaitCursor);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  whenReady([] { return box() != nullptr; }, [] { QTest::keyClick(box(), Qt::Key_Return); });
+  run([] {
+    MousePointerGuard hourglass;
+    throw vb::Error(vb::ErrorNumber(91), "Object variable not set");
+  });
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(qt().ended());  // an error no handler caught ends the program after its message
 }
 
 }  // namespace
