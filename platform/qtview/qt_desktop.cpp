@@ -75,6 +75,8 @@ bool Shell::act(const std::function<void()>& code) {
     unhandled = "Error " + std::to_string(static_cast<int>(e.number())) + ": " + e.what();
   } catch (const std::exception& e) {
     unhandled = std::string("Error: ") + e.what();
+  } catch (...) {
+    unhandled = "Error";  // nothing may cross Qt's event loop
   }
   --depth_;
   if (!unhandled.empty() && !ended_) showUnhandled(unhandled);
