@@ -1,0 +1,5 @@
+#include "core/frm_creportes.h"
+
+frm_creportes::frm_creportes() : Form("frm_creportes") { Caption("Reportes"); }
+
+void frm_creportes::Form_Load() { centreOnWorkArea(); }
