@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/formas.h"
 #include "core/login_state.h"
 #include "core/version.h"
 
@@ -57,7 +58,7 @@ frm_about::frm_about() : Form("frm_about") {
 }
 
 void frm_about::Form_Load() {
-  ignoringErrors([this] { centreOnWorkArea(); });
+  ignoringErrors([this] { Publico::CentraForma(*this); });
   ignoringErrors([this] { lblCopyright.Caption("Copyright " + std::to_string(Publico::vg_FechaServidor.year())); });
   ignoringErrors([this] { lblRevision.Caption("Revisión " + App::Version()); });
   ignoringErrors([this] { lblRutaRep.Caption("Ruta de Reportes: " + ConfiVelquor::vg_RutaReportes); });
