@@ -1,5 +1,6 @@
 #include "core/login_state.h"
 
+#include "core/g_empresas.h"
 #include "core/sql_utils.h"
 
 namespace core {
@@ -14,6 +15,7 @@ void resetLoginState() {
   vg_ModoConexion = 0;
   vg_ArchivoConfig.clear();
   vg_Conexion.reset();
+  vg_Empresa.reset();
   vg_Identificado = false;
   vg_UsuarioAutoriza.clear();
   vg_VentanaAbierta = false;

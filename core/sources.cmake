@@ -1,12 +1,6 @@
+# Every source of the folder belongs to the core library; windows and records are added by
+# creating their files.
+file(GLOB zen_core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 zen_library(zen_core
-  SOURCES
-    confi_velquor.cpp
-    frm_about.cpp
-    frm_creportes.cpp
-    frm_inicio_ventas.cpp
-    frm_splash.cpp
-    ip_config.cpp
-    login_state.cpp
-    main.cpp
-    sql_utils.cpp
-  DEPS zen_vb zen_os zen_db zen_forms)
+  SOURCES ${zen_core_sources}
+  DEPS zen_vb zen_os zen_db zen_forms zen_report)

@@ -219,6 +219,9 @@ class Control {
   // A new element of a control array takes the properties of the element it is loaded from.
   virtual void copyStateFrom(const Control& other);
 
+  // The focus arrived by Tab (an edit box selects its whole text) or by a click (the caret goes
+  // to the end of the text).
+  virtual void focusArrived(bool byTab) { (void)byTab; }
   // Enabled changed (a timer starts or stops).
   virtual void enabledChanged() {}
   // Hooks of the input model.

@@ -160,6 +160,13 @@ void TextBox::keyPressDefault(int keyAscii) {
   if (edit) edited();
 }
 
+void TextBox::focusArrived(bool byTab) {
+  TextEdit e{s_.text, s_.selStart, s_.selLength};
+  if (byTab) e.selectAll();
+  else e.caret(std::numeric_limits<int>::max());
+  changed(Prop::Selection);
+}
+
 void TextBox::userClick() { ev().Click(Index()); }
 void TextBox::userDblClick() { ev().DblClick(Index()); }
 
@@ -456,6 +463,7 @@ void runDueTimers() {
     const int interval = next->s_.interval;
     next->due_ += interval;
     if (next->due_ <= now) next->due_ = now + interval;
+    detail::beginEvent();
     next->fire();
   }
   desktop().timersChanged();

@@ -108,6 +108,7 @@ class TextBox : public Widget<TextBox, TextBoxState>, public TextBoxEvents {
   void keyPressDefault(int keyAscii) override;
   void userClick() override;
   void userDblClick() override;
+  void focusArrived(bool byTab) override;
 
  private:
   void edited();

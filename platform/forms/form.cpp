@@ -17,6 +17,8 @@ namespace detail {
   throw vb::Error(static_cast<vb::ErrorNumber>(number), description);
 }
 
+void beginEvent() { ++Runtime::get().event; }
+
 Runtime& Runtime::get() {
   static Runtime runtime;
   return runtime;
@@ -168,8 +170,10 @@ Form* MDIForm::ActiveForm() const {
 }
 
 void Form::touch() const {
-  if (Runtime::get().ended) return;
-  if (state_ == State::Unloaded) const_cast<Form*>(this)->load();
+  const auto& rt = Runtime::get();
+  if (rt.ended || state_ != State::Unloaded) return;
+  if (unloadedInLoad_ == rt.event) return;  // it unloaded itself in a load of this same event
+  const_cast<Form*>(this)->load();
 }
 
 bool Form::isLoaded() const {
@@ -296,22 +300,34 @@ void Form::Load() { touch(); }
 void Form::load() {
   auto& rt = Runtime::get();
   if (rt.ended || state_ != State::Unloaded) return;
+  // Back to the design state, in case the window was touched while it could not load.
+  const auto arrays = arrays_;
+  for (auto* a : arrays) a->dropRuntimeElements();
+  for (Control* c : controls_) c->restoreDesign();
+  tabOrder_ = tabOrderDesign_;
+  props_ = propsDesign_;
   state_ = State::Loading;
   rt.loaded.push_back(this);
   desktop().formLoaded(*this);
   notify(Prop::All);
   detail::armTimersOf(*this);
+  // However Form_Load ends (an error reaches the caller), the window is loaded, unless Form_Load
+  // unloaded it. No handler runs from here on while an error unwinds.
   struct Done {
     Form* f;
     ~Done() {
       if (f->state_ == State::Loading) f->state_ = State::Loaded;
-      if (f->releasePending_ && f->state_ != State::Loading) {
-        f->releasePending_ = false;
-        detail::releaseInstance(f->type_);
-      }
+      if (f->state_ == State::Unloaded) f->unloadedInLoad_ = Runtime::get().event;
     }
-  } done{this};
-  Form_Load();
+  };
+  {
+    Done done{this};
+    Form_Load();
+  }
+  if (releasePending_) {
+    releasePending_ = false;
+    detail::releaseInstance(type_);
+  }
 }
 
 void Form::Show(int modal) {
@@ -326,18 +342,21 @@ void Form::Show(int modal) {
     rt.modalStack.push_back(this);
     desktop().formShown(*this, true);
     notify(Prop::State);
-    struct Pop {
-      Form* f;
-      ~Pop() {
-        auto& r = Runtime::get();
-        f->modal_ = false;
-        r.modalStack.erase(std::remove(r.modalStack.begin(), r.modalStack.end(), f), r.modalStack.end());
-        if (!r.ended) r.activateTop();
-      }
-    } pop{this};
-    Form_Resize();
-    if (isLoaded() && shown_) activate();
-    if (isLoaded() && shown_ && !rt.ended) desktop().runModal(*this);
+    {
+      // The modal show ends however the nested run ends; no handler runs while an error unwinds.
+      struct Pop {
+        Form* f;
+        ~Pop() {
+          auto& r = Runtime::get();
+          f->modal_ = false;
+          r.modalStack.erase(std::remove(r.modalStack.begin(), r.modalStack.end(), f), r.modalStack.end());
+        }
+      } pop{this};
+      Form_Resize();
+      if (isLoaded() && shown_) activate();
+      if (isLoaded() && shown_ && !rt.ended) desktop().runModal(*this);
+    }
+    if (!rt.ended) rt.activateTop();
   } else {
     if (!rt.modalStack.empty() &&
         std::find(rt.modalStack.begin(), rt.modalStack.end(), this) == rt.modalStack.end() && blockedByModal()) {

@@ -18,6 +18,7 @@
 // first use and loads it (Form_Load runs before get returns); forms::instance<frm_about>() gives the
 // instance without loading it, for setting plain public members. Public members survive Unload;
 // controls return to the state the constructor gave them each time the window unloads.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -113,7 +114,9 @@ class Form {
   int gridCols() const { return props_.gridCols; }
 
   // ---- Methods.
-  // Load: loads the window without showing it (Form_Load runs); nothing when loaded.
+  // Load: loads the window without showing it (Form_Load runs); nothing when loaded. A window
+  // whose Form_Load unloads it is not loaded again by further touches in the same event (a
+  // person's action or a timer tick): `get<frm_x>().Show(vbModal)` then shows nothing.
   void Load();
   // Modeless or modal (vbModal). A modal show returns when the window is hidden or unloaded.
   void Show(int modal = vbModeless);
@@ -202,6 +205,7 @@ class Form {
   bool modal_ = false;
   bool mdiForm_ = false;
   bool releasePending_ = false;
+  std::uint64_t unloadedInLoad_ = 0;
   Props props_;
   Props propsDesign_;
   Control* active_ = nullptr;

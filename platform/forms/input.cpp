@@ -114,7 +114,7 @@ bool Input::tab(Form& f, bool backwards) {
     i = ((i % n) + n) % n;
     Control* c = order[static_cast<std::size_t>(i)];
     if (c == f.active_) break;
-    if (tabStopNow(c)) return moveFocus(f, c);
+    if (tabStopNow(c)) return focusBy(*c, true);
   }
   return false;
 }
@@ -137,6 +137,7 @@ Menu* Input::shortcutMenu(Form& f, int keyCode, int shift) {
 }
 
 bool Input::clickMenu(Menu& m) {
+  beginEvent();
   Form& f = m.Parent();
   if (!f.acceptsInput() && !(f.isMDIForm() && activeForm() && activeForm()->isMDIChild() && activeForm()->acceptsInput())) {
     return false;
@@ -201,6 +202,7 @@ void Input::pressChar(Form& f, Control* c, int keyAscii) {
 }
 
 bool Input::key(Form& f, int keyCode, int shift) {
+  beginEvent();
   if (!f.acceptsInput()) return false;
   if (Menu* m = shortcutMenu(f, keyCode, shift)) return clickMenu(*m);
   Control* c = keyTarget(f);
@@ -237,6 +239,7 @@ bool Input::key(Form& f, int keyCode, int shift) {
 }
 
 bool Input::typeChar(Form& f, std::string_view ch) {
+  beginEvent();
   if (ch == "\n" || ch == "\r") return key(f, vbKeyReturn, 0);
   if (ch == "\t") return key(f, vbKeyTab, 0);
   if (ch == "\b") return key(f, vbKeyBack, 0);
@@ -271,18 +274,21 @@ bool Input::typeChar(Form& f, std::string_view ch) {
 }
 
 bool Input::closeBox(Form& f) {
+  beginEvent();
   if (!f.acceptsInput() || !f.ControlBox()) return false;
   f.unloadWith(vbFormControlMenu);
   return true;
 }
 
 bool Input::activate(Form& f) {
+  beginEvent();
   if (!f.acceptsInput()) return false;
   f.activate();
   return true;
 }
 
 bool Input::resize(Form& f, int width, int height, int windowState) {
+  beginEvent();
   if (!f.acceptsInput()) return false;
   if (windowState >= 0 && windowState != f.props_.windowState) {
     f.props_.windowState = windowState;
@@ -293,17 +299,35 @@ bool Input::resize(Form& f, int width, int height, int windowState) {
   return true;
 }
 
+bool Input::focusBy(Control& c, bool byTab) {
+  Form& f = c.Parent();
+  if (!moveFocus(f, &c)) return false;
+  if (alive(f) && f.active_ == &c) c.focusArrived(byTab);
+  return true;
+}
+
 bool Input::focus(Control& c) {
+  beginEvent();
   Form& f = c.Parent();
   if (!f.acceptsInput() || !c.canTakeFocus()) return false;
-  return moveFocus(f, &c);
+  if (f.active_ == &c) return true;
+  return focusBy(c, false);
+}
+
+bool Input::focusByTab(Control& c) {
+  beginEvent();
+  Form& f = c.Parent();
+  if (!f.acceptsInput() || !c.canTakeFocus()) return false;
+  if (f.active_ == &c) return true;
+  return focusBy(c, true);
 }
 
 bool Input::click(Control& c) {
+  beginEvent();
   Form& f = c.Parent();
   if (!f.acceptsInput() || !c.effectivelyEnabled() || !c.effectivelyVisible()) return false;
-  if (c.focusable()) {
-    if (!moveFocus(f, &c)) return false;
+  if (c.focusable() && f.active_ != &c) {
+    if (!focusBy(c, false)) return false;
     if (!alive(f)) return true;
   }
   c.raiseMouse(true, vbLeftButton, 0);
@@ -323,6 +347,7 @@ bool Input::dblClick(Control& c) {
 }
 
 bool Input::accessKey(Form& f, char letter) {
+  beginEvent();
   if (!f.acceptsInput()) return false;
   const char want = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   const auto& order = f.tabOrder_;

@@ -390,6 +390,23 @@ bool MaskEdBox::paste(std::string_view text) {
   return true;
 }
 
+void MaskEdBox::focusArrived(bool byTab) {
+  const int len = static_cast<int>(detail::utf8Length(render()));
+  if (byTab) {
+    s_.selStart = 0;
+    s_.selLength = len;
+  } else {
+    // A click puts the caret after the last character typed.
+    int end = 0;
+    for (std::size_t i = 0; i < s_.cells.size(); ++i) {
+      if (!s_.cells[i].empty()) end = static_cast<int>(i) + 1;
+    }
+    s_.selStart = s_.positions.empty() ? len : end;
+    s_.selLength = 0;
+  }
+  changed(Prop::Selection);
+}
+
 void MaskEdBox::userClick() { ev().Click(Index()); }
 void MaskEdBox::userDblClick() { ev().DblClick(Index()); }
 
@@ -698,11 +715,34 @@ D& DateWidget<D>::Value(const vb::Variant& v) {
     store(vb::Variant(vb::Null), {});
   } else if (const std::string* text = v.ifString()) {
     vb::Variant parsed = parse(*text);
-    if (parsed.isNull()) invalidValue();
+    if (parsed.isNull() || !inRange(parsed)) invalidValue();
     store(parsed, {});
   } else {
-    store(vb::Variant(v.toDate()), {});
+    vb::Variant d{v.toDate()};
+    if (!inRange(d)) invalidValue();
+    store(d, {});
   }
+  return this->self();
+}
+
+template <class D>
+bool DateWidget<D>::inRange(const vb::Variant& v) const {
+  if (v.isNull() || v.isEmpty()) return true;
+  const vb::Date d = v.toDate();
+  return (!this->s_.minDate || d >= *this->s_.minDate) && (!this->s_.maxDate || d <= *this->s_.maxDate);
+}
+
+template <class D>
+D& DateWidget<D>::MinDate(vb::Date v) {
+  this->touch();
+  this->s_.minDate = v;
+  return this->self();
+}
+
+template <class D>
+D& DateWidget<D>::MaxDate(vb::Date v) {
+  this->touch();
+  this->s_.maxDate = v;
   return this->self();
 }
 
@@ -742,7 +782,7 @@ D& DateWidget<D>::Text(std::string_view v) {
     return this->self();
   }
   vb::Variant parsed = parse(trimmed);
-  if (parsed.isNull()) {
+  if (parsed.isNull() || !inRange(parsed)) {
     store(vb::Variant(vb::Null), std::string(v));
   } else {
     store(parsed, {});
@@ -856,6 +896,7 @@ void DateWidget<D>::keyPressDefault(int keyAscii) {
   const std::string typed = s.editText;
   const int start = s.selStart;
   vb::Variant parsed = vb::Trim(typed).empty() ? vb::Variant(vb::Null) : parse(typed);
+  if (!inRange(parsed)) parsed = vb::Variant(vb::Null);
   std::string invalid = parsed.isNull() && !vb::Trim(typed).empty() ? typed : std::string();
   if (!sameValue(parsed, s.value) || invalid != s.invalidText) {
     s.value = parsed;

@@ -84,6 +84,7 @@ class MaskEdBox : public Widget<MaskEdBox, MaskState>, public MaskEdBoxEvents {
   void keyPressDefault(int keyAscii) override;
   void userClick() override;
   void userDblClick() override;
+  void focusArrived(bool byTab) override;
 
  private:
   std::string render() const;
@@ -214,6 +215,8 @@ class NumberBox : public Widget<NumberBox, NumberBoxState>, public NumberBoxEven
 // ---- DateBox (TDBDate) and TimeBox (TDBTime).
 struct DateBoxState {
   vb::Variant value;  // a date (or time), or Null
+  std::optional<vb::Date> minDate;
+  std::optional<vb::Date> maxDate;
   std::string format;
   std::string displayFormat;
   std::string invalidText;  // text that is no date, kept until replaced
@@ -244,6 +247,10 @@ class DateWidget : public Widget<D, DateBoxState> {
   D& DisplayFormat(std::string v);
   bool ReadOnly() const;
   D& ReadOnly(bool v);
+  // The range a value must lie in: from code, vb::Error 380 outside it; typed, a date outside it
+  // counts as no date.
+  D& MinDate(vb::Date v);
+  D& MaxDate(vb::Date v);
   int SelStart() const;
   D& SelStart(int v);
   int SelLength() const;
@@ -252,6 +259,7 @@ class DateWidget : public Widget<D, DateBoxState> {
 
  protected:
   using Widget<D, DateBoxState>::Widget;
+  bool inRange(const vb::Variant& v) const;
   void onGotFocus() override;
   void onLostFocus() override;
   bool keyDownDefault(int keyCode, int shift) override;

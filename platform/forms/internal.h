@@ -22,6 +22,9 @@ int defaultAnswer(int style);
 
 namespace detail {
 
+// A person's action or a timer tick starts a new event.
+void beginEvent();
+
 // Raises the runtime error `number` as a vb::Error.
 [[noreturn]] void raise(int number, const std::string& description);
 
@@ -40,6 +43,9 @@ struct Runtime {
   int screenPointer = 0;
   std::string printer;
   std::vector<Timer*> timers;
+  // Counts the events a person or a timer starts; a window whose Load unloaded it is not loaded
+  // again by the other touches of the same event.
+  std::uint64_t event = 1;
 
   void activateTop();  // after a window closes: the top modal window, else the last shown
   void reset();
@@ -59,7 +65,9 @@ struct Input {
   static bool typeChar(Form& f, std::string_view ch);
   static bool click(Control& c);
   static bool dblClick(Control& c);
-  static bool focus(Control& c);
+  static bool focus(Control& c);       // a click into it
+  static bool focusByTab(Control& c);  // tabbing to it
+  static bool focusBy(Control& c, bool byTab);
   static bool pressButtonByKey(Control& button);
   static bool accessKey(Form& f, char letter);
   static Menu* shortcutMenu(Form& f, int keyCode, int shift);

@@ -1,6 +1,7 @@
 #include "platform/forms/lists.h"
 
 #include <algorithm>
+#include <limits>
 #include <type_traits>
 
 #include "platform/forms/internal.h"
@@ -207,7 +208,7 @@ template <class D>
 int ListWidget<D>::find(std::string_view text) const {
   const auto& items = this->s_.items;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (detail::compareText(items[i].text, text) == 0 && detail::upper(items[i].text) == detail::upper(text)) {
+    if (detail::upper(items[i].text) == detail::upper(text)) {
       return static_cast<int>(i);
     }
   }
@@ -375,6 +376,14 @@ bool ComboBox::keyDownDefault(int keyCode, int shift) {
 }
 
 void ComboBox::userClick() {}
+
+void ComboBox::focusArrived(bool byTab) {
+  if (!editable()) return;
+  detail::TextEdit e{s_.text, s_.selStart, s_.selLength};
+  if (byTab) e.selectAll();
+  else e.caret(std::numeric_limits<int>::max());
+  changed(Prop::Selection);
+}
 
 // ---- ListBox.
 

@@ -107,6 +107,7 @@ class ComboBox : public ListWidget<ComboBox>, public ComboBoxEvents {
   void keyPressDefault(int keyAscii) override;
   bool keyDownDefault(int keyCode, int shift) override;
   void userClick() override;
+  void focusArrived(bool byTab) override;
 
  private:
   friend class ListWidget<ComboBox>;

@@ -18,6 +18,7 @@ using detail::Input;
 namespace {
 
 bool reachable(const Control& c) {
+  detail::beginEvent();
   return c.Parent().acceptsInput() && c.effectivelyEnabled() && c.effectivelyVisible();
 }
 
@@ -25,7 +26,7 @@ bool reachable(const Control& c) {
 bool takeFocus(Control& c) {
   if (!reachable(c)) return false;
   if (!c.focusable()) return true;
-  if (!Input::moveFocus(c.Parent(), &c)) return false;
+  if (!c.hasFocus() && !Input::focusBy(c, false)) return false;
   return Input::alive(c.Parent()) && reachable(c);
 }
 
@@ -44,7 +45,7 @@ bool secondClick(Control& c) {
 bool type(Control& c, std::string_view text) {
   if (!reachable(c) || !c.focusable()) return false;
   if (!c.hasFocus()) {
-    if (!Input::focus(c)) return false;
+    if (!Input::focusByTab(c)) return false;
   }
   return typeKeys(c.Parent(), text);
 }

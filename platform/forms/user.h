@@ -27,7 +27,8 @@ class Grid;
 
 namespace user {
 
-// Moves the focus to the control (a click into it, or tabbing to it); Validate may refuse.
+// Moves the focus to the control as a click into it does (an edit box's caret after its text);
+// Validate may refuse.
 bool focus(Control& c);
 // A click: the focus moves there first when the control takes it (Validate may refuse), then the
 // control reacts (a button clicks, a check box toggles, an option is chosen...).
@@ -36,7 +37,8 @@ bool dblClick(Control& c);
 // The second press of a double click whose first press went through click() (or the click of a
 // list item or grid cell): only the control's DblClick, as a screen delivers it.
 bool secondClick(Control& c);
-// Types into the control: it takes the focus as by Tab, then each character is a key stroke
+// Types into the control: unless it has the focus, it takes it as by Tab (an edit box's text is
+// selected, so typing replaces it); then each character is a key stroke
 // (KeyDown, KeyPress, KeyUp) on whichever control has the focus. "\n" is Enter, "\t" Tab,
 // "\b" Backspace, "\x1b" Escape.
 bool type(Control& c, std::string_view text);

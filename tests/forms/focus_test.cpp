@@ -235,6 +235,26 @@ TEST(Keys, CodeSetTextRaisesChangeOnlyOnARealChangeAndNoKeyPress) {
   EXPECT_EQ(w.changes, 2);
 }
 
+TEST(Keys, TabbingIntoABoxSelectsItsTextAndAClickPutsTheCaretAtTheEnd) {
+  Driver d;
+  auto& w = get<frm_teclas>();
+  w.Show();
+  w.txt_celular.Text("5512");
+  d.pressTab(w);  // from txt_mayus to txt_celular
+  EXPECT_EQ(w.txt_celular.SelLength(), 4);
+  d.type(w.txt_celular, "33");  // replaces the selection
+  EXPECT_EQ(w.txt_celular.Text(), "33");
+  d.focus(w.txt_mayus);
+  d.type(w.txt_celular, "44");  // type() reaches the box as Tab does
+  EXPECT_EQ(w.txt_celular.Text(), "44");
+  d.type(w.txt_celular, "55");  // it has the focus: typing goes on at the caret
+  EXPECT_EQ(w.txt_celular.Text(), "4455");
+  d.focus(w.txt_mayus);
+  d.click(w.txt_celular);
+  EXPECT_EQ(w.txt_celular.SelStart(), 4);
+  EXPECT_EQ(w.txt_celular.SelLength(), 0);
+}
+
 TEST(Keys, MaxLengthLimitsTypingButNotCode) {
   Driver d;
   auto& w = get<frm_teclas>();
@@ -272,6 +292,7 @@ TEST(Keys, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
   EXPECT_EQ(events, (std::vector<std::string>{"cancel"}));
   // A disabled default button takes no Enter; a multi-line box then gets the new line.
   w.cmd_ok.Enabled(false);
+  d.focus(w.txt_nota);  // a click: the caret after the text
   d.type(w.txt_nota, "\nfin");
   EXPECT_EQ(w.txt_nota.Text(), "linea\r\nfin");
 }

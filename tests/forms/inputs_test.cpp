@@ -163,6 +163,10 @@ TEST(DateBox, AValidTextSetsTheValueAndAnyOtherTextIsKeptForValidation) {
   d.focus(w.txt_otro);  // its Validate puts the working date
   EXPECT_EQ(w.dteVigencia.Value().toDate(), date(2024, 5, 10));
   EXPECT_EQ(w.dteVigencia.Text(), "10/05/2024");
+  w.dteVigencia.MinDate(date(2024, 1, 1));
+  EXPECT_EQ(errorNumber([&] { w.dteVigencia.Value(Variant(date(2023, 12, 31))); }), 380);
+  d.retype(w.dteVigencia, "31/12/2023");  // typed outside the range: no date
+  EXPECT_TRUE(w.dteVigencia.ValueIsNull());
   d.type(w.txt_hora, "2:30 PM");
   EXPECT_NEAR(w.txt_hora.Value().toDate().serial(), 14.5 / 24, 1e-9);
   d.focus(w.txt_otro);

@@ -248,6 +248,65 @@ TEST(ModalWindows, AModalChildMayUnloadItsModalParentAndTheCallerResumes) {
   EXPECT_FALSE(isLoaded<frm_hijo>());
 }
 
+TEST(ModalWindows, AWindowThatUnloadsItselfInItsLoadIsNeverShown) {
+  class frm_vacio : public Form {
+   public:
+    frm_vacio() : Form("frm_vacio") {}
+    void Form_Load() override {
+      MsgBox("No hay datos", vbInformation, "Velquor");
+      Unload();
+    }
+  };
+  Driver d;
+  get<frm_captura>().Show();
+  d.answer(vbOK, "No hay datos");
+  d.run([&] {
+    get<frm_vacio>().Show(vbModal);  // loads once; no script needed: it never shows
+    instance<frm_vacio>().Caption("x");  // the same event does not load it again
+  });
+  EXPECT_FALSE(isLoaded<frm_vacio>());
+  EXPECT_EQ(d.boxes().size(), 1u);
+  d.answer(vbOK, "No hay datos");
+  d.run([&] { get<frm_vacio>().Show(); });  // a later event loads it again
+  EXPECT_FALSE(instance<frm_vacio>().isShown());
+  EXPECT_EQ(d.boxes().size(), 2u);
+  EXPECT_EQ(d.activeWindow(), &instance<frm_captura>());
+}
+
+TEST(ModalWindows, AnErrorInsideAModalWindowReachesTheCodeThatShowedIt) {
+  class frm_falla : public Form {
+   public:
+    CommandButton cmd{this, "cmd", "Falla"};
+    frm_falla() : Form("frm_falla") {
+      cmd.Click = [] { throw vb::Error(vb::ErrorNumber::TypeMismatch, "Type mismatch"); };
+    }
+  };
+  Driver d;
+  get<frm_captura>().Show();
+  int caught = 0;
+  d.onModal<frm_falla>([&](frm_falla& w) { d.click(w.cmd); });
+  try {
+    get<frm_falla>().Show(vbModal);
+  } catch (const vb::Error& e) {
+    caught = static_cast<int>(e.number());
+  }
+  EXPECT_EQ(caught, 13);
+  EXPECT_FALSE(instance<frm_falla>().isModal());
+  instance<frm_falla>().Unload();
+  EXPECT_EQ(d.activeWindow(), &instance<frm_captura>());
+}
+
+TEST(ModalWindows, AnErrorInLoadReachesTheCallerAndTheWindowStaysLoaded) {
+  class frm_carga_mala : public Form {
+   public:
+    frm_carga_mala() : Form("frm_carga_mala") {}
+    void Form_Load() override { throw vb::Error(vb::ErrorNumber::InvalidUseOfNull, "Invalid use of Null"); }
+  };
+  Driver d;
+  EXPECT_THROW(get<frm_carga_mala>(), vb::Error);
+  EXPECT_TRUE(isLoaded<frm_carga_mala>());
+}
+
 TEST(ModalWindows, ShowRefusesWhatTheOriginalRefused) {
   Driver d;
   auto& w = get<frm_captura>();

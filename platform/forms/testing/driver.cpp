@@ -105,6 +105,7 @@ bool Driver::act(const std::function<bool()>& action) {
 }
 
 void Driver::run(const std::function<void()>& code) {
+  detail::beginEvent();
   act([&] {
     code();
     return true;

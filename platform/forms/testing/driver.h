@@ -67,7 +67,9 @@ class Driver {
   }
 
   // ---- What a person does. Each returns false when a person could not have done it.
-  bool type(Control& c, std::string_view text);   // tabs to it, then types (\n Enter, \t Tab, \b Backspace)
+  // Reaches the control as Tab does (an edit box's text is then selected; a control that has the
+  // focus keeps its caret), then types: \n Enter, \t Tab, \b Backspace, \x1b Escape.
+  bool type(Control& c, std::string_view text);
   bool retype(Control& c, std::string_view text); // selects all of it, then types
   bool clear(Control& c);                         // selects all of it and presses Delete
   bool paste(Control& c, std::string_view text);
@@ -77,7 +79,7 @@ class Driver {
   bool pressEscape(Form& f) { return press(f, vbKeyEscape); }
   bool pressTab(Form& f, bool backwards = false) { return press(f, vbKeyTab, backwards ? vbShiftMask : 0); }
   bool accessKey(Form& f, char letter);
-  bool focus(Control& c);
+  bool focus(Control& c);  // as a click into it: the caret after the text
   bool click(Control& c);
   bool dblClick(Control& c);
   bool check(CheckBox& c, bool ticked = true);  // clicks when the box is not already so

@@ -1,0 +1,35 @@
+-- The suite's companies; the desk works with company 1. The company record reads every column
+-- without a NULL test, so none may be NULL. Columns in the order the record loads them.
+CREATE TABLE daempres (
+  no_dist    citext NOT NULL DEFAULT '',
+  compania   smallint PRIMARY KEY,
+  razonsoc   citext NOT NULL DEFAULT '',
+  direccio   citext NOT NULL DEFAULT '',
+  ciudad     citext NOT NULL DEFAULT '',
+  cp         citext NOT NULL DEFAULT '',
+  telefono   citext NOT NULL DEFAULT '',
+  fax        citext NOT NULL DEFAULT '',
+  tipdis     citext NOT NULL DEFAULT '' CHECK (char_length(tipdis) <= 1),  -- "K" Kia, "H" Hyundai
+  codact     citext NOT NULL DEFAULT '',
+  rfc        citext NOT NULL DEFAULT '',
+  fecact     date NOT NULL DEFAULT DATE '1980-01-01',
+  consclien  double precision NOT NULL DEFAULT 1,
+  asigcvecli citext NOT NULL DEFAULT 'A',
+  fiscales   citext NOT NULL DEFAULT '',
+  regimss    citext NOT NULL DEFAULT '',
+  reinfon    citext NOT NULL DEFAULT '',
+  mensaje    citext NOT NULL DEFAULT '',
+  colonia    citext NOT NULL DEFAULT '',
+  sitioweb   citext NOT NULL DEFAULT '',
+  idcliente  citext NOT NULL DEFAULT '',
+  correo     citext NOT NULL DEFAULT '',
+  estado     citext NOT NULL DEFAULT '',
+  numext     citext NOT NULL DEFAULT '',
+  numint     citext NOT NULL DEFAULT '',
+  urlcfd     text NOT NULL DEFAULT '',
+  urlftpext  text NOT NULL DEFAULT '',
+  usuariocfd citext NOT NULL DEFAULT '',
+  passcfd    text NOT NULL DEFAULT '',
+  sucursales citext NOT NULL DEFAULT '',
+  leyregimen citext NOT NULL DEFAULT ''
+);
