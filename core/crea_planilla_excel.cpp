@@ -1,10 +1,12 @@
 #include "core/crea_planilla_excel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <optional>
 #include <random>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <vector>
 

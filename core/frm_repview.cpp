@@ -1,7 +1,9 @@
 #include "core/frm_repview.h"
 
 #include <filesystem>
+#include <iterator>
 #include <system_error>
+#include <vector>
 
 #include "core/formas.h"
 #include "core/login_state.h"

@@ -2,9 +2,11 @@
 
 #include <xlsxwriter.h>
 
+#include <map>
 #include <memory>
 #include <random>
 #include <system_error>
+#include <vector>
 
 namespace sheet {
 
@@ -58,14 +60,15 @@ struct WorkbookCloser {
   }
 };
 
-class Writer {
+// The workbook's formats: one per style, made when first used.
+class Formats {
  public:
-  explicit Writer(lxw_workbook* wb) : wb_(wb) {}
+  explicit Formats(lxw_workbook* wb) : wb_(wb) {}
 
-  lxw_format* format(const Style& style) {
+  lxw_format* of(const Style& style) {
     if (style == Style{}) return nullptr;
-    auto it = formats_.find(style);
-    if (it != formats_.end()) return it->second;
+    auto it = made_.find(style);
+    if (it != made_.end()) return it->second;
     lxw_format* f = workbook_add_format(wb_);
     if (!f) throw Error("Sin memoria para el formato de una celda");
     if (!style.fontName.empty()) format_set_font_name(f, style.fontName.c_str());
@@ -76,13 +79,13 @@ class Writer {
     if (style.bold) format_set_bold(f);
     if (style.border) format_set_border(f, LXW_BORDER_THIN);
     if (!style.numberFormat.empty()) format_set_num_format(f, style.numberFormat.c_str());
-    formats_.emplace(style, f);
+    made_.emplace(style, f);
     return f;
   }
 
  private:
   lxw_workbook* wb_;
-  std::map<Style, lxw_format*> formats_;
+  std::map<Style, lxw_format*> made_;
 };
 
 void check(lxw_error e, int row, int column) {
@@ -101,9 +104,11 @@ std::optional<double> serialOf(vb::Date value) {
 
 Workbook::Workbook(std::string sheetName) : sheetName_(std::move(sheetName)) {}
 
-Workbook::Cell& Workbook::at(int row, int column) {
+void Workbook::put(int row, int column, Value value, const Style& style) {
   checkPlace(row, column);
-  return cells_[{row, column}];
+  auto [it, added] = styleIndex_.try_emplace(style, styles_.size());
+  if (added) styles_.push_back(style);
+  cells_[{row, column}] = Cell{std::move(value), it->second};
 }
 
 void Workbook::text(int row, int column, std::string_view value, const Style& style) {
@@ -112,23 +117,21 @@ void Workbook::text(int row, int column, std::string_view value, const Style& st
     throw Error("El texto de la celda " + cellName(row, column) + " pasa de " + std::to_string(kMaxTextLength) +
                 " caracteres");
   if (!validUtf8(value)) throw Error("El texto de la celda " + cellName(row, column) + " no es UTF-8");
-  at(row, column) = Cell{Text{std::string(value)}, style};
+  put(row, column, Text{std::string(value)}, style);
 }
 
 void Workbook::number(int row, int column, double value, const Style& style) {
-  at(row, column) = Cell{Number{value}, style};
+  put(row, column, Number{value}, style);
 }
 
 void Workbook::date(int row, int column, vb::Date value, const Style& style) {
-  if (auto serial = serialOf(value)) {
+  if (auto serial = serialOf(value))
     number(row, column, *serial, style);
-  } else {
-    const std::string shown = value.dateOnly().toString();
-    text(row, column, shown, style);
-  }
+  else
+    text(row, column, value.dateOnly().toString(), style);
 }
 
-void Workbook::blank(int row, int column, const Style& style) { at(row, column) = Cell{Blank{}, style}; }
+void Workbook::blank(int row, int column, const Style& style) { put(row, column, Blank{}, style); }
 
 void Workbook::save(const fs::path& file) const {
   const fs::path partial = partialName(file);
@@ -151,15 +154,18 @@ void Workbook::save(const fs::path& file) const {
     if (!title_.empty() && workbook_set_properties(wb.get(), &properties) != LXW_NO_ERROR)
       throw Error("No se pudo poner el título del libro");
 
-    Writer writer(wb.get());
+    Formats formats(wb.get());
     if (!(sheetStyle_ == Style{})) {
       constexpr double kStandardWidth = 8.43;
-      worksheet_set_column(ws, 0, kMaxColumns - 1, kStandardWidth, writer.format(sheetStyle_));
+      worksheet_set_column(ws, 0, kMaxColumns - 1, kStandardWidth, formats.of(sheetStyle_));
     }
+    std::vector<lxw_format*> byIndex;
+    byIndex.reserve(styles_.size());
+    for (const Style& style : styles_) byIndex.push_back(formats.of(style));
     for (const auto& [place, cell] : cells_) {
       const auto row = static_cast<lxw_row_t>(place.first - 1);
       const auto col = static_cast<lxw_col_t>(place.second - 1);
-      lxw_format* f = writer.format(cell.style);
+      lxw_format* f = byIndex[cell.style];
       lxw_error e = LXW_NO_ERROR;
       if (const auto* t = std::get_if<Text>(&cell.value)) {
         // An empty text is a blank cell to the file format.

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/vb/date.h"
 
@@ -82,7 +83,7 @@ class Workbook {
   // or not at all: a failure raises Error and leaves nothing at `file`.
   void save(const std::filesystem::path& file) const;
 
-  // ---- What was written, for tests and callers that check their own work.
+  // ---- What was written, for callers that check their own work.
   struct Number {
     double value;
   };
@@ -93,17 +94,21 @@ class Workbook {
   using Value = std::variant<Blank, Text, Number>;
   struct Cell {
     Value value;
-    Style style;
+    std::size_t style = 0;  // see styleOf
   };
-  // The cells written, by (row, column).
+  // The cells written, by (row, column), and the style of one of them.
   const std::map<std::pair<int, int>, Cell>& cells() const { return cells_; }
+  const Style& styleOf(const Cell& cell) const { return styles_[cell.style]; }
 
  private:
-  Cell& at(int row, int column);
+  void put(int row, int column, Value value, const Style& style);
 
   std::string sheetName_;
   std::string title_;
   Style sheetStyle_;
+  // Each style once: a sheet holds many cells and few styles.
+  std::vector<Style> styles_;
+  std::map<Style, std::size_t> styleIndex_;
   std::map<std::pair<int, int>, Cell> cells_;
 };
 
