@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -96,9 +97,24 @@ std::string hexadecimal(const std::string& bytes) {
   return out;
 }
 
+// The text of a number no cell can hold (NaN, infinities), as the database writes it.
+std::optional<std::string> noFinito(const vb::Variant& valor) {
+  if (valor.type() != vb::VarType::Double && valor.type() != vb::VarType::Single) return std::nullopt;
+  const double d = valor.toDouble();
+  if (std::isnan(d)) return "NaN";
+  if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
+  return std::nullopt;
+}
+
 void escribeCelda(sheet::Workbook& libro, int renglon, int columna, Clase clase, db::TypeCategory tipo,
                   const vb::Variant& valor) {
   if (valor.isNull() || valor.isEmpty()) return;
+  if (auto texto = noFinito(valor)) {
+    libro.text(renglon, columna, *texto, estiloDatos(Clase::Texto));
+    return;
+  }
+  // A date or time column may hold a value that is no date ('infinity'): its text.
+  if ((clase == Clase::Fecha || clase == Clase::Hora) && valor.type() != vb::VarType::Date) clase = Clase::Texto;
   const sheet::Style estilo = estiloDatos(clase);
   switch (clase) {
     case Clase::Plano:

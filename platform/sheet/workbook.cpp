@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <random>
@@ -121,6 +122,7 @@ void Workbook::text(int row, int column, std::string_view value, const Style& st
 }
 
 void Workbook::number(int row, int column, double value, const Style& style) {
+  if (!std::isfinite(value)) throw Error("La celda " + cellName(row, column) + " no admite el valor " + std::to_string(value));
   put(row, column, Number{value}, style);
 }
 

@@ -70,7 +70,7 @@ class Workbook {
   void sheetStyle(Style style) { sheetStyle_ = std::move(style); }
 
   // Each raises Error for a cell outside the sheet; text() also for a text longer than
-  // kMaxTextLength or not valid UTF-8.
+  // kMaxTextLength or not valid UTF-8, number() for NaN and infinities.
   void text(int row, int column, std::string_view value, const Style& style = {});
   void number(int row, int column, double value, const Style& style = {});
   // A date (and time) value; give the style a date or time numberFormat to show it as one.

@@ -117,6 +117,21 @@ TEST_F(ExcelExport, WritesTheHeadingBlockAndEachColumnByItsType) {
   EXPECT_FALSE(libro.tiene("A9"));
 }
 
+TEST_F(ExcelExport, NumbersAndDatesNoCellCanHoldAreWrittenAsTheirText) {
+  CREA_PLANILLA_EXCEL::ExportaConsulta(
+      "SELECT 'NaN'::numeric(10,2) AS a, 'NaN'::numeric AS b, '-Infinity'::float8 AS c, 'infinity'::date AS d,"
+      " date '1850-07-04' AS e",
+      "Valores");
+  EXPECT_TRUE(driver_.boxes().empty());
+  const LibroLeido libro = abierto();
+  EXPECT_EQ(libro["A6"].valor, "NaN");
+  EXPECT_EQ(libro["B6"].valor, "NaN");
+  EXPECT_EQ(libro["C6"].valor, "-Infinity");
+  EXPECT_EQ(libro["D6"].valor, "infinity");
+  EXPECT_EQ(libro["E6"].clase, "str");
+  EXPECT_EQ(libro["E6"].valor, "04/07/1850");
+}
+
 TEST_F(ExcelExport, TheReportExportReloadsTheCompanyAndTheQueryExportDoesNot) {
   database_.exec("UPDATE daempres SET razonsoc = 'GRUPO BRIMTAL, S.A.' WHERE compania = 1");
   const std::string consulta = "SELECT usuario, nombre FROM g_paswor";

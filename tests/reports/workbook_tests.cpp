@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -83,6 +84,8 @@ TEST(Workbook, RefusesWhatTheFileFormatCannotHold) {
   EXPECT_THROW(libro.number(sheet::kMaxRows + 1, 1, 1), sheet::Error);
   EXPECT_THROW(libro.text(1, 1, std::string(sheet::kMaxTextLength + 1, 'a')), sheet::Error);
   EXPECT_THROW(libro.text(1, 1, "caf\xe9"), sheet::Error) << "not UTF-8";
+  EXPECT_THROW(libro.number(1, 1, std::numeric_limits<double>::quiet_NaN()), sheet::Error);
+  EXPECT_THROW(libro.number(1, 1, -std::numeric_limits<double>::infinity()), sheet::Error);
   EXPECT_NO_THROW(libro.text(sheet::kMaxRows, sheet::kMaxColumns, std::string(sheet::kMaxTextLength, 'a')));
   EXPECT_TRUE(libro.cells().size() == 1u);
 }
