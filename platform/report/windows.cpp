@@ -174,6 +174,7 @@ void frm_VistaPrevia::Form_Unload(int& /*cancel*/) {
 void frm_VistaPrevia::dropImages() {
   std::error_code ec;
   for (const std::string& file : images_) fs::remove(file, ec);
+  if (!images_.empty()) fs::remove(fs::path(images_.front()).parent_path(), ec);  // only when empty
   images_.clear();
 }
 
