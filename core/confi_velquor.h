@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/forms/desktop.h"
+
 namespace ConfiVelquor {
 
 inline constexpr std::size_t kRecordLength = 103;
@@ -41,5 +43,14 @@ std::string Codifica(std::string_view value);
 // field raises ConfigError.
 std::string ArmaRegistro(std::string_view campo1, std::string_view dsn, std::string_view password,
                          std::string_view baseDatos, std::string_view rutaReportes);
+
+// Adds the device name of every printer of the workstation to a list or combo box, in the order
+// the desktop gives them, and selects the first entry (which raises the control's Click). With no
+// printer the control stays empty and nothing is selected.
+template <class Lista>
+void LlenaImpresoras(Lista& lista) {
+  for (const forms::PrinterInfo& impresora : forms::Printers()) lista.AddItem(impresora.DeviceName);
+  if (lista.ListCount() > 0) lista.ListIndex(0);
+}
 
 }  // namespace ConfiVelquor

@@ -24,6 +24,8 @@ Runtime& Runtime::get() {
   return runtime;
 }
 
+Runtime::~Runtime() { reset(); }
+
 void Runtime::activateTop() {
   if (ended) return;
   for (auto it = modalStack.rbegin(); it != modalStack.rend(); ++it) {
@@ -236,6 +238,10 @@ void Form::unregisterControl(Control* c, bool destroying) {
   }
   if (active_ == c) active_ = nullptr;
   if (focusTarget_ == c) focusTarget_ = nullptr;
+  if (!destroying) {
+    auto observers = observers_;
+    for (auto* o : observers) o->controlRemoved(*c);
+  }
 }
 
 void Form::registerMenu(Menu* m) { menus_.push_back(m); }

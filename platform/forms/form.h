@@ -47,6 +47,8 @@ class FormObserver {
   virtual ~FormObserver() = default;
   virtual void formChanged(Form& form, Prop what) = 0;
   virtual void controlChanged(Control& control, Prop what) = 0;
+  // An element of a control array was unloaded while the window runs; it is out of the window.
+  virtual void controlRemoved(Control& /*control*/) {}
 };
 
 class Form {

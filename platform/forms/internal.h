@@ -30,6 +30,8 @@ void beginEvent();
 
 struct Runtime {
   static Runtime& get();
+  // The windows go first, while the lists they take themselves out of still exist.
+  ~Runtime();
 
   std::map<std::type_index, std::unique_ptr<Form>> instances;
   std::vector<Form*> loaded;      // load order

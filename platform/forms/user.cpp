@@ -36,6 +36,12 @@ bool focus(Control& c) { return Input::focus(c); }
 bool click(Control& c) { return Input::click(c); }
 bool dblClick(Control& c) { return Input::dblClick(c); }
 
+bool secondClick(Control& c) {
+  if (!reachable(c)) return false;
+  Input::userDblClick(c);
+  return true;
+}
+
 bool type(Control& c, std::string_view text) {
   if (!reachable(c) || !c.focusable()) return false;
   if (!c.hasFocus()) {

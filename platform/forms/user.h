@@ -34,6 +34,9 @@ bool focus(Control& c);
 // control reacts (a button clicks, a check box toggles, an option is chosen...).
 bool click(Control& c);
 bool dblClick(Control& c);
+// The second press of a double click whose first press went through click() (or the click of a
+// list item or grid cell): only the control's DblClick, as a screen delivers it.
+bool secondClick(Control& c);
 // Types into the control: unless it has the focus, it takes it as by Tab (an edit box's text is
 // selected, so typing replaces it); then each character is a key stroke
 // (KeyDown, KeyPress, KeyUp) on whichever control has the focus. "\n" is Enter, "\t" Tab,

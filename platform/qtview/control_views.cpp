@@ -1,0 +1,1317 @@
+// One ControlView per control kind: the widget that shows it and the person's actions on it.
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <type_traits>
+
+#include "platform/forms/user.h"
+#include "platform/qtview/form_view.h"
+#include "platform/qtview/text.h"
+
+namespace qtview {
+
+using namespace forms;
+
+namespace {
+
+Qt::Alignment horizontalOf(int alignment) {
+  switch (alignment) {
+    case vbRightJustify: return Qt::AlignRight;
+    case vbCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+  }
+}
+
+int shiftOf(Qt::KeyboardModifiers m) {
+  int s = 0;
+  if (m.testFlag(Qt::ShiftModifier)) s |= vbShiftMask;
+  if (m.testFlag(Qt::ControlModifier)) s |= vbCtrlMask;
+  if (m.testFlag(Qt::AltModifier)) s |= vbAltMask;
+  return s;
+}
+
+bool isCtrl(const QKeyEvent& e, Qt::Key key) {
+  return e.key() == key && (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+}
+
+QPixmap pictureOf(const std::string& path) {
+  if (path.empty()) return {};
+  return QPixmap(qs(path));
+}
+
+// Moves of the caret and of the selection that the widget makes itself; the runtime then hears
+// of the new selection.
+bool selectionKey(const QKeyEvent& e, bool multiLine) {
+  const auto m = e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  switch (e.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return m.testFlag(Qt::ShiftModifier) || m == Qt::ControlModifier;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return multiLine && !m.testFlag(Qt::AltModifier);
+    default:
+      return false;
+  }
+}
+
+// ---- Labels, images, shapes.
+
+class LabelView final : public ControlView {
+ public:
+  LabelView(FormView& v, Label& c) : ControlView(v, c), label_(c), w_(new QLabel) { setWidget(w_); }
+
+ protected:
+  bool clicksOnRelease() const override { return true; }
+  bool hasDblClick() const override { return true; }
+  void syncKind(Prop what) override {
+    if (what == Prop::All || what == Prop::Caption) w_->setText(withoutAccessMark(qs(label_.Caption())));
+    if (what == Prop::All || what == Prop::Appearance) {
+      w_->setAlignment(horizontalOf(label_.Alignment()) | (label_.WordWrap() ? Qt::AlignTop : Qt::AlignVCenter));
+      w_->setWordWrap(label_.WordWrap());
+      w_->setFrameStyle(label_.BorderStyle() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+      if (label_.BackStyle() == 0) w_->setAutoFillBackground(false);
+    }
+  }
+
+ private:
+  Label& label_;
+  QLabel* w_;
+};
+
+class ImageView final : public ControlView {
+ public:
+  ImageView(FormView& v, Image& c) : ControlView(v, c), image_(c), w_(new QLabel) { setWidget(w_); }
+
+ protected:
+  bool clicksOnRelease() const override { return true; }
+  bool hasDblClick() const override { return true; }
+  void syncKind(Prop what) override {
+    if (what != Prop::All && what != Prop::Appearance) return;
+    w_->setPixmap(pictureOf(image_.Picture()));
+    w_->setScaledContents(image_.Stretch());
+  }
+
+ private:
+  Image& image_;
+  QLabel* w_;
+};
+
+class ShapeWidget final : public QWidget {
+ public:
+  explicit ShapeWidget(Shape& s) : shape_(s) { setMinimumSize(8, 8); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!shape_.Parent().isLoaded()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor border = colourOf(shape_.BorderColor());
+    if (!border.isValid()) border = palette().color(QPalette::WindowText);
+    const int width = std::max(1, shape_.BorderWidth());
+    if (shape_.BorderStyle() == 0) {
+      p.setPen(Qt::NoPen);
+    } else {
+      p.setPen(QPen(border, width, shape_.BorderStyle() == 2 ? Qt::DashLine : Qt::SolidLine));
+    }
+    const QColor fill = colourOf(shape_.FillColor());
+    p.setBrush(shape_.FillStyle() == 0 && fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
+    QRect r = rect().adjusted(width, width, -width, -width);
+    const int kind = shape_.ShapeKind();
+    if (kind == 1 || kind == 3 || kind == 5) {  // square, circle, rounded square
+      const int side = std::min(r.width(), r.height());
+      r = QRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    switch (kind) {
+      case 2:
+      case 3: p.drawEllipse(r); break;
+      case 4:
+      case 5: p.drawRoundedRect(r, 8, 8); break;
+      default: p.drawRect(r); break;
+    }
+  }
+
+ private:
+  Shape& shape_;
+};
+
+class ShapeView final : public ControlView {
+ public:
+  ShapeView(FormView& v, Shape& c) : ControlView(v, c), w_(new ShapeWidget(c)) { setWidget(w_); }
+
+ protected:
+  void syncKind(Prop) override { w_->update(); }
+
+ private:
+  ShapeWidget* w_;
+};
+
+// ---- Text boxes and the boxes of shaped values: the runtime edits, the widget shows.
+
+std::string shownText(const TextBox& t) { return t.displayText(); }
+std::string shownText(const MaskEdBox& t) { return t.Text(); }
+std::string shownText(const NumberBox& t) { return t.Text(); }
+std::string shownText(const DateBox& t) { return t.Text(); }
+std::string shownText(const TimeBox& t) { return t.Text(); }
+bool lockedOf(const TextBox& t) { return t.Locked(); }
+bool lockedOf(const MaskEdBox& t) { return t.Locked(); }
+bool lockedOf(const NumberBox& t) { return t.ReadOnly(); }
+bool lockedOf(const DateBox& t) { return t.ReadOnly(); }
+bool lockedOf(const TimeBox& t) { return t.ReadOnly(); }
+int alignmentOf(const TextBox& t) { return t.Alignment(); }
+int alignmentOf(const MaskEdBox&) { return vbLeftJustify; }
+int alignmentOf(const NumberBox& t) { return t.Alignment(); }
+int alignmentOf(const DateBox&) { return vbLeftJustify; }
+int alignmentOf(const TimeBox&) { return vbLeftJustify; }
+bool secret(const TextBox& t) { return !t.PasswordChar().empty(); }
+template <class T>
+bool secret(const T&) {
+  return false;
+}
+
+// Positions in a text written with "\r\n" (the runtime's) and in the same text with "\n" (Qt's).
+int toQtPosition(const QString& model, int pos) {
+  int out = pos;
+  for (int i = 0; i < pos && i + 1 < model.size(); ++i) {
+    if (model[i] == u'\r' && model[i + 1] == u'\n') --out;
+  }
+  return std::max(0, out);
+}
+int toModelPosition(const QString& model, int pos) {
+  int shown = 0;
+  int i = 0;
+  while (i < model.size() && shown < pos) {
+    if (model[i] == u'\r' && i + 1 < model.size() && model[i + 1] == u'\n') ++i;
+    ++i;
+    ++shown;
+  }
+  return i;
+}
+
+template <class T>
+class LineView final : public ControlView {
+ public:
+  LineView(FormView& v, T& c, bool multiLine) : ControlView(v, c), box_(c), multi_(multiLine) {
+    if (multi_) {
+      area_ = new QPlainTextEdit;
+      area_->setContextMenuPolicy(Qt::NoContextMenu);
+      area_->setAcceptDrops(false);
+      area_->setTabChangesFocus(true);
+      area_->setMinimumHeight(48);
+      setWidget(area_);
+      QObject::connect(area_, &QPlainTextEdit::cursorPositionChanged, this, [this] { selectedByPerson(); });
+      QObject::connect(area_, &QPlainTextEdit::selectionChanged, this, [this] { selectedByPerson(); });
+      QObject::connect(area_, &QPlainTextEdit::textChanged, this, [this] { editedByScreen(); });
+    } else {
+      line_ = new QLineEdit;
+      line_->setContextMenuPolicy(Qt::NoContextMenu);
+      line_->setDragEnabled(false);
+      line_->setAcceptDrops(false);
+      setWidget(line_);
+      QObject::connect(line_, &QLineEdit::cursorPositionChanged, this, [this] { selectedByPerson(); });
+      QObject::connect(line_, &QLineEdit::selectionChanged, this, [this] { selectedByPerson(); });
+      QObject::connect(line_, &QLineEdit::textEdited, this, [this] { editedByScreen(); });
+    }
+  }
+
+  bool nativeKey(const QKeyEvent& e) const override { return selectionKey(e, multi_); }
+
+  void afterKey(const QKeyEvent& e) override {
+    T& c = box_;
+    if (isCtrl(e, Qt::Key_C) || isCtrl(e, Qt::Key_X) || isCtrl(e, Qt::Key_Insert)) {
+      if (!secret(c) && c.SelLength() > 0) QGuiApplication::clipboard()->setText(selectedText());
+      if constexpr (std::is_same_v<T, TextBox>) {
+        if (isCtrl(e, Qt::Key_X) && !secret(c) && !c.Locked() && c.SelLength() > 0) act([&] { c.SelText(""); });
+      }
+    } else if (isCtrl(e, Qt::Key_V)) {
+      const std::string text = ss(QGuiApplication::clipboard()->text());
+      if constexpr (std::is_same_v<T, TextBox> || std::is_same_v<T, MaskEdBox>) {
+        act([&] { user::paste(c, text); });
+      } else {
+        act([&] { user::typeKeys(c.Parent(), text); });
+      }
+    } else if (isCtrl(e, Qt::Key_A)) {
+      const int length = static_cast<int>(qs(shownText(c)).size());
+      act([&] {
+        c.SelStart(0);
+        c.SelLength(length);
+      });
+    }
+  }
+
+ protected:
+  bool clicksOnRelease() const override { return true; }
+  bool hasDblClick() const override { return true; }
+
+  void syncKind(Prop what) override {
+    T& c = box_;
+    const QString model = qs(shownText(c));
+    if (multi_) {
+      QString shown = model;
+      shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      if (area_->toPlainText() != shown) area_->setPlainText(shown);
+      area_->setReadOnly(lockedOf(c));
+      QTextCursor cur = area_->textCursor();
+      const int start = toQtPosition(model, c.SelStart());
+      const int end = toQtPosition(model, c.SelStart() + c.SelLength());
+      if (cur.anchor() != start || cur.position() != end) {
+        cur.setPosition(start);
+        cur.setPosition(end, QTextCursor::KeepAnchor);
+        area_->setTextCursor(cur);
+      }
+      if constexpr (std::is_same_v<T, TextBox>) {
+        const int bars = c.ScrollBars();
+        area_->setVerticalScrollBarPolicy(bars & 2 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        area_->setLineWrapMode(bars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+      }
+      return;
+    }
+    if (line_->text() != model) line_->setText(model);
+    if (what == Prop::All || what == Prop::Locked || what == Prop::Appearance) {
+      line_->setReadOnly(lockedOf(c));
+      line_->setAlignment(horizontalOf(alignmentOf(c)) | Qt::AlignVCenter);
+    }
+    const int start = std::min(c.SelStart(), static_cast<int>(model.size()));
+    const int length = std::min(c.SelLength(), static_cast<int>(model.size()) - start);
+    if (length > 0) {
+      if (line_->selectionStart() != start || static_cast<int>(line_->selectedText().size()) != length) {
+        line_->setSelection(start, length);
+      }
+    } else if (line_->hasSelectedText() || line_->cursorPosition() != start) {
+      line_->setCursorPosition(start);
+    }
+  }
+
+ private:
+  QString selectedText() const {
+    return multi_ ? area_->textCursor().selectedText().replace(QChar(0x2029), u'\n') : line_->selectedText();
+  }
+
+  // The person moved the caret or selected with the mouse or a selection key.
+  void selectedByPerson() {
+    if (updating() || !alive() || !control().Parent().isLoaded()) return;
+    int start = 0;
+    int length = 0;
+    if (multi_) {
+      const QString model = qs(shownText(box_));
+      const QTextCursor cur = area_->textCursor();
+      start = toModelPosition(model, cur.selectionStart());
+      length = toModelPosition(model, cur.selectionEnd()) - start;
+    } else if (line_->hasSelectedText()) {
+      start = line_->selectionStart();
+      length = static_cast<int>(line_->selectedText().size());
+    } else {
+      start = line_->cursorPosition();
+    }
+    if (start == box_.SelStart() && length == box_.SelLength()) return;
+    T& c = box_;
+    shell().act([&] {
+      c.SelStart(start);
+      c.SelLength(length);
+    });
+  }
+
+  // The screen changed the text by itself (it should not): it shows the runtime's text again.
+  void editedByScreen() {
+    if (updating() || !alive()) return;
+    QTimer::singleShot(0, this, [this] { sync(Prop::All); });
+  }
+
+  T& box_;
+  bool multi_;
+  QLineEdit* line_ = nullptr;
+  QPlainTextEdit* area_ = nullptr;
+};
+
+// ---- Buttons.
+
+class ButtonView final : public ControlView {
+ public:
+  ButtonView(FormView& v, CommandButton& c) : ControlView(v, c), button_(c), w_(new QPushButton) {
+    w_->setAutoDefault(false);
+    setWidget(w_);
+    QObject::connect(w_, &QPushButton::clicked, this, [this] {
+      if (updating()) return;
+      CommandButton& b = button_;
+      act([&] { user::click(b); });
+    });
+  }
+
+ protected:
+  void syncKind(Prop what) override {
+    if (what == Prop::All || what == Prop::Caption) w_->setText(qs(button_.Caption()));
+    if (what == Prop::All || what == Prop::Appearance) {
+      w_->setDefault(button_.isDefault());
+      const QPixmap p = pictureOf(button_.Picture());
+      w_->setIcon(p.isNull() ? QIcon() : QIcon(p));
+    }
+  }
+
+ private:
+  CommandButton& button_;
+  QPushButton* w_;
+};
+
+class CheckView final : public ControlView {
+ public:
+  CheckView(FormView& v, CheckBox& c) : ControlView(v, c), check_(c), w_(new QCheckBox) {
+    setWidget(w_);
+    QObject::connect(w_, &QCheckBox::clicked, this, [this] {
+      if (updating()) return;
+      CheckBox& b = check_;
+      act([&] { user::click(b); });
+    });
+  }
+
+ protected:
+  void syncKind(Prop what) override {
+    if (what == Prop::All || what == Prop::Caption) w_->setText(qs(check_.Caption()));
+    const int value = check_.Value();
+    w_->setTristate(value == vbGrayed);
+    w_->setCheckState(value == vbChecked ? Qt::Checked : value == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+    w_->setLayoutDirection(check_.Alignment() == vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
+  }
+
+ private:
+  CheckBox& check_;
+  QCheckBox* w_;
+};
+
+class OptionView final : public ControlView {
+ public:
+  OptionView(FormView& v, OptionButton& c) : ControlView(v, c), option_(c), w_(new QRadioButton) {
+    w_->setAutoExclusive(false);  // the runtime keeps the group
+    setWidget(w_);
+    QObject::connect(w_, &QRadioButton::clicked, this, [this] {
+      if (updating()) return;
+      OptionButton& o = option_;
+      act([&] { user::click(o); });
+    });
+  }
+
+ protected:
+  bool hasDblClick() const override { return true; }
+  void syncKind(Prop what) override {
+    if (what == Prop::All || what == Prop::Caption) w_->setText(qs(option_.Caption()));
+    w_->setChecked(option_.isSelected());
+  }
+
+ private:
+  OptionButton& option_;
+  QRadioButton* w_;
+};
+
+class RibbonView final : public ControlView {
+ public:
+  RibbonView(FormView& v, Ribbon& c) : ControlView(v, c), ribbon_(c), w_(new QToolButton) {
+    w_->setCheckable(true);
+    w_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    w_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setWidget(w_);
+    QObject::connect(w_, &QToolButton::clicked, this, [this] {
+      if (updating()) return;
+      Ribbon& r = ribbon_;
+      act([&] { user::click(r); });
+    });
+  }
+
+ protected:
+  void syncKind(Prop what) override {
+    if (what == Prop::All || what == Prop::Caption) w_->setText(qs(ribbon_.Caption()));
+    if (what == Prop::All || what == Prop::Appearance) {
+      const QPixmap p = pictureOf(ribbon_.Picture());
+      w_->setIcon(p.isNull() ? QIcon() : QIcon(p));
+      w_->setToolButtonStyle(p.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
+    }
+    w_->setChecked(ribbon_.isDown());
+  }
+
+ private:
+  Ribbon& ribbon_;
+  QToolButton* w_;
+};
+
+// ---- Containers.
+
+void stretchColumns(QWidget* host, int cols) {
+  auto* g = qobject_cast<QGridLayout*>(host->layout());
+  if (!g) {
+    g = new QGridLayout(host);
+    g->setContentsMargins(8, 8, 8, 8);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(4);
+  }
+  for (int c = 0; c < cols; ++c) g->setColumnStretch(c, 1);
+}
+
+class FrameView final : public ControlView {
+ public:
+  FrameView(FormView& v, Frame& c) : ControlView(v, c), frame_(c), w_(new QGroupBox) {
+    setWidget(w_);
+    stretchColumns(w_, c.gridCols());
+  }
+  QWidget* childHost(int) override { return w_; }
+
+ protected:
+  bool clicksOnRelease() const override { return true; }
+  bool hasDblClick() const override { return true; }
+  void syncKind(Prop what) override {
+    if (what == Prop::All || what == Prop::Caption) w_->setTitle(qs(frame_.Caption()));
+    if (what == Prop::All || what == Prop::Appearance) w_->setFlat(frame_.BorderStyle() == 0);
+  }
+
+ private:
+  Frame& frame_;
+  QGroupBox* w_;
+};
+
+// A 3-D panel: bevels, a caption drawn over its face and an optional flood bar.
+class PanelWidget final : public QFrame {
+ public:
+  explicit PanelWidget(forms::Panel& p) : panel_(p) {}
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QFrame::paintEvent(e);
+    if (!panel_.Parent().isLoaded()) return;
+    QPainter p(this);
+    const QRect inner = contentsRect();
+    const QPixmap picture = pictureOf(panel_.Picture());
+    if (!picture.isNull()) p.drawPixmap(inner, picture);
+    const int flood = std::clamp(panel_.FloodPercent(), 0, 100);
+    if (flood > 0) {
+      QRect bar = inner;
+      bar.setWidth(inner.width() * flood / 100);
+      p.fillRect(bar, palette().color(QPalette::Highlight));
+    }
+    const QString caption = withoutAccessMark(qs(panel_.Caption()));
+    if (!caption.isEmpty()) {
+      p.setPen(palette().color(QPalette::WindowText));
+      p.drawText(inner.adjusted(4, 0, -4, 0), static_cast<int>(horizontalOf(panel_.Alignment()) | Qt::AlignVCenter), caption);
+    }
+  }
+  QSize sizeHint() const override {
+    const QSize base = QFrame::sizeHint();
+    if (!panel_.Parent().isLoaded()) return base;
+    const QSize text = fontMetrics().size(0, qs(panel_.Caption())) + QSize(16, 10);
+    return base.expandedTo(text);
+  }
+
+ private:
+  forms::Panel& panel_;
+};
+
+class PanelView final : public ControlView {
+ public:
+  PanelView(FormView& v, Panel& c) : ControlView(v, c), panel_(c), w_(new PanelWidget(c)) {
+    setWidget(w_);
+    stretchColumns(w_, c.gridCols());
+  }
+  QWidget* childHost(int) override { return w_; }
+
+ protected:
+  bool clicksOnRelease() const override { return true; }
+  bool hasDblClick() const override { return true; }
+  void syncKind(Prop) override {
+    const int outer = panel_.BevelOuter();
+    w_->setFrameStyle(outer == 0 ? QFrame::NoFrame : QFrame::Panel | (outer == 1 ? QFrame::Sunken : QFrame::Raised));
+    w_->setLineWidth(std::max(1, panel_.BevelWidth()));
+    w_->updateGeometry();
+    w_->update();
+  }
+
+ private:
+  forms::Panel& panel_;
+  PanelWidget* w_;
+};
+
+class PictureView final : public ControlView {
+ public:
+  PictureView(FormView& v, PictureBox& c) : ControlView(v, c), picture_(c), w_(new QFrame) {
+    setWidget(w_);
+    stretchColumns(w_, c.gridCols());
+  }
+  QWidget* childHost(int) override { return w_; }
+
+ protected:
+  bool clicksOnRelease() const override { return true; }
+  bool hasDblClick() const override { return true; }
+  void syncKind(Prop what) override {
+    if (what != Prop::All && what != Prop::Appearance) return;
+    w_->setFrameStyle(picture_.BorderStyle() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    const QPixmap p = pictureOf(picture_.Picture());
+    if (!p.isNull()) {
+      QPalette pal = w_->palette();
+      pal.setBrush(QPalette::Window, QBrush(p));
+      w_->setPalette(pal);
+      w_->setAutoFillBackground(true);
+    }
+  }
+
+ private:
+  PictureBox& picture_;
+  QFrame* w_;
+};
+
+// ---- Lists.
+
+QStringList textsOf(const std::vector<ListEntry>& entries) {
+  QStringList out;
+  out.reserve(static_cast<qsizetype>(entries.size()));
+  for (const ListEntry& e : entries) out << qs(e.text);
+  return out;
+}
+
+class ComboView final : public ControlView {
+ public:
+  ComboView(FormView& v, ComboBox& c) : ControlView(v, c), combo_(c), w_(new QComboBox) {
+    w_->setEditable(c.editable());
+    w_->setInsertPolicy(QComboBox::NoInsert);
+    if (QLineEdit* e = w_->lineEdit()) {
+      w_->setCompleter(nullptr);
+      e->setContextMenuPolicy(Qt::NoContextMenu);
+      QObject::connect(e, &QLineEdit::selectionChanged, this, [this] { selectedByPerson(); });
+      QObject::connect(e, &QLineEdit::cursorPositionChanged, this, [this] { selectedByPerson(); });
+    }
+    setWidget(w_);
+    QObject::connect(w_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+      if (updating()) return;
+      ComboBox& b = combo_;
+      act([&] { user::choose(b, index); });
+    });
+  }
+  bool nativeKey(const QKeyEvent& e) const override { return w_->isEditable() && selectionKey(e, false); }
+  void afterKey(const QKeyEvent& e) override {
+    const bool open = (e.key() == Qt::Key_F4 && e.modifiers() == Qt::NoModifier) ||
+                      ((e.key() == Qt::Key_Down || e.key() == Qt::Key_Up) && e.modifiers() == Qt::AltModifier);
+    ComboBox& c = combo_;
+    if (open && !c.Locked() && c.hasFocus()) {
+      QTimer::singleShot(0, w_, [w = w_] { w->showPopup(); });
+    } else if (isCtrl(e, Qt::Key_V) && c.editable()) {
+      const std::string text = ss(QGuiApplication::clipboard()->text());
+      act([&] { user::paste(c, text); });
+    } else if (isCtrl(e, Qt::Key_C) && w_->lineEdit() && w_->lineEdit()->hasSelectedText()) {
+      QGuiApplication::clipboard()->setText(w_->lineEdit()->selectedText());
+    }
+  }
+
+ protected:
+  void syncKind(Prop) override {
+    ComboBox& c = combo_;
+    const QStringList items = textsOf(c.entries());
+    QStringList shown;
+    for (int i = 0; i < w_->count(); ++i) shown << w_->itemText(i);
+    if (shown != items) {
+      w_->clear();
+      w_->addItems(items);
+    }
+    if (w_->currentIndex() != c.chosen()) w_->setCurrentIndex(c.chosen());
+    if (QLineEdit* e = w_->lineEdit()) {
+      const QString text = qs(c.Text());
+      if (e->text() != text) e->setText(text);
+      e->setReadOnly(c.Locked());
+      const int start = std::min(c.SelStart(), static_cast<int>(text.size()));
+      const int length = std::min(c.SelLength(), static_cast<int>(text.size()) - start);
+      if (length > 0) {
+        e->setSelection(start, length);
+      } else if (e->cursorPosition() != start || e->hasSelectedText()) {
+        e->setCursorPosition(start);
+      }
+    }
+  }
+
+ private:
+  void selectedByPerson() {
+    if (updating() || !alive() || !control().Parent().isLoaded()) return;
+    QLineEdit* e = w_->lineEdit();
+    const int start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+    const int length = e->hasSelectedText() ? static_cast<int>(e->selectedText().size()) : 0;
+    ComboBox& c = combo_;
+    if (start == c.SelStart() && length == c.SelLength()) return;
+    shell().act([&] {
+      c.SelStart(start);
+      c.SelLength(length);
+    });
+  }
+
+  ComboBox& combo_;
+  QComboBox* w_;
+};
+
+// A list as tall as its items, between three and eight rows.
+class FittedList final : public QListWidget {
+ public:
+  QSize sizeHint() const override {
+    const int rows = std::clamp(count(), 3, 8);
+    const int row = count() > 0 ? std::max(sizeHintForRow(0), 1) : fontMetrics().height() + 4;
+    return {QListWidget::sizeHint().width(), rows * row + 2 * frameWidth() + 2};
+  }
+  QSize minimumSizeHint() const override { return {40, std::min(sizeHint().height(), 3 * (fontMetrics().height() + 4))}; }
+};
+
+class ListBoxView final : public ControlView {
+ public:
+  ListBoxView(FormView& v, ListBox& c) : ControlView(v, c), list_(c), w_(new FittedList) {
+    w_->setSelectionMode(c.MultiSelect() != vbMultiSelectNone ? QAbstractItemView::MultiSelection
+                                                              : QAbstractItemView::SingleSelection);
+    w_->setUniformItemSizes(true);
+    setWidget(w_);
+  }
+
+  bool mousePress(QWidget* receiver, QMouseEvent* e) override {
+    if (receiver != w_->viewport() || e->button() != Qt::LeftButton) return ControlView::mousePress(receiver, e);
+    const int row = w_->indexAt(e->position().toPoint()).row();
+    ListBox& l = list_;
+    const int shift = shiftOf(e->modifiers());
+    if (row < 0) return ControlView::mousePress(receiver, e) || true;
+    act([&] { user::choose(l, row, shift); });
+    return true;
+  }
+  bool mouseRelease(QWidget* receiver, QMouseEvent*) override { return receiver == w_->viewport(); }
+  bool mouseDoubleClick(QWidget* receiver, QMouseEvent* e) override {
+    if (receiver != w_->viewport() || e->button() != Qt::LeftButton) return false;
+    ListBox& l = list_;
+    act([&] { user::secondClick(l); });
+    return true;
+  }
+
+ protected:
+  void syncKind(Prop) override {
+    ListBox& l = list_;
+    const auto& entries = l.entries();
+    const bool checks = l.Style() == 1;
+    bool same = w_->count() == static_cast<int>(entries.size());
+    for (int i = 0; same && i < w_->count(); ++i) same = w_->item(i)->text() == qs(entries[static_cast<std::size_t>(i)].text);
+    if (!same) {
+      w_->clear();
+      w_->addItems(textsOf(entries));
+      w_->updateGeometry();
+    }
+    const bool multi = checks || l.MultiSelect() != vbMultiSelectNone;
+    for (int i = 0; i < w_->count(); ++i) {
+      QListWidgetItem* item = w_->item(i);
+      const bool selected = multi ? entries[static_cast<std::size_t>(i)].selected : i == l.chosen();
+      if (checks) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
+        item->setSelected(i == l.chosen());
+      } else {
+        item->setSelected(selected);
+      }
+    }
+    if (w_->currentRow() != l.chosen()) w_->setCurrentRow(l.chosen(), QItemSelectionModel::NoUpdate);
+    if (l.chosen() >= 0) w_->scrollToItem(w_->item(l.chosen()));
+  }
+
+ private:
+  ListBox& list_;
+  FittedList* w_;
+};
+
+// ---- Shaped values.
+
+QDateTime qtDateTime(const vb::Date& d) {
+  return QDateTime(QDate(d.year(), d.month(), d.day()), QTime(d.hour(), d.minute(), d.second()));
+}
+
+vb::Date vbDate(const QDateTime& t) {
+  auto d = vb::Date::fromParts(t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
+                               t.time().minute(), t.time().second());
+  return d ? *d : vb::Date();
+}
+
+QString pickerFormat(const DTPicker& p) {
+  switch (p.Format()) {
+    case dtpLongDate: return QStringLiteral("dddd, d 'de' MMMM 'de' yyyy");
+    case dtpTime: return QStringLiteral("hh:mm:ss AP");
+    case dtpCustom: {
+      QString f = qs(p.CustomFormat());
+      f.replace(QStringLiteral("tt"), QStringLiteral("AP"));
+      return f;
+    }
+    default: return QStringLiteral("dd/MM/yyyy");
+  }
+}
+
+class PickerView final : public ControlView {
+ public:
+  PickerView(FormView& v, DTPicker& c) : ControlView(v, c), picker_(c), w_(new QWidget), edit_(new QDateTimeEdit) {
+    auto* box = new QHBoxLayout(w_);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(2);
+    check_ = new QCheckBox(w_);
+    box->addWidget(check_);
+    box->addWidget(edit_, 1);
+    edit_->setLocale(QLocale(QLocale::Spanish, QLocale::Mexico));
+    edit_->setCalendarPopup(true);
+    edit_->setContextMenuPolicy(Qt::NoContextMenu);
+    setWidget(w_);
+    QObject::connect(edit_, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& t) {
+      if (updating()) return;
+      DTPicker& p = picker_;
+      const vb::Date d = p.Format() == dtpTime ? vbDate(t) : vbDate(t).dateOnly();
+      act([&] { user::pickDate(p, vb::Variant(d)); });
+    });
+    QObject::connect(check_, &QCheckBox::clicked, this, [this](bool on) {
+      if (updating()) return;
+      DTPicker& p = picker_;
+      const vb::Date d = vbDate(edit_->dateTime()).dateOnly();
+      act([&] { user::pickDate(p, on ? vb::Variant(d) : vb::Variant(vb::Null)); });
+    });
+  }
+  QWidget* focusWidget() const override { return edit_; }
+  // The sections of the date are typed in the widget; the arrows step the day in the runtime.
+  bool nativeKey(const QKeyEvent& e) const override {
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    switch (e.key()) {
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Escape:
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+        return false;
+      default:
+        return !(e.key() >= Qt::Key_F1 && e.key() <= Qt::Key_F12);
+    }
+  }
+
+ protected:
+  void syncKind(Prop) override {
+    DTPicker& p = picker_;
+    edit_->setDisplayFormat(pickerFormat(p));
+    edit_->setCalendarPopup(p.Format() != dtpTime);
+    edit_->setMinimumDateTime(qtDateTime(p.MinDate()));
+    edit_->setMaximumDateTime(qtDateTime(p.MaxDate()));
+    check_->setVisible(p.CheckBox());
+    const vb::Variant v = p.Value();
+    check_->setChecked(!v.isNull());
+    edit_->setEnabled(!v.isNull());
+    if (!v.isNull()) {
+      const QDateTime t = qtDateTime(v.toDate());
+      if (edit_->dateTime() != t) edit_->setDateTime(t);
+    }
+  }
+
+ private:
+  DTPicker& picker_;
+  QWidget* w_;
+  QDateTimeEdit* edit_;
+  QCheckBox* check_ = nullptr;
+};
+
+class UpDownView final : public ControlView {
+ public:
+  UpDownView(FormView& v, UpDown& c) : ControlView(v, c), updown_(c), w_(new QWidget) {
+    auto* box = new QVBoxLayout(w_);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    for (bool up : {true, false}) {
+      auto* b = new QToolButton(w_);
+      b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+      b->setAutoRepeat(true);
+      b->setFocusPolicy(Qt::NoFocus);
+      b->setFixedSize(18, 11);
+      box->addWidget(b);
+      QObject::connect(b, &QToolButton::clicked, this, [this, up] {
+        UpDown& u = updown_;
+        act([&] { user::clickUpDown(u, up); });
+      });
+    }
+    w_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setWidget(w_);
+  }
+
+ protected:
+  void syncKind(Prop) override {}
+
+ private:
+  UpDown& updown_;
+  QWidget* w_;
+};
+
+// ---- Tab control.
+
+class TabView final : public ControlView {
+ public:
+  TabView(FormView& v, SSTab& c) : ControlView(v, c), tab_(c), w_(new QTabWidget) {
+    setWidget(w_);
+    QObject::connect(w_, &QTabWidget::currentChanged, this, [this](int) {
+      if (!updating()) QTimer::singleShot(0, this, [this] { sync(Prop::Current); });
+    });
+    grow();
+  }
+  QWidget* childHost(int page) override {
+    if (page < 0) page = 0;
+    while (static_cast<int>(pages_.size()) <= page) addPage();
+    return pages_[static_cast<std::size_t>(page)];
+  }
+  bool mousePress(QWidget* receiver, QMouseEvent* e) override {
+    if (receiver != w_->tabBar() || e->button() != Qt::LeftButton) return ControlView::mousePress(receiver, e);
+    const int index = w_->tabBar()->tabAt(e->position().toPoint());
+    if (index < 0) return true;
+    SSTab& t = tab_;
+    act([&] { user::selectTab(t, index); });
+    return true;
+  }
+  bool mouseRelease(QWidget* receiver, QMouseEvent*) override { return receiver == w_->tabBar(); }
+
+ protected:
+  bool hasDblClick() const override { return true; }
+  void syncKind(Prop) override {
+    grow();
+    SSTab& t = tab_;
+    for (int i = 0; i < w_->count(); ++i) {
+      const bool exists = i < t.tabCount();
+      w_->setTabText(i, exists ? qs(t.TabCaption(i)) : QString());
+      w_->setTabEnabled(i, exists && t.tabEnabledAt(i));
+      w_->setTabVisible(i, exists && t.tabVisibleAt(i));
+    }
+    if (w_->currentIndex() != t.currentTab() && t.currentTab() < w_->count()) w_->setCurrentIndex(t.currentTab());
+  }
+
+ private:
+  void addPage() {
+    auto* page = new QWidget;
+    page->setObjectName(w_->objectName() + QStringLiteral(".page%1").arg(pages_.size()));
+    stretchColumns(page, tab_.gridCols());
+    pages_.push_back(page);
+    w_->addTab(page, QString());
+  }
+  void grow() {
+    while (static_cast<int>(pages_.size()) < tab_.tabCount()) addPage();
+  }
+
+  SSTab& tab_;
+  QTabWidget* w_;
+  std::vector<QWidget*> pages_;
+};
+
+// ---- List view.
+
+class ListViewView final : public ControlView {
+ public:
+  ListViewView(FormView& v, ListView& c) : ControlView(v, c), lv_(c), w_(new QTreeWidget) {
+    w_->setRootIsDecorated(false);
+    w_->setUniformRowHeights(true);
+    w_->setSelectionMode(QAbstractItemView::MultiSelection);
+    w_->header()->setSectionsClickable(true);
+    w_->header()->setSortIndicatorShown(false);
+    setWidget(w_);
+    QObject::connect(w_->header(), &QHeaderView::sectionClicked, this, [this](int section) {
+      ListView& l = lv_;
+      act([&] { user::clickColumnHeader(l, section + 1); });
+    });
+  }
+  bool mousePress(QWidget* receiver, QMouseEvent* e) override {
+    if (receiver != w_->viewport() || e->button() != Qt::LeftButton) return ControlView::mousePress(receiver, e);
+    const QPoint at = e->position().toPoint();
+    QTreeWidgetItem* item = w_->itemAt(at);
+    ListView& l = lv_;
+    if (!item) return ControlView::mousePress(receiver, e) || true;
+    const int index = w_->indexOfTopLevelItem(item) + 1;
+    const int shift = shiftOf(e->modifiers());
+    const bool onCheck = l.Checkboxes() && at.x() < w_->visualItemRect(item).left() + 22;
+    if (onCheck) {
+      const bool checked = item->checkState(0) != Qt::Checked;
+      act([&] { user::checkListItem(l, index, checked); });
+    } else {
+      act([&] { user::clickListItem(l, index, shift); });
+    }
+    return true;
+  }
+  bool mouseRelease(QWidget* receiver, QMouseEvent*) override { return receiver == w_->viewport(); }
+  bool mouseDoubleClick(QWidget* receiver, QMouseEvent* e) override {
+    if (receiver != w_->viewport() || e->button() != Qt::LeftButton) return false;
+    ListView& l = lv_;
+    act([&] { user::secondClick(l); });
+    return true;
+  }
+
+ protected:
+  void syncKind(Prop what) override {
+    ListView& l = lv_;
+    const int cols = std::max(1, static_cast<int>(l.headers().size()));
+    if (what == Prop::All || what == Prop::Columns || what == Prop::Items || w_->columnCount() != cols) {
+      QStringList captions;
+      for (const ColumnHeader& h : l.headers()) captions << qs(h.Text());
+      w_->setColumnCount(cols);
+      w_->setHeaderLabels(captions);
+      w_->setHeaderHidden(l.headers().empty());
+      int i = 0;
+      for (const ColumnHeader& h : l.headers()) w_->setColumnWidth(i++, std::max(20, px(h.Width())));
+    }
+    if (w_->topLevelItemCount() != static_cast<int>(l.items().size())) {
+      w_->clear();
+      for (std::size_t k = 0; k < l.items().size(); ++k) w_->addTopLevelItem(new QTreeWidgetItem);
+    }
+    int row = 0;
+    for (const ListItem& it : l.items()) {
+      QTreeWidgetItem* item = w_->topLevelItem(row++);
+      for (int c = 0; c < cols; ++c) {
+        item->setText(c, qs(it.column(c)));
+        QFont f = item->font(c);
+        f.setBold(it.Bold());
+        item->setFont(c, f);
+        const QColor fore = colourOf(it.ForeColor());
+        if (fore.isValid()) item->setForeground(c, fore);
+      }
+      if (l.Checkboxes()) item->setCheckState(0, it.Checked() ? Qt::Checked : Qt::Unchecked);
+      item->setSelected(it.Selected());
+    }
+  }
+
+ private:
+  ListView& lv_;
+  QTreeWidget* w_;
+};
+
+// ---- Grid.
+
+class GridModel final : public QAbstractTableModel {
+ public:
+  explicit GridModel(Grid& g) : grid_(g) {}
+
+  void reload() {
+    beginResetModel();
+    columns_.clear();
+    const auto& cols = grid_.columns();
+    for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
+      if (cols[static_cast<std::size_t>(i)].visible) columns_.push_back(i);
+    }
+    endResetModel();
+  }
+  int gridColumn(int viewColumn) const {
+    return viewColumn >= 0 && viewColumn < static_cast<int>(columns_.size()) ? columns_[static_cast<std::size_t>(viewColumn)] : -1;
+  }
+  int viewColumn(int gridCol) const {
+    auto it = std::find(columns_.begin(), columns_.end(), gridCol);
+    return it == columns_.end() ? -1 : static_cast<int>(it - columns_.begin());
+  }
+  bool isCheckColumn(int viewCol) const {
+    const int c = gridColumn(viewCol);
+    return c >= 0 && grid_.columns()[static_cast<std::size_t>(c)].presentation == CellPresentation::CheckBox;
+  }
+
+  int rowCount(const QModelIndex& parent) const override {
+    if (parent.isValid() || !grid_.Parent().isLoaded()) return 0;
+    return grid_.rowCount() + (grid_.AllowAddNew() ? 1 : 0);
+  }
+  int columnCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || !grid_.Parent().isLoaded()) return {};
+    const int col = gridColumn(index.column());
+    if (col < 0) return {};
+    const auto& design = grid_.columns()[static_cast<std::size_t>(col)];
+    if (role == Qt::DisplayRole) {
+      if (design.presentation == CellPresentation::CheckBox) return {};
+      return qs(grid_.cellText(index.row(), col));
+    }
+    if (role == Qt::CheckStateRole && design.presentation == CellPresentation::CheckBox && index.row() < grid_.rowCount()) {
+      return grid_.cellText(index.row(), col) == "-1" ? Qt::Checked : Qt::Unchecked;
+    }
+    if (role == Qt::TextAlignmentRole) return static_cast<int>(horizontalOf(design.alignment) | Qt::AlignVCenter);
+    return {};
+  }
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (role != Qt::DisplayRole || !grid_.Parent().isLoaded()) return {};
+    if (o == Qt::Horizontal) {
+      const int col = gridColumn(section);
+      return col < 0 ? QVariant() : QVariant(qs(grid_.columns()[static_cast<std::size_t>(col)].caption));
+    }
+    if (section == grid_.rowCount()) return QStringLiteral("*");
+    return section == grid_.currentRow() ? QStringLiteral("\u25B6") : QString();
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+  }
+
+ private:
+  Grid& grid_;
+  std::vector<int> columns_;
+};
+
+class GridView final : public ControlView {
+ public:
+  GridView(FormView& v, Grid& c) : ControlView(v, c), grid_(c), w_(new QTableView), model_(new GridModel(c)) {
+    model_->setParent(w_);
+    w_->setModel(model_);
+    w_->setSelectionMode(QAbstractItemView::SingleSelection);
+    w_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    w_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    w_->verticalHeader()->setDefaultSectionSize(w_->fontMetrics().height() + 6);
+    w_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    w_->horizontalHeader()->setSectionsClickable(true);
+    setWidget(w_);
+    QObject::connect(w_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+      Grid& g = grid_;
+      const int col = model_->gridColumn(section);
+      if (col >= 0) act([&] { user::gridHeadClick(g, col); });
+    });
+    QObject::connect(w_->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int row) {
+      Grid& g = grid_;
+      if (row >= g.rowCount() || !g.RecordSelectors()) return;
+      act([&] {
+        if (!user::focus(g) && !g.hasFocus()) return;
+        g.SelBookmarksClear();
+        g.SelBookmarksAdd(g.Array()->LowerBound(1) + row);
+      });
+    });
+  }
+  bool mousePress(QWidget* receiver, QMouseEvent* e) override {
+    if (receiver != w_->viewport() || e->button() != Qt::LeftButton) return ControlView::mousePress(receiver, e);
+    const QModelIndex index = w_->indexAt(e->position().toPoint());
+    if (!index.isValid()) return ControlView::mousePress(receiver, e) || true;
+    Grid& g = grid_;
+    const int col = model_->gridColumn(index.column());
+    const int row = index.row();
+    if (model_->isCheckColumn(index.column())) {
+      act([&] { user::gridToggleCell(g, row, col); });
+    } else {
+      act([&] { user::gridClickCell(g, row, col); });
+    }
+    return true;
+  }
+  bool mouseRelease(QWidget* receiver, QMouseEvent*) override { return receiver == w_->viewport(); }
+  bool mouseDoubleClick(QWidget* receiver, QMouseEvent* e) override {
+    if (receiver != w_->viewport() || e->button() != Qt::LeftButton) return false;
+    Grid& g = grid_;
+    act([&] { user::secondClick(g); });
+    return true;
+  }
+
+ protected:
+  void syncKind(Prop what) override {
+    Grid& g = grid_;
+    if (what == Prop::All || what == Prop::Columns || what == Prop::Items || what == Prop::Value ||
+        what == Prop::Current || what == Prop::Text || what == Prop::Format) {
+      model_->reload();
+      const auto& cols = g.columns();
+      for (int vc = 0; vc < model_->columnCount({}); ++vc) {
+        const int col = model_->gridColumn(vc);
+        w_->setColumnWidth(vc, std::max(24, px(cols[static_cast<std::size_t>(col)].width)));
+      }
+    }
+    w_->verticalHeader()->setVisible(g.RecordSelectors());
+    const int vc = model_->viewColumn(g.currentCol());
+    if (g.currentRow() >= 0 && vc >= 0) {
+      const QModelIndex index = model_->index(g.currentRow(), vc);
+      w_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+      w_->scrollTo(index);
+    } else {
+      w_->selectionModel()->clearSelection();
+    }
+  }
+
+ private:
+  Grid& grid_;
+  QTableView* w_;
+  GridModel* model_;
+};
+
+// ---- Bound lists.
+
+class DataListView final : public ControlView {
+ public:
+  DataListView(FormView& v, DataList& c) : ControlView(v, c), list_(c), w_(new QListWidget) {
+    w_->setSelectionMode(QAbstractItemView::SingleSelection);
+    setWidget(w_);
+  }
+  bool mousePress(QWidget* receiver, QMouseEvent* e) override {
+    if (receiver != w_->viewport() || e->button() != Qt::LeftButton) return ControlView::mousePress(receiver, e);
+    const int row = w_->indexAt(e->position().toPoint()).row();
+    if (row < 0) return ControlView::mousePress(receiver, e) || true;
+    DataList& l = list_;
+    act([&] { user::choose(l, row); });
+    return true;
+  }
+  bool mouseRelease(QWidget* receiver, QMouseEvent*) override { return receiver == w_->viewport(); }
+  bool mouseDoubleClick(QWidget* receiver, QMouseEvent* e) override {
+    if (receiver != w_->viewport() || e->button() != Qt::LeftButton) return false;
+    DataList& l = list_;
+    act([&] { user::secondClick(l); });
+    return true;
+  }
+
+ protected:
+  void syncKind(Prop) override {
+    DataList& l = list_;
+    QStringList items;
+    for (int r = 0; r < l.rowCount(); ++r) items << qs(l.itemText(r));
+    QStringList shown;
+    for (int i = 0; i < w_->count(); ++i) shown << w_->item(i)->text();
+    if (shown != items) {
+      w_->clear();
+      w_->addItems(items);
+    }
+    w_->setCurrentRow(l.currentRow());
+  }
+
+ private:
+  DataList& list_;
+  QListWidget* w_;
+};
+
+class DataComboView final : public ControlView {
+ public:
+  DataComboView(FormView& v, DataCombo& c) : ControlView(v, c), combo_(c), w_(new QComboBox) {
+    w_->setEditable(c.Style() != 2);
+    w_->setInsertPolicy(QComboBox::NoInsert);
+    if (w_->lineEdit()) {
+      w_->setCompleter(nullptr);
+      w_->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+    setWidget(w_);
+    QObject::connect(w_, qOverload<int>(&QComboBox::activated), this, [this](int row) {
+      if (updating()) return;
+      DataCombo& b = combo_;
+      act([&] { user::choose(b, row); });
+    });
+  }
+  void afterKey(const QKeyEvent& e) override {
+    const bool open = (e.key() == Qt::Key_F4 && e.modifiers() == Qt::NoModifier) ||
+                      ((e.key() == Qt::Key_Down || e.key() == Qt::Key_Up) && e.modifiers() == Qt::AltModifier);
+    if (open && combo_.hasFocus()) QTimer::singleShot(0, w_, [w = w_] { w->showPopup(); });
+  }
+
+ protected:
+  void syncKind(Prop) override {
+    DataCombo& c = combo_;
+    QStringList items;
+    for (int r = 0; r < c.rowCount(); ++r) items << qs(c.itemText(r));
+    QStringList shown;
+    for (int i = 0; i < w_->count(); ++i) shown << w_->itemText(i);
+    if (shown != items) {
+      w_->clear();
+      w_->addItems(items);
+    }
+    if (w_->currentIndex() != c.currentRow()) w_->setCurrentIndex(c.currentRow());
+    if (QLineEdit* e = w_->lineEdit()) {
+      const QString text = qs(c.Text());
+      if (e->text() != text) e->setText(text);
+      e->setCursorPosition(static_cast<int>(text.size()));
+    }
+  }
+
+ private:
+  DataCombo& combo_;
+  QComboBox* w_;
+};
+
+// ---- Toolbar.
+
+class ToolbarView final : public ControlView {
+ public:
+  ToolbarView(FormView& v, Toolbar& c) : ControlView(v, c), toolbar_(c), w_(new QToolBar) {
+    w_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    w_->setFloatable(false);
+    w_->setMovable(false);
+    setWidget(w_);
+  }
+
+ protected:
+  void syncKind(Prop) override {
+    w_->clear();
+    int index = 0;
+    for (const ToolbarButton& b : toolbar_.buttons()) {
+      ++index;
+      if (b.Style() == tbrSeparator) {
+        w_->addSeparator()->setVisible(b.Visible());
+        continue;
+      }
+      const QPixmap picture = pictureOf(b.Image());
+      QAction* a = w_->addAction(b.Caption().empty() && picture.isNull() ? qs(b.Key()) : qs(b.Caption()));
+      a->setObjectName(qs(b.Key()));
+      if (!picture.isNull()) a->setIcon(QIcon(picture));
+      a->setToolTip(qs(b.ToolTipText()));
+      a->setEnabled(b.Enabled());
+      a->setVisible(b.Visible());
+      a->setCheckable(b.Style() == tbrCheck || b.Style() == tbrButtonGroup);
+      a->setChecked(b.Value() == 1);
+      QObject::connect(a, &QAction::triggered, this, [this, index] {
+        Toolbar& t = toolbar_;
+        QTimer::singleShot(0, this, [this, index, &t] {
+          if (!alive() || !t.Parent().isLoaded() || index > t.ButtonsCount()) return;
+          act([&] { user::clickToolbarButton(t, t.Buttons(index)); });
+        });
+      });
+    }
+  }
+
+ private:
+  Toolbar& toolbar_;
+  QToolBar* w_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> makeControlView(FormView& view, Control& c) {
+  switch (c.kind()) {
+    case Kind::Label: return std::make_unique<LabelView>(view, static_cast<Label&>(c));
+    case Kind::TextBox: {
+      auto& t = static_cast<TextBox&>(c);
+      return std::make_unique<LineView<TextBox>>(view, t, t.MultiLine());
+    }
+    case Kind::CommandButton: return std::make_unique<ButtonView>(view, static_cast<CommandButton&>(c));
+    case Kind::CheckBox: return std::make_unique<CheckView>(view, static_cast<CheckBox&>(c));
+    case Kind::OptionButton: return std::make_unique<OptionView>(view, static_cast<OptionButton&>(c));
+    case Kind::ComboBox: return std::make_unique<ComboView>(view, static_cast<ComboBox&>(c));
+    case Kind::ListBox: return std::make_unique<ListBoxView>(view, static_cast<ListBox&>(c));
+    case Kind::Frame: return std::make_unique<FrameView>(view, static_cast<Frame&>(c));
+    case Kind::Panel: return std::make_unique<PanelView>(view, static_cast<Panel&>(c));
+    case Kind::PictureBox: return std::make_unique<PictureView>(view, static_cast<PictureBox&>(c));
+    case Kind::Ribbon: return std::make_unique<RibbonView>(view, static_cast<Ribbon&>(c));
+    case Kind::Image: return std::make_unique<ImageView>(view, static_cast<Image&>(c));
+    case Kind::Shape: return std::make_unique<ShapeView>(view, static_cast<Shape&>(c));
+    case Kind::MaskEdBox: return std::make_unique<LineView<MaskEdBox>>(view, static_cast<MaskEdBox&>(c), false);
+    case Kind::DTPicker: return std::make_unique<PickerView>(view, static_cast<DTPicker&>(c));
+    case Kind::NumberBox: return std::make_unique<LineView<NumberBox>>(view, static_cast<NumberBox&>(c), false);
+    case Kind::DateBox: return std::make_unique<LineView<DateBox>>(view, static_cast<DateBox&>(c), false);
+    case Kind::TimeBox: return std::make_unique<LineView<TimeBox>>(view, static_cast<TimeBox&>(c), false);
+    case Kind::SSTab: return std::make_unique<TabView>(view, static_cast<SSTab&>(c));
+    case Kind::ListView: return std::make_unique<ListViewView>(view, static_cast<ListView&>(c));
+    case Kind::Grid: return std::make_unique<GridView>(view, static_cast<Grid&>(c));
+    case Kind::DataList: return std::make_unique<DataListView>(view, static_cast<DataList&>(c));
+    case Kind::DataCombo: return std::make_unique<DataComboView>(view, static_cast<DataCombo&>(c));
+    case Kind::UpDown: return std::make_unique<UpDownView>(view, static_cast<UpDown&>(c));
+    case Kind::Toolbar: return std::make_unique<ToolbarView>(view, static_cast<Toolbar&>(c));
+    case Kind::Timer:
+    case Kind::Menu: return nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace qtview

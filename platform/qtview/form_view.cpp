@@ -1,0 +1,581 @@
+#include "platform/qtview/form_view.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/forms/user.h"
+#include "platform/qtview/keys.h"
+#include "platform/qtview/text.h"
+
+namespace qtview {
+
+using forms::Control;
+using forms::Form;
+using forms::Kind;
+using forms::Prop;
+
+// ---- ControlView.
+
+ControlView::ControlView(FormView& view, Control& control) : view_(&view), control_(&control) {}
+
+ControlView::~ControlView() { retire(); }
+
+Shell& ControlView::shell() const { return view_->shell(); }
+
+void ControlView::setWidget(QWidget* w) {
+  widget_ = w;
+  w->setObjectName(qs(control_->qualifiedName()));
+  w->setProperty("zenControl", true);
+  shell().bind(w, view_, this);
+}
+
+void ControlView::retire() {
+  if (!alive_) return;
+  alive_ = false;
+  if (widget_) shell().unbind(widget_);
+}
+
+bool ControlView::act(const std::function<void()>& code) {
+  const QPointer<ControlView> self(this);
+  const bool ok = shell().act(code);
+  if (self && alive_ && view_->attached() && control_->Parent().isLoaded()) sync(Prop::All);
+  return ok;
+}
+
+void ControlView::sync(Prop what) {
+  if (!alive_ || !widget_ || !control_->Parent().isLoaded()) return;
+  syncCommon(what);
+  if (what == Prop::Focus) return;
+  Updating u(*this);
+  syncKind(what);
+}
+
+namespace {
+
+void applyColours(QWidget* w, const Control& c) {
+  const QColor fore = colourOf(c.ForeColor());
+  const QColor back = colourOf(c.BackColor());
+  QPalette p = w->palette();
+  bool any = false;
+  if (fore.isValid()) {
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, fore);
+    any = true;
+  }
+  if (back.isValid()) {
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, back);
+    any = true;
+  }
+  if (any) {
+    w->setPalette(p);
+    w->setAutoFillBackground(back.isValid());
+  }
+}
+
+void applyFont(QWidget* w, const forms::Font& f) {
+  static const forms::Font design{};
+  QFont font = QApplication::font(w);
+  if (f.name != design.name) font.setFamily(qs(f.name));
+  if (f.size != design.size && f.size > 0) {
+    // Sizes are those of the original's screens; the default size is the style's own.
+    font.setPointSizeF(std::max(4.0, QApplication::font().pointSizeF() * f.size / design.size));
+  }
+  font.setBold(f.bold);
+  font.setItalic(f.italic);
+  font.setUnderline(f.underline);
+  w->setFont(font);
+}
+
+Qt::CursorShape cursorOf(int pointer) {
+  switch (pointer) {
+    case forms::vbHourglass: return Qt::WaitCursor;
+    case 13: return Qt::BusyCursor;
+    case forms::vbIbeam: return Qt::IBeamCursor;
+    case 2: return Qt::CrossCursor;
+    case 99: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+}  // namespace
+
+void ControlView::syncCommon(Prop what) {
+  const Control& c = *control_;
+  const bool all = what == Prop::All;
+  // An element of a control array loaded while the window runs is told of before its index is.
+  if (all) widget_->setObjectName(qs(c.qualifiedName()));
+  if (all || what == Prop::Layout) view_->place(*this);  // in its container before it shows
+  if (all || what == Prop::Enabled) widget_->setEnabled(c.Enabled());
+  if (all || what == Prop::Visible) widget_->setVisible(c.Visible());
+  if (all || what == Prop::ToolTip) widget_->setToolTip(qs(c.ToolTipText()));
+  if (all || what == Prop::Appearance) {
+    applyColours(widget_, c);
+    applyFont(widget_, c.font());
+    if (c.MousePointer() != forms::vbDefault) {
+      widget_->setCursor(cursorOf(c.MousePointer()));
+    } else {
+      widget_->unsetCursor();
+    }
+  }
+  if (what == Prop::Focus) view_->syncFocus();
+}
+
+bool ControlView::mousePress(QWidget* /*receiver*/, QMouseEvent* e) {
+  Control& c = *control_;
+  if (e->button() != Qt::LeftButton) return e->button() == Qt::MiddleButton;  // no pasting of the X selection
+  if (c.focusable() && !c.hasFocus()) {
+    bool moved = false;
+    act([&] { moved = forms::user::focus(c); });
+    if (!moved) return true;  // Validate kept the focus where it was: the press goes nowhere
+  }
+  return false;
+}
+
+bool ControlView::mouseRelease(QWidget* receiver, QMouseEvent* e) {
+  if (afterDoubleClick_) {
+    afterDoubleClick_ = false;
+    return false;
+  }
+  if (!clicksOnRelease() || e->button() != Qt::LeftButton) return false;
+  if (!receiver->rect().contains(e->position().toPoint())) return false;
+  Control& c = *control_;
+  act([&] { forms::user::click(c); });
+  return false;
+}
+
+bool ControlView::mouseDoubleClick(QWidget* /*receiver*/, QMouseEvent* e) {
+  if (!hasDblClick() || e->button() != Qt::LeftButton) return false;
+  afterDoubleClick_ = clicksOnRelease();
+  Control& c = *control_;
+  act([&] { forms::user::secondClick(c); });
+  return false;
+}
+
+// ---- FormView.
+
+FormView::FormView(Shell& shell, Form& form) : shell_(&shell), form_(&form) {
+  content_ = new QWidget;
+  content_->setObjectName(qs(form.Name()));
+  content_->setFocusPolicy(Qt::ClickFocus);
+  auto* grid = gridOf(content_);
+  if (form.gridCols() > 0) {
+    for (int c = 0; c < form.gridCols(); ++c) grid->setColumnStretch(c, 1);
+  }
+  shell_->bind(content_, this, nullptr);
+  if (form.isMDIForm()) {
+    mdiArea_ = new QMdiArea;
+    mdiArea_->setObjectName(QStringLiteral("MDIArea"));
+    host_ = makeMainWindowHost(*this, content_, mdiArea_);
+    shell_->bind(host_, this, nullptr);
+    menuBar_ = std::make_unique<MenuBarView>(*this, static_cast<QMainWindow*>(host_.data())->menuBar());
+    QObject::connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+      if (!w || !attached_) return;
+      const Binding b = shell_->find(w);
+      if (b.view && b.view != this) b.view->activatedByPerson();
+    });
+  } else if (!form.menus().empty()) {
+    auto* bar = new QMenuBar(content_);
+    grid->setMenuBar(bar);
+    menuBar_ = std::make_unique<MenuBarView>(*this, bar);
+  }
+  for (Control* c : form.Controls()) create(*c);
+  if (menuBar_) menuBar_->rebuild();
+  form.addObserver(this);
+  syncForm(Prop::All);
+}
+
+FormView::~FormView() {
+  detach();
+  controls_.clear();
+  if (host_) delete host_.data();
+  if (content_) delete content_.data();
+}
+
+void FormView::detach() {
+  if (!attached_) return;
+  attached_ = false;
+  form_->removeObserver(this);
+  for (auto& [c, v] : controls_) v->retire();
+  shell_->unbind(content_);
+  if (host_) {
+    shell_->unbind(host_);
+    forgetHost(host_);
+    host_->hide();
+  }
+}
+
+QWidget* FormView::window() const { return host_ && host_->isVisible() ? host_ : nullptr; }
+
+ControlView* FormView::viewOf(const Control* c) const {
+  auto it = controls_.find(c);
+  return it == controls_.end() ? nullptr : it->second.get();
+}
+
+ControlView* FormView::create(Control& c) {
+  if (c.kind() == Kind::Menu) return nullptr;
+  auto view = makeControlView(*this, c);
+  if (!view) return nullptr;
+  ControlView* v = view.get();
+  controls_[&c] = std::move(view);
+  v->sync(Prop::All);
+  return v;
+}
+
+QWidget* FormView::gridHostFor(const Control& c) {
+  if (Control* container = c.Container()) {
+    if (ControlView* v = viewOf(container)) {
+      if (QWidget* host = v->childHost(c.page())) return host;
+    }
+  }
+  return content_;
+}
+
+QGridLayout* FormView::gridOf(QWidget* host) {
+  if (auto* g = qobject_cast<QGridLayout*>(host->layout())) return g;
+  auto* g = new QGridLayout(host);
+  g->setContentsMargins(8, 8, 8, 8);
+  g->setHorizontalSpacing(6);
+  g->setVerticalSpacing(4);
+  return g;
+}
+
+void FormView::place(ControlView& cv) {
+  QWidget* w = cv.widget();
+  if (!w) return;
+  QWidget* host = gridHostFor(cv.control());
+  QGridLayout* g = gridOf(host);
+  g->removeWidget(w);
+  if (w->parentWidget() != host) w->setParent(host);
+  const forms::Cell cell = cv.control().layout();
+  g->addWidget(w, cell.row, cell.col, std::max(1, cell.rowSpan), std::max(1, cell.colSpan));
+  // Rows below the last one take the spare height, so that the controls keep their height.
+  const int last = std::max(g->rowCount(), cell.row + cell.rowSpan);
+  for (int r = 0; r < last; ++r) g->setRowStretch(r, 0);
+  g->setRowStretch(last, 1);
+  w->setVisible(cv.control().Visible());
+}
+
+void FormView::makeHost(bool modal) {
+  if (form_->isMDIForm()) return;
+  FormView* mdi = shell_->mdiView();
+  const bool sub = !modal && mdi && mdi != this && mdi->attached() && mdi->host() && mdi->host()->isVisible();
+  const bool have = host_ && (modal ? modalHost_ : (!modalHost_ && (qobject_cast<QMdiSubWindow*>(host_) != nullptr) == sub));
+  if (have) return;
+  QWidget* old = host_.data();
+  if (old) {
+    shell_->unbind(old);
+    forgetHost(old);
+    old->hide();
+  }
+  content_->setParent(nullptr);
+  if (modal) {
+    host_ = makeDialogHost(*this);
+  } else if (sub) {
+    host_ = makeSubWindowHost(*this, mdi->mdiArea());
+  } else {
+    host_ = makeTopLevelHost(*this);
+  }
+  modalHost_ = modal;
+  shell_->bind(host_, this, nullptr);
+  if (old) old->deleteLater();
+  shownOnce_ = false;
+  syncForm(Prop::Caption);
+}
+
+void FormView::applyGeometry(bool firstShow) {
+  if (!host_) return;
+  Form& f = *form_;
+  QWidget* win = host_;
+  const QSize minimum = win->minimumSizeHint().expandedTo(win->sizeHint());
+  const QSize wanted(std::max(px(f.Width()), minimum.width()), std::max(px(f.Height()), minimum.height()));
+  if (win->size() != wanted && (firstShow || px(f.Width()) != win->width() || px(f.Height()) != win->height())) {
+    win->resize(wanted);
+  }
+  if (!firstShow && f.Left() == 0 && f.Top() == 0) return;
+  // Where the form's code put the window: its centre is the centre of the runtime's rectangle,
+  // so that a window centred by its code stays centred at the size the screen gives it.
+  QRect area;
+  auto* sub = qobject_cast<QMdiSubWindow*>(win);
+  if (sub && sub->mdiArea()) {
+    area = sub->mdiArea()->viewport()->rect();
+  } else if (QScreen* s = QGuiApplication::primaryScreen()) {
+    area = s->availableGeometry();
+  }
+  QPoint centre;
+  if (f.Left() != 0 || f.Top() != 0) {
+    centre = QPoint(px(f.Left()) + px(f.Width()) / 2, px(f.Top()) + px(f.Height()) / 2);
+  } else if (!sub && (f.StartUpPosition() == forms::vbStartUpOwner || modalHost_) && QApplication::activeWindow() &&
+             QApplication::activeWindow() != win) {
+    centre = QApplication::activeWindow()->frameGeometry().center();
+  } else if (!sub) {
+    centre = area.center();
+  } else {
+    return;  // the MDI area places its sub-windows
+  }
+  if (f.StartUpPosition() == forms::vbStartUpScreen && firstShow) centre = area.center();
+  QPoint topLeft(centre.x() - win->width() / 2, centre.y() - win->height() / 2);
+  topLeft.setX(std::max(area.left(), topLeft.x()));
+  topLeft.setY(std::max(area.top(), topLeft.y()));
+  win->move(topLeft);
+}
+
+void FormView::show(bool modal) {
+  if (!attached_) return;
+  makeHost(modal);
+  if (!host_) return;
+  const bool first = !shownOnce_;
+  if (first) {
+    host_->ensurePolished();
+    if (host_->layout()) host_->layout()->activate();
+  }
+  applyGeometry(first);
+  host_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+  switch (form_->WindowState()) {
+    case forms::vbMaximized: host_->showMaximized(); break;
+    case forms::vbMinimized: host_->showMinimized(); break;
+    default: host_->show(); break;
+  }
+  shownOnce_ = true;
+  syncFocus();
+}
+
+void FormView::hide() {
+  if (host_) host_->hide();
+}
+
+void FormView::activate() {
+  if (!attached_ || !host_ || !host_->isVisible()) return;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(host_)) {
+    if (sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub) sub->mdiArea()->setActiveSubWindow(sub);
+  } else if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    host_->raise();
+    host_->activateWindow();
+  } else {
+    host_->activateWindow();
+  }
+  syncFocus();
+}
+
+void FormView::syncFocus() {
+  if (!attached_ || !form_->isLoaded() || forms::endCalled()) return;
+  QWidget* target = content_;
+  if (Control* a = form_->ActiveControl()) {
+    if (ControlView* v = viewOf(a)) target = v->focusWidget();
+  }
+  if (!target || QApplication::focusWidget() == target || !target->isEnabled()) return;
+  Shell::FocusMove moving(*shell_);
+  target->setFocus(Qt::OtherFocusReason);
+}
+
+void FormView::closeRequested() {
+  if (!attached_) return;
+  Form& f = *form_;
+  shell_->act([&] { forms::user::closeBox(f); });
+}
+
+void FormView::activatedByPerson() {
+  if (!attached_ || forms::activeForm() == form_) return;
+  Form& f = *form_;
+  shell_->act([&] { forms::user::activate(f); });
+}
+
+void FormView::resizedByPerson(QSize size) {
+  if (!attached_ || !shownOnce_ || !host_ || !host_->isVisible()) return;
+  if (twips(size.width()) == form_->Width() && twips(size.height()) == form_->Height()) return;
+  Form& f = *form_;
+  shell_->act([&] { forms::user::resize(f, twips(size.width()), twips(size.height())); });
+}
+
+void FormView::windowStateChangedByPerson(int state) {
+  if (!attached_ || !shownOnce_ || state == form_->WindowState()) return;
+  Form& f = *form_;
+  shell_->act([&] { forms::user::windowState(f, state); });
+}
+
+void FormView::syncForm(Prop what) {
+  if (!attached_ || !form_->isLoaded()) return;
+  Form& f = *form_;
+  const bool all = what == Prop::All;
+  QWidget* frame = host_ ? host_ : content_;
+  if (all || what == Prop::Caption) {
+    frame->setWindowTitle(qs(f.Caption()));
+    content_->setWindowTitle(qs(f.Caption()));
+  }
+  if (all || what == Prop::Enabled) content_->setEnabled(f.Enabled());
+  if (all || what == Prop::Appearance) {
+    QPalette p = content_->palette();
+    const QColor back = colourOf(f.BackColor());
+    const QPixmap picture(qs(f.Picture()));
+    if (!picture.isNull()) {
+      p.setBrush(QPalette::Window, QBrush(picture));
+      content_->setAutoFillBackground(true);
+    } else if (back.isValid()) {
+      p.setColor(QPalette::Window, back);
+      content_->setAutoFillBackground(true);
+    }
+    content_->setPalette(p);
+  }
+  if (all || what == Prop::State) {
+    if (f.MousePointer() != forms::vbDefault) {
+      content_->setCursor(f.MousePointer() == forms::vbHourglass ? Qt::WaitCursor : Qt::ArrowCursor);
+    } else {
+      content_->unsetCursor();
+    }
+  }
+  if ((what == Prop::Layout) && host_ && shownOnce_ && host_->isVisible()) {
+    applyGeometry(false);
+    const bool maximized = host_->isMaximized();
+    const bool minimized = host_->isMinimized();
+    if (f.WindowState() == forms::vbMaximized && !maximized) host_->showMaximized();
+    if (f.WindowState() == forms::vbMinimized && !minimized) host_->showMinimized();
+    if (f.WindowState() == forms::vbNormal && (maximized || minimized)) host_->showNormal();
+  }
+  if (what == Prop::Focus) syncFocus();
+  if (all) {
+    for (auto& [c, v] : controls_) v->sync(Prop::All);
+    if (menuBar_) menuBar_->rebuild();
+  }
+}
+
+void FormView::formChanged(Form& /*form*/, Prop what) { syncForm(what); }
+
+void FormView::controlChanged(Control& control, Prop what) {
+  if (!attached_) return;
+  if (control.kind() == Kind::Menu) {
+    if (menuBar_) {
+      if (what == Prop::All) {
+        menuBar_->rebuild();
+      } else {
+        menuBar_->sync(static_cast<forms::Menu&>(control), what);
+      }
+    }
+    return;
+  }
+  if (ControlView* v = viewOf(&control)) {
+    v->sync(what);
+  } else if (std::find(form_->Controls().begin(), form_->Controls().end(), &control) != form_->Controls().end()) {
+    create(control);  // an element of a control array loaded while the window runs
+  }
+}
+
+void FormView::controlRemoved(Control& control) {
+  if (control.kind() == Kind::Menu) {
+    if (menuBar_) menuBar_->rebuild();
+    return;
+  }
+  auto it = controls_.find(&control);
+  if (it == controls_.end()) return;
+  ControlView* v = it->second.release();
+  controls_.erase(it);
+  v->retire();
+  if (QWidget* w = v->widget()) {
+    w->hide();
+    w->deleteLater();
+  }
+  v->deleteLater();
+}
+
+// ---- Events from the screen.
+
+namespace {
+
+bool isTyped(const QKeyEvent& e, int shift) {
+  if (shift & (forms::vbCtrlMask | forms::vbAltMask)) return false;
+  switch (e.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+      return false;
+    default:
+      break;
+  }
+  const QString t = e.text();
+  return !t.isEmpty() && t.at(0).isPrint();
+}
+
+}  // namespace
+
+bool FormView::handleKey(ControlView* cv, QWidget* receiver, QKeyEvent* e) {
+  // A key a widget ignored goes on to its parents: only its first delivery is a person's key.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && focus != receiver && receiver->isAncestorOf(focus)) return false;
+  if (cv && cv->nativeKey(*e)) return false;
+  const KeyStroke k = keyStrokeOf(*e);
+  Form& f = *form_;
+  const QPointer<ControlView> control(cv);
+  if (k.keyCode == forms::vbKeyTab && !(k.shift & (forms::vbCtrlMask | forms::vbAltMask))) {
+    shell_->act([&] { forms::user::key(f, forms::vbKeyTab, k.shift & forms::vbShiftMask); });
+  } else if (isTyped(*e, k.shift)) {
+    const std::string text = ss(e->text());
+    shell_->act([&] { forms::user::typeKeys(f, text); });
+  } else if ((k.shift & forms::vbAltMask) && !(k.shift & forms::vbCtrlMask) &&
+             ((k.keyCode >= forms::vbKeyA && k.keyCode <= forms::vbKeyZ) || (k.keyCode >= forms::vbKey0 && k.keyCode <= forms::vbKey9))) {
+    const char letter = static_cast<char>(k.keyCode);
+    shell_->act([&] { forms::user::accessKey(f, letter); });
+  } else if (k.keyCode != 0) {
+    shell_->act([&] { forms::user::key(f, k.keyCode, k.shift); });
+  } else {
+    return false;
+  }
+  if (control && control->alive() && attached_ && form_->isLoaded()) {
+    control->afterKey(*e);
+    if (control && control->alive()) control->sync(Prop::All);
+  }
+  return true;
+}
+
+bool FormView::handle(ControlView* cv, QWidget* receiver, QEvent* e) {
+  if (!attached_ || !form_->isLoaded()) return false;
+  const QPointer<FormView> self(this);
+  switch (e->type()) {
+    case QEvent::KeyPress:
+      return handleKey(cv, receiver, static_cast<QKeyEvent*>(e));
+    case QEvent::InputMethod: {
+      // Composed characters (accents, input methods) arrive whole: they are typed like keys.
+      auto* im = static_cast<QInputMethodEvent*>(e);
+      if (im->commitString().isEmpty()) return false;
+      const std::string text = ss(im->commitString());
+      Form& f = *form_;
+      shell_->act([&] { forms::user::typeKeys(f, text); });
+      if (cv && self && cv->alive()) cv->sync(Prop::All);
+      return true;
+    }
+    case QEvent::MouseButtonPress:
+      return cv && cv->mousePress(receiver, static_cast<QMouseEvent*>(e));
+    case QEvent::MouseButtonRelease:
+      return cv && cv->mouseRelease(receiver, static_cast<QMouseEvent*>(e));
+    case QEvent::MouseButtonDblClick:
+      return cv && cv->mouseDoubleClick(receiver, static_cast<QMouseEvent*>(e));
+    case QEvent::FocusIn: {
+      if (shell_->movingFocus()) return false;
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+      if (cv && !cv->control().hasFocus() && cv->control().focusable() &&
+          (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason)) {
+        Control& c = cv->control();
+        shell_->act([&] { forms::user::focus(c); });
+      }
+      // Qt moved its focus by itself (a widget hid, a window came back): it follows the runtime.
+      QTimer::singleShot(0, this, [this] { syncFocus(); });
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace qtview

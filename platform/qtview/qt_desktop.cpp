@@ -1,0 +1,474 @@
+#include "platform/qtview/qt_desktop.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QUrl>
+#include <algorithm>
+#include <exception>
+#include <sstream>
+
+#include "platform/forms/internal.h"
+#include "platform/forms/runtime.h"
+#include "platform/qtview/form_view.h"
+#include "platform/qtview/text.h"
+#include "platform/vb/error.h"
+
+namespace qtview {
+
+using forms::Form;
+
+// ---- Shell.
+
+Shell::Shell() {
+  timer_.setSingleShot(true);
+  QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+    act([] { forms::runDueTimers(); });
+    timersChanged();
+  });
+  qApp->installEventFilter(this);
+  // The program ends when its last window unloads, which the runtime knows, not Qt.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Shell::~Shell() {
+  if (qApp) qApp->removeEventFilter(this);
+  detachAll();
+}
+
+void Shell::detachAll() {
+  auto views = views_;
+  views_.clear();
+  for (auto& [form, view] : views) {
+    view->detach();
+    delete view;
+  }
+  bindings_.clear();
+}
+
+bool Shell::act(const std::function<void()>& code) {
+  if (ended_ || forms::endCalled()) return false;
+  forms::detail::beginEvent();  // one action of a person, one timer tick: one event
+  ++depth_;
+  std::string unhandled;
+  try {
+    code();
+  } catch (const forms::EndOfProcess&) {
+    // End ran: endProcess has stopped the event loops; the frames below unwind as they resume.
+  } catch (const vb::Error& e) {
+    unhandled = "Error " + std::to_string(static_cast<int>(e.number())) + ": " + e.what();
+  } catch (const std::exception& e) {
+    unhandled = std::string("Error: ") + e.what();
+  } catch (...) {
+    unhandled = "Error";  // nothing may cross Qt's event loop
+  }
+  --depth_;
+  if (!unhandled.empty() && !ended_) showUnhandled(unhandled);
+  if (depth_ == 0) checkProgramEnd();
+  return !ended_;
+}
+
+void Shell::showUnhandled(const std::string& text) {
+  // The original runtime showed an error no handler caught and ended the program: going on
+  // with a half-done operation could leave the data wrong.
+  QMessageBox box(QMessageBox::Critical, qs(forms::kAppTitle), qs(text), QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  runDialog(box);
+  try {
+    forms::End();
+  } catch (const forms::EndOfProcess&) {
+  }
+  endProgram();
+}
+
+void Shell::checkProgramEnd() {
+  if (!ended_ && forms::processEnded()) endProgram();
+}
+
+void Shell::endProgram() {
+  if (ended_) return;
+  ended_ = true;
+  timer_.stop();
+  quitLoops();
+}
+
+void Shell::quitLoops() {
+  // Leaves every loop of the program, the nested ones of modal windows and boxes included; a loop
+  // started from now on returns at once (runLoop).
+  for (QEventLoop* loop : loops_) loop->exit(0);
+}
+
+void Shell::runLoop(QEventLoop& loop) {
+  if (ended_) return;
+  loops_.push_back(&loop);
+  loop.exec(QEventLoop::DialogExec);
+  loops_.erase(std::remove(loops_.begin(), loops_.end(), &loop), loops_.end());
+}
+
+int Shell::runDialog(QDialog& dialog) {
+  if (ended_) return QDialog::Rejected;
+  dialog.setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  QObject::connect(&dialog, &QDialog::finished, &loop, [&loop] { loop.quit(); });
+  dialog.show();
+  runLoop(loop);
+  dialog.hide();
+  return dialog.result();
+}
+
+FormView* Shell::viewOf(const Form& f) const {
+  auto it = views_.find(&f);
+  return it == views_.end() ? nullptr : it->second;
+}
+
+FormView* Shell::mdiView() const {
+  forms::MDIForm* mdi = forms::mdiParent();
+  return mdi ? viewOf(*mdi) : nullptr;
+}
+
+void Shell::formLoaded(Form& f) {
+  if (FormView* old = viewOf(f)) {
+    old->detach();
+    old->deleteLater();
+  }
+  views_[&f] = new FormView(*this, f);
+}
+
+void Shell::formUnloaded(Form& f) {
+  auto it = views_.find(&f);
+  if (it == views_.end()) return;
+  FormView* view = it->second;
+  views_.erase(it);
+  if (auto loop = modalLoops_.find(&f); loop != modalLoops_.end()) loop->second->quit();
+  view->detach();
+  view->deleteLater();
+}
+
+void Shell::formShown(Form& f, bool modal) {
+  if (FormView* v = viewOf(f)) v->show(modal);
+}
+
+void Shell::formHidden(Form& f) {
+  if (auto loop = modalLoops_.find(&f); loop != modalLoops_.end()) loop->second->quit();
+  if (FormView* v = viewOf(f)) v->hide();
+}
+
+void Shell::formActivated(Form& f) {
+  if (FormView* v = viewOf(f)) v->activate();
+}
+
+void Shell::runModal(Form& f) {
+  if (!ended_ && f.isLoaded() && f.isShown() && !modalLoops_.count(&f)) {
+    QEventLoop loop;
+    modalLoops_[&f] = &loop;
+    runLoop(loop);
+    modalLoops_.erase(&f);
+  }
+  // End inside the modal window: the code that showed it stops here too.
+  if (ended_ || forms::endCalled()) throw forms::EndOfProcess{};
+}
+
+void Shell::bind(QObject* object, FormView* view, ControlView* control) { bindings_.insert(object, Binding{view, control}); }
+
+void Shell::unbind(QObject* object) { bindings_.remove(object); }
+
+Binding Shell::find(QObject* object) const {
+  for (QObject* o = object; o; o = o->parent()) {
+    auto it = bindings_.constFind(o);
+    if (it != bindings_.constEnd()) return *it;
+    if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) break;
+  }
+  return {};
+}
+
+void Shell::timersChanged() {
+  if (ended_) return;
+  const std::int64_t due = forms::nextTimerDue();
+  if (due < 0) {
+    timer_.stop();
+    return;
+  }
+  const std::int64_t wait = std::max<std::int64_t>(0, due - forms::desktop().tickMs());
+  timer_.start(static_cast<int>(std::min<std::int64_t>(wait, 24LL * 3600 * 1000)));
+}
+
+bool Shell::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::FocusIn:
+      break;
+    default:
+      return false;
+  }
+  if (!watched->isWidgetType() || ended_) return false;
+  const Binding b = find(watched);
+  if (!b.view || !b.view->attached()) return false;
+  return b.view->handle(b.control, static_cast<QWidget*>(watched), event);
+}
+
+// ---- QtDesktop.
+
+QtDesktop::QtDesktop() : shell_(std::make_unique<Shell>()) {}
+
+QtDesktop::~QtDesktop() = default;
+
+void QtDesktop::run(const std::function<void()>& code) { shell_->act(code); }
+
+int QtDesktop::exec() {
+  shell_->checkProgramEnd();
+  if (shell_->ended()) return 0;
+  QApplication::setQuitOnLastWindowClosed(false);
+  QEventLoop loop;
+  shell_->runLoop(loop);
+  return 0;
+}
+
+bool QtDesktop::ended() const { return shell_->ended(); }
+
+QWidget* QtDesktop::windowOf(const Form& form) const {
+  FormView* v = shell_->viewOf(form);
+  return v ? v->window() : nullptr;
+}
+
+QWidget* QtDesktop::widgetOf(const forms::Control& control) const {
+  FormView* v = shell_->viewOf(control.Parent());
+  ControlView* cv = v ? v->viewOf(&control) : nullptr;
+  return cv ? cv->widget() : nullptr;
+}
+
+namespace {
+
+// The buttons of a box style in the order the original showed them, with their answers.
+struct BoxButton {
+  QMessageBox::StandardButton button;
+  int answer;
+};
+std::vector<BoxButton> buttonsOf(int style) {
+  using forms::MsgBoxResult;
+  switch (style & 7) {
+    case forms::vbOKCancel: return {{QMessageBox::Ok, forms::vbOK}, {QMessageBox::Cancel, forms::vbCancel}};
+    case forms::vbAbortRetryIgnore:
+      return {{QMessageBox::Abort, forms::vbAbort}, {QMessageBox::Retry, forms::vbRetry}, {QMessageBox::Ignore, forms::vbIgnore}};
+    case forms::vbYesNoCancel:
+      return {{QMessageBox::Yes, forms::vbYes}, {QMessageBox::No, forms::vbNo}, {QMessageBox::Cancel, forms::vbCancel}};
+    case forms::vbYesNo: return {{QMessageBox::Yes, forms::vbYes}, {QMessageBox::No, forms::vbNo}};
+    case forms::vbRetryCancel: return {{QMessageBox::Retry, forms::vbRetry}, {QMessageBox::Cancel, forms::vbCancel}};
+    default: return {{QMessageBox::Ok, forms::vbOK}};
+  }
+}
+
+QMessageBox::Icon iconOf(int style) {
+  switch (style & 0x70) {
+    case forms::vbCritical: return QMessageBox::Critical;
+    case forms::vbQuestion: return QMessageBox::Question;
+    case forms::vbExclamation: return QMessageBox::Warning;
+    case forms::vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+// Line breaks of the original ("\r\n", "\r") as Qt writes them.
+QString boxText(std::string_view text) {
+  QString s = qs(text);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(u'\r', u'\n');
+  return s;
+}
+
+}  // namespace
+
+int QtDesktop::messageBox(std::string_view prompt, int style, std::string_view title) {
+  const auto buttons = buttonsOf(style);
+  QMessageBox box(iconOf(style), qs(title), boxText(prompt));
+  box.setTextFormat(Qt::PlainText);
+  box.setObjectName(QStringLiteral("MsgBox"));
+  std::vector<QAbstractButton*> made;
+  for (const BoxButton& b : buttons) made.push_back(box.addButton(b.button));
+  const auto defaultIndex = static_cast<std::size_t>((style & 0x300) >> 8);
+  box.setDefaultButton(static_cast<QPushButton*>(made[defaultIndex < made.size() ? defaultIndex : 0]));
+  // Escape answers as the box's Cancel (or its only button); a Yes/No box has none.
+  int escapeAnswer = 0;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i].answer == forms::vbCancel || buttons.size() == 1) {
+      box.setEscapeButton(made[i]);
+      escapeAnswer = buttons[i].answer;
+    }
+  }
+  shell_->runDialog(box);
+  if (shell_->ended() || forms::endCalled()) throw forms::EndOfProcess{};
+  QAbstractButton* clicked = box.clickedButton();
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    if (made[i] == clicked) return buttons[i].answer;
+  }
+  return escapeAnswer ? escapeAnswer : buttons[defaultIndex < buttons.size() ? defaultIndex : 0].answer;
+}
+
+std::string QtDesktop::inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
+  QInputDialog dialog;
+  dialog.setObjectName(QStringLiteral("InputBox"));
+  dialog.setWindowTitle(qs(title));
+  dialog.setLabelText(boxText(prompt));
+  dialog.setTextValue(qs(defaultText));
+  const int result = shell_->runDialog(dialog);
+  if (shell_->ended() || forms::endCalled()) throw forms::EndOfProcess{};
+  return result == QDialog::Accepted ? ss(dialog.textValue()) : std::string();
+}
+
+void QtDesktop::formLoaded(Form& f) { shell_->formLoaded(f); }
+void QtDesktop::formUnloaded(Form& f) { shell_->formUnloaded(f); }
+void QtDesktop::formShown(Form& f, bool modal) { shell_->formShown(f, modal); }
+void QtDesktop::formHidden(Form& f) { shell_->formHidden(f); }
+void QtDesktop::formActivated(Form& f) { shell_->formActivated(f); }
+void QtDesktop::runModal(Form& form) { shell_->runModal(form); }
+void QtDesktop::endProcess() { shell_->endProgram(); }
+
+void QtDesktop::setMousePointer(int pointer) {
+  Qt::CursorShape shape = Qt::ArrowCursor;
+  switch (pointer) {
+    case forms::vbDefault:
+      while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+      return;
+    case forms::vbHourglass: shape = Qt::WaitCursor; break;
+    case 13: shape = Qt::BusyCursor; break;  // arrow and hourglass
+    case forms::vbIbeam: shape = Qt::IBeamCursor; break;
+    case 2: shape = Qt::CrossCursor; break;
+    case 12: shape = Qt::ForbiddenCursor; break;
+    case 14: shape = Qt::WhatsThisCursor; break;
+    case 99: shape = Qt::PointingHandCursor; break;
+    default: break;
+  }
+  if (QGuiApplication::overrideCursor()) {
+    QGuiApplication::changeOverrideCursor(QCursor(shape));
+  } else {
+    QGuiApplication::setOverrideCursor(QCursor(shape));
+  }
+}
+
+void QtDesktop::doEvents() {
+  if (!shell_->ended()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtDesktop::timersChanged() { shell_->timersChanged(); }
+
+std::vector<forms::PrinterInfo> QtDesktop::printers() {
+  std::vector<forms::PrinterInfo> out;
+  for (const QPrinterInfo& p : QPrinterInfo::availablePrinters()) {
+    // The print system names no port; the printer's location stands in for it.
+    out.push_back(forms::PrinterInfo{ss(p.printerName()), ss(p.makeAndModel()), ss(p.location())});
+  }
+  return out;
+}
+
+std::string QtDesktop::clipboardText() { return ss(QGuiApplication::clipboard()->text()); }
+
+void QtDesktop::setClipboardText(std::string_view text) { QGuiApplication::clipboard()->setText(qs(text)); }
+
+bool QtDesktop::openDocument(std::string_view target, std::string_view /*verb*/) {
+  const QString t = qs(target).trimmed();
+  if (t.isEmpty()) return false;
+  QUrl url;
+  static const QStringList schemes = {QStringLiteral("http:"), QStringLiteral("https:"), QStringLiteral("mailto:"),
+                                      QStringLiteral("ftp:"), QStringLiteral("file:")};
+  const bool isUrl = std::any_of(schemes.begin(), schemes.end(),
+                                 [&](const QString& s) { return t.startsWith(s, Qt::CaseInsensitive); });
+  if (isUrl) {
+    url = QUrl(t);
+  } else {
+    QString path = t;
+    path.replace(u'\\', u'/');
+    url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+  }
+  return QDesktopServices::openUrl(url);
+}
+
+forms::Area QtDesktop::workArea() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return Desktop::workArea();
+  const QRect r = screen->availableGeometry();
+  return forms::Area{twips(r.left()), twips(r.top()), twips(r.width()), twips(r.height())};
+}
+
+void QtDesktop::beep() { QApplication::beep(); }
+
+// ---- Descriptions.
+
+namespace {
+
+QString textOf(QWidget* w) {
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+  return {};
+}
+
+QStringList itemsOf(QWidget* w, bool& isList) {
+  QStringList items;
+  isList = true;
+  if (auto* l = qobject_cast<QListWidget*>(w)) {
+    for (int i = 0; i < l->count(); ++i) items << l->item(i)->text();
+  } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
+  } else if (auto* t = qobject_cast<QTabWidget*>(w)) {
+    for (int i = 0; i < t->count(); ++i) items << t->tabText(i);
+  } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) items << tree->topLevelItem(i)->text(0);
+  } else {
+    isList = false;
+  }
+  return items;
+}
+
+}  // namespace
+
+std::string describeWindow(QWidget* window) {
+  if (!window) return {};
+  std::ostringstream out;
+  out << "window " << ss(window->objectName()) << " " << window->metaObject()->className() << " \""
+      << ss(window->windowTitle()) << "\" " << window->width() << "x" << window->height() << "\n";
+  const auto widgets = window->findChildren<QWidget*>();
+  for (QWidget* w : widgets) {
+    if (!w->property("zenControl").toBool()) continue;
+    out << ss(w->objectName()) << " " << w->metaObject()->className() << " "
+        << (w->isVisibleTo(window) ? "visible" : "hidden");
+    const QString text = textOf(w);
+    if (!text.isEmpty()) out << " text=\"" << ss(text) << "\"";
+    bool isList = false;
+    const QStringList items = itemsOf(w, isList);
+    if (isList) {
+      out << " items=" << items.size();
+      if (!items.isEmpty()) out << ": " << ss(items.join(u'|'));
+      if (auto* l = qobject_cast<QListWidget*>(w)) out << " current=" << l->currentRow();
+    }
+    out << "\n";
+  }
+  return out.str();
+}
+
+}  // namespace qtview
