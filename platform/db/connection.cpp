@@ -313,6 +313,7 @@ Resultset Connection::openResultset(std::string_view sql, const Params& params, 
       c.type = PQftype(r.get(), i);
       c.table = PQftable(r.get(), i);
       c.attnum = PQftablecol(r.get(), i);
+      c.modifier = PQfmod(r.get(), i);
       auto kind = detail::kindOf(c.type, s.citext);
       c.category = kind.category;
       c.conv = kind.conv;

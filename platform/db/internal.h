@@ -115,6 +115,7 @@ struct Column {
   Oid type = 0;
   Oid table = 0;  // the table the column was read from (0 for an expression)
   int attnum = 0;
+  int modifier = -1;  // the type modifier the server reports (-1: none)
   TypeCategory category = TypeCategory::Other;
   Conv conv = Conv::Text;
 };

@@ -137,6 +137,14 @@ int Resultset::columnCount() const {
 
 std::string Resultset::columnName(int index) const { return columnAt(state(), index).name; }
 TypeCategory Resultset::columnType(int index) const { return columnAt(state(), index).category; }
+
+std::optional<int> Resultset::columnScale(int index) const {
+  const detail::Column& c = columnAt(state(), index);
+  // A numeric's modifier is ((precision << 16) | scale) + 4; -1 when it was declared without one.
+  constexpr int kHeader = 4;
+  if (c.category != TypeCategory::Decimal || c.modifier < kHeader) return std::nullopt;
+  return (c.modifier - kHeader) & 0xFFFF;
+}
 int Resultset::columnIndex(std::string_view name) const { return findColumn(state(), name); }
 
 vb::Variant Resultset::value(int index) const {

@@ -13,6 +13,7 @@
 // (keys assigned by the database included) and becomes the current row.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,9 @@ class Resultset {
   int columnCount() const;
   std::string columnName(int index) const;  // 0-based
   TypeCategory columnType(int index) const;
+  // The scale a Decimal column was declared with (numeric(19,4) gives 4); nothing for a numeric
+  // of free scale (most computed values) and for every other category.
+  std::optional<int> columnScale(int index) const;
   int columnIndex(std::string_view name) const;  // without regard to case; -1 when absent
 
   // The current row's value; SQL NULL is vb::Null. Names are matched without regard to case.

@@ -21,8 +21,9 @@ class Output {
  public:
   virtual ~Output() = default;
 
-  // Shows a preview window (modeless). The default shows it in frm_VistaPrevia and keeps it
-  // among openPreviews() until it is closed.
+  // Shows a preview window: modeless, or modal when a modal window is up (returning when it
+  // closes). The default shows it in frm_VistaPrevia and keeps it among openPreviews() until it
+  // is closed.
   virtual void showPreview(const std::shared_ptr<Preview>& preview);
   // The installed printers. The default: the desktop's (forms::Printers()).
   virtual std::vector<Printer> printers();

@@ -92,7 +92,15 @@ void frm_VistaPrevia::Muestra(const std::shared_ptr<Preview>& preview) {
   cmd_cerrar.Visible(o.closeButton);
   WindowState(preview->windowState());
   refresh();
-  Show(forms::vbModeless);
+  // Over a modal window (a report run from a modal window) the preview is modal too: a modeless
+  // window cannot show while a modal one is up. The run then returns when the preview closes.
+  forms::Form* top = forms::activeForm();
+  if (top && top != this && top->isModal()) {
+    if (isShown()) Hide();
+    Show(forms::vbModal);
+  } else {
+    Show(forms::vbModeless);
+  }
 }
 
 void frm_VistaPrevia::refresh() {
@@ -166,6 +174,7 @@ void frm_VistaPrevia::Form_Unload(int& /*cancel*/) {
 void frm_VistaPrevia::dropImages() {
   std::error_code ec;
   for (const std::string& file : images_) fs::remove(file, ec);
+  if (!images_.empty()) fs::remove(fs::path(images_.front()).parent_path(), ec);  // only when empty
   images_.clear();
 }
 

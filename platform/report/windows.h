@@ -33,7 +33,8 @@ class frm_VistaPrevia : public forms::Form {
   frm_VistaPrevia();
   ~frm_VistaPrevia() override;
 
-  // Shows `preview` (modeless), with its title, window state and viewer options.
+  // Shows `preview` with its title, window state and viewer options: modeless, or modal (returning
+  // when it closes) when a modal window is up.
   void Muestra(const std::shared_ptr<Preview>& preview);
   // The report on screen; null when the window is closed.
   const std::shared_ptr<Preview>& preview() const { return preview_; }

@@ -166,6 +166,16 @@ TEST_F(DbTest, ValuesMapToVariantsAndColumnsToCategories) {
   }
 }
 
+TEST_F(DbTest, ADecimalColumnTellsTheScaleItWasDeclaredWith) {
+  cn.execute("CREATE TABLE importes (monto numeric(19,4), tasa numeric(5,0), libre numeric, real8 float8)");
+  db::Resultset rs = cn.openResultset(
+      "SELECT monto, tasa, libre, real8, monto * 2 AS doble, 1.5::numeric(10,2) AS moldeado, 'x'::text AS texto"
+      " FROM importes");
+  const std::optional<int> expected[] = {4, 0, std::nullopt, std::nullopt, std::nullopt, 2, std::nullopt};
+  ASSERT_EQ(rs.columnCount(), static_cast<int>(std::size(expected)));
+  for (int i = 0; i < rs.columnCount(); ++i) EXPECT_EQ(rs.columnScale(i), expected[i]) << rs.columnName(i);
+}
+
 struct ParamCase {
   db::Param param;
   const char* type;

@@ -99,6 +99,7 @@ TEST_F(Windows, TheReportOpensInThePreviewWindowAndItsButtonsPageAndZoom) {
   EXPECT_FALSE(w.isLoaded());
   EXPECT_FALSE(preview->isOpen());
   EXPECT_FALSE(fs::exists(image)) << "the page images go with the window";
+  EXPECT_FALSE(fs::exists(fs::path(image).parent_path())) << "and so does their folder";
   EXPECT_TRUE(report::openPreviews().empty());
 }
 
