@@ -68,7 +68,7 @@ frm_inicio_ventas::frm_inicio_ventas() : Form("frm_inicio_ventas") {
   Caption("");
   KeyPreview(true);
   Width(5700);
-  Height(3300);
+  Height(2700);
   grid(5, 3);
 
   Label2.Alignment(forms::vbCenter).FontSize(20).FontBold(true).ForeColor(0x8B4513).place(0, 0, 1, 3);

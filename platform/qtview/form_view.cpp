@@ -113,6 +113,9 @@ Qt::CursorShape cursorOf(int pointer) {
 void ControlView::syncCommon(Prop what) {
   const Control& c = *control_;
   const bool all = what == Prop::All;
+  // An element of a control array loaded while the window runs is told of before its index is.
+  if (all) widget_->setObjectName(qs(c.qualifiedName()));
+  if (all || what == Prop::Layout) view_->place(*this);  // in its container before it shows
   if (all || what == Prop::Enabled) widget_->setEnabled(c.Enabled());
   if (all || what == Prop::Visible) widget_->setVisible(c.Visible());
   if (all || what == Prop::ToolTip) widget_->setToolTip(qs(c.ToolTipText()));
@@ -125,7 +128,6 @@ void ControlView::syncCommon(Prop what) {
       widget_->unsetCursor();
     }
   }
-  if (all || what == Prop::Layout) view_->place(*this);
   if (what == Prop::Focus) view_->syncFocus();
 }
 
@@ -141,6 +143,10 @@ bool ControlView::mousePress(QWidget* /*receiver*/, QMouseEvent* e) {
 }
 
 bool ControlView::mouseRelease(QWidget* receiver, QMouseEvent* e) {
+  if (afterDoubleClick_) {
+    afterDoubleClick_ = false;
+    return false;
+  }
   if (!clicksOnRelease() || e->button() != Qt::LeftButton) return false;
   if (!receiver->rect().contains(e->position().toPoint())) return false;
   Control& c = *control_;
@@ -150,6 +156,7 @@ bool ControlView::mouseRelease(QWidget* receiver, QMouseEvent* e) {
 
 bool ControlView::mouseDoubleClick(QWidget* /*receiver*/, QMouseEvent* e) {
   if (!hasDblClick() || e->button() != Qt::LeftButton) return false;
+  afterDoubleClick_ = clicksOnRelease();
   Control& c = *control_;
   act([&] { forms::user::secondClick(c); });
   return false;
@@ -171,7 +178,7 @@ FormView::FormView(Shell& shell, Form& form) : shell_(&shell), form_(&form) {
     mdiArea_->setObjectName(QStringLiteral("MDIArea"));
     host_ = makeMainWindowHost(*this, content_, mdiArea_);
     shell_->bind(host_, this, nullptr);
-    menuBar_ = std::make_unique<MenuBarView>(*this, static_cast<QMainWindow*>(host_)->menuBar());
+    menuBar_ = std::make_unique<MenuBarView>(*this, static_cast<QMainWindow*>(host_.data())->menuBar());
     QObject::connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
       if (!w || !attached_) return;
       const Binding b = shell_->find(w);
@@ -191,11 +198,8 @@ FormView::FormView(Shell& shell, Form& form) : shell_(&shell), form_(&form) {
 FormView::~FormView() {
   detach();
   controls_.clear();
-  if (host_) {
-    delete host_;
-  } else {
-    delete content_;
-  }
+  if (host_) delete host_.data();
+  if (content_) delete content_.data();
 }
 
 void FormView::detach() {
@@ -268,7 +272,7 @@ void FormView::makeHost(bool modal) {
   const bool sub = !modal && mdi && mdi != this && mdi->attached() && mdi->host() && mdi->host()->isVisible();
   const bool have = host_ && (modal ? modalHost_ : (!modalHost_ && (qobject_cast<QMdiSubWindow*>(host_) != nullptr) == sub));
   if (have) return;
-  QWidget* old = host_;
+  QWidget* old = host_.data();
   if (old) {
     shell_->unbind(old);
     forgetHost(old);
@@ -507,10 +511,9 @@ bool isTyped(const QKeyEvent& e, int shift) {
 }  // namespace
 
 bool FormView::handleKey(ControlView* cv, QWidget* receiver, QKeyEvent* e) {
-  // Only the first delivery of a key, to the widget with the focus (or to the window when none
-  // has it), is a person's key; the deliveries to the parents of a widget that ignored it are not.
+  // A key a widget ignored goes on to its parents: only its first delivery is a person's key.
   QWidget* focus = QApplication::focusWidget();
-  if (focus ? receiver != focus : !receiver->isWindow()) return false;
+  if (focus && focus != receiver && receiver->isAncestorOf(focus)) return false;
   if (cv && cv->nativeKey(*e)) return false;
   const KeyStroke k = keyStrokeOf(*e);
   Form& f = *form_;

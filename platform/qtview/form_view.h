@@ -16,9 +16,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/forms/forms.h"
 
+class QDialog;
 class QEvent;
 class QGridLayout;
 class QKeyEvent;
@@ -83,6 +85,12 @@ class Shell : public QObject {
   // ---- Timers on real time.
   void timersChanged();
 
+  // Runs an event loop of the program (the main one, a modal window's, a box's) until it is told
+  // to quit or the program ends; returns at once when the program has ended.
+  void runLoop(QEventLoop& loop);
+  // A dialog of the desktop (a message or input box) shown modally on such a loop; its result.
+  int runDialog(QDialog& dialog);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -92,6 +100,7 @@ class Shell : public QObject {
 
   std::map<const forms::Form*, FormView*> views_;  // deleted later: a view may be on the stack
   std::map<const forms::Form*, QEventLoop*> modalLoops_;
+  std::vector<QEventLoop*> loops_;  // innermost last
   QHash<QObject*, Binding> bindings_;
   QTimer timer_;
   int depth_ = 0;
@@ -154,6 +163,7 @@ class ControlView : public QObject {
   QWidget* widget_ = nullptr;
   int updating_ = 0;
   bool alive_ = true;
+  bool afterDoubleClick_ = false;  // the release that ends a double click is no second Click
 };
 
 // The ControlView for a control, by its kind; nullptr for kinds without a widget (timers, menus).
@@ -211,8 +221,10 @@ class FormView : public QObject, public forms::FormObserver {
 
   Shell* shell_;
   forms::Form* form_;
-  QWidget* content_ = nullptr;  // the client area (its grid), moved between hosts
-  QWidget* host_ = nullptr;     // the window around it
+  // The client area (its grid), moved between hosts, and the window around it. A sub-window
+  // goes with the MDI window that holds it, hence the guarded pointers.
+  QPointer<QWidget> content_;
+  QPointer<QWidget> host_;
   QMdiArea* mdiArea_ = nullptr;
   std::unique_ptr<MenuBarView> menuBar_;
   std::map<const forms::Control*, std::unique_ptr<ControlView>> controls_;

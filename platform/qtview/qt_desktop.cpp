@@ -87,7 +87,7 @@ void Shell::showUnhandled(const std::string& text) {
   // with a half-done operation could leave the data wrong.
   QMessageBox box(QMessageBox::Critical, qs(forms::kAppTitle), qs(text), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
-  box.exec();
+  runDialog(box);
   try {
     forms::End();
   } catch (const forms::EndOfProcess&) {
@@ -107,9 +107,27 @@ void Shell::endProgram() {
 }
 
 void Shell::quitLoops() {
-  // Leaves every event loop, the nested ones of modal windows and boxes included; a loop started
-  // from now on returns at once.
-  QCoreApplication::exit(0);
+  // Leaves every loop of the program, the nested ones of modal windows and boxes included; a loop
+  // started from now on returns at once (runLoop).
+  for (QEventLoop* loop : loops_) loop->exit(0);
+}
+
+void Shell::runLoop(QEventLoop& loop) {
+  if (ended_) return;
+  loops_.push_back(&loop);
+  loop.exec(QEventLoop::DialogExec);
+  loops_.erase(std::remove(loops_.begin(), loops_.end(), &loop), loops_.end());
+}
+
+int Shell::runDialog(QDialog& dialog) {
+  if (ended_) return QDialog::Rejected;
+  dialog.setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  QObject::connect(&dialog, &QDialog::finished, &loop, [&loop] { loop.quit(); });
+  dialog.show();
+  runLoop(loop);
+  dialog.hide();
+  return dialog.result();
 }
 
 FormView* Shell::viewOf(const Form& f) const {
@@ -157,7 +175,7 @@ void Shell::runModal(Form& f) {
   if (!ended_ && f.isLoaded() && f.isShown() && !modalLoops_.count(&f)) {
     QEventLoop loop;
     modalLoops_[&f] = &loop;
-    loop.exec(QEventLoop::DialogExec);
+    runLoop(loop);
     modalLoops_.erase(&f);
   }
   // End inside the modal window: the code that showed it stops here too.
@@ -218,7 +236,8 @@ int QtDesktop::exec() {
   shell_->checkProgramEnd();
   if (shell_->ended()) return 0;
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::exec();
+  QEventLoop loop;
+  shell_->runLoop(loop);
   return 0;
 }
 
@@ -293,7 +312,7 @@ int QtDesktop::messageBox(std::string_view prompt, int style, std::string_view t
       escapeAnswer = buttons[i].answer;
     }
   }
-  box.exec();
+  shell_->runDialog(box);
   if (shell_->ended() || forms::endCalled()) throw forms::EndOfProcess{};
   QAbstractButton* clicked = box.clickedButton();
   for (std::size_t i = 0; i < made.size(); ++i) {
@@ -308,7 +327,7 @@ std::string QtDesktop::inputBox(std::string_view prompt, std::string_view title,
   dialog.setWindowTitle(qs(title));
   dialog.setLabelText(boxText(prompt));
   dialog.setTextValue(qs(defaultText));
-  const int result = dialog.exec();
+  const int result = shell_->runDialog(dialog);
   if (shell_->ended() || forms::endCalled()) throw forms::EndOfProcess{};
   return result == QDialog::Accepted ? ss(dialog.textValue()) : std::string();
 }

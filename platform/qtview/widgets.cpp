@@ -178,6 +178,7 @@ struct MenuBarView::Impl {
   std::map<forms::Menu*, QAction*> actions;   // every item's action (a sub-menu's menuAction)
   std::map<forms::Menu*, QMenu*> submenus;    // items with items of their own
   std::vector<QMenu*> made;
+  std::vector<forms::Menu*> shape;  // the items in the order they were built
 
   // A person opens a menu or chooses an item: the item's Click (a menu's Click lets its code
   // prepare the items before they show).
@@ -267,9 +268,27 @@ MenuBarView::MenuBarView(FormView& view, QMenuBar* bar) : d_(std::make_unique<Im
 
 MenuBarView::~MenuBarView() = default;
 
+namespace {
+void collect(forms::Menu* m, std::vector<forms::Menu*>& out) {
+  out.push_back(m);
+  for (forms::Menu* child : m->items()) collect(child, out);
+}
+}  // namespace
+
 void MenuBarView::rebuild() {
+  std::vector<forms::Menu*> shape;
+  for (forms::Menu* head : d_->view->form().menus()) collect(head, shape);
+  if (shape == d_->shape) {
+    for (forms::Menu* m : shape) d_->update(m);
+    return;
+  }
+  d_->shape = shape;
   bar_->clear();
-  for (QMenu* m : d_->made) m->deleteLater();
+  // A menu may be the one whose signal runs now: it goes when control is back in the event loop.
+  for (QMenu* m : d_->made) {
+    m->setParent(nullptr);
+    m->deleteLater();
+  }
   d_->made.clear();
   d_->actions.clear();
   d_->submenus.clear();
