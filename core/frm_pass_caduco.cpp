@@ -26,7 +26,7 @@ void frm_pass_caduco::Form_Load() {
 void frm_pass_caduco::Parpadea() {
   if (fase_) {
     fase_ = false;
-    BackColor(Colores::kBordeVentanaActiva);
+    BackColor(forms::vbActiveBorder);
   } else {
     BackColor(forms::vbRed);
     fase_ = true;

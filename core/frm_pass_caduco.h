@@ -25,8 +25,3 @@ class frm_pass_caduco : public forms::Form {
 
   bool fase_ = false;  // True while the background is red
 };
-
-namespace Colores {
-// The system colour of the active window's border.
-inline constexpr std::int32_t kBordeVentanaActiva = static_cast<std::int32_t>(0x8000000AU);
-}  // namespace Colores

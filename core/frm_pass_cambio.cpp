@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/frm_pass_caduco.h"
 #include "core/login_state.h"
 #include "core/publico.h"
 #include "platform/db/connection.h"
@@ -88,7 +87,7 @@ void frm_pass_cambio::Form_Load() {
 void frm_pass_cambio::Parpadea() {
   if (fase_) {
     fase_ = false;
-    BackColor(Colores::kBordeVentanaActiva);
+    BackColor(forms::vbActiveBorder);
   } else {
     BackColor(forms::vbRed);
     fase_ = true;
@@ -99,7 +98,7 @@ void frm_pass_cambio::Parpadea() {
 void frm_pass_cambio::AbreCambio() {
   Timer1.Enabled(false);
   Timer2.Enabled(false);
-  BackColor(Colores::kBordeVentanaActiva);
+  BackColor(forms::vbActiveBorder);
   Refresh();
   fraMainFrame.Visible(false);
   Frame1.Visible(true);

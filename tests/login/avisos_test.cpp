@@ -50,7 +50,7 @@ TEST_F(Avisos, AnAccountWithNineDaysLeftBlinksItsNoticeForNineSecondsThenTheSign
     driver_.advance(1);
     EXPECT_EQ(aviso.BackColor(), forms::vbRed) << "the first change, half a second in, is to red";
     driver_.advance(500);
-    EXPECT_EQ(aviso.BackColor(), Colores::kBordeVentanaActiva);
+    EXPECT_EQ(aviso.BackColor(), forms::vbActiveBorder);
     driver_.advance(500);
     EXPECT_EQ(aviso.BackColor(), forms::vbRed);
 
