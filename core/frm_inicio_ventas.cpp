@@ -10,6 +10,7 @@
 #include "core/g_empresas.h"
 #include "core/g_usuarios.h"
 #include "core/login_state.h"
+#include "core/mensaje_error.h"
 #include "core/parametros.h"
 #include "core/publico.h"
 #include "core/ventana_empleado.h"
@@ -29,10 +30,6 @@ int NumeroDeError(const std::exception& e) {
   if (const auto* error = dynamic_cast<const vb::Error*>(&e)) return static_cast<int>(error->number());
   if (const auto* error = dynamic_cast<const db::Error*>(&e)) return error->number();
   return 0;
-}
-
-void ReportaError(const std::exception& e) {
-  forms::MsgBox("Ocurrió el siguiente Error: " + std::string(e.what()), forms::vbCritical, kTitulo);
 }
 
 // The windows the sign-in shows on its way; one left loaded by a failure is closed with it.
@@ -118,7 +115,7 @@ void frm_inicio_ventas::IniciaSesion() {
       break;
     } catch (const std::exception& e) {
       if (!reintento) continue;
-      forms::MsgBox(std::string(e.what()) + " " + std::to_string(NumeroDeError(e)), forms::vbInformation, kTitulo);
+      forms::MsgBox(core::DescripcionError(e) + " " + std::to_string(NumeroDeError(e)), forms::vbInformation, kTitulo);
       TerminaIntento(true);
       return;
     }
@@ -135,7 +132,7 @@ void frm_inicio_ventas::IniciaSesion() {
     sigue = Valida(usuario);
   } catch (const std::exception& e) {
     CierraAvisos();
-    ReportaError(e);
+    core::MuestraErrorOcurrido(e);
     TerminaIntento(true);
     return;
   }
@@ -274,7 +271,7 @@ void frm_inicio_ventas::AbrePrincipal(const g_usuarios& usuario) {
   try {
     principal.Show();
   } catch (const std::exception& e) {
-    ReportaError(e);
+    core::MuestraErrorOcurrido(e);
     if (!principal.isLoaded()) {
       TerminaIntento(true);
       return;
@@ -283,7 +280,7 @@ void frm_inicio_ventas::AbrePrincipal(const g_usuarios& usuario) {
     try {
       if (!principal.isShown()) principal.Show();
     } catch (const std::exception& otro) {
-      ReportaError(otro);
+      core::MuestraErrorOcurrido(otro);
     }
   }
   try {
@@ -293,7 +290,7 @@ void frm_inicio_ventas::AbrePrincipal(const g_usuarios& usuario) {
                       std::to_string(App::Minor) + " - " + Publico::vg_Empresa->RazonSoc +
                       " Usuario: " + usuario.Nombre);
   } catch (const std::exception& e) {
-    ReportaError(e);
+    core::MuestraErrorOcurrido(e);
   }
   Unload();
 }

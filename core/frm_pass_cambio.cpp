@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/login_state.h"
+#include "core/mensaje_error.h"
 #include "core/publico.h"
 #include "platform/db/connection.h"
 #include "platform/vb/strings.h"
@@ -106,7 +107,7 @@ void frm_pass_cambio::AbreCambio() {
   try {
     usuario_.Trae(txt_catalogos[0].Text());
   } catch (const std::exception& e) {
-    forms::MsgBox("Ocurrió el siguiente Error: " + std::string(e.what()), forms::vbCritical, kTitulo);
+    core::MuestraErrorOcurrido(e);
     return;
   }
   if (usuario_.Cumpleanos == vb::Date::noDate1900()) {
@@ -201,7 +202,7 @@ void frm_pass_cambio::CambiaPassword() {
     }
     GuardaCambio(usuario, nueva);
   } catch (const std::exception& e) {
-    forms::MsgBox("Ocurrió el siguiente Error: " + std::string(e.what()), forms::vbCritical, kTitulo);
+    core::MuestraErrorOcurrido(e);
     return;
   }
   Unload();

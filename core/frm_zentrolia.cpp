@@ -1,13 +1,309 @@
 #include "core/frm_zentrolia.h"
 
-// The shell of the main window: its caption and printer list, which the login fills. The menu,
-// the panels and the housekeeping of the load come with the window itself.
-frm_Zentrolia::frm_Zentrolia() : MDIForm("frm_Zentrolia") {
-  Caption("Zentrolia");
-  WindowState(forms::vbMaximized);
-  grid(1, 1);
-  ss_impresoras.grid(1, 1).Visible(false).place(0, 0);
-  cbo_impresoras.place(0, 0);
+#include <array>
+#include <exception>
+#include <string_view>
+
+#include "core/frm_about.h"
+#include "core/frm_splash.h"
+#include "core/frm_usuario.h"
+#include "core/g_empresas.h"
+#include "core/login_state.h"
+#include "core/mensaje_error.h"
+#include "core/parametros.h"
+#include "core/ventanas_menu.h"
+#include "core/version.h"
+#include "platform/db/connection.h"
+#include "platform/vb/strings.h"
+
+namespace {
+
+using Publico::vg_VentanaAbierta;
+
+// The command words the preview ribbon hands the report routine, by button.
+constexpr std::array<std::string_view, 6> kPalabrasPrevio = {"inicial", "anterior", "siguiente",
+                                                              "ultima",  "szoom",    "salir"};
+
+// A step of the load: a database error is told and the load goes on.
+template <class Paso>
+void paso(Paso&& p) {
+  try {
+    p();
+  } catch (const std::exception& e) {
+    core::MuestraErrorOcurrido(e);
+  }
 }
 
-void frm_Zentrolia::Form_Load() {}
+void moduloZentrolia() { Publico::vg_Modulo = "D"; }
+void reportesAuditoria() {
+  Publico::vg_ModuloReportes = "D";
+  Publico::vg_MenuReportes = "DR11";
+}
+void misReportes() { Publico::vg_ModuloReportes = "D"; }
+
+}  // namespace
+
+frm_Zentrolia::frm_Zentrolia() : MDIForm("frm_Zentrolia") {
+  Caption("Zentrolia");
+  BackColor(0xE0E0E0);
+  WindowState(forms::vbMaximized);
+  grid(1, 2);
+
+  // Design states: a few items start disabled, one is never shown.
+  DC01.Enabled(false);
+  DC02.Enabled(false);
+  DC03.Enabled(false);
+  DC04.Enabled(false);
+  DR05.Enabled(false);
+  DR07.Enabled(false);
+  DM07.Enabled(false);
+  DM08.Visible(false);
+  MisReportes.Shortcut(forms::vbKeyF4);
+
+  // ---- Printer panel.
+  ss_impresoras.grid(2, 2).Visible(false).place(0, 0);
+  cbo_impresoras.place(0, 0, 1, 2);
+  ss_ok.add(0, ss_impresoras, "Preliminar").place(1, 0);
+  ss_ok.add(1, ss_impresoras, "Salir").place(1, 1);
+  // Choosing a printer makes it the process's current printer: the first one with that name.
+  cbo_impresoras.Click = [this] {
+    for (const forms::PrinterInfo& impresora : forms::Printers()) {
+      if (impresora.DeviceName == cbo_impresoras.Text()) {
+        forms::CurrentPrinter(impresora.DeviceName);
+        break;
+      }
+    }
+  };
+  ss_ok.Click = [this](int index, int value) {
+    if (value == 0) return;
+    ss_ok[index].Value(false);
+    ss_impresoras.Visible(false);
+    if (index == 1) {
+      ss_impresoras.Caption("");
+      return;
+    }
+    // STUB: "Preliminar" hands the pending report to the report routine
+    // Vizavaz_var::ImprimeReporte(vg_ReportePendiente, vg_VentanaVisible, no calling window),
+    // which is not part of the program yet; until it is, the button only hides the panel.
+  };
+
+  // ---- Preview panel.
+  ssimprime.grid(1, 6).Visible(false).place(0, 1);
+  static constexpr std::array<const char*, 6> kBotones = {"Inicio", "Previo", "Siguiente", "Final", "Zoom", "Salir"};
+  for (int i = 0; i < 6; ++i) SSRibbon1.add(i, ssimprime, kBotones[static_cast<std::size_t>(i)]).place(0, i);
+  SSRibbon1.Click = [this](int index, int /*value*/) {
+    if (index >= 0 && index < 6) ssimprime.Tag(std::string(kPalabrasPrevio[static_cast<std::size_t>(index)]));
+    SSRibbon1[index].Value(false);
+    vg_VentanaAbierta = false;
+  };
+
+  // ---- The menu commands.
+  using A = Agente;
+  comandos_ = {
+      {&DC06, true, false, A::Ninguna, nullptr, nullptr},
+      {&DC07, true, false, A::Ninguna, nullptr, nullptr},
+      {&DC08, true, false, A::Ninguna, nullptr, nullptr},
+      {&DC09, true, false, A::Ninguna, nullptr, nullptr},
+      {&DC10, true, false, A::Ninguna, nullptr, nullptr},
+      {&DC11, true, false, A::Ninguna, nullptr, nullptr},
+      {&DC12, true, false, A::Ninguna, nullptr, nullptr},
+      {&DC01, false, false, A::Ninguna, nullptr, nullptr},
+      {&DC02, false, false, A::Ninguna, nullptr, nullptr},
+      {&DC03, false, false, A::Ninguna, nullptr, nullptr},
+      {&DC04, false, false, A::Ninguna, nullptr, nullptr},
+      {&DC05, false, false, A::Ninguna, nullptr, nullptr},
+      {&DM06, true, true, A::B, nullptr, nullptr},
+      {&DM09, true, true, A::B, nullptr, nullptr},
+      {&DM10, true, true, A::B, nullptr, nullptr},
+      {&mnu_crm_rep, false, false, A::Ninguna, nullptr, nullptr},
+      {&DM02, false, true, A::A, nullptr, nullptr},
+      {&DM11, false, false, A::C, nullptr, nullptr},
+      {&DR05, false, false, A::Ninguna, nullptr, nullptr},
+      {&DM03, false, false, A::C, nullptr, nullptr},
+      {&DR06, false, false, A::Ninguna, nullptr, nullptr},
+      {&DR07, false, false, A::Ninguna, nullptr, nullptr},
+      {&DR10, false, false, A::Ninguna, nullptr, nullptr},
+      {&DM07, false, true, A::Ninguna, nullptr, nullptr},
+      {&DM08, false, false, A::Ninguna, nullptr, nullptr},
+      {&DM12, true, true, A::Ninguna, nullptr, nullptr},
+      {&DM16, true, false, A::Ninguna, nullptr, nullptr},
+      {&DM13, true, true, A::Ninguna, nullptr, nullptr},
+      {&DM14, true, false, A::Ninguna, nullptr, nullptr},
+      {&DM04, false, false, A::Ninguna, nullptr, nullptr},
+      {&DM05, false, false, A::Ninguna, nullptr, nullptr},
+      {&DM15, true, false, A::Ninguna, nullptr, nullptr},
+      {&DR09, false, false, A::Ninguna, nullptr, nullptr},
+      {&DR11, false, false, A::Ninguna, reportesAuditoria, nullptr},
+      {&MisReportes, false, false, A::Ninguna, misReportes, nullptr},
+      {&mnu_manual, false, false, A::Ninguna, nullptr, nullptr},
+      {&mnu_avisos, false, false, A::Ninguna, moduloZentrolia, nullptr},
+      {&mnu_actualizapermisos, false, false, A::Ninguna, nullptr, &frm_Zentrolia::ActualizaPermisos},
+      {&mnu_usuario, false, false, A::Ninguna, nullptr, nullptr},
+      {&mnu_carta, true, false, A::Ninguna, moduloZentrolia, nullptr},
+      {&mnu_about, false, false, A::Ninguna, nullptr, &frm_Zentrolia::AcercaDe},
+      {&mnu_salir, false, false, A::Ninguna, nullptr, &frm_Zentrolia::Salir},
+  };
+  for (std::size_t i = 0; i < comandos_.size(); ++i) {
+    comandos_[i].item->Click = [this, i] { Ejecuta(comandos_[i]); };
+  }
+}
+
+std::string frm_Zentrolia::TituloUsuario(const std::string& nombre) {
+  return " Módulo de Zentrolia - V. 1.9 Rev. " + std::to_string(App::Major) + "." + std::to_string(App::Minor) +
+         " - " + Publico::vg_Empresa->RazonSoc + " Usuario: " + nombre;
+}
+
+// ---- The load and the unload.
+
+void frm_Zentrolia::Form_Load() {
+  Publico::vg_Modulo = "D";
+  forms::get<frmSplash>().Show(forms::vbModal);
+  paso([this] { Carga_Permisos(); });
+  paso([this] { Caduca_Avisos(); });
+  Libera_Apartados();
+  paso([this] { Planes_Vencidos(); });
+}
+
+void frm_Zentrolia::Form_Unload(int& /*cancel*/) {
+  if (Publico::vg_Conexion.exists()) Publico::vg_Conexion->close();
+  Publico::vg_Conexion.reset();
+  forms::End();
+}
+
+// ---- Menu permissions.
+
+void frm_Zentrolia::Carga_Permisos() {
+  try {
+    usuario_.Trae(Publico::vg_Usuario);
+    usuario_.Trae_Permisos("D");
+    AplicaPermisos(*usuario_.ArregloPermisos());
+  } catch (...) {
+    DeshabilitaSinVentana();
+    throw;
+  }
+  DeshabilitaSinVentana();
+}
+
+void frm_Zentrolia::AplicaPermisos(const forms::XArray& permisos) {
+  const int desde = permisos.LowerBound(1);
+  const int hasta = permisos.UpperBound(1);
+  for (forms::Control* control : Controls()) {
+    const std::string* concedido = nullptr;
+    std::string bandera;
+    for (int r = desde; r <= hasta; ++r) {
+      if (permisos(r, 1).toString() == control->Name()) {
+        bandera = permisos(r, 0).toString();
+        concedido = &bandera;
+      }
+    }
+    if (concedido) control->Enabled(*concedido == "1");
+  }
+}
+
+void frm_Zentrolia::DeshabilitaSinVentana() {
+  for (const Comando& c : comandos_) {
+    if (!c.propia && !VentanasMenu::Busca(c.item->Name())) c.item->Enabled(false);
+  }
+}
+
+void frm_Zentrolia::ActualizaPermisos() {
+  Carga_Permisos();
+  forms::MsgBox("Se actualizaron los Permisos del usuario: " + vb::UCase(Publico::vg_Usuario),
+                forms::vbInformation | forms::vbOKOnly, "Velquor");
+}
+
+// ---- Start-up housekeeping.
+
+void frm_Zentrolia::Caduca_Avisos() {
+  Publico::vg_Conexion->execute(
+      "UPDATE g_notas_version SET status = 'B'"
+      " WHERE vigencia < $1 AND char_length(rtrim(titulo)) < 5 AND modulo = 'D'",
+      {Publico::vg_FechaServidor});
+}
+
+void frm_Zentrolia::Libera_Apartados() {
+  // A reservation ends on its date plus its days; it is released from the following day on.
+  try {
+    Publico::vg_Conexion->execute(
+        "UPDATE v_unidade SET agente = 0, fecapart = DATE '1980-01-01', diasapart = 0, notasapart = '',"
+        " prospecto = ''"
+        " WHERE fecapart > DATE '1980-01-01' AND fecapart + diasapart < current_date");
+  } catch (const std::exception&) {
+    // The reservations stay as they were.
+  }
+}
+
+void frm_Zentrolia::Planes_Vencidos() {
+  if (!agente_.Trae_usuario(Publico::vg_Usuario)) return;
+  if (agente_.nume == 0) return;
+  // Open plans (neither invoiced nor cancelled) whose age in calendar days on the server reaches
+  // the configured number; without that parameter no plan counts.
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      "SELECT numope FROM v_zentrolia"
+      " WHERE agente = $1 AND status NOT IN ('F', 'K')"
+      " AND current_date - fechaop >= " +
+          std::string(Parametros::kSubconsultaDiasVencidos) + " LIMIT 1",
+      {agente_.nume}, db::CursorType::ForwardOnly);
+  if (rs.bof() && rs.eof()) return;
+  rs.close();
+  if (const auto* abre = VentanasMenu::PlanesVencidos()) (*abre)(agente_.nume);
+}
+
+// ---- The menu commands.
+
+void frm_Zentrolia::Ejecuta(const Comando& comando) {
+  try {
+    if (comando.guardado && vg_VentanaAbierta) return;
+    if (comando.reidentifica) {
+      forms::get<frm_Usuario>().Show(forms::vbModal);
+      if (!Publico::vg_Identificado) return;
+    }
+    if (!RevisaAgente(comando.revision)) return;
+    if (comando.propia) {
+      (this->*comando.propia)();
+      return;
+    }
+    const VentanasMenu::Abre* abre = VentanasMenu::Busca(comando.item->Name());
+    if (!abre) return;
+    if (comando.variables) comando.variables();
+    (*abre)();
+  } catch (const std::exception& e) {
+    core::MuestraErrorOcurrido(e);
+  }
+}
+
+bool frm_Zentrolia::RevisaAgente(Agente revision) {
+  if (revision == Agente::Ninguna) return true;
+  const bool encontrado = agente_.Trae_usuario(Publico::vg_Usuario);
+  auto informa = [](const char* texto) {
+    forms::MsgBox(texto, forms::vbInformation | forms::vbOKOnly, "Velquor");
+    return false;
+  };
+  auto bloqueado = [this] {
+    forms::MsgBox("Su clave de Agente " + std::to_string(agente_.nume) +
+                      " está Bloqueado. Consulte con su Administrador de Sistemas",
+                  forms::vbCritical | forms::vbOKOnly, "Velquor");
+    return false;
+  };
+  switch (revision) {
+    case Agente::A:
+      if (!encontrado) return informa("No esta registrado como agente");
+      if (agente_.nume == 0) return informa("Agente No Configurado....Consulte al Administrador");
+      if (agente_.Status != "A") return bloqueado();
+      return true;
+    case Agente::B:
+      if (!encontrado) return informa("Agente No Configurado....Consulte al Administrador");
+      if (agente_.Status != "A") return bloqueado();
+      return true;
+    case Agente::C:
+      if (!encontrado) return informa("No esta registrado como agente");
+      return true;
+    case Agente::Ninguna:
+      break;
+  }
+  return true;
+}
+
+void frm_Zentrolia::AcercaDe() { forms::get<frm_about>().Show(); }
+
+void frm_Zentrolia::Salir() { Unload(); }

@@ -66,6 +66,49 @@ class g_usuarios {
   void Trae_Todos();
   // The same for the users whose name contains `Str_Busqueda` (without regard to case).
   void Trae_Algunos(std::string_view Str_Busqueda);
+  // Stores every column property under Clave (in capitals), after the operation-right check
+  // Publico::ValidaPrivilegio: right 990 when fecalta is today (a new user, as after a Trae that
+  // found no row), else 991, with the action "USUARIO: " + Clave + " - " + Nombre in capitals.
+  // A missing row is inserted, a present one updated. False, storing nothing, when the check
+  // refuses or Clave is empty; a refused save raises db::Error.
+  bool Guarda();
+  // Deletes the user `Clave` and the user's menu permissions, together or not at all. The
+  // operation rights and warehouse rights stay.
+  void elimina(std::string_view Clave);
+
+  // ---- Menu permissions, operation rights and warehouse rights. User ids are bound parameters
+  // compared without trailing blanks.
+
+  // Deletes every menu permission of the user, in every module. Always False.
+  bool Elimina_Permisos(std::string_view usuario);
+  // ArregloPermisos := one row per menu of the module (g_menus), in code order: column 0 "1"
+  // when a permission row of the user Clave or one without user names it, else "0"; column 1
+  // the code; column 2 its description. False, the array left as it was, when the module has no
+  // menu.
+  bool Trae_Permisos(std::string_view modulo);
+  // The same through the stored procedure G_TraePermisosUsuario.
+  bool Trae_Permisos1(std::string_view modulo);
+  // Grants one menu (no test for an existing row: see comprueba_detallepermisos).
+  void guarda_detallepermisos(std::string_view pm_usuario, std::string_view pm_menu);
+  // Revokes one menu (every row of it).
+  void borra_detallepermisos(std::string_view pm_usuario, std::string_view pm_menu);
+  bool comprueba_detallepermisos(std::string_view pm_usuario, std::string_view pm_menu);
+  // Gives the user exactly the menus of the profile, in every module: the old permissions go and
+  // the profile's come, in one transaction.
+  void actualiza_permisos_perfil(std::string_view pm_usuario, std::string_view pm_perfil);
+  // Stores `modulos` as the module letters of the user Clave.
+  void actualiza_modulos();
+  bool comprueba_detallefirmas(std::string_view pm_usuario, std::int16_t pm_codigo);
+  void guarda_detallefirmas(std::string_view pm_usuario, std::int32_t pm_codigo, std::string_view pm_modulo);
+  void borra_detallefirmas(std::string_view pm_usuario, std::int16_t pm_codigo);
+  // ArregloFirmas := one row per operation right of the module (g_eventos): column 0 "1" when a
+  // right row of the user Clave or one without user names it, else "0"; column 1 "X" + code;
+  // column 2 code + "-" + description. A code of more than three characters reads "*". False,
+  // the array left as it was, when the module has no right.
+  bool Trae_Firmas(std::string_view modulo);
+  // The status of the user's right to one warehouse of a module; "" without one. The module and
+  // user are cleaned with Publico::LimpiaCadena first.
+  std::string trae_permiso_almacen(std::string_view vmodulo, std::string_view vUsuario, std::int16_t vAlmacen);
 
  private:
   void llenaArreglo(db::Resultset filas);

@@ -21,6 +21,7 @@
 
 #include "core/confi_velquor.h"
 #include "core/frm_inicio_ventas.h"
+#include "core/frm_splash.h"
 #include "core/frm_zentrolia.h"
 #include "core/login_state.h"
 #include "core/main.h"
@@ -81,6 +82,8 @@ class LoginFixture : public ::testing::Test {
         " ('D', 3, 0, '  http://127.0.0.1:8470/descargas/  ', 'A')");
     Instalacion("MATRIZ");
     driver_.setPrinters({{"HP LaserJet", "hpcups", "USB1"}, {"PDF", "pdf", "file"}});
+    // The main window's load shows the splash, which closes itself after three seconds.
+    driver_.onEveryModal<frmSplash>([this](frmSplash&) { driver_.advance(3000); });
   }
 
   void TearDown() override {
