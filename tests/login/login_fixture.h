@@ -73,13 +73,7 @@ class LoginFixture : public ::testing::Test {
     CreaRol(kServicio);
     CreaRol("PRUEBA");
 
-    database_.exec(
-        "INSERT INTO daempres (compania, razonsoc, correo) VALUES"
-        " (1, 'AUTOMOTRIZ DE PRUEBA, S.A.', 'soporte@prueba.mx');"
-        "INSERT INTO g_modulos (cve_modulo, descripcion, version) VALUES ('D', 'VENTAS', '" +
-        App::Version() + "');"
-        "INSERT INTO g_parame (modulo, numvariable, valornum, valtext, status) VALUES"
-        " ('D', 3, 0, '  http://127.0.0.1:8470/descargas/  ', 'A')");
+    Datos();
     Instalacion("MATRIZ");
     driver_.setPrinters({{"HP LaserJet", "hpcups", "USB1"}, {"PDF", "pdf", "file"}});
     // The main window's load shows the splash, which closes itself after three seconds.
@@ -92,6 +86,18 @@ class LoginFixture : public ::testing::Test {
     unsetenv("PGHOST");
     VentanaEmpleado::Registra(nullptr);
     core::resetLoginState();
+  }
+
+  // The installation's company 1, this program's version as the published one and the download
+  // address of new versions.
+  virtual void Datos() {
+    database_.exec(
+        "INSERT INTO daempres (compania, razonsoc, correo) VALUES"
+        " (1, 'AUTOMOTRIZ DE PRUEBA, S.A.', 'soporte@prueba.mx');"
+        "INSERT INTO g_modulos (cve_modulo, descripcion, version) VALUES ('D', 'VENTAS', '" +
+        App::Version() + "');"
+        "INSERT INTO g_parame (modulo, numvariable, valornum, valtext, status) VALUES"
+        " ('D', 3, 0, '  http://127.0.0.1:8470/descargas/  ', 'A')");
   }
 
   // ---- The workstation.
