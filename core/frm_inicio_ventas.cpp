@@ -80,7 +80,12 @@ frm_inicio_ventas::frm_inicio_ventas() : Form("frm_inicio_ventas") {
   txt_contraseña.KeyPress = [this](int& keyAscii) {
     if (keyAscii != forms::vbKeyReturn) return;
     keyAscii = 0;
-    IniciaSesion();
+    try {
+      IniciaSesion();
+    } catch (const std::exception& e) {
+      // The sequence deals with its own failures; anything else is reported, never fatal.
+      core::MuestraErrorOcurrido(e);
+    }
   };
 }
 

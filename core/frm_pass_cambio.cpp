@@ -213,9 +213,10 @@ void frm_pass_cambio::GuardaCambio(const std::string& usuario, const std::string
   const std::string id = vb::RTrim(usuario);
   db::Transaction transaccion(conexion);
   if (fechaEnArchivo_ == 0) {
+    // An empty date box stores the no-date value: the next change is a first one again.
     const vb::Variant fecha = TDBDate1.Value();
     conexion.execute("UPDATE g_paswor SET cumpleanos = $1 WHERE usuario = $2",
-                     {fecha.isNull() ? fecha : vb::Variant(fecha.toDate().dateOnly()), id});
+                     {fecha.isNull() ? vb::Date::noDate1900() : fecha.toDate().dateOnly(), id});
   }
   // The expiry moves on from the date on file, not from today.
   if (conexion.execute("UPDATE g_paswor SET fecalta = fecalta + 120 WHERE usuario = $1", {id}) != 1 ||

@@ -199,6 +199,20 @@ TEST_F(CambioPassword, TheFirstChangeStoresTheBirthDateThatTheNextOneMustRepeat)
   EXPECT_EQ(Valor("SELECT fecalta - current_date FROM g_paswor"), "250") << "two changes, 120 days each";
 }
 
+TEST_F(CambioPassword, AFirstChangeWithoutABirthDateLeavesNoneOnFile) {
+  Usuario({.diasPassword = 10});
+  std::string nueva;
+  Cambia([&](frm_pass_cambio& w) {
+    nueva = Sugiere(w);
+    driver_.type(w.txt_catalogos[1], "clave1");
+    driver_.type(w.txt_catalogos[3], nueva);
+    ASSERT_TRUE(w.TDBDate1.ValueIsNull());
+    driver_.click(w.Command2);
+    EXPECT_FALSE(w.isLoaded());
+  });
+  EXPECT_EQ(Fila(), Scrambled(nueva) + " " + Valor("SELECT (current_date + 130)::text") + " 1900-01-01");
+}
+
 TEST_F(CambioPassword, AChangeTheDatabaseRefusesIsReportedAndChangesNothing) {
   Usuario({.diasPassword = 10});
   database_.exec(
