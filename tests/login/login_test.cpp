@@ -133,6 +133,13 @@ TEST_F(Login, AnUnknownIdEmptiesBothBoxes) {
   EXPECT_FALSE(Principal());
 }
 
+TEST_F(Login, TheModuleLetterCountsInEitherCase) {
+  Usuario({.modulos = "agsd"});
+  Inicia();
+  Ingresa("PRUEBA", "clave1");
+  EXPECT_TRUE(Principal());
+}
+
 TEST_F(Login, AnAccountThatExpiresTodayStillSignsIn) {
   Usuario({.vigencia = "current_date"});
   Inicia();
