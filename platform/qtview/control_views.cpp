@@ -610,7 +610,6 @@ class ComboView final : public ControlView {
       act([&] { user::choose(b, index); });
     });
   }
-  QWidget* focusWidget() const override { return w_->lineEdit() ? static_cast<QWidget*>(w_->lineEdit()) : w_; }
   bool nativeKey(const QKeyEvent& e) const override { return w_->isEditable() && selectionKey(e, false); }
   void afterKey(const QKeyEvent& e) override {
     const bool open = (e.key() == Qt::Key_F4 && e.modifiers() == Qt::NoModifier) ||
@@ -1202,7 +1201,6 @@ class DataComboView final : public ControlView {
       act([&] { user::choose(b, row); });
     });
   }
-  QWidget* focusWidget() const override { return w_->lineEdit() ? static_cast<QWidget*>(w_->lineEdit()) : w_; }
   void afterKey(const QKeyEvent& e) override {
     const bool open = (e.key() == Qt::Key_F4 && e.modifiers() == Qt::NoModifier) ||
                       ((e.key() == Qt::Key_Down || e.key() == Qt::Key_Up) && e.modifiers() == Qt::AltModifier);

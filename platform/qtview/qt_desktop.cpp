@@ -28,6 +28,7 @@
 #include <exception>
 #include <sstream>
 
+#include "platform/forms/internal.h"
 #include "platform/forms/runtime.h"
 #include "platform/qtview/form_view.h"
 #include "platform/qtview/text.h"
@@ -46,10 +47,12 @@ Shell::Shell() {
     timersChanged();
   });
   qApp->installEventFilter(this);
+  // The program ends when its last window unloads, which the runtime knows, not Qt.
+  QApplication::setQuitOnLastWindowClosed(false);
 }
 
 Shell::~Shell() {
-  qApp->removeEventFilter(this);
+  if (qApp) qApp->removeEventFilter(this);
   detachAll();
 }
 
@@ -65,6 +68,7 @@ void Shell::detachAll() {
 
 bool Shell::act(const std::function<void()>& code) {
   if (ended_ || forms::endCalled()) return false;
+  forms::detail::beginEvent();  // one action of a person, one timer tick: one event
   ++depth_;
   std::string unhandled;
   try {
@@ -75,6 +79,8 @@ bool Shell::act(const std::function<void()>& code) {
     unhandled = "Error " + std::to_string(static_cast<int>(e.number())) + ": " + e.what();
   } catch (const std::exception& e) {
     unhandled = std::string("Error: ") + e.what();
+  } catch (...) {
+    unhandled = "Error";  // nothing may cross Qt's event loop
   }
   --depth_;
   if (!unhandled.empty() && !ended_) showUnhandled(unhandled);

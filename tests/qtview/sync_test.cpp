@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -365,6 +366,76 @@ TEST_F(Sync, TabsListViewsAndGridsFollowTheRuntimeAndThePerson) {
   });
   EXPECT_EQ(table->model()->index(1, 1).data().toString(), "99");
   EXPECT_EQ(w.log, (std::vector<std::string>{"tab Click 0", "item 1002", "row 1 col 1"}));
+}
+
+// Boxes of shaped values and an editable combo: the runtime reads the keys, the widget shows the
+// runtime's text.
+class frm_importes : public Form {
+ public:
+  NumberBox num_importe{this, "num_importe", "#,##0.00"};
+  ComboBox cmb_color{this, "cmb_color", vbComboDropdown};
+  DTPicker dtp_fecha{this, "dtp_fecha"};
+  int dateChanges = 0;
+  frm_importes() : Form("frm_importes") {
+    num_importe.place(0, 0);
+    cmb_color.place(1, 0);
+    dtp_fecha.place(2, 0);
+    dtp_fecha.Change = [this] { ++dateChanges; };
+  }
+  void Form_Load() override {
+    cmb_color.AddItem("ROJO").AddItem("BLANCO");
+    dtp_fecha.Value(vb::Variant(*vb::Date::fromParts(2024, 3, 15)));
+  }
+};
+
+TEST_F(Sync, NumberBoxesComboEditsAndDatePickersShowWhatTheRuntimeHolds) {
+  auto& w = instance<frm_importes>();
+  run([&] { w.Show(); });
+  auto* number = widgetOf<QLineEdit>(w.num_importe);
+  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == number; }));
+  QTest::keyClicks(number, "15x00");  // a letter is refused
+  EXPECT_EQ(w.num_importe.Value().toDouble(), 1500.0);
+  QTest::keyClick(number, Qt::Key_Tab);
+  EXPECT_EQ(number->text(), "1,500.00");  // shown through DisplayFormat once it is left
+
+  auto* combo = widgetOf<QComboBox>(w.cmb_color);
+  ASSERT_TRUE(combo->isEditable());
+  EXPECT_EQ(QApplication::focusWidget(), combo);
+  QTest::keyClicks(combo, "azul");
+  EXPECT_EQ(w.cmb_color.Text(), "azul");
+  EXPECT_EQ(combo->lineEdit()->text(), "azul");
+  QTest::keyClick(combo, Qt::Key_Down);  // the next item, as the runtime chooses it
+  EXPECT_EQ(w.cmb_color.ListIndex(), 0);
+  EXPECT_EQ(combo->lineEdit()->text(), "ROJO");
+
+  auto* picker = widgetOf(w.dtp_fecha)->findChild<QDateTimeEdit*>();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->date(), QDate(2024, 3, 15));
+  w.dateChanges = 0;  // the load's own
+  picker->setDate(QDate(2024, 4, 1));  // the person picks in the calendar
+  EXPECT_EQ(w.dtp_fecha.Day(), 1);
+  EXPECT_EQ(w.dtp_fecha.Month(), 4);
+  EXPECT_EQ(w.dateChanges, 1);
+  run([&] { w.dtp_fecha.MaxDate(*vb::Date::fromParts(2024, 4, 30)); });
+  picker->setMaximumDate(QDate(2025, 1, 1));  // the screen would allow more than the runtime
+  picker->setDate(QDate(2024, 12, 24));
+  EXPECT_EQ(w.dtp_fecha.Month(), 4);  // refused: the picker shows the runtime's date again
+  EXPECT_EQ(picker->date(), QDate(2024, 4, 1));
+}
+
+TEST_F(Sync, TypingIntoAGridEditsTheCurrentCell) {
+  auto& w = instance<frm_consulta>();
+  run([&] { w.Show(); });
+  auto* table = widgetOf<QTableView>(w.grd_pagos);
+  const QModelIndex cell = table->model()->index(0, 1);
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+  ASSERT_TRUE(w.grd_pagos.hasFocus());
+  QTest::keyClicks(table, "750");
+  EXPECT_EQ(table->model()->index(0, 1).data().toString(), "750");
+  QTest::keyClick(table, Qt::Key_Return);
+  QTest::keyClick(table, Qt::Key_Down);
+  EXPECT_EQ(w.grd_pagos.Row(), 1);
+  EXPECT_EQ((*w.pagos)(0, 1).toString(), "750");
 }
 
 }  // namespace
