@@ -138,7 +138,7 @@ void g_usuarios::borra_detallefirmas(std::string_view pm_usuario, std::int16_t p
 bool g_usuarios::Trae_Firmas(std::string_view modulo) {
   // A code is shown in at most three characters; a longer one reads "*", never as another code.
   static constexpr const char* kTresCaracteres =
-      "CASE WHEN char_length(%1::text) <= 3 THEN %1::text ELSE '*' END";
+      "CASE WHEN char_length(%1::text) > 3 THEN '*' ELSE %1::text END";
   auto corto = [](const std::string& columna) {
     std::string s = kTresCaracteres;
     for (std::size_t at; (at = s.find("%1")) != std::string::npos;) s.replace(at, 2, columna);
@@ -149,7 +149,7 @@ bool g_usuarios::Trae_Firmas(std::string_view modulo) {
                                    " AS codasig, c.descrip AS descripcion"
                                    " FROM g_autoriza a RIGHT OUTER JOIN g_eventos c"
                                    " ON a.codigo = c.codigo AND (a.usuario IS NULL OR a.usuario = $1)"
-                                   " WHERE c.modulo = $2",
+                                   " WHERE c.modulo = $2 ORDER BY c.codigo",
                                {id(Clave), std::string(modulo)}, db::CursorType::Static),
       *ArregloFirmas(), [](const db::Resultset& filas, forms::XArray& arreglo, int r) {
         const std::string codigo = filas.value("codigo").toString();

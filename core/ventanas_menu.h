@@ -7,6 +7,42 @@
 //
 // An area registers its windows once, before the main window loads (the program does it at
 // start-up). Registering an item again replaces its window.
+//
+// What each registered window does when its item runs (the main window has already made its
+// checks and set the shared variables named):
+//
+//   item          window                        its own variables first             shown
+//   DC06..DC11    frm_cat_motivos, frm_cat_Actividades, frm_cat_NivelInfluencia,
+//                 frm_cat_FuenteInformacion, frm_cat_StatusProceso, frm_cat_OtrasMarcas  modeless
+//   DC12          frm_conf_GrupoActividades                                         modeless
+//   DC01..DC05    Agentes, Modelos, Colores, frm_cat_presen_vent, frm_ListPrecio    modeless
+//   DM06          frm_cat_prospecto             sTitulo = "Catálogo de Prospectos"  modeless
+//   DM09          frm_cat_prospecto             sTitulo = "Administración de Prospectos",
+//                                               then lbl_Admon visible              modeless
+//   DM10          frm_Agenda                                                        modeless
+//   mnu_crm_rep   frm_RepView                   indice = 9                          modal
+//   DM02          frm_cat_plan                  Administra = False, then bAgente = True  modal
+//   DM11          frm_cons_zentrol                                                  modeless
+//   DR05          frm_imp_plan                                                      modal
+//   DM03          frm_cancela                                                       modal
+//   DR06, DR07    frm_plan_fecha, frm_plan_cliente                                  modal
+//   DR10          frm_plan_localidad                                                modeless
+//   DM07          frm_Admon_Zentrolia                                               modeless
+//   DM08          frm_pase_salida                                                   modeless
+//   DM12, DM16    frm_cedula_clientes           vm_Actor = 1 (DM12) or 2 (DM16)     modeless
+//   DM13, DM14    frm_lista_facturas_unidades   vm_Actor = 1 (DM13) or 2 (DM14)     modeless
+//   DM04, DM05    frm_autoriza_ventas, frm_autoriza_credito                         modeless
+//   DM15          frm_reenvio_zentrol                                               modeless
+//   DR09          frm_RepView                   indice = 8                          modal
+//   DR11          frm_menurep (vg_ModuloReportes "D", vg_MenuReportes "DR11" set)   modeless,
+//                 then its caption = "Emisor de Reportes : " + the caption of item DR11
+//   MisReportes   frm_MisReportes (vg_ModuloReportes "D" set)                       modal
+//   mnu_manual    frm_Manual_Linea                                                  modeless
+//   mnu_avisos    frm_lista_cambios (vg_Modulo "D" set)                             modeless
+//   mnu_usuario   frm_empleado                  TipoSesion = 2                      modal
+//   mnu_carta     frm_carta_responsiva (vg_Modulo "D" set)                          modeless
+//
+// The stale-plan list: frm_ver_zentrol, iAgente = the salesperson's number, modal.
 #include <cstdint>
 #include <functional>
 #include <string>

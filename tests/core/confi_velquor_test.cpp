@@ -8,7 +8,7 @@
 
 #include "core/login_state.h"
 #include "platform/vb/strings.h"
-#include "tests/support/recorded_boxes.h"
+#include "platform/forms/testing/driver.h"
 
 namespace fs = std::filesystem;
 using namespace ConfiVelquor;
@@ -48,7 +48,7 @@ class WorkingFolder : public ::testing::Test {
     std::ofstream(folder_ / name, std::ios::binary) << bytes;
   }
 
-  zen::testing::RecordedBoxes boxes_;
+  forms::testing::Driver driver_;
   fs::path previous_;
   fs::path folder_;
 };
@@ -119,17 +119,18 @@ TEST_F(WorkingFolder, ReadsTheChosenFileWithoutRegardToCase) {
   Publico::vg_ArchivoConfig = " Matriz.CFG ";
   EXPECT_TRUE(LeeConfiguracion());
   EXPECT_EQ(vg_DSN, "dsn_matriz");
-  EXPECT_TRUE(boxes_.shown().empty());
+  EXPECT_TRUE(driver_.boxes().empty());
 }
 
 TEST_F(WorkingFolder, AMissingFileSaysSistemaNoConfiguradoAndKeepsTheValues) {
   vg_DSN = "previous";
   Publico::vg_ArchivoConfig = "OTRA.CFG";
+  driver_.answer(forms::vbOK, "Sistema no configurado");
   EXPECT_FALSE(LeeConfiguracion());
-  ASSERT_EQ(boxes_.shown().size(), 1u);
-  EXPECT_EQ(boxes_.shown()[0].prompt, "Sistema no configurado");
-  EXPECT_EQ(boxes_.shown()[0].title, "Zentrolia");
-  EXPECT_EQ(boxes_.shown()[0].style, 0);
+  ASSERT_EQ(driver_.boxes().size(), 1u);
+  EXPECT_EQ(driver_.boxes()[0].prompt, "Sistema no configurado");
+  EXPECT_EQ(driver_.boxes()[0].title, "Zentrolia");
+  EXPECT_EQ(driver_.boxes()[0].style, 0);
   EXPECT_EQ(vg_DSN, "previous");
 }
 
@@ -139,7 +140,7 @@ TEST_F(WorkingFolder, ALocalDatabaseFileSuppressesTheReading) {
   Publico::vg_ArchivoConfig = "MATRIZ.CFG";
   EXPECT_FALSE(LeeConfiguracion());
   EXPECT_EQ(vg_DSN, "");
-  EXPECT_TRUE(boxes_.shown().empty());
+  EXPECT_TRUE(driver_.boxes().empty());
 }
 
 TEST_F(WorkingFolder, AShortFileIsAClearError) {

@@ -4,7 +4,7 @@
 
 #include "core/login_state.h"
 #include "platform/db/connection.h"
-#include "tests/support/recorded_boxes.h"
+#include "platform/forms/testing/driver.h"
 #include "tests/support/test_database.h"
 
 using namespace SQL_utils;
@@ -32,7 +32,7 @@ class CursorLayer : public ::testing::Test {
   }
 
   zen::testing::TestDatabase database_;
-  zen::testing::RecordedBoxes boxes_;
+  forms::testing::Driver driver_;
 };
 
 }  // namespace
@@ -77,7 +77,7 @@ TEST_F(CursorLayer, QueuedLinesRunAndStepThroughTheRows) {
   EXPECT_EQ(readAll(2), "Ana,O'Brien");
   EXPECT_FALSE(vg_CursorAbierto());
   EXPECT_FALSE(SiguienteRenglon());  // and keeps saying so until the next run
-  EXPECT_TRUE(boxes_.shown().empty());
+  EXPECT_TRUE(driver_.boxes().empty());
 }
 
 TEST_F(CursorLayer, TheArgumentIsGluedToTheLastLine) {
@@ -128,9 +128,10 @@ TEST_F(CursorLayer, ARefusedStatementShowsOneBoxAndLeavesNoRows) {
   EjecutaSQL("SELECT nume FROM agentes ORDER BY nume");
   ASSERT_TRUE(SiguienteRenglon());
   AgregaSQL("SELECT nada FROM tabla_que_no_existe");
+  driver_.answer(forms::vbOK);
   EjecutaSQL("");
-  ASSERT_EQ(boxes_.shown().size(), 1u);
-  const auto& box = boxes_.shown()[0];
+  ASSERT_EQ(driver_.boxes().size(), 1u);
+  const auto& box = driver_.boxes()[0];
   EXPECT_EQ(box.title, "Zentrolia");
   EXPECT_EQ(box.style, forms::vbOKOnly);
   EXPECT_EQ(box.prompt.rfind("\r\n", 0), 0u) << box.prompt;  // each error after a line break
@@ -143,7 +144,7 @@ TEST_F(CursorLayer, EmptyRunLeavesARunningLoopAlone) {
   EjecutaSQL("SELECT nume FROM agentes ORDER BY nume");
   ASSERT_TRUE(SiguienteRenglon());
   EjecutaSQL("");
-  EXPECT_TRUE(boxes_.shown().empty());
+  EXPECT_TRUE(driver_.boxes().empty());
   EXPECT_EQ(readAll(1), "2,3");  // the loop goes on after the row it had
 }
 
@@ -163,10 +164,11 @@ TEST_F(CursorLayer, StatementsWithoutRowsRunTheSameWay) {
 
 TEST(CursorLayerWithoutConnection, ANeverOpenedConnectionShowsTheErrorBox) {
   core::resetLoginState();
-  zen::testing::RecordedBoxes boxes;
+  forms::testing::Driver driver;
+  driver.answer(forms::vbOK);
   EjecutaSQL("SELECT 1");
-  ASSERT_EQ(boxes.shown().size(), 1u);
-  EXPECT_EQ(boxes.shown()[0].title, "Zentrolia");
+  ASSERT_EQ(driver.boxes().size(), 1u);
+  EXPECT_EQ(driver.boxes()[0].title, "Zentrolia");
   EXPECT_FALSE(SiguienteRenglon());
   EXPECT_EQ(Campo(1), "");
 }
