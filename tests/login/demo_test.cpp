@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 
+#include "core/frm_lista_notasver.h"
 #include "core/g_empresas.h"
 #include "tests/login/login_fixture.h"
 
@@ -79,6 +80,8 @@ TEST(DemoUsers, TheRunCommandPrintsTheFourUsersWithTheirPasswords) {
 
 TEST_P(DemoSignIn, SignsInWithThePrintedPassword) {
   const UsuarioDemo& u = GetParam();
+  // The demo's current version notes are read and accepted.
+  driver_.onEveryModal<frm_lista_notasver>([this](frm_lista_notasver& notas) { driver_.click(notas.cmd_aceptar); });
   Inicia();
   driver_.answer(forms::vbOK, "Contraseña Inválida...");
   Ingresa(u.id, std::string(u.password) + "x");
