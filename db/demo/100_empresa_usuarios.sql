@@ -13,7 +13,8 @@ INSERT INTO g_modulos (cve_modulo, descripcion, version) VALUES ('D', 'VENTAS ZE
 INSERT INTO v_parame (intcxp, reqprospecto, ivacpra, monpre, carfac) VALUES ('N', 'N', 'N', 'N', 1);
 
 -- Passwords are stored scrambled with the password key. The demo passwords are:
---   ADMIN admin123, VENTAS1 ventas1, GTEVTAS gerente1, GTECRED credito1
+--   ADMIN admin123 (administrador), VENTAS1 ventas1 (vendedor), GTEVTAS gerente1 (gerente comercial), GTECRED credito1 (gerente de credito)
+-- (the run command prints the line above; each user signs in through the installation's own account)
 INSERT INTO g_paswor (usuario, password, nivel, nombre, depto, depcia, telefono, email, perfil,
                       modulos, fecalta, vigencia, status, cumpleanos, alias, invitado)
 VALUES

@@ -96,6 +96,7 @@ inline constexpr std::int32_t vbButtonFace = static_cast<std::int32_t>(0x8000000
 inline constexpr std::int32_t vbButtonText = static_cast<std::int32_t>(0x80000012U);
 inline constexpr std::int32_t vbWindowBackground = static_cast<std::int32_t>(0x80000005U);
 inline constexpr std::int32_t vbWindowText = static_cast<std::int32_t>(0x80000008U);
+inline constexpr std::int32_t vbActiveBorder = static_cast<std::int32_t>(0x8000000AU);
 
 // Runtime error numbers the forms runtime raises as vb::Error.
 enum FormsError : int {

@@ -1,0 +1,48 @@
+#include "core/frm_pass_caduco.h"
+
+#include "core/login_state.h"
+#include "core/publico.h"
+#include "platform/db/connection.h"
+
+frm_pass_caduco::frm_pass_caduco() : Form("frm_pass_caduco") {
+  Caption("");
+  Width(6000);
+  Height(2600);
+  grid(1, 1);
+  fraMainFrame.grid(2, 1).place(0, 0);
+  Etiqueta.WordWrap(true).Alignment(forms::vbCenter).FontBold(true).place(0, 0);
+  Command1.place(1, 0);
+
+  Timer1.Tick = [this] { Unload(); };
+  Timer2.Tick = [this] { Parpadea(); };
+  Command1.Click = [this] { EscribeASoporte(); };
+}
+
+void frm_pass_caduco::Form_Load() {
+  fase_ = false;
+  centreOnWorkArea();
+}
+
+void frm_pass_caduco::Parpadea() {
+  if (fase_) {
+    fase_ = false;
+    BackColor(forms::vbActiveBorder);
+  } else {
+    BackColor(forms::vbRed);
+    fase_ = true;
+  }
+  Refresh();
+}
+
+void frm_pass_caduco::EscribeASoporte() {
+  // The first company row the server returns gives the address: the installation has one.
+  try {
+    db::Resultset rs = Publico::vg_Conexion->openResultset("SELECT coalesce(correo, '') AS cuenta FROM daempres");
+    if (rs.eof()) return;
+    const std::string cuenta = Publico::ValidaNulo(rs.value("cuenta"));
+    rs.close();
+    forms::OpenDocument("mailto:" + cuenta, "");
+  } catch (const std::exception&) {
+    // No address or no mail program: the notice stays as it is, and says nothing.
+  }
+}
