@@ -122,8 +122,14 @@ void Session::open(const std::string& conninfo) {
   close();
   std::string timeout = std::to_string(connectTimeout);
   // Later entries override earlier ones: the caller's arguments win over these defaults.
-  const char* const keys[] = {"connect_timeout", "fallback_application_name", "dbname", nullptr};
-  const char* const values[] = {timeout.c_str(), "zentrolia", conninfo.c_str(), nullptr};
+  // Over TCP, keepalives and a user timeout make a dead network fail a statement within about
+  // a minute instead of leaving the program waiting for an answer that never comes.
+  const char* const keys[] = {"connect_timeout",     "fallback_application_name",
+                              "keepalives",          "keepalives_idle",
+                              "keepalives_interval", "keepalives_count",
+                              "tcp_user_timeout",    "dbname",
+                              nullptr};
+  const char* const values[] = {timeout.c_str(), "zentrolia", "1", "30", "10", "3", "60000", conninfo.c_str(), nullptr};
   PGconn* c = PQconnectdbParams(keys, values, 1);
   if (!c) raise(ErrorKind::Connection, "Sin memoria para conectar");
   if (PQstatus(c) != CONNECTION_OK) {
