@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/confi_velquor.h"
+#include "core/formas.h"
 #include "core/frm_lista_notasver.h"
 #include "core/frm_pass_caduco.h"
 #include "core/frm_pass_cambio.h"
@@ -91,7 +92,7 @@ frm_inicio_ventas::frm_inicio_ventas() : Form("frm_inicio_ventas") {
 
 void frm_inicio_ventas::Form_Load() {
   Label1.Caption("Rev. " + App::Version());
-  centreOnWorkArea();
+  Publico::CentraForma(*this);
   LlenaConfiguraciones();
 }
 

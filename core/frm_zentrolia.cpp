@@ -2,9 +2,11 @@
 
 #include <array>
 #include <exception>
-#include <string_view>
 
 #include "core/frm_about.h"
+#include "core/frm_creportes.h"
+#include "core/frm_menurep.h"
+#include "core/frm_repview.h"
 #include "core/frm_splash.h"
 #include "core/frm_usuario.h"
 #include "core/g_empresas.h"
@@ -20,9 +22,12 @@ namespace {
 
 using Publico::vg_VentanaAbierta;
 
-// The command words the preview ribbon hands the report routine, by button.
-constexpr std::array<std::string_view, 6> kPalabrasPrevio = {"inicial", "anterior", "siguiente",
-                                                              "ultima",  "szoom",    "salir"};
+// How long the preview's loop waits for the person before it looks at the preview again.
+constexpr int kEsperaPrevioMs = 100;
+
+// The report browser's folder entries the menu opens it on.
+constexpr std::uint8_t kCarpetaZentrolia = 8;
+constexpr std::uint8_t kCarpetaCrm = 9;
 
 // A step of the load: a database error is told and the load goes on.
 template <class Paso>
@@ -66,14 +71,7 @@ frm_Zentrolia::frm_Zentrolia() : MDIForm("frm_Zentrolia") {
   ss_ok.add(0, ss_impresoras, "Preliminar").place(1, 0);
   ss_ok.add(1, ss_impresoras, "Salir").place(1, 1);
   // Choosing a printer makes it the process's current printer: the first one with that name.
-  cbo_impresoras.Click = [this] {
-    for (const forms::PrinterInfo& impresora : forms::Printers()) {
-      if (impresora.DeviceName == cbo_impresoras.Text()) {
-        forms::CurrentPrinter(impresora.DeviceName);
-        break;
-      }
-    }
-  };
+  cbo_impresoras.Click = [this] { Vizavaz_var::EligeImpresora(cbo_impresoras.Text()); };
   ss_ok.Click = [this](int index, int value) {
     if (value == 0) return;
     ss_ok[index].Value(false);
@@ -82,17 +80,16 @@ frm_Zentrolia::frm_Zentrolia() : MDIForm("frm_Zentrolia") {
       ss_impresoras.Caption("");
       return;
     }
-    // STUB: "Preliminar" hands the pending report to the report routine
-    // Vizavaz_var::ImprimeReporte(vg_ReportePendiente, vg_VentanaVisible, no calling window),
-    // which is not part of the program yet; until it is, the button only hides the panel.
+    Preliminar();
   };
 
   // ---- Preview panel.
   ssimprime.grid(1, 6).Visible(false).place(0, 1);
   static constexpr std::array<const char*, 6> kBotones = {"Inicio", "Previo", "Siguiente", "Final", "Zoom", "Salir"};
   for (int i = 0; i < 6; ++i) SSRibbon1.add(i, ssimprime, kBotones[static_cast<std::size_t>(i)]).place(0, i);
+  // A button leaves its command word for the report routine's loop, which carries it out.
   SSRibbon1.Click = [this](int index, int /*value*/) {
-    if (index >= 0 && index < 6) ssimprime.Tag(std::string(kPalabrasPrevio[static_cast<std::size_t>(index)]));
+    ssimprime.Tag(Vizavaz_var::ComandoRibbon(index));
     SSRibbon1[index].Value(false);
     vg_VentanaAbierta = false;
   };
@@ -115,7 +112,7 @@ frm_Zentrolia::frm_Zentrolia() : MDIForm("frm_Zentrolia") {
       {&DM06, true, true, A::B, nullptr, nullptr},
       {&DM09, true, true, A::B, nullptr, nullptr},
       {&DM10, true, true, A::B, nullptr, nullptr},
-      {&mnu_crm_rep, false, false, A::Ninguna, nullptr, nullptr},
+      {&mnu_crm_rep, false, false, A::Ninguna, nullptr, &frm_Zentrolia::ReportesCrm},
       {&DM02, false, true, A::A, nullptr, nullptr},
       {&DM11, false, false, A::C, nullptr, nullptr},
       {&DR05, false, false, A::Ninguna, nullptr, nullptr},
@@ -132,9 +129,9 @@ frm_Zentrolia::frm_Zentrolia() : MDIForm("frm_Zentrolia") {
       {&DM04, false, false, A::Ninguna, nullptr, nullptr},
       {&DM05, false, false, A::Ninguna, nullptr, nullptr},
       {&DM15, true, false, A::Ninguna, nullptr, nullptr},
-      {&DR09, false, false, A::Ninguna, nullptr, nullptr},
-      {&DR11, false, false, A::Ninguna, reportesAuditoria, nullptr},
-      {&MisReportes, false, false, A::Ninguna, misReportes, nullptr},
+      {&DR09, false, false, A::Ninguna, nullptr, &frm_Zentrolia::ReportesAdicionales},
+      {&DR11, false, false, A::Ninguna, reportesAuditoria, &frm_Zentrolia::ReportesAuditoria},
+      {&MisReportes, false, false, A::Ninguna, misReportes, &frm_Zentrolia::AbreMisReportes},
       {&mnu_manual, false, false, A::Ninguna, nullptr, nullptr},
       {&mnu_avisos, false, false, A::Ninguna, moduloZentrolia, nullptr},
       {&mnu_actualizapermisos, false, false, A::Ninguna, nullptr, &frm_Zentrolia::ActualizaPermisos},
@@ -260,6 +257,7 @@ void frm_Zentrolia::Ejecuta(const Comando& comando) {
     }
     if (!RevisaAgente(comando.revision)) return;
     if (comando.propia) {
+      if (comando.variables) comando.variables();
       (this->*comando.propia)();
       return;
     }
@@ -304,6 +302,52 @@ bool frm_Zentrolia::RevisaAgente(Agente revision) {
   return true;
 }
 
+// ---- The core's own windows.
+
+void frm_Zentrolia::ReportesCrm() {
+  forms::instance<frm_RepView>().indice = kCarpetaCrm;
+  forms::get<frm_RepView>().Show(forms::vbModal);
+}
+
+void frm_Zentrolia::ReportesAdicionales() {
+  forms::instance<frm_RepView>().indice = kCarpetaZentrolia;
+  forms::get<frm_RepView>().Show(forms::vbModal);
+}
+
+void frm_Zentrolia::ReportesAuditoria() {
+  auto& menu = forms::get<frm_menurep>();
+  menu.Show();
+  menu.Caption("Emisor de Reportes : " + DR11.Caption());
+}
+
+void frm_Zentrolia::AbreMisReportes() { forms::get<frm_MisReportes>().Show(forms::vbModal); }
+
 void frm_Zentrolia::AcercaDe() { forms::get<frm_about>().Show(); }
 
 void frm_Zentrolia::Salir() { Unload(); }
+
+// ---- The report routine's preview.
+
+void frm_Zentrolia::Preliminar() {
+  try {
+    Vizavaz_var::ImprimeReporte(Publico::vg_ReportePendiente, Publico::vg_VentanaVisible, nullptr, *this);
+  } catch (const std::exception& e) {
+    // A failure of the report's data or of the program: the preview is closed and the window
+    // goes on.
+    core::MuestraErrorOcurrido(e);
+  }
+}
+
+forms::Form& frm_Zentrolia::VentanaReportes() { return forms::get<frm_creportes>(); }
+
+forms::PrinterInfo frm_Zentrolia::Impresora() { return Vizavaz_var::ImpresoraActual(); }
+
+void frm_Zentrolia::MuestraRibbon(bool visible) { ssimprime.Visible(visible); }
+
+std::string frm_Zentrolia::TomaComando() {
+  std::string palabra = ssimprime.Tag();
+  ssimprime.Tag("");
+  return palabra;
+}
+
+void frm_Zentrolia::ProcesaEventos() { forms::WaitForEvents(kEsperaPrevioMs); }

@@ -11,17 +11,23 @@
 // The menu items are named after their permission codes. Each item's command may do nothing
 // while a one-at-a-time window is open (vg_VentanaAbierta), may ask the user to identify himself
 // again (frm_Usuario), may require him to be a salesperson, sets the shared variables it names
-// and opens its window. The windows of other areas are reached through VentanasMenu; an item
-// whose window is not registered there stays disabled.
+// and opens its window. The core's own windows (the report browser, the report menu, the user's
+// recent reports, the about box) open directly; the windows of other areas are reached through
+// VentanasMenu, and an item whose window is not registered there stays disabled.
+//
+// The window serves the report routine (Vizavaz_var::ImprimeReporte) as its PanelReportes: the
+// preview ribbon, the chosen printer and the report host window. "Preliminar" of the printer
+// panel previews vg_ReportePendiente.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/g_usuarios.h"
+#include "core/imprime_reporte.h"
 #include "core/v_agente.h"
 #include "platform/forms/forms.h"
 
-class frm_Zentrolia : public forms::MDIForm {
+class frm_Zentrolia : public forms::MDIForm, public Vizavaz_var::PanelReportes {
  public:
   // ---- The menu bar.
   forms::Menu mnu_conf_ini{this, "mnu_conf_ini", "&Configuración Inicial"};
@@ -107,6 +113,14 @@ class frm_Zentrolia : public forms::MDIForm {
   // touched.
   void AplicaPermisos(const forms::XArray& permisos);
 
+  // ---- What the report routine takes from the window.
+  forms::Form& VentanaReportes() override;  // frm_creportes, loaded
+  forms::PrinterInfo Impresora() override;  // the printer chosen in cbo_impresoras
+  void MuestraRibbon(bool visible) override;
+  std::string TomaComando() override;       // the Tag of ssimprime, emptied
+  // Waits for the person's next action (at most a short while) instead of spinning.
+  void ProcesaEventos() override;
+
  private:
   // How an item's command runs; see the class comment.
   enum class Agente { Ninguna, A, B, C };
@@ -116,7 +130,7 @@ class frm_Zentrolia : public forms::MDIForm {
     bool reidentifica;     // frm_Usuario first; goes on only when vg_Identificado
     Agente revision;       // the salesperson check
     void (*variables)();   // shared variables set before the window opens; may be null
-    void (frm_Zentrolia::*propia)();  // the window's own command; null: the registered window
+    void (frm_Zentrolia::*propia)();  // the core's own command; null: the window an area registered
   };
 
   void Carga_Permisos();
@@ -126,11 +140,16 @@ class frm_Zentrolia : public forms::MDIForm {
 
   void Ejecuta(const Comando& comando);
   bool RevisaAgente(Agente revision);
-  // Items whose window is not registered are disabled.
+  // Items of other areas whose window is not registered are disabled.
   void DeshabilitaSinVentana();
   void ActualizaPermisos();
+  void ReportesCrm();
+  void ReportesAdicionales();
+  void ReportesAuditoria();
+  void AbreMisReportes();
   void AcercaDe();
   void Salir();
+  void Preliminar();
 
   std::vector<Comando> comandos_;
   g_usuarios usuario_;  // the permission load's user record

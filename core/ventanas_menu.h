@@ -8,6 +8,10 @@
 // An area registers its windows once, before the main window loads (the program does it at
 // start-up). Registering an item again replaces its window.
 //
+// The core's own windows are not registered: the main window opens them itself. They are the
+// report browser (mnu_crm_rep and DR09), the report menu (DR11), the user's recent reports
+// (MisReportes) and the about box; registering one of those items changes nothing.
+//
 // What each registered window does when its item runs (the main window has already made its
 // checks and set the shared variables named):
 //
@@ -20,7 +24,6 @@
 //   DM09          frm_cat_prospecto             sTitulo = "Administración de Prospectos",
 //                                               then lbl_Admon visible              modeless
 //   DM10          frm_Agenda                                                        modeless
-//   mnu_crm_rep   frm_RepView                   indice = 9                          modal
 //   DM02          frm_cat_plan                  Administra = False, then bAgente = True  modal
 //   DM11          frm_cons_zentrol                                                  modeless
 //   DR05          frm_imp_plan                                                      modal
@@ -33,10 +36,6 @@
 //   DM13, DM14    frm_lista_facturas_unidades   vm_Actor = 1 (DM13) or 2 (DM14)     modeless
 //   DM04, DM05    frm_autoriza_ventas, frm_autoriza_credito                         modeless
 //   DM15          frm_reenvio_zentrol                                               modeless
-//   DR09          frm_RepView                   indice = 8                          modal
-//   DR11          frm_menurep (vg_ModuloReportes "D", vg_MenuReportes "DR11" set)   modeless,
-//                 then its caption = "Emisor de Reportes : " + the caption of item DR11
-//   MisReportes   frm_MisReportes (vg_ModuloReportes "D" set)                       modal
 //   mnu_manual    frm_Manual_Linea                                                  modeless
 //   mnu_avisos    frm_lista_cambios (vg_Modulo "D" set)                             modeless
 //   mnu_usuario   frm_empleado                  TipoSesion = 2                      modal

@@ -106,6 +106,15 @@ int DoEvents() {
   return static_cast<int>(Forms().size());
 }
 
+int WaitForEvents(int maxMs) {
+  // A loop that waits on the person must not outlive End: it ends with its caller.
+  if (endCalled()) throw EndOfProcess{};
+  desktop().waitForEvents(maxMs < 0 ? 0 : maxMs);
+  if (endCalled()) throw EndOfProcess{};
+  runDueTimers();
+  return static_cast<int>(Forms().size());
+}
+
 std::vector<PrinterInfo> Printers() { return desktop().printers(); }
 
 std::string CurrentPrinter() {

@@ -57,6 +57,10 @@ class Desktop {
   // ---- Pointer, events, clock.
   virtual void setMousePointer(int /*pointer*/) {}
   virtual void doEvents() {}
+  // Lets pending events through like doEvents; when none is pending, first waits for the next
+  // one (a person's action, a window message, a timer) for at most `maxMs`. The default does
+  // not wait: it is doEvents.
+  virtual void waitForEvents(int /*maxMs*/) { doEvents(); }
   // A monotonic clock in milliseconds, the one timers run on.
   virtual std::int64_t tickMs();
   // The workstation's date and time.
@@ -109,6 +113,10 @@ using Hourglass = MousePointerGuard;
 
 // Lets the desktop process pending events and timers due; returns the number of loaded windows.
 int DoEvents();
+// The same for a loop that waits on the person (a preview open until he closes it): when nothing
+// is pending it waits for the next event, `maxMs` at most, instead of returning at once, so the
+// loop does not keep the processor busy. After End it ends its caller (forms::EndOfProcess).
+int WaitForEvents(int maxMs);
 
 // The workstation's printers, and the current one (the original's Printer object).
 std::vector<PrinterInfo> Printers();

@@ -88,6 +88,14 @@ void HeadlessDesktop::runModal(Form& form) {
   form.Hide();
 }
 
+void HeadlessDesktop::waitForEvents(int /*maxMs*/) {
+  if (onWait) {
+    onWait();
+    return;
+  }
+  problem("the program waits for a person and nothing acts");
+}
+
 void HeadlessDesktop::formLoaded(Form& f) { windowLog.push_back("load " + f.Name()); }
 void HeadlessDesktop::formUnloaded(Form& f) { windowLog.push_back("unload " + f.Name()); }
 void HeadlessDesktop::formShown(Form& f, bool modal) {

@@ -56,6 +56,9 @@ class HeadlessDesktop : public Desktop {
   std::function<void(const std::string&)> onProblem;
   // Runs a modal window; the default reports a problem and hides the window.
   std::function<void(Form&)> onModal;
+  // What happens while the program waits for events (forms::WaitForEvents): the person acts.
+  // The default reports a problem (nobody is there to act) and returns.
+  std::function<void()> onWait;
 
   // ---- Clock.
   // Moves the clock on, firing each timer when it is due.
@@ -82,6 +85,7 @@ class HeadlessDesktop : public Desktop {
   int messageBox(std::string_view prompt, int style, std::string_view title) override;
   std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
   void runModal(Form& form) override;
+  void waitForEvents(int maxMs) override;
   void formLoaded(Form& f) override;
   void formUnloaded(Form& f) override;
   void formShown(Form& f, bool modal) override;

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <algorithm>
@@ -370,6 +371,16 @@ void QtDesktop::setMousePointer(int pointer) {
 
 void QtDesktop::doEvents() {
   if (!shell_->ended()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtDesktop::waitForEvents(int maxMs) {
+  if (shell_->ended()) return;
+  // Pending events are delivered at once; with none, Qt sleeps until the next one comes, and the
+  // single-shot timer makes sure one comes within maxMs.
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.start(maxMs);
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void QtDesktop::timersChanged() { shell_->timersChanged(); }

@@ -60,6 +60,7 @@ class QtDesktop final : public forms::Desktop {
   void endProcess() override;
   void setMousePointer(int pointer) override;
   void doEvents() override;
+  void waitForEvents(int maxMs) override;
   void timersChanged() override;
   std::vector<forms::PrinterInfo> printers() override;
   std::string clipboardText() override;

@@ -8,6 +8,7 @@
 #include "core/login_state.h"
 #include "core/main.h"
 #include "core/version.h"
+#include "platform/report/environment.h"
 #include "platform/forms/testing/driver.h"
 #include "tests/app/working_folder.h"
 
@@ -19,7 +20,10 @@ namespace {
 class Start : public ::testing::Test {
  protected:
   void SetUp() override { core::resetLoginState(); }
-  void TearDown() override { core::resetLoginState(); }
+  void TearDown() override {
+    report::setEnvironment({});
+    core::resetLoginState();
+  }
 
   frm_inicio_ventas& login() { return forms::instance<frm_inicio_ventas>(); }
   std::vector<std::string> listed() {
@@ -95,6 +99,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"AnyCaseOfTheExtension", {"centro.cfg", "Bajio.Cfg", "NORTE.CFG"}, {"Bajio", "NORTE", "centro"}, true},
                       ListCase{"TheEntryEndsAtTheFirstDot", {"A.B.CFG", "C.CFG"}, {"A", "C"}, true}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Start, ReportsReadThroughTheSharedConnectionAndTheConfiguredRootFromTheStart) {
+  folder.addInstallation("NORTE.CFG");
+  report::setEnvironment({});
+  d.run([] { Main(); });
+  const report::Environment& env = report::environment();
+  ASSERT_TRUE(env.connection);
+  ASSERT_TRUE(env.reportsRoot);
+  EXPECT_EQ(env.connection(), &*Publico::vg_Conexion);
+  // The root is read when a report runs: the one the sign-in configures later counts.
+  ConfiVelquor::vg_RutaReportes = folder.path().string();
+  EXPECT_EQ(env.reportsRoot(), folder.path());
+}
 
 TEST_F(Start, TheLoadShowsTheRevisionAndCentresTheWindow) {
   folder.addInstallation("NORTE.CFG");

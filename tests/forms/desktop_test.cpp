@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/forms/testing/driver.h"
 
@@ -167,6 +168,77 @@ TEST(Events, DoEventsReturnsTheLoadedWindowsAndRunsTimersDue) {
   EXPECT_EQ(w.ticks, 0);
   d.advance(100);
   EXPECT_EQ(w.ticks, 1);
+}
+
+// A window whose command waits on the person until he closes what it opened, the way the
+// report preview's loop does.
+class frm_previo : public Form {
+ public:
+  CommandButton cmd_abrir{this, "cmd_abrir", "Abrir"};
+  CommandButton cmd_paso{this, "cmd_paso", "Paso"};
+  CommandButton cmd_cerrar{this, "cmd_cerrar", "Cerrar"};
+  CommandButton cmd_fin{this, "cmd_fin", "Fin"};
+  bool abierto = false;
+  int pasos = 0;
+  std::vector<std::string> diario;
+  frm_previo() : Form("frm_previo") {
+    cmd_abrir.Click = [this] {
+      abierto = true;
+      diario.push_back("abre");
+      while (abierto) WaitForEvents(50);
+      diario.push_back("cerrado");
+    };
+    cmd_paso.Click = [this] { ++pasos; };
+    cmd_cerrar.Click = [this] { abierto = false; };
+    cmd_fin.Click = [] { End(); };
+  }
+};
+
+TEST(Events, WaitForEventsLetsThePersonActOnceAWait) {
+  Driver d;
+  auto& w = get<frm_previo>();
+  w.Show();
+  d.onWait([&] { EXPECT_TRUE(d.click(w.cmd_paso)); })
+      .onWait([] {})  // this time he does nothing
+      .onWait([&] { EXPECT_TRUE(d.click(w.cmd_paso)); })
+      .onWait([&] { EXPECT_TRUE(d.click(w.cmd_cerrar)); });
+  ASSERT_TRUE(d.click(w.cmd_abrir));
+  EXPECT_EQ(w.pasos, 2);
+  EXPECT_EQ(w.diario, (std::vector<std::string>{"abre", "cerrado"}));
+  EXPECT_EQ(d.waits(), 4);
+  EXPECT_FALSE(d.ended());
+}
+
+TEST(Events, EndWhileWaitingEndsTheCodeThatWaits) {
+  Driver d;
+  auto& w = get<frm_previo>();
+  w.Show();
+  d.onWait([&] { d.click(w.cmd_fin); });
+  d.click(w.cmd_abrir);
+  EXPECT_EQ(w.diario, std::vector<std::string>{"abre"}) << "the loop does not go on after End";
+  EXPECT_TRUE(d.endCalled());
+  EXPECT_THROW(WaitForEvents(50), EndOfProcess) << "a wait after End ends its caller at once";
+}
+
+TEST(Events, CodeThatWaitsWithNobodyToActFailsTheTestAndEnds) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        Driver d;
+        auto& w = get<frm_previo>();
+        w.Show();
+        d.click(w.cmd_abrir);
+        EXPECT_TRUE(d.endCalled());
+      },
+      "keeps waiting for the person");
+}
+
+TEST(Events, AnActionForAWaitThatNeverCameFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        Driver d;
+        d.onWait([] {});
+      },
+      "waits the program never made");
 }
 
 }  // namespace

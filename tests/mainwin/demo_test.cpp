@@ -1,11 +1,6 @@
 // The demo installation as the main window finds it when the demo users sign in.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "core/reloj.h"
 #include "tests/mainwin/fixture.h"
 
@@ -15,16 +10,7 @@ class DemoMainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     core::resetLoginState();
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ZEN_SOURCE_DIR) / "db" / "demo"))
-      if (entry.path().extension() == ".sql") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-      std::ifstream in(file);
-      std::stringstream sql;
-      sql << in.rdbuf();
-      database_.exec(sql.str());
-    }
+    zen::testing::cargaDemo(database_);
     Publico::vg_Conexion->open(zen::testing::TestDatabase::serviceName(), database_.name(),
                                zen::testing::TestDatabase::user(), "");
     Publico::vg_FechaServidor = core::Hoy();

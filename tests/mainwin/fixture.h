@@ -1,10 +1,15 @@
 #pragma once
 // The main window's world: a fresh database with the desk's menu catalogue and a few users, the
 // shared connection open as the login leaves it, a person at the headless desktop, and stand-ins
-// for the windows of the other areas that record how they were opened.
+// for the windows of the other areas that record how they were opened. Also the demo data, for
+// the tests that use the demo installation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,14 +25,29 @@
 
 namespace zen::testing {
 
-// Every menu item that opens a window of its own.
+// Every menu item that opens a window of another area (registered through VentanasMenu); the
+// report items open the core's own windows (reportes_test.cpp).
 inline const std::vector<std::string>& itemsConVentana() {
   static const std::vector<std::string> items = {
       "DC06", "DC07", "DC08", "DC09", "DC10", "DC11", "DC12", "DC01", "DC02", "DC03", "DC04", "DC05",
-      "DM06", "DM09", "DM10", "mnu_crm_rep", "DM02", "DM11", "DR05", "DM03", "DR06", "DR07", "DR10", "DM07",
-      "DM08", "DM12", "DM16", "DM13", "DM14", "DM04", "DM05", "DM15", "DR09", "DR11", "MisReportes",
+      "DM06", "DM09", "DM10", "DM02", "DM11", "DR05", "DM03", "DR06", "DR07", "DR10", "DM07",
+      "DM08", "DM12", "DM16", "DM13", "DM14", "DM04", "DM05", "DM15",
       "mnu_manual", "mnu_avisos", "mnu_usuario", "mnu_carta"};
   return items;
+}
+
+// Loads the demo installation (db/demo, in order) into `database`.
+inline void cargaDemo(const TestDatabase& database) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ZEN_SOURCE_DIR) / "db" / "demo"))
+    if (entry.path().extension() == ".sql") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    std::ifstream in(file);
+    std::stringstream sql;
+    sql << in.rdbuf();
+    database.exec(sql.str());
+  }
 }
 
 // A window opened through the main window's menu: which item, and the shared state it saw.

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <set>
 
+#include "core/confi_velquor.h"
 #include "core/frm_about.h"
 #include "core/frm_usuario.h"
 #include "tests/mainwin/fixture.h"
@@ -180,19 +181,11 @@ TEST_F(MainMenu, TheSharedVariablesAreSetBeforeTheWindowOpens) {
   auto& w = abreConTodo();
   Publico::vg_Modulo = "X";
   ASSERT_TRUE(driver_.clickMenu(w.mnu_avisos));
-  ASSERT_TRUE(driver_.clickMenu(w.DR11));
-  Publico::vg_MenuReportes = "otro";
-  Publico::vg_ModuloReportes = "Z";
-  ASSERT_TRUE(driver_.press(w, forms::vbKeyF4));  // "Mis Reportes"
   Publico::vg_Modulo = "X";
   ASSERT_TRUE(driver_.clickMenu(w.mnu_carta));
-  ASSERT_EQ(abiertos(), (std::vector<std::string>{"mnu_avisos", "DR11", "MisReportes", "mnu_carta"}));
+  ASSERT_EQ(abiertos(), (std::vector<std::string>{"mnu_avisos", "mnu_carta"}));
   EXPECT_EQ(aperturas_[0].modulo, "D");
-  EXPECT_EQ(aperturas_[1].moduloReportes, "D");
-  EXPECT_EQ(aperturas_[1].menuReportes, "DR11");
-  EXPECT_EQ(aperturas_[2].moduloReportes, "D");
-  EXPECT_EQ(aperturas_[2].menuReportes, "otro");
-  EXPECT_EQ(aperturas_[3].modulo, "D");
+  EXPECT_EQ(aperturas_[1].modulo, "D");
   // The exit pass is never shown in the menu; its command opens its window all the same.
   w.DM08.click();
   EXPECT_EQ(abiertos().back(), "DM08");
@@ -220,30 +213,26 @@ TEST_F(MainMenu, AnErrorOfACommandIsToldAndTheWindowGoesOn) {
 // ---- The printer and preview panels.
 
 TEST_F(MainMenu, ChoosingAPrinterMakesItTheCurrentOne) {
-  driver_.setPrinters({{"Laser Oficina", "drv", "LPT1"}, {"Matriz Caja", "drv", "LPT2"}});
+  driver_.setPrinters({{"Laser Oficina", "HP LaserJet", "LPT1:"}, {"Matriz Caja", "Epson FX", "LPT2:"}});
   auto& w = abre("VENTAS1");
-  for (const forms::PrinterInfo& p : forms::Printers()) w.cbo_impresoras.AddItem(p.DeviceName);
-  w.cbo_impresoras.ListIndex(0);
+  // As the sign-in fills the list: the first printer becomes the current one.
+  ConfiVelquor::LlenaImpresoras(w.cbo_impresoras);
   EXPECT_EQ(forms::CurrentPrinter(), "Laser Oficina");
+  EXPECT_EQ(w.Impresora(), (forms::PrinterInfo{"Laser Oficina", "HP LaserJet", "LPT1:"}));
   w.ss_impresoras.Visible(true);
   ASSERT_TRUE(driver_.choose(w.cbo_impresoras, "Matriz Caja"));
   EXPECT_EQ(forms::CurrentPrinter(), "Matriz Caja");
+  EXPECT_EQ(w.Impresora(), (forms::PrinterInfo{"Matriz Caja", "Epson FX", "LPT2:"})) << "the next preview's printer";
 }
 
-TEST_F(MainMenu, ThePrinterPanelsButtonsReleaseAndHideIt) {
+TEST_F(MainMenu, SalirOfThePrinterPanelReleasesHidesAndClearsIt) {
   auto& w = abre("VENTAS1");
   w.ss_impresoras.Visible(true);
   ASSERT_TRUE(driver_.click(w.ss_ok[1]));  // "Salir"
   EXPECT_FALSE(w.ss_ok[1].Value());
   EXPECT_FALSE(w.ss_impresoras.Visible());
   EXPECT_EQ(w.ss_impresoras.Caption(), "");
-
-  w.ss_impresoras.Caption("Impresoras");
-  w.ss_impresoras.Visible(true);
-  ASSERT_TRUE(driver_.click(w.ss_ok[0]));  // "Preliminar"
-  EXPECT_FALSE(w.ss_ok[0].Value());
-  EXPECT_FALSE(w.ss_impresoras.Visible());
-  EXPECT_EQ(w.ss_impresoras.Caption(), "Impresoras");
+  EXPECT_EQ(driver_.waits(), 0) << "no preview";
 }
 
 TEST_F(MainMenu, ThePreviewRibbonHandsItsCommandWordAndReleasesTheButton) {

@@ -76,8 +76,7 @@ TEST(MainWindowPicture, TheDemoSalespersonSeesHisMenus) {
   auto previous = forms::installDesktop(std::move(installed));
 
   // Every window of the other areas stands in, so that the granted items show enabled.
-  for (const char* item : {"DC05", "DM06", "DM09", "DM10", "DM02", "DM11", "DR05", "DM03", "DR06", "DM12", "DM13",
-                           "DR09", "MisReportes"})
+  for (const char* item : {"DC05", "DM06", "DM09", "DM10", "DM02", "DM11", "DR05", "DM03", "DR06", "DM12", "DM13"})
     VentanasMenu::Registra(item, [] {});
 
   Publico::vg_Conexion->open(zen::testing::TestDatabase::serviceName(), database.name(),

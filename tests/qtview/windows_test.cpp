@@ -363,4 +363,59 @@ TEST_F(Windows, TheHourglassShowsWhileCodeHoldsItAndGoesWhateverTheWayOut) {
   EXPECT_TRUE(qt().ended());  // an error no handler caught ends the program after its message
 }
 
+// A command that waits on the person until he closes what it opened, as the report preview's
+// loop does: the person's clicks and the program's timers come through while it waits.
+class frm_espera : public Form {
+ public:
+  CommandButton cmd_esperar{this, "cmd_esperar", "Esperar"};
+  CommandButton cmd_listo{this, "cmd_listo", "Listo"};
+  CommandButton cmd_fin{this, "cmd_fin", "Fin"};
+  Timer tmr_listo{this, "tmr_listo"};
+  bool esperando = false;
+  frm_espera() : Form("frm_espera") {
+    Caption("Espera");
+    cmd_esperar.place(0, 0);
+    cmd_listo.place(0, 1);
+    cmd_fin.place(0, 2);
+    cmd_esperar.Click = [this] {
+      esperando = true;
+      journal.push_back("espera");
+      while (esperando) WaitForEvents(50);
+      journal.push_back("listo");
+    };
+    cmd_listo.Click = [this] { esperando = false; };
+    cmd_fin.Click = [] { End(); };
+    tmr_listo.Tick = [this] {
+      tmr_listo.Enabled(false);
+      journal.push_back("tick");
+      esperando = false;
+    };
+  }
+};
+
+TEST_F(Windows, CodeWaitingOnThePersonSeesHisClicksAndTheTimers) {
+  auto& w = instance<frm_espera>();
+  run([&] { w.Show(); });
+  whenReady([&] { return w.esperando; }, [&] { QTest::mouseClick(widgetOf(w.cmd_listo), Qt::LeftButton); });
+  QTest::mouseClick(widgetOf(w.cmd_esperar), Qt::LeftButton);
+  EXPECT_EQ(journal, (std::vector<std::string>{"espera", "listo"}));
+
+  // Nobody clicks: the timer ends the wait.
+  journal.clear();
+  run([&] { w.tmr_listo.Interval(30); });
+  QTest::mouseClick(widgetOf(w.cmd_esperar), Qt::LeftButton);
+  EXPECT_EQ(journal, (std::vector<std::string>{"espera", "tick", "listo"}));
+  EXPECT_FALSE(qt().ended());
+}
+
+TEST_F(Windows, EndWhileCodeWaitsEndsThatCodeToo) {
+  auto& w = instance<frm_espera>();
+  run([&] { w.Show(); });
+  whenReady([&] { return w.esperando; }, [&] { QTest::mouseClick(widgetOf(w.cmd_fin), Qt::LeftButton); });
+  QTest::mouseClick(widgetOf(w.cmd_esperar), Qt::LeftButton);
+  EXPECT_EQ(journal, std::vector<std::string>{"espera"}) << "the waiting loop does not go on";
+  EXPECT_TRUE(qt().ended());
+  EXPECT_TRUE(endCalled());
+}
+
 }  // namespace

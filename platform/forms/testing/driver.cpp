@@ -13,6 +13,7 @@ Driver::Driver() {
   desktop_ = headless.get();
   desktop_->onProblem = [this](const std::string& text) { fail(text); };
   desktop_->onModal = [this](Form& f) { runModal(f); };
+  desktop_->onWait = [this] { runWait(); };
   previous_ = installDesktop(std::move(headless));
 }
 
@@ -28,8 +29,12 @@ Driver::~Driver() {
       if (!s.always) fail(std::string("a modal script for ") + type.name() + " never ran: the window was not shown modally");
     }
   }
+  if (!waitActions_.empty()) {
+    fail(std::to_string(waitActions_.size()) + " action(s) were queued for waits the program never made");
+  }
   desktop_->onProblem = nullptr;
   desktop_->onModal = nullptr;
+  desktop_->onWait = nullptr;
   detail::resetRuntime();
   installDesktop(std::move(previous_));
 }
@@ -86,6 +91,26 @@ void Driver::runModal(Form& f) {
     fail("the modal script for " + f.Name() + " left the window open");
     f.Hide();
   }
+}
+
+Driver& Driver::onWait(std::function<void()> action) {
+  waitActions_.push_back(std::move(action));
+  return *this;
+}
+
+void Driver::runWait() {
+  // Waits in a row with nothing for the person to do before the program counts as stuck.
+  constexpr int kIdleWaitsAllowed = 1000;
+  ++waits_;
+  if (waitActions_.empty()) {
+    if (++idleWaits_ < kIdleWaitsAllowed) return;
+    fail("the program keeps waiting for the person with nothing left for him to do (use onWait)");
+    End();
+  }
+  idleWaits_ = 0;
+  auto action = std::move(waitActions_.front());
+  waitActions_.pop_front();
+  action();
 }
 
 // End unwinds to the outermost action (an action may run inside a modal script of another).

@@ -16,6 +16,7 @@
 // scripts never used fail the test when the driver goes. End inside an action stops the action;
 // ended() then says so.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -65,6 +66,15 @@ class Driver {
     scripts_[typeid(T)].push_back(Script{[s = std::forward<F>(script)](Form& f) mutable { s(static_cast<T&>(f)); }, true});
     return *this;
   }
+
+  // ---- Waits: what the person does the next time the program waits for him
+  // (forms::WaitForEvents, a preview open until he closes it), one action per wait, in order.
+  // A wait with nothing queued passes with nothing done; a long run of them (the program would
+  // wait for ever) fails the test and ends the program. Actions never used fail the test when
+  // the driver goes.
+  Driver& onWait(std::function<void()> action);
+  // The waits the program made so far.
+  int waits() const { return waits_; }
 
   // ---- What a person does. Each returns false when a person could not have done it.
   // Reaches the control as Tab does (an edit box's text is then selected; a control that has the
@@ -137,7 +147,12 @@ class Driver {
 
   HeadlessDesktop* desktop_ = nullptr;
   std::unique_ptr<Desktop> previous_;
+  void runWait();
+
   std::map<std::type_index, std::vector<Script>> scripts_;
+  std::deque<std::function<void()>> waitActions_;
+  int waits_ = 0;
+  int idleWaits_ = 0;
   int depth_ = 0;
 };
 
