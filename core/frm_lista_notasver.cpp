@@ -1,5 +1,6 @@
 #include "core/frm_lista_notasver.h"
 
+#include "core/formas.h"
 #include "core/login_state.h"
 #include "platform/db/connection.h"
 
@@ -14,7 +15,7 @@ frm_lista_notasver::frm_lista_notasver() : Form("frm_lista_notasver") {
 }
 
 void frm_lista_notasver::Form_Load() {
-  centreOnWorkArea();
+  Publico::CentraForma(*this);
   notas_->ReDim(0, -1, 0, 0);
   list_Notas.Array(notas_);
   LlenaNotas();

@@ -1,5 +1,6 @@
 #include "core/frm_pass_caduco.h"
 
+#include "core/formas.h"
 #include "core/login_state.h"
 #include "core/publico.h"
 #include "platform/db/connection.h"
@@ -20,7 +21,7 @@ frm_pass_caduco::frm_pass_caduco() : Form("frm_pass_caduco") {
 
 void frm_pass_caduco::Form_Load() {
   fase_ = false;
-  centreOnWorkArea();
+  Publico::CentraForma(*this);
 }
 
 void frm_pass_caduco::Parpadea() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/formas.h"
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
 #include "core/publico.h"
@@ -82,7 +83,7 @@ frm_pass_cambio::frm_pass_cambio() : Form("frm_pass_cambio") {
 void frm_pass_cambio::Form_Load() {
   fase_ = false;
   fechaEnArchivo_ = 0;
-  centreOnWorkArea();
+  Publico::CentraForma(*this);
 }
 
 void frm_pass_cambio::Parpadea() {
