@@ -109,4 +109,10 @@ int FiltraTecla(std::string_view permitidos, int keyAscii) {
   return vb::Asc(vb::UCase(tecla));
 }
 
+void Parpadea(forms::Form& forma, bool& encendido) {
+  forma.BackColor(encendido ? forms::vbActiveBorder : forms::vbRed);
+  encendido = !encendido;
+  forma.Refresh();
+}
+
 }  // namespace Vizavaz_var

@@ -48,5 +48,8 @@ void NoEncontrado(forms::TextBox& texto, forms::Label& etiqueta);
 // The key-press filter: Backspace passes; a key among `permitidos` (exact case) comes back as its
 // upper-case code; any other key, and every key when `permitidos` is empty, becomes 0 (dropped).
 int FiltraTecla(std::string_view permitidos, int keyAscii);
+// One beat of a blinking notice: the window's background turns red, then back to the system's
+// colour, on alternate calls; `encendido` remembers which beat comes next.
+void Parpadea(forms::Form& forma, bool& encendido);
 
 }  // namespace Vizavaz_var

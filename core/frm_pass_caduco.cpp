@@ -15,24 +15,13 @@ frm_pass_caduco::frm_pass_caduco() : Form("frm_pass_caduco") {
   Command1.place(1, 0);
 
   Timer1.Tick = [this] { Unload(); };
-  Timer2.Tick = [this] { Parpadea(); };
+  Timer2.Tick = [this] { Vizavaz_var::Parpadea(*this, fase_); };
   Command1.Click = [this] { EscribeASoporte(); };
 }
 
 void frm_pass_caduco::Form_Load() {
   fase_ = false;
   Publico::CentraForma(*this);
-}
-
-void frm_pass_caduco::Parpadea() {
-  if (fase_) {
-    fase_ = false;
-    BackColor(forms::vbActiveBorder);
-  } else {
-    BackColor(forms::vbRed);
-    fase_ = true;
-  }
-  Refresh();
 }
 
 void frm_pass_caduco::EscribeASoporte() {

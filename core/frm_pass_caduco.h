@@ -18,8 +18,6 @@ class frm_pass_caduco : public forms::Form {
   void Form_Load() override;
 
  private:
-  // Alternates the background between red and the colour of the active window's border.
-  void Parpadea();
   // Starts a message to the company's support address; nothing happens when it cannot.
   void EscribeASoporte();
 

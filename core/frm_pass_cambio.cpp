@@ -63,7 +63,7 @@ frm_pass_cambio::frm_pass_cambio() : Form("frm_pass_cambio") {
     c->TabIndex(orden++);
 
   Timer1.Tick = [this] { Unload(); };
-  Timer2.Tick = [this] { Parpadea(); };
+  Timer2.Tick = [this] { Vizavaz_var::Parpadea(*this, fase_); };
   Command1.Click = [this] { AbreCambio(); };
   Bt_SugerirPass.Click = [this] { SugierePassword(); };
   Command2.Click = [this] { CambiaPassword(); };
@@ -84,17 +84,6 @@ void frm_pass_cambio::Form_Load() {
   fase_ = false;
   fechaEnArchivo_ = 0;
   Publico::CentraForma(*this);
-}
-
-void frm_pass_cambio::Parpadea() {
-  if (fase_) {
-    fase_ = false;
-    BackColor(forms::vbActiveBorder);
-  } else {
-    BackColor(forms::vbRed);
-    fase_ = true;
-  }
-  Refresh();
 }
 
 void frm_pass_cambio::AbreCambio() {

@@ -45,7 +45,6 @@ class frm_pass_cambio : public forms::Form {
   std::int16_t Rand(std::int16_t lo, std::int16_t hi);
 
  private:
-  void Parpadea();
   void AbreCambio();
   void SugierePassword();
   void CambiaPassword();
