@@ -14,7 +14,8 @@ frm_autoriza::frm_autoriza() : Form("frm_autoriza") {
   lbl_Accion.place(0, 0);
   txt_Accion.Locked(true).MultiLine(true).TabStop(false).place(0, 1, 2, 2);
   lbl_Usuario.place(2, 0);
-  txt_Usuario.MaxLength(8).place(2, 1, 1, 2);
+  // No length limit: the id is looked up without the blanks typed around it.
+  txt_Usuario.place(2, 1, 1, 2);
   lbl_Contraseña.place(3, 0);
   txt_contraseña.PasswordChar("*").MaxLength(16).place(3, 1, 1, 2);
   cmdOK.Default(true).place(4, 1);

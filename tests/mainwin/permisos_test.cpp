@@ -137,6 +137,26 @@ TEST_F(UserRights, TraePermisosListsEveryMenuOfTheModuleOnceWithTheUsersGrant) {
   EXPECT_EQ(renglones(*g.ArregloPermisos()), std::vector<std::string>{"0|AC01|Clientes"});
 }
 
+TEST_F(UserRights, TraePermisosAfterALookUpThatFoundNobodyUsesTheLastUserFound) {
+  database_.exec("INSERT INTO g_permisos (usuario, menu) VALUES ('VENTAS1', 'DC01'), ('', 'DC05'), (NULL, 'DR05')");
+  auto concedidos = [](const forms::XArray& a) {
+    std::string s;
+    for (int i = a.LowerBound(1); i <= a.UpperBound(1); ++i)
+      if (a(i, 0).toString() == "1") s += a(i, 1).toString() + " ";
+    return s;
+  };
+  // A fresh record: the empty id, so only the rows without user or with an empty one grant.
+  g_usuarios nuevo;
+  EXPECT_FALSE(nuevo.Trae("NADIE"));
+  ASSERT_TRUE(nuevo.Trae_Permisos("D"));
+  EXPECT_EQ(concedidos(*nuevo.ArregloPermisos()), "DC05 DR05 ");
+  // After a user was found, a failed look-up keeps his id.
+  g_usuarios u = cargado("VENTAS1");
+  EXPECT_FALSE(u.Trae("NADIE"));
+  ASSERT_TRUE(u.Trae_Permisos("D"));
+  EXPECT_EQ(concedidos(*u.ArregloPermisos()), "DC01 DR05 ");
+}
+
 TEST_F(UserRights, GrantingTwiceStoresTwoRowsAndOneRevocationRemovesBoth) {
   g_usuarios u;
   u.guarda_detallepermisos("VENTAS1", "DM04");

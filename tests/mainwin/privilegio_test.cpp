@@ -60,7 +60,7 @@ TEST_F(OperationRight, AnotherUserWhoHoldsTheRightAuthorisesAndTheRecordCarriesH
   driver_.onModal<frm_autoriza>([this, accion](frm_autoriza& a) {
     EXPECT_EQ(a.Caption(), "Contraseña de Autorización");
     EXPECT_EQ(a.txt_Accion.Text(), accion);  // shown whole
-    driver_.type(a.txt_Usuario, " gtevtas ");
+    driver_.type(a.txt_Usuario, "   gtevtas   ");  // blanks around the id, however many, are trimmed
     driver_.type(a.txt_contraseña, "gerente1\n");  // Enter presses "Aceptar"
   });
   EXPECT_TRUE(Publico::ValidaPrivilegio(994, accion));
