@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -160,6 +161,27 @@ TEST_F(MyReports, ListsTheUsersRecentReportsOfItsModulesMostUsedFirst) {
   EXPECT_EQ(columna(w, 1)[4], "unidades");
   EXPECT_EQ(columna(w, 2)[4], "V");
   EXPECT_EQ(w.TDBList1[0].Row(), 0);
+}
+
+TEST_F(MyReports, TheThirtyDaysAreCalendarDaysOfTheServersDate) {
+  // The last use of each row, as an expression of the server's date.
+  const struct {
+    const char* reporte;
+    const char* ultimoUso;
+    bool listado;
+  } casos[] = {
+      {"Hace 30 Dias Al Final", "current_date - 30 + time '23:59:59'", false},  // under 30 days of time
+      {"Hace 29 Dias Al Inicio", "current_date - 29 + time '00:00:00'", true},  // nearly 30 days of time
+      {"Hoy", "current_date + time '00:00:00'", true},
+  };
+  for (const auto& c : casos)
+    database_.exec(std::string("INSERT INTO g_reportesusuario (usuario, ruta, reporte, modulo, hits, ultimouso)"
+                               " VALUES ('VENTAS1', 'zentrolia', '") +
+                   c.reporte + "', 'D', 1, " + c.ultimoUso + ")");
+  auto& w = abre();
+  const auto listados = columna(w, 0);
+  for (const auto& c : casos)
+    EXPECT_EQ(std::find(listados.begin(), listados.end(), c.reporte) != listados.end(), c.listado) << c.reporte;
 }
 
 TEST_F(MyReports, ShowsTwentyFiveOrAHundredWhenAllAreAsked) {

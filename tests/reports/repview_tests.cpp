@@ -128,6 +128,17 @@ TEST_F(ReportBrowser, TheCrmEntryRunsAndRecordsTheFolderItLists) {
   EXPECT_EQ(bitacora(), (std::vector<std::string>{"VENTAS1|CRM|Prospectos|D|1"}));
 }
 
+TEST_F(ReportBrowser, ANameWithTrailingBlanksIsTrimmedForTheFileAndTheLogButNotTheTitle) {
+  raiz.write("Zentrolia/ESP/Cierre  .rpt", plantilla("Cierre"));
+  raiz.write("Zentrolia/ESP/Cierre.rpt", plantilla("Cierre"));
+  auto& w = abre(8);
+  ASSERT_TRUE(corre(w, "Cierre  "));
+  ASSERT_EQ(vistas->previews.size(), 1u);
+  EXPECT_EQ(vistas->previews[0]->title(), "Cierre  ");
+  EXPECT_EQ(bitacora(), (std::vector<std::string>{"VENTAS1|Zentrolia\\ESP|Cierre|D|1"}));
+  EXPECT_TRUE(driver_.boxes().empty());
+}
+
 TEST_F(ReportBrowser, AnEmptyRowDoesNothingAndEscapeCloses) {
   fs::remove_all(raiz.path() / "crm");
   auto& w = abre(9);
