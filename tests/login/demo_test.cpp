@@ -16,19 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> ArchivosDemo() {
-  std::vector<fs::path> archivos;
-  for (const auto& entrada : fs::directory_iterator(fs::path(ZEN_SOURCE_DIR) / "db" / "demo"))
-    if (entrada.path().extension() == ".sql") archivos.push_back(entrada.path());
-  std::sort(archivos.begin(), archivos.end());
-  return archivos;
-}
-
 // The users and passwords the run command prints: the line after "demo passwords are", read the
 // way the run command reads it.
 std::vector<std::pair<std::string, std::string>> UsuariosImpresos() {
   std::vector<std::pair<std::string, std::string>> usuarios;
-  for (const auto& archivo : ArchivosDemo()) {
+  for (const auto& archivo : zen::testing::TestDatabase::demoFiles()) {
     std::ifstream in(archivo);
     std::string linea;
     while (std::getline(in, linea)) {
@@ -60,14 +52,7 @@ const UsuarioDemo kUsuarios[] = {
 
 class DemoSignIn : public zen::testing::LoginFixture, public ::testing::WithParamInterface<UsuarioDemo> {
  protected:
-  void Datos() override {
-    for (const auto& archivo : ArchivosDemo()) {
-      std::ifstream in(archivo);
-      std::stringstream sql;
-      sql << in.rdbuf();
-      database_.exec(sql.str());
-    }
-  }
+  void Datos() override { database_.loadDemo(); }
 };
 
 }  // namespace

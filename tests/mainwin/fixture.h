@@ -36,20 +36,6 @@ inline const std::vector<std::string>& itemsConVentana() {
   return items;
 }
 
-// Loads the demo installation (db/demo, in order) into `database`.
-inline void cargaDemo(const TestDatabase& database) {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ZEN_SOURCE_DIR) / "db" / "demo"))
-    if (entry.path().extension() == ".sql") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files) {
-    std::ifstream in(file);
-    std::stringstream sql;
-    sql << in.rdbuf();
-    database.exec(sql.str());
-  }
-}
-
 // A window opened through the main window's menu: which item, and the shared state it saw.
 struct Apertura {
   std::string item;

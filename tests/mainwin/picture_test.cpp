@@ -58,16 +58,7 @@ QAction* accion(QMenuBar* bar, const QString& nombre) {
 
 TEST(MainWindowPicture, TheDemoSalespersonSeesHisMenus) {
   zen::testing::TestDatabase database;
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ZEN_SOURCE_DIR) / "db" / "demo"))
-    if (entry.path().extension() == ".sql") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files) {
-    std::ifstream in(file);
-    std::stringstream sql;
-    sql << in.rdbuf();
-    database.exec(sql.str());
-  }
+  database.loadDemo();
 
   core::resetLoginState();
   forms::detail::resetRuntime();
@@ -139,20 +130,4 @@ TEST(MainWindowPicture, TheDemoSalespersonSeesHisMenus) {
   core::resetLoginState();
 }
 
-// One QApplication on the offscreen platform for the test binary.
-void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (text.startsWith(QLatin1String("This plugin does not support"))) return;
-  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-}
-
 }  // namespace
-
-int main(int argc, char** argv) {
-  qInstallMessageHandler(quietOffscreen);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("XDG_RUNTIME_DIR", QByteArray("/tmp/zen-runtime-") + QByteArray::number(qint64(getuid())));
-  ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  return RUN_ALL_TESTS();
-}

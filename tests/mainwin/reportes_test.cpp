@@ -44,7 +44,7 @@ class MainWindowReports : public ::testing::Test {
  protected:
   void SetUp() override {
     core::resetLoginState();
-    zen::testing::cargaDemo(database_);
+    database_.loadDemo();
     Publico::vg_Conexion->open(zen::testing::TestDatabase::serviceName(), database_.name(),
                                zen::testing::TestDatabase::user(), "");
     Publico::vg_FechaServidor = core::Hoy();

@@ -37,15 +37,7 @@ class DemoReports : public zen::testing::WindowDatabase {
  protected:
   void SetUp() override {
     WindowDatabase::SetUp();
-    std::vector<fs::path> archivos;
-    for (const auto& e : fs::directory_iterator(fs::path(ZEN_SOURCE_DIR) / "db" / "demo")) archivos.push_back(e.path());
-    std::sort(archivos.begin(), archivos.end());
-    for (const fs::path& archivo : archivos) {
-      std::ifstream entrada(archivo);
-      std::stringstream sql;
-      sql << entrada.rdbuf();
-      database_.exec(sql.str());
-    }
+    database_.loadDemo();
     ConfiVelquor::vg_RutaReportes = kRaiz.string();
     Publico::vg_Usuario = "ADMIN";
     Publico::vg_Empresa->Trae(1);

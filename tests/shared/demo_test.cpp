@@ -18,16 +18,7 @@ class DemoData : public zen::testing::SharedDatabase {
  protected:
   void SetUp() override {
     SharedDatabase::SetUp();
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ZEN_SOURCE_DIR) / "db" / "demo"))
-      if (entry.path().extension() == ".sql") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-      std::ifstream in(file);
-      std::stringstream sql;
-      sql << in.rdbuf();
-      database_.exec(sql.str());
-    }
+    database_.loadDemo();
   }
 };
 

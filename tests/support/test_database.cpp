@@ -3,10 +3,13 @@
 #include <libpq-fe.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -137,6 +140,23 @@ std::optional<std::string> TestDatabase::scalar(std::string_view sql) const {
   std::string error = run(impl_->fixtureConnection(), sql, &value);
   if (!error.empty()) throw std::runtime_error("Fixture SQL failed: " + error);
   return value;
+}
+
+std::vector<std::filesystem::path> TestDatabase::demoFiles() {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ZEN_SOURCE_DIR) / "db" / "demo"))
+    if (entry.path().extension() == ".sql") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+void TestDatabase::loadDemo() const {
+  for (const auto& file : demoFiles()) {
+    std::ifstream in(file);
+    std::stringstream sql;
+    sql << in.rdbuf();
+    exec(sql.str());
+  }
 }
 
 }  // namespace zen::testing

@@ -4,10 +4,12 @@
 //
 // The cluster is started by ctest (fixture "pg") or scripts/test; a test binary run by hand
 // needs it running: tests/support/pg_cluster start <cluster folder>.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zen::testing {
 
@@ -30,6 +32,10 @@ class TestDatabase {
   // Runs SQL (several statements allowed) in this database for a test's fixture; throws
   // std::runtime_error with the server's message when it fails.
   void exec(std::string_view sql) const;
+  // Loads the demo installation: every file of db/demo, in name order, as the run command does.
+  void loadDemo() const;
+  // The files of db/demo in the order they are applied.
+  static std::vector<std::filesystem::path> demoFiles();
   // The first column of the first row that `sql` returns, as text; nothing for NULL or no row.
   std::optional<std::string> scalar(std::string_view sql) const;
 
