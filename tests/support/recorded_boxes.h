@@ -1,48 +1,31 @@
 #pragma once
-// Records every message box shown while it lives, answering each with OK.
+// For code that shows boxes but no window: installs the headless desktop while it lives, which
+// records every box and answers each with its default button.
 #include <memory>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/forms/desktop.h"
-#include "platform/forms/msgbox.h"
+#include "platform/forms/headless.h"
 
 namespace zen::testing {
 
-struct ShownBox {
-  std::string prompt;
-  int style = 0;
-  std::string title;
-};
+using ShownBox = forms::RecordedBox;
 
 class RecordedBoxes {
  public:
   RecordedBoxes() {
-    auto recorder = std::make_unique<Recorder>(shown_);
-    previous_ = forms::installDesktop(std::move(recorder));
+    auto headless = std::make_unique<forms::HeadlessDesktop>();
+    desktop_ = headless.get();
+    previous_ = forms::installDesktop(std::move(headless));
   }
   ~RecordedBoxes() { forms::installDesktop(std::move(previous_)); }
   RecordedBoxes(const RecordedBoxes&) = delete;
   RecordedBoxes& operator=(const RecordedBoxes&) = delete;
 
-  const std::vector<ShownBox>& shown() const { return shown_; }
+  const std::vector<ShownBox>& shown() const { return desktop_->boxes(); }
 
  private:
-  class Recorder final : public forms::Desktop {
-   public:
-    explicit Recorder(std::vector<ShownBox>& shown) : shown_(shown) {}
-    int messageBox(std::string_view prompt, int style, std::string_view title) override {
-      shown_.push_back({std::string(prompt), style, std::string(title)});
-      return forms::vbOK;
-    }
-    std::string inputBox(std::string_view, std::string_view, std::string_view d) override { return std::string(d); }
-
-   private:
-    std::vector<ShownBox>& shown_;
-  };
-
-  std::vector<ShownBox> shown_;
+  forms::HeadlessDesktop* desktop_;
   std::unique_ptr<forms::Desktop> previous_;
 };
 
