@@ -258,12 +258,12 @@ void ExportaConsulta(const std::string& sql, const std::string& titulo) {
   try {
     std::optional<sheet::Workbook> libro = LeeConsulta(sql, titulo);
     if (!libro) {
-      forms::MsgBox(kSinInformacion, forms::vbInformation, "Velquor");
+      forms::MsgBox(kSinInformacion, forms::vbInformation, forms::kTituloMensajes);
       return;
     }
     AbreLibro(*libro, titulo);
   } catch (const std::exception&) {
-    forms::MsgBox("Verifique que Excel esté Instalado en esta Computadora!!", forms::vbCritical, "Velquor");
+    forms::MsgBox("Verifique que Excel esté Instalado en esta Computadora!!", forms::vbCritical, forms::kTituloMensajes);
   }
 }
 
@@ -273,12 +273,12 @@ void ExportaReporte(const std::string& sql, const std::string& titulo) {
     Publico::vg_Empresa->Trae(1);
     std::optional<sheet::Workbook> libro = LeeConsulta(sql, titulo);
     if (!libro) {
-      forms::MsgBox(kSinInformacion, forms::vbInformation, "Velquor");
+      forms::MsgBox(kSinInformacion, forms::vbInformation, forms::kTituloMensajes);
       return;
     }
     AbreLibro(*libro, titulo);
   } catch (const std::exception& e) {
-    forms::MsgBox(std::string("Ocurrió el siguiente Error: ") + e.what(), forms::vbCritical, "Velquor");
+    forms::MsgBox(std::string("Ocurrió el siguiente Error: ") + e.what(), forms::vbCritical, forms::kTituloMensajes);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "core/reloj.h"
+#include "platform/forms/msgbox.h"
 #include "platform/vb/strings.h"
 
 namespace Publico {
@@ -93,7 +94,7 @@ void NoEncontrado(forms::TextBox& texto, forms::Label& etiqueta) {
     } catch (const std::exception&) {
     }
   };
-  intenta([] { forms::MsgBox("No encontré el registro", forms::vbInformation | forms::vbOKOnly, "Velquor"); });
+  intenta([] { forms::MsgBox("No encontré el registro", forms::vbInformation | forms::vbOKOnly, forms::kTituloMensajes); });
   intenta([&] { texto.Text(""); });
   intenta([&] { texto.SetFocus(); });
   intenta([&] {

@@ -4,6 +4,7 @@
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
 #include "core/publico.h"
+#include "platform/forms/msgbox.h"
 #include "platform/vb/strings.h"
 
 frm_autoriza::frm_autoriza() : Form("frm_autoriza") {
@@ -39,14 +40,14 @@ void frm_autoriza::Form_Load() { Publico::CentraForma(*this); }
 void frm_autoriza::Aceptar() {
   const std::string id = vb::Trim(txt_Usuario.Text());
   if (!usuario_.Trae(id)) {
-    forms::MsgBox("No existe el usuario indicado", forms::vbCritical | forms::vbOKOnly, "Velquor");
+    forms::MsgBox("No existe el usuario indicado", forms::vbCritical | forms::vbOKOnly, forms::kTituloMensajes);
     txt_Usuario.Text("");
     txt_contraseña.Text("");
     txt_Usuario.SetFocus();
     return;
   }
   if (Publico::EncriptaPassword(txt_contraseña.Text()) != usuario_.password) {
-    forms::MsgBox("Contraseña Inválida...", forms::vbInformation | forms::vbOKOnly, "Velquor");
+    forms::MsgBox("Contraseña Inválida...", forms::vbInformation | forms::vbOKOnly, forms::kTituloMensajes);
     txt_contraseña.Text("");
     txt_contraseña.SetFocus();
     return;
@@ -55,7 +56,7 @@ void frm_autoriza::Aceptar() {
     LoginSucceeded = true;
     Publico::vg_UsuarioAutoriza = id;
   } else {
-    forms::MsgBox("No tienes permiso para utilizar este módulo", forms::vbOKOnly, "Velquor");
+    forms::MsgBox("No tienes permiso para utilizar este módulo", forms::vbOKOnly, forms::kTituloMensajes);
   }
   Unload();
 }

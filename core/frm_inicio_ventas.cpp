@@ -17,13 +17,12 @@
 #include "core/ventana_empleado.h"
 #include "core/version.h"
 #include "platform/db/connection.h"
+#include "platform/forms/msgbox.h"
 #include "platform/os/os.h"
 #include "platform/vb/error.h"
 #include "platform/vb/strings.h"
 
 namespace {
-
-constexpr std::string_view kTitulo = "Velquor";
 
 // The number an error carries: the runtime's error number, or the database's refusal number
 // (0 for a failure that has none).
@@ -121,13 +120,13 @@ void frm_inicio_ventas::IniciaSesion() {
       break;
     } catch (const std::exception& e) {
       if (!reintento) continue;
-      forms::MsgBox(core::DescripcionError(e) + " " + std::to_string(NumeroDeError(e)), forms::vbInformation, kTitulo);
+      forms::MsgBox(core::DescripcionError(e) + " " + std::to_string(NumeroDeError(e)), forms::vbInformation, forms::kTituloMensajes);
       TerminaIntento(true);
       return;
     }
   }
   if (!existe) {
-    forms::MsgBox("No existe el usuario indicado", forms::vbCritical, kTitulo);
+    forms::MsgBox("No existe el usuario indicado", forms::vbCritical, forms::kTituloMensajes);
     TerminaIntento(true);
     return;
   }
@@ -185,17 +184,17 @@ bool frm_inicio_ventas::Valida(g_usuarios& usuario) {
   vg_Nivel = usuario.Nivel;
 
   if (usuario.password != EncriptaPassword(txt_contraseña.Text())) {
-    forms::MsgBox("Contraseña Inválida...", forms::vbInformation, kTitulo);
+    forms::MsgBox("Contraseña Inválida...", forms::vbInformation, forms::kTituloMensajes);
     TerminaIntento(false);
     return false;
   }
   if (usuario.Status != "A") {
-    forms::MsgBox("Tu usuario esta bloqueado, consulta a soporte técnico", forms::vbInformation, kTitulo);
+    forms::MsgBox("Tu usuario esta bloqueado, consulta a soporte técnico", forms::vbInformation, forms::kTituloMensajes);
     Unload();
     return false;
   }
   if (usuario.Vigencia < vg_FechaServidor) {
-    forms::MsgBox("Su Cuenta Ya Caducó, Consulte a Soporte Técnico...", forms::vbInformation, kTitulo);
+    forms::MsgBox("Su Cuenta Ya Caducó, Consulte a Soporte Técnico...", forms::vbInformation, forms::kTituloMensajes);
     Unload();
     return false;
   }
@@ -229,7 +228,7 @@ bool frm_inicio_ventas::Valida(g_usuarios& usuario) {
 
   if (!Ingreso::EsPerfilPrivilegiado(perfil)) {
     if (vg_FechaServidor > usuario.fecalta) {
-      forms::MsgBox("Tu contraseña ya caducó, Consulte a soporte técnico...", forms::vbInformation, kTitulo);
+      forms::MsgBox("Tu contraseña ya caducó, Consulte a soporte técnico...", forms::vbInformation, forms::kTituloMensajes);
       Unload();
       return false;
     }
@@ -256,7 +255,7 @@ bool frm_inicio_ventas::Valida(g_usuarios& usuario) {
   if (hayNotas) forms::get<frm_lista_notasver>().Show(forms::vbModal);
 
   if (usuario.modulos.empty() || vb::UCase(usuario.modulos).find('D') == std::string::npos) {
-    forms::MsgBox("No tiene derechos para utilizar este Módulo..", forms::vbInformation, kTitulo);
+    forms::MsgBox("No tiene derechos para utilizar este Módulo..", forms::vbInformation, forms::kTituloMensajes);
     Unload();
     return false;
   }
@@ -319,7 +318,7 @@ void frm_inicio_ventas::ValidaVersion(bool& encontrado) {
     }
   }
   forms::MsgBox("Existe una Nueva Versión de este Módulo, Favor de contactar a su Administrador " + version,
-                forms::vbCritical | forms::vbOKOnly, kTitulo);
+                forms::vbCritical | forms::vbOKOnly, forms::kTituloMensajes);
   forms::OpenDocument(TraeLigaVersion() + std::string(App::EXEName), "Open");
   encontrado = false;
 }

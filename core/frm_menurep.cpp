@@ -82,7 +82,7 @@ void frm_menurep::CarpetaModulo() {
     }
   } catch (const std::exception& e) {
     lista_->ReDim(0, -1, 0, 2);
-    forms::MsgBox(std::string("Ocurrió el siguiente Error: ") + e.what(), forms::vbInformation, "Velquor");
+    forms::MsgBox(std::string("Ocurrió el siguiente Error: ") + e.what(), forms::vbInformation, forms::kTituloMensajes);
   }
   TDBList1[0].Array(lista_);
   TDBList1[0].ReBind();
@@ -107,7 +107,7 @@ void frm_menurep::CorreEntrada() {
     try {
       Publico::CorreReporte(CrystalReport1, reporte, carpeta_, vb::Trim(reporte), Publico::vg_ModuloReportes);
     } catch (const std::exception& e) {
-      forms::MsgBox(e.what(), forms::vbCritical, "Velquor");
+      forms::MsgBox(e.what(), forms::vbCritical, forms::kTituloMensajes);
     }
   } else {
     CREA_PLANILLA_EXCEL::ExportaReporte(consulta, reporte);
@@ -171,7 +171,7 @@ void frm_MisReportes::MuestraReportes() {
     }
   } catch (const std::exception& e) {
     lista_->ReDim(0, -1, 0, 3);
-    forms::MsgBox(std::string("Ocurrió el siguiente Error: ") + e.what(), forms::vbCritical, "Velquor");
+    forms::MsgBox(std::string("Ocurrió el siguiente Error: ") + e.what(), forms::vbCritical, forms::kTituloMensajes);
   }
   TDBList1[0].Array(lista_);
   TDBList1[0].ReBind();
@@ -189,7 +189,7 @@ void frm_MisReportes::CorreEntrada() {
       Publico::CorreReporte(CrystalReport1, reporte, vb::Trim(celda(*lista_, fila, 1)), vb::Trim(reporte),
                             vb::Trim(celda(*lista_, fila, 2)));
     } catch (const std::exception& e) {
-      forms::MsgBox(e.what(), forms::vbCritical, "Velquor");
+      forms::MsgBox(e.what(), forms::vbCritical, forms::kTituloMensajes);
     }
   } else {
     CREA_PLANILLA_EXCEL::ExportaReporte(consulta, reporte);

@@ -9,14 +9,13 @@
 #include "core/mensaje_error.h"
 #include "core/publico.h"
 #include "platform/db/connection.h"
+#include "platform/forms/msgbox.h"
 #include "platform/vb/strings.h"
 
 namespace {
 
-constexpr std::string_view kTitulo = "Velquor";
-
 void Rechaza(std::string_view texto, int icono, forms::Control& foco) {
-  forms::MsgBox(texto, forms::vbOKOnly | icono, kTitulo);
+  forms::MsgBox(texto, forms::vbOKOnly | icono, forms::kTituloMensajes);
   foco.SetFocus();
 }
 
@@ -133,7 +132,7 @@ void frm_pass_cambio::SugierePassword() {
     for (char c = '0'; c <= '9'; ++c) tabla += c;
   const auto n = static_cast<std::int16_t>(tabla.size());
   if (n == 0) {
-    forms::MsgBox("No hay caracteres para generar la contraseña", forms::vbOKOnly, kTitulo);
+    forms::MsgBox("No hay caracteres para generar la contraseña", forms::vbOKOnly, forms::kTituloMensajes);
     return;
   }
   std::string candidata;

@@ -115,6 +115,6 @@ void frm_RepView::CorreReporte() {
   try {
     Publico::CorreReporte(CrystalReport1, texto, carpeta_, nombre, "D");
   } catch (const std::exception& e) {
-    forms::MsgBox(std::string("Ocurrió el siguiente Error: ") + e.what(), forms::vbCritical, "Velquor");
+    forms::MsgBox(std::string("Ocurrió el siguiente Error: ") + e.what(), forms::vbCritical, forms::kTituloMensajes);
   }
 }

@@ -5,6 +5,7 @@
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
 #include "core/publico.h"
+#include "platform/forms/msgbox.h"
 #include "platform/vb/strings.h"
 
 frm_Usuario::frm_Usuario() : Form("frm_Usuario") {
@@ -46,7 +47,7 @@ void frm_Usuario::Form_Unload(int& /*cancel*/) { usuario_.reset(); }
 void frm_Usuario::Identifica() {
   const std::string id = vb::Trim(txt_Usuario.Text());
   if (id.empty()) {
-    forms::MsgBox("Capture su Nombre de Usuario", forms::vbInformation | forms::vbOKOnly, "Velquor");
+    forms::MsgBox("Capture su Nombre de Usuario", forms::vbInformation | forms::vbOKOnly, forms::kTituloMensajes);
     txt_Usuario.SetFocus();
     return;
   }
@@ -54,19 +55,19 @@ void frm_Usuario::Identifica() {
   if (password.empty()) return;
   if (!usuario_) usuario_ = std::make_unique<g_usuarios>();
   if (!usuario_->Trae(id)) {
-    forms::MsgBox("No existe el Usuario Indicado...", forms::vbCritical | forms::vbOKOnly, "Velquor");
+    forms::MsgBox("No existe el Usuario Indicado...", forms::vbCritical | forms::vbOKOnly, forms::kTituloMensajes);
     txt_Usuario.SetFocus();
     return;
   }
   if (Publico::EncriptaPassword(password) != usuario_->password) {
-    forms::MsgBox("Contraseña Incorrecta...", forms::vbCritical | forms::vbOKOnly, "Velquor");
+    forms::MsgBox("Contraseña Incorrecta...", forms::vbCritical | forms::vbOKOnly, forms::kTituloMensajes);
     txt_password.Text("");
     txt_password.SetFocus();
     return;
   }
   if (usuario_->Status != "A") {
     forms::MsgBox("Tu usuario esta Bloqueado. Consulta a soporte técnico", forms::vbInformation | forms::vbOKOnly,
-                  "Velquor");
+                  forms::kTituloMensajes);
     txt_Usuario.SetFocus();
     return;
   }

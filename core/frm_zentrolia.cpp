@@ -16,6 +16,7 @@
 #include "core/ventanas_menu.h"
 #include "core/version.h"
 #include "platform/db/connection.h"
+#include "platform/forms/msgbox.h"
 #include "platform/vb/strings.h"
 
 namespace {
@@ -206,7 +207,7 @@ void frm_Zentrolia::DeshabilitaSinVentana() {
 void frm_Zentrolia::ActualizaPermisos() {
   Carga_Permisos();
   forms::MsgBox("Se actualizaron los Permisos del usuario: " + vb::UCase(Publico::vg_Usuario),
-                forms::vbInformation | forms::vbOKOnly, "Velquor");
+                forms::vbInformation | forms::vbOKOnly, forms::kTituloMensajes);
 }
 
 // ---- Start-up housekeeping.
@@ -274,13 +275,13 @@ bool frm_Zentrolia::RevisaAgente(Agente revision) {
   if (revision == Agente::Ninguna) return true;
   const bool encontrado = agente_.Trae_usuario(Publico::vg_Usuario);
   auto informa = [](const char* texto) {
-    forms::MsgBox(texto, forms::vbInformation | forms::vbOKOnly, "Velquor");
+    forms::MsgBox(texto, forms::vbInformation | forms::vbOKOnly, forms::kTituloMensajes);
     return false;
   };
   auto bloqueado = [this] {
     forms::MsgBox("Su clave de Agente " + std::to_string(agente_.nume) +
                       " está Bloqueado. Consulte con su Administrador de Sistemas",
-                  forms::vbCritical | forms::vbOKOnly, "Velquor");
+                  forms::vbCritical | forms::vbOKOnly, forms::kTituloMensajes);
     return false;
   };
   switch (revision) {

@@ -128,7 +128,7 @@ void g_empresas::elimina() {
   if (Compania == 0) return;
   db::Resultset rs = abreEmpresa(Compania, db::CursorType::Keyset);
   if (rs.eof()) {
-    forms::MsgBox("Este registro ya fue eliminado...", forms::vbInformation | forms::vbOKOnly, "Velquor");
+    forms::MsgBox("Este registro ya fue eliminado...", forms::vbInformation | forms::vbOKOnly, forms::kTituloMensajes);
     return;
   }
   rs.close();

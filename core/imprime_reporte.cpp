@@ -18,7 +18,7 @@ constexpr char kPasswordReportes[] = "63817";
 // Maximised, with a system menu.
 constexpr std::uint32_t kEstiloVentana = 0x01080000;
 
-void Falla(const std::string& mensaje) { forms::MsgBox(mensaje, forms::vbCritical | forms::vbOKOnly, "Velquor"); }
+void Falla(const std::string& mensaje) { forms::MsgBox(mensaje, forms::vbCritical | forms::vbOKOnly, forms::kTituloMensajes); }
 
 // The password field: the five digits, one NUL, blanks to the end.
 void PonPassword(report::PELogOnInfo& info) {

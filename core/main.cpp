@@ -22,6 +22,6 @@ void Main() {
   login.Show();
   if (login.List1.ListIndex() == -1) {
     forms::Unload(login);
-    forms::MsgBox("Sistema no configurado", forms::vbOKOnly, "Velquor");
+    forms::MsgBox("Sistema no configurado", forms::vbOKOnly, forms::kTituloMensajes);
   }
 }

@@ -12,7 +12,7 @@ std::string DescripcionError(const std::exception& error) {
 
 void MuestraErrorOcurrido(const std::exception& error) {
   forms::MsgBox("Ocurrió el siguiente Error: " + DescripcionError(error), forms::vbCritical | forms::vbOKOnly,
-                "Velquor");
+                forms::kTituloMensajes);
 }
 
 }  // namespace core

@@ -69,7 +69,7 @@ void EjecutaActualiza() {
                                                   {"P", vg_Usuario, ""}, db::CursorType::ForwardOnly);
     if (!rs.eof()) mensaje = ValidaNulo(rs.value(0));
   }
-  if (!mensaje.empty()) forms::MsgBox(mensaje, forms::vbExclamation | forms::vbOKOnly, "Velquor");
+  if (!mensaje.empty()) forms::MsgBox(mensaje, forms::vbExclamation | forms::vbOKOnly, forms::kTituloMensajes);
 }
 
 bool RequiereEmail() { return Parametros::RequiereEmail(); }

@@ -40,7 +40,7 @@ bool ValidaPrivilegio(std::int16_t codigo, std::string_view accion) {
       return true;
     }
     forms::MsgBox("No Tiene privilegios para realizar esta Operación...Codigo # " + std::to_string(codigo),
-                  forms::vbInformation | forms::vbOKOnly, "Velquor");
+                  forms::vbInformation | forms::vbOKOnly, forms::kTituloMensajes);
     auto& autoriza = forms::instance<frm_autoriza>();
     autoriza.txt_Accion.Text(std::string(accion));
     autoriza.Show(forms::vbModal);

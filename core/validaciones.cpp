@@ -9,8 +9,6 @@
 namespace Publico {
 namespace {
 
-constexpr std::string_view kTitulo = "Velquor";
-
 bool esLetraRfc(char32_t c) { return (c >= U'A' && c <= U'Z') || c == U'&'; }
 bool esDigito(char32_t c) { return c >= U'0' && c <= U'9'; }
 
@@ -73,7 +71,7 @@ bool ValidaRFC(const std::string& rfc) {
   } catch (const std::exception&) {
     valida = false;
   }
-  if (!valida) forms::MsgBox("RFC Inválido, Verifique Formato (XXXX-AAMMDD-XXX)...", forms::vbCritical, kTitulo);
+  if (!valida) forms::MsgBox("RFC Inválido, Verifique Formato (XXXX-AAMMDD-XXX)...", forms::vbCritical, forms::kTituloMensajes);
   return valida;
 }
 
@@ -95,22 +93,22 @@ bool ValidaTelefono(std::string& telefono, std::string_view etiqueta) {
   const std::int64_t largo = vb::Len(telefono);
   if (largo == 10) {
     if (!vb::IsNumeric(vb::Variant(telefono))) {
-      forms::MsgBox(incorrecto, forms::vbCritical, kTitulo);
+      forms::MsgBox(incorrecto, forms::vbCritical, forms::kTituloMensajes);
       return false;
     }
   } else if (largo > 10) {
     const std::string primeros = vb::Left(telefono, 10);
     if (vb::Len(vb::Trim(primeros)) != 10 || !vb::IsNumeric(vb::Variant(primeros))) {
-      forms::MsgBox(corto, forms::vbCritical, kTitulo);
+      forms::MsgBox(corto, forms::vbCritical, forms::kTituloMensajes);
       return false;
     }
   } else {
-    forms::MsgBox(corto, forms::vbCritical, kTitulo);
+    forms::MsgBox(corto, forms::vbCritical, forms::kTituloMensajes);
     return false;
   }
   for (char d = '0'; d <= '9'; ++d) {
     if (telefono == std::string(10, d)) {
-      forms::MsgBox(incorrecto + "...", forms::vbCritical, kTitulo);
+      forms::MsgBox(incorrecto + "...", forms::vbCritical, forms::kTituloMensajes);
       return false;
     }
   }

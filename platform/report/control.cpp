@@ -43,7 +43,7 @@ int ReportControl::PrintReport() {
   try {
     Action(1);
   } catch (const Error& e) {
-    forms::MsgBox(e.what(), forms::vbCritical, "Velquor");
+    forms::MsgBox(e.what(), forms::vbCritical, forms::kTituloMensajes);
     return e.number();
   }
   return 0;

@@ -45,7 +45,7 @@ std::vector<Printer> Output::printers() { return forms::Printers(); }
 std::optional<Printer> Output::choosePrinter() {
   std::vector<Printer> list = printers();
   if (list.empty()) {
-    forms::MsgBox("No hay impresoras instaladas", forms::vbExclamation, "Velquor");
+    forms::MsgBox("No hay impresoras instaladas", forms::vbExclamation, forms::kTituloMensajes);
     return std::nullopt;
   }
   auto& dialog = forms::instance<frm_Impresoras>();

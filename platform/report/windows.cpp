@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/forms/msgbox.h"
 #include "platform/report/error.h"
 #include "platform/report/pdf.h"
 #include "platform/report/qt_support.h"
@@ -131,7 +132,7 @@ void frm_VistaPrevia::imprime() {
   try {
     preview_->print(1);
   } catch (const Error& e) {
-    forms::MsgBox(e.what(), forms::vbCritical, "Velquor");
+    forms::MsgBox(e.what(), forms::vbCritical, forms::kTituloMensajes);
   }
 }
 
@@ -144,9 +145,9 @@ void frm_VistaPrevia::exporta() {
   if (file.is_relative()) file = fs::path(forms::CurDir()) / file;
   try {
     preview_->exportPdf(file);
-    forms::MsgBox("El reporte se guardó en " + file.string(), forms::vbInformation, "Velquor");
+    forms::MsgBox("El reporte se guardó en " + file.string(), forms::vbInformation, forms::kTituloMensajes);
   } catch (const Error& e) {
-    forms::MsgBox(e.what(), forms::vbCritical, "Velquor");
+    forms::MsgBox(e.what(), forms::vbCritical, forms::kTituloMensajes);
   }
 }
 
