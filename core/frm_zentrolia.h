@@ -134,12 +134,12 @@ class frm_Zentrolia : public forms::MDIForm, public Vizavaz_var::PanelReportes {
   // from these defaults.
   struct Comando {
     forms::Menu* item = nullptr;
-    bool guardado = false;            // does nothing while vg_VentanaAbierta is set
-    bool reidentifica = false;        // frm_Usuario first; goes on only when vg_Identificado
+    bool guardado = false;              // does nothing while vg_VentanaAbierta is set
+    bool reidentifica = false;          // frm_Usuario first; goes on only when vg_Identificado
     Agente revision = Agente::Ninguna;  // the salesperson check
-    void (*variables)() = nullptr;    // shared variables set before the window opens
-    void (frm_Zentrolia::*propia)() = nullptr;  // the core's own command; null: the window an
-                                                // area registered
+    void (*variables)() = nullptr;      // shared variables set before the window opens
+    // The core's own command; null: the window an area registered.
+    void (frm_Zentrolia::*propia)() = nullptr;
   };
 
   void Carga_Permisos();
