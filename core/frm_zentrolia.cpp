@@ -97,49 +97,50 @@ frm_Zentrolia::frm_Zentrolia() : MDIForm("frm_Zentrolia") {
 
   // ---- The menu commands.
   using A = Agente;
+  using Z = frm_Zentrolia;
   comandos_ = {
-      {&DC06, true, false, A::Ninguna, nullptr, nullptr},
-      {&DC07, true, false, A::Ninguna, nullptr, nullptr},
-      {&DC08, true, false, A::Ninguna, nullptr, nullptr},
-      {&DC09, true, false, A::Ninguna, nullptr, nullptr},
-      {&DC10, true, false, A::Ninguna, nullptr, nullptr},
-      {&DC11, true, false, A::Ninguna, nullptr, nullptr},
-      {&DC12, true, false, A::Ninguna, nullptr, nullptr},
-      {&DC01, false, false, A::Ninguna, nullptr, nullptr},
-      {&DC02, false, false, A::Ninguna, nullptr, nullptr},
-      {&DC03, false, false, A::Ninguna, nullptr, nullptr},
-      {&DC04, false, false, A::Ninguna, nullptr, nullptr},
-      {&DC05, false, false, A::Ninguna, nullptr, nullptr},
-      {&DM06, true, true, A::B, nullptr, nullptr},
-      {&DM09, true, true, A::B, nullptr, nullptr},
-      {&DM10, true, true, A::B, nullptr, nullptr},
-      {&mnu_crm_rep, false, false, A::Ninguna, nullptr, &frm_Zentrolia::ReportesCrm},
-      {&DM02, false, true, A::A, nullptr, nullptr},
-      {&DM11, false, false, A::C, nullptr, nullptr},
-      {&DR05, false, false, A::Ninguna, nullptr, nullptr},
-      {&DM03, false, false, A::C, nullptr, nullptr},
-      {&DR06, false, false, A::Ninguna, nullptr, nullptr},
-      {&DR07, false, false, A::Ninguna, nullptr, nullptr},
-      {&DR10, false, false, A::Ninguna, nullptr, nullptr},
-      {&DM07, false, true, A::Ninguna, nullptr, nullptr},
-      {&DM08, false, false, A::Ninguna, nullptr, nullptr},
-      {&DM12, true, true, A::Ninguna, nullptr, nullptr},
-      {&DM16, true, false, A::Ninguna, nullptr, nullptr},
-      {&DM13, true, true, A::Ninguna, nullptr, nullptr},
-      {&DM14, true, false, A::Ninguna, nullptr, nullptr},
-      {&DM04, false, false, A::Ninguna, nullptr, nullptr},
-      {&DM05, false, false, A::Ninguna, nullptr, nullptr},
-      {&DM15, true, false, A::Ninguna, nullptr, nullptr},
-      {&DR09, false, false, A::Ninguna, nullptr, &frm_Zentrolia::ReportesAdicionales},
-      {&DR11, false, false, A::Ninguna, reportesAuditoria, &frm_Zentrolia::ReportesAuditoria},
-      {&MisReportes, false, false, A::Ninguna, misReportes, &frm_Zentrolia::AbreMisReportes},
-      {&mnu_manual, false, false, A::Ninguna, nullptr, nullptr},
-      {&mnu_avisos, false, false, A::Ninguna, moduloZentrolia, nullptr},
-      {&mnu_actualizapermisos, false, false, A::Ninguna, nullptr, &frm_Zentrolia::ActualizaPermisos},
-      {&mnu_usuario, false, false, A::Ninguna, nullptr, nullptr},
-      {&mnu_carta, true, false, A::Ninguna, moduloZentrolia, nullptr},
-      {&mnu_about, false, false, A::Ninguna, nullptr, &frm_Zentrolia::AcercaDe},
-      {&mnu_salir, false, false, A::Ninguna, nullptr, &frm_Zentrolia::Salir},
+      {.item = &DC06, .guardado = true},
+      {.item = &DC07, .guardado = true},
+      {.item = &DC08, .guardado = true},
+      {.item = &DC09, .guardado = true},
+      {.item = &DC10, .guardado = true},
+      {.item = &DC11, .guardado = true},
+      {.item = &DC12, .guardado = true},
+      {.item = &DC01},
+      {.item = &DC02},
+      {.item = &DC03},
+      {.item = &DC04},
+      {.item = &DC05},
+      {.item = &DM06, .guardado = true, .reidentifica = true, .revision = A::Activo},
+      {.item = &DM09, .guardado = true, .reidentifica = true, .revision = A::Activo},
+      {.item = &DM10, .guardado = true, .reidentifica = true, .revision = A::Activo},
+      {.item = &mnu_crm_rep, .propia = &Z::ReportesCrm},
+      {.item = &DM02, .reidentifica = true, .revision = A::ActivoConNumero},
+      {.item = &DM11, .revision = A::Registrado},
+      {.item = &DR05},
+      {.item = &DM03, .revision = A::Registrado},
+      {.item = &DR06},
+      {.item = &DR07},
+      {.item = &DR10},
+      {.item = &DM07, .reidentifica = true},
+      {.item = &DM08},
+      {.item = &DM12, .guardado = true, .reidentifica = true},
+      {.item = &DM16, .guardado = true},
+      {.item = &DM13, .guardado = true, .reidentifica = true},
+      {.item = &DM14, .guardado = true},
+      {.item = &DM04},
+      {.item = &DM05},
+      {.item = &DM15, .guardado = true},
+      {.item = &DR09, .propia = &Z::ReportesAdicionales},
+      {.item = &DR11, .variables = reportesAuditoria, .propia = &Z::ReportesAuditoria},
+      {.item = &MisReportes, .variables = misReportes, .propia = &Z::AbreMisReportes},
+      {.item = &mnu_manual},
+      {.item = &mnu_avisos, .variables = moduloZentrolia},
+      {.item = &mnu_actualizapermisos, .propia = &Z::ActualizaPermisos},
+      {.item = &mnu_usuario},
+      {.item = &mnu_carta, .guardado = true, .variables = moduloZentrolia},
+      {.item = &mnu_about, .propia = &Z::AcercaDe},
+      {.item = &mnu_salir, .propia = &Z::Salir},
   };
   for (std::size_t i = 0; i < comandos_.size(); ++i) {
     comandos_[i].item->Click = [this, i] { Ejecuta(comandos_[i]); };
@@ -285,16 +286,16 @@ bool frm_Zentrolia::RevisaAgente(Agente revision) {
     return false;
   };
   switch (revision) {
-    case Agente::A:
+    case Agente::ActivoConNumero:
       if (!encontrado) return informa("No esta registrado como agente");
       if (agente_.nume == 0) return informa("Agente No Configurado....Consulte al Administrador");
       if (agente_.Status != "A") return bloqueado();
       return true;
-    case Agente::B:
+    case Agente::Activo:
       if (!encontrado) return informa("Agente No Configurado....Consulte al Administrador");
       if (agente_.Status != "A") return bloqueado();
       return true;
-    case Agente::C:
+    case Agente::Registrado:
       if (!encontrado) return informa("No esta registrado como agente");
       return true;
     case Agente::Ninguna:
