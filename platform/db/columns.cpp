@@ -1,0 +1,14 @@
+// Column tables: the column look-up they share with the list filler.
+#include "platform/db/columns.h"
+
+#include "platform/db/error.h"
+
+namespace db {
+
+int requireColumn(const Resultset& rs, std::string_view name) {
+  int i = rs.columnIndex(name);
+  if (i < 0) throw Error(ErrorKind::Usage, "No existe la columna '" + std::string(name) + "'");
+  return i;
+}
+
+}  // namespace db
