@@ -11,4 +11,10 @@ int requireColumn(const Resultset& rs, std::string_view name) {
   return i;
 }
 
+int requireColumn(const Resultset& rs, int position) {
+  if (position < 0 || position >= rs.columnCount())
+    throw Error(ErrorKind::Usage, "No existe la columna número " + std::to_string(position));
+  return position;
+}
+
 }  // namespace db

@@ -70,6 +70,8 @@ inline constexpr Presence Optional = Presence::Optional;
 // The position of column `name` in the current result set; db::Error (Usage) naming it when the
 // result set has no such column.
 int requireColumn(const Resultset& rs, std::string_view name);
+// `position` (from 0) when the current result set has that column; db::Error (Usage) otherwise.
+int requireColumn(const Resultset& rs, int position);
 
 namespace detail {
 
