@@ -73,7 +73,7 @@ int LlenaLista(forms::ComboBox& lista, db::Resultset& filas, const ColumnaLista&
 }
 
 int LlenaLista(forms::ListView& lista, db::Resultset& filas, const ColumnaLista& texto,
-               std::initializer_list<ColumnaLista> subitems) {
+               const std::vector<ColumnaLista>& subitems) {
   std::vector<const ColumnaLista*> columnas{&texto};
   for (const ColumnaLista& c : subitems) columnas.push_back(&c);
   std::vector<std::vector<std::string>> lineas;
@@ -89,7 +89,7 @@ int LlenaLista(forms::ListView& lista, db::Resultset& filas, const ColumnaLista&
   return static_cast<int>(lineas.size());
 }
 
-int LlenaLista(forms::XArray& arreglo, db::Resultset& filas, std::initializer_list<ColumnaLista> columnas) {
+int LlenaLista(forms::XArray& arreglo, db::Resultset& filas, const std::vector<ColumnaLista>& columnas) {
   std::vector<const ColumnaLista*> cs;
   for (const ColumnaLista& c : columnas) cs.push_back(&c);
   std::vector<vb::Variant> celdas;
@@ -104,7 +104,7 @@ int LlenaLista(forms::XArray& arreglo, db::Resultset& filas, std::initializer_li
   return n;
 }
 
-int LlenaLista(forms::Grid& grid, db::Resultset& filas, std::initializer_list<ColumnaLista> columnas) {
+int LlenaLista(forms::Grid& grid, db::Resultset& filas, const std::vector<ColumnaLista>& columnas) {
   std::shared_ptr<forms::XArray> arreglo = grid.Array();
   const bool nuevo = !arreglo;
   if (nuevo) arreglo = std::make_shared<forms::XArray>();

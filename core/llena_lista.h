@@ -21,9 +21,9 @@
 // after its last row. Each call answers the number of rows filled.
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/columns.h"
 #include "platform/db/resultset.h"
@@ -99,10 +99,10 @@ int LlenaLista(forms::ComboBox& lista, db::Resultset& filas, const ColumnaLista&
 int LlenaLista(forms::ComboBox& lista, db::Resultset& filas, const ColumnaLista& texto, const ColumnaLista& dato);
 // Lines of a list view: the item's text and its sub-items 1, 2... in order; the headers stay.
 int LlenaLista(forms::ListView& lista, db::Resultset& filas, const ColumnaLista& texto,
-               std::initializer_list<ColumnaLista> subitems = {});
+               const std::vector<ColumnaLista>& subitems = {});
 // Rows 0.. of the array, columns 0.. in the order given.
-int LlenaLista(forms::XArray& arreglo, db::Resultset& filas, std::initializer_list<ColumnaLista> columnas);
+int LlenaLista(forms::XArray& arreglo, db::Resultset& filas, const std::vector<ColumnaLista>& columnas);
 // The grid's array (a new one bound when it has none), then ReBind.
-int LlenaLista(forms::Grid& grid, db::Resultset& filas, std::initializer_list<ColumnaLista> columnas);
+int LlenaLista(forms::Grid& grid, db::Resultset& filas, const std::vector<ColumnaLista>& columnas);
 
 }  // namespace core

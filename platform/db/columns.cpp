@@ -1,4 +1,4 @@
-// Column tables: the column look-up they share with the list filler.
+// Looking columns up by name or position, with an error that names the column missing.
 #include "platform/db/columns.h"
 
 #include "platform/db/error.h"

@@ -3,21 +3,25 @@
 // Null reads as. The table reads the current row of a result set into a record and writes a
 // record into the row a Keyset result set is editing or adding.
 //
-//     static const db::Columns<v_parame> kColumns{
-//         {"folped", &v_parame::folped},                            // a Null raises vb::Error 94
-//         {"consepar", &v_parame::consepar, db::NullAsEmpty},
-//         {"isan1", &v_parame::isan1, db::NullAsZero},
-//         {"fecha", &v_parame::fecha, db::NullAs{vb::Date::noDate1980()}},
-//         {"piva", &v_parame::piva},
+//     struct Unit { std::int32_t number = 0; std::string color, state; double km = 0;
+//                   vb::Currency price; vb::Date delivered; };
+//     static const db::Columns<Unit> kColumns{
+//         {"number", &Unit::number},                                 // a Null raises vb::Error 94
+//         {"color", &Unit::color, db::NullAsEmpty},
+//         {"state", &Unit::state, db::NullAs{"R"}},
+//         {"km", &Unit::km, db::NullAsZero},
+//         {"price", &Unit::price},
+//         {"delivered", &Unit::delivered, db::NullAs{vb::Date::noDate1980()}},
 //     };
-//     kColumns.read(rs, *this);                           // the current row
-//     rs.edit(); kColumns.write(*this, rs); rs.update();  // optimistic, as any keyset save
+//     kColumns.read(rs, unit);                           // the current row
+//     rs.edit(); kColumns.write(unit, rs); rs.update();  // optimistic, as any keyset save
 //
 // Members are std::string, std::int16_t, std::int32_t, double, vb::Currency or vb::Date; a value
 // is converted as the runtime's CStr/CInt/CLng/CDbl/CCur/CDate convert it (a text that is not a
 // number raises vb::Error 13, a value out of range 6). A Null (or Empty) value takes the column's
 // rule; without one it raises vb::Error 94, as those conversions do. A rule replaces only a Null:
-// a present value is always converted.
+// a present value is always converted. Another kind joins detail::ColumnMember and detail::as
+// when a record needs it.
 //
 // Columns are found by name without regard to case. A column the result set lacks raises
 // db::Error (Usage) naming it, unless the table marks it db::Optional: the member is then left
