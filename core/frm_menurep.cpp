@@ -2,6 +2,7 @@
 
 #include "core/crea_planilla_excel.h"
 #include "core/formas.h"
+#include "core/llena_lista.h"
 #include "core/login_state.h"
 #include "core/publico.h"
 #include "core/uso_reportes.h"
@@ -71,17 +72,8 @@ void frm_menurep::CarpetaModulo() {
         "SELECT reporte, descripcion, query FROM g_reportes"
         " WHERE modulo = $1 AND menu = $2 AND status = 'A' ORDER BY orden",
         {Publico::vg_ModuloReportes, Publico::vg_MenuReportes}, db::CursorType::Static);
-    if (!rs.eof()) {
-      rs.moveFirst();
-      lista_->ReDim(0, static_cast<int>(rs.rowCount()) - 1, 0, 2);
-      for (int fila = 0; !rs.eof(); ++fila, rs.moveNext()) {
-        (*lista_)(fila, 0) = rs.value("Reporte").toString();
-        (*lista_)(fila, 1) = rs.value("Descripcion");
-        (*lista_)(fila, 2) = rs.value("Query");
-      }
-    }
+    core::LlenaLista(*lista_, rs, {"Reporte", "Descripcion", "Query"});
   } catch (const std::exception& e) {
-    lista_->ReDim(0, -1, 0, 2);
     forms::MsgBox(std::string("Ocurrió el siguiente Error: ") + e.what(), forms::vbInformation, forms::kTituloMensajes);
   }
   TDBList1[0].Array(lista_);
@@ -159,18 +151,8 @@ void frm_MisReportes::MuestraReportes() {
         " ORDER BY r.modulo, r.hits DESC, r.ultimouso DESC"
         " LIMIT $2",
         {Publico::vg_Usuario, tope}, db::CursorType::Static);
-    if (!rs.eof()) {
-      rs.moveFirst();
-      lista_->ReDim(0, static_cast<int>(rs.rowCount()) - 1, 0, 3);
-      for (int fila = 0; !rs.eof(); ++fila, rs.moveNext()) {
-        (*lista_)(fila, 0) = rs.value("Reporte").toString();
-        (*lista_)(fila, 1) = rs.value("Ruta");
-        (*lista_)(fila, 2) = rs.value("Modulo");
-        (*lista_)(fila, 3) = rs.value("Query");
-      }
-    }
+    core::LlenaLista(*lista_, rs, {"Reporte", "Ruta", "Modulo", "Query"});
   } catch (const std::exception& e) {
-    lista_->ReDim(0, -1, 0, 3);
     forms::MsgBox(std::string("Ocurrió el siguiente Error: ") + e.what(), forms::vbCritical, forms::kTituloMensajes);
   }
   TDBList1[0].Array(lista_);
