@@ -1,8 +1,10 @@
 #include "core/frm_menurep.h"
 
+#include "core/aviso.h"
 #include "core/crea_planilla_excel.h"
 #include "core/formas.h"
 #include "core/login_state.h"
+#include "core/mensaje_error.h"
 #include "core/publico.h"
 #include "core/uso_reportes.h"
 #include "platform/forms/msgbox.h"
@@ -82,7 +84,7 @@ void frm_menurep::CarpetaModulo() {
     }
   } catch (const std::exception& e) {
     lista_->ReDim(0, -1, 0, 2);
-    forms::MsgBox(std::string("Ocurrió el siguiente Error: ") + e.what(), forms::vbInformation, forms::kTituloMensajes);
+    core::MuestraErrorOcurrido(e, forms::vbInformation);
   }
   TDBList1[0].Array(lista_);
   TDBList1[0].ReBind();
@@ -107,7 +109,7 @@ void frm_menurep::CorreEntrada() {
     try {
       Publico::CorreReporte(CrystalReport1, reporte, carpeta_, vb::Trim(reporte), Publico::vg_ModuloReportes);
     } catch (const std::exception& e) {
-      forms::MsgBox(e.what(), forms::vbCritical, forms::kTituloMensajes);
+      Publico::Aviso(e.what(), forms::vbCritical);
     }
   } else {
     CREA_PLANILLA_EXCEL::ExportaReporte(consulta, reporte);
@@ -171,7 +173,7 @@ void frm_MisReportes::MuestraReportes() {
     }
   } catch (const std::exception& e) {
     lista_->ReDim(0, -1, 0, 3);
-    forms::MsgBox(std::string("Ocurrió el siguiente Error: ") + e.what(), forms::vbCritical, forms::kTituloMensajes);
+    core::MuestraErrorOcurrido(e);
   }
   TDBList1[0].Array(lista_);
   TDBList1[0].ReBind();
@@ -189,7 +191,7 @@ void frm_MisReportes::CorreEntrada() {
       Publico::CorreReporte(CrystalReport1, reporte, vb::Trim(celda(*lista_, fila, 1)), vb::Trim(reporte),
                             vb::Trim(celda(*lista_, fila, 2)));
     } catch (const std::exception& e) {
-      forms::MsgBox(e.what(), forms::vbCritical, forms::kTituloMensajes);
+      Publico::Aviso(e.what(), forms::vbCritical);
     }
   } else {
     CREA_PLANILLA_EXCEL::ExportaReporte(consulta, reporte);
