@@ -1,9 +1,11 @@
 #include "core/frm_menurep.h"
 
+#include "core/aviso.h"
 #include "core/crea_planilla_excel.h"
 #include "core/formas.h"
 #include "core/llena_lista.h"
 #include "core/login_state.h"
+#include "core/mensaje_error.h"
 #include "core/publico.h"
 #include "core/uso_reportes.h"
 #include "platform/forms/msgbox.h"
@@ -74,7 +76,7 @@ void frm_menurep::CarpetaModulo() {
         {Publico::vg_ModuloReportes, Publico::vg_MenuReportes}, db::CursorType::Static);
     core::LlenaLista(*lista_, rs, {"Reporte", "Descripcion", "Query"});
   } catch (const std::exception& e) {
-    forms::MsgBox(std::string("Ocurrió el siguiente Error: ") + e.what(), forms::vbInformation, forms::kTituloMensajes);
+    core::MuestraErrorOcurrido(e, forms::vbInformation);
   }
   TDBList1[0].Array(lista_);
   TDBList1[0].ReBind();
@@ -99,7 +101,7 @@ void frm_menurep::CorreEntrada() {
     try {
       Publico::CorreReporte(CrystalReport1, reporte, carpeta_, vb::Trim(reporte), Publico::vg_ModuloReportes);
     } catch (const std::exception& e) {
-      forms::MsgBox(e.what(), forms::vbCritical, forms::kTituloMensajes);
+      Publico::Aviso(e.what(), forms::vbCritical);
     }
   } else {
     CREA_PLANILLA_EXCEL::ExportaReporte(consulta, reporte);
@@ -153,7 +155,7 @@ void frm_MisReportes::MuestraReportes() {
         {Publico::vg_Usuario, tope}, db::CursorType::Static);
     core::LlenaLista(*lista_, rs, {"Reporte", "Ruta", "Modulo", "Query"});
   } catch (const std::exception& e) {
-    forms::MsgBox(std::string("Ocurrió el siguiente Error: ") + e.what(), forms::vbCritical, forms::kTituloMensajes);
+    core::MuestraErrorOcurrido(e);
   }
   TDBList1[0].Array(lista_);
   TDBList1[0].ReBind();
@@ -171,7 +173,7 @@ void frm_MisReportes::CorreEntrada() {
       Publico::CorreReporte(CrystalReport1, reporte, vb::Trim(celda(*lista_, fila, 1)), vb::Trim(reporte),
                             vb::Trim(celda(*lista_, fila, 2)));
     } catch (const std::exception& e) {
-      forms::MsgBox(e.what(), forms::vbCritical, forms::kTituloMensajes);
+      Publico::Aviso(e.what(), forms::vbCritical);
     }
   } else {
     CREA_PLANILLA_EXCEL::ExportaReporte(consulta, reporte);

@@ -1,5 +1,6 @@
 #include "core/g_empresas.h"
 
+#include "core/aviso.h"
 #include "platform/db/columns.h"
 #include "platform/db/connection.h"
 #include "platform/forms/msgbox.h"
@@ -103,7 +104,7 @@ void g_empresas::elimina() {
   if (Compania == 0) return;
   db::Resultset rs = abreEmpresa(Compania, db::CursorType::Keyset);
   if (rs.eof()) {
-    forms::MsgBox("Este registro ya fue eliminado...", forms::vbInformation | forms::vbOKOnly, forms::kTituloMensajes);
+    Publico::Aviso("Este registro ya fue eliminado...", forms::vbInformation);
     return;
   }
   rs.close();
