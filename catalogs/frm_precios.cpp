@@ -24,12 +24,12 @@ frm_Precios::frm_Precios() : Form("frm_Precios") {
 
   fra_listas.grid(1, 1).place(0, 0, 1, 4);
   TDBGrid1.AllowAddNew(false).AllowDelete(false).AllowUpdate(false).RecordSelectors(false).Enabled(false);
-  TDBGrid1.addColumn("");
-  TDBGrid1.addColumn("No. de Lista");
-  TDBGrid1.addColumn("Fecha Inicial").NumberFormat("dd/mm/yyyy");
-  TDBGrid1.addColumn("Fecha Final");
-  TDBGrid1.addColumn("Referencia");
-  TDBGrid1.addColumn("status");
+  TDBGrid1.addColumn("").Width(500);
+  TDBGrid1.addColumn("No. de Lista").Width(1200);
+  TDBGrid1.addColumn("Fecha Inicial").NumberFormat("dd/mm/yyyy").Width(1500);
+  TDBGrid1.addColumn("Fecha Final").Width(1500);
+  TDBGrid1.addColumn("Referencia").Width(1500);
+  TDBGrid1.addColumn("status").Width(800);
   TDBGrid1.place(0, 0);
 
   // Two columns of four: each kind's option with its box beside it.

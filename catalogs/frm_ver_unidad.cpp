@@ -46,6 +46,11 @@ frm_ver_unidad::frm_ver_unidad() : Form("frm_ver_unidad") {
       .ColumnHeaders(true);
   for (int c = 6; c <= 9; ++c) lst_unidad.ColumnVisible(c, false);
   lst_unidad.place(2, 0, 1, 2);
+  // The serial search comes first in the tab order.
+  opt_opcion[0].TabIndex(0);
+  opt_opcion[1].TabIndex(1);
+  txt_catalogos.TabIndex(2);
+  lst_unidad.TabIndex(3);
 
   txt_catalogos.KeyPress = core::Protegido([this](int& keyAscii) {
     if (keyAscii == forms::vbKeyReturn) {
@@ -133,7 +138,7 @@ void frm_ver_unidad::Busca() {
   // Every cell is text; the state shows its label ("" for a letter that is no state).
   auto unidades = std::make_shared<forms::XArray>();
   unidades->ReDim(0, -1, 0, kColumnas - 1);
-  const auto columna = [](const char* columna) { return core::ColumnaLista{columna, db::NullAsEmpty, comoTexto}; };
+  const auto columna = [](const char* nombre) { return core::ColumnaLista{nombre, db::NullAsEmpty, comoTexto}; };
   core::LlenaLista(*unidades, rs,
                    {"numserie", columna("descripcion"), columna("paquete"), columna("color"), columna("ubicacion"),
                     {"estado", db::NullAsEmpty, [](std::string_view e) { return EstadoUnidad::Etiqueta(e); }},

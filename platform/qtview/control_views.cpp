@@ -1238,6 +1238,7 @@ class DataListView final : public ControlView {
       QList<QTreeWidgetItem*> items;
       for (const QStringList& cells : rows) items << new QTreeWidgetItem(cells);
       table_->addTopLevelItems(items);
+      for (int i = 0; i < static_cast<int>(shown.size()); ++i) table_->resizeColumnToContents(i);
     }
     const int current = l.currentRow();
     if (current >= 0 && current < table_->topLevelItemCount()) {

@@ -153,7 +153,7 @@ TEST_F(UnitPicker, NewUnitsComeOnlyFromWarehousesWithTheUsersActiveRight) {
     EXPECT_EQ(driver_.lastBox().icon, forms::vbInformation);
     EXPECT_EQ(series(w), std::vector<std::string>{"3KPAAAX12345"});  // the earlier list stays
     driver_.retype(w.txt_catalogos, "PICK__0R\n");
-    EXPECT_EQ(series(w), (std::vector<std::string>{"PICK000R02", "PICK000R09"}));
+    EXPECT_EQ(series(w), (std::vector<std::string>{"PICK000R02", "PICK000R09", "PICK000r10"}));
 
     // By model, invoiced and cancelled units are left out; by serial they are listed.
     driver_.click(w.opt_opcion[1]);

@@ -85,10 +85,9 @@ TEST(CatalogPictures, TheUnitPickerWithAListAndThePricePickerWithAListOpen) {
   const QImage imagenUnidad = guarda(qt.windowOf(unidad), "unit_picker.png");
   EXPECT_GE(imagenUnidad.width(), 500);
   EXPECT_GT(colores(imagenUnidad), 20);
-  qt.run([&] { unidad.Unload(); });
-  settle(50);
 
-  // Today's list of the demo RIO, open on its prices.
+  // Today's list of the demo RIO, open on its prices (the unit picker stays loaded, or the
+  // program would end with its last window).
   auto& precios = forms::instance<frm_Precios>();
   precios.Numero = 2025;
   precios.Clave = "RIO";
@@ -107,7 +106,10 @@ TEST(CatalogPictures, TheUnitPickerWithAListAndThePricePickerWithAListOpen) {
   const QImage imagenPrecios = guarda(qt.windowOf(precios), "price_picker.png");
   EXPECT_GE(imagenPrecios.width(), 400);
   EXPECT_GT(colores(imagenPrecios), 20);
-  qt.run([&] { precios.Unload(); });
+  qt.run([&] {
+    precios.Unload();
+    unidad.Unload();
+  });
 
   forms::installDesktop(std::move(previous));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

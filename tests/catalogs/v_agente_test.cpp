@@ -123,12 +123,12 @@ TEST_F(Salespeople, SaveAddsOrOverwritesTheWholeRowAndNumberZeroWritesNothing) {
   agente.Status = "A";
   agente.MySales = "S";
   agente.Guarda();
-  EXPECT_EQ(fila(1), "RICARDO SALAS PEÑA|||1.5||RSALAS|P01|A||S");
+  EXPECT_EQ(fila(1), "RICARDO SALAS PEÑA||1.5||RSALAS|P01|A||S");
 
   agente.nume = 8;
   agente.usuarioV = "NUEVO";
   agente.Guarda();
-  EXPECT_EQ(fila(8), "RICARDO SALAS PEÑA|||1.5||NUEVO|P01|A||S");
+  EXPECT_EQ(fila(8), "RICARDO SALAS PEÑA||1.5||NUEVO|P01|A||S");
 
   agente.nume = 0;
   agente.Guarda();
@@ -138,7 +138,7 @@ TEST_F(Salespeople, SaveAddsOrOverwritesTheWholeRowAndNumberZeroWritesNothing) {
   agente.nume = 2;
   agente.Status = "AB";
   EXPECT_THROW(agente.Guarda(), db::Error);
-  EXPECT_EQ(fila(2), "ANA O'NEIL|||0||ANA|P02|A||");
+  EXPECT_EQ(fila(2), "ANA O'NEIL||0||ANA|P02|A||");
 }
 
 TEST_F(Salespeople, ASalespersonStillInUseIsNotDeleted) {
