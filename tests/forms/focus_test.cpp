@@ -8,6 +8,7 @@
 #include "platform/forms/testing/driver.h"
 #include "platform/vb/error.h"
 #include "platform/vb/strings.h"
+#include "tests/support/vb_error.h"
 
 using namespace forms;
 using forms::testing::Driver;
@@ -378,7 +379,7 @@ TEST(Containers, ADisabledFrameMakesItsControlsInertWhileTheyKeepTheirOwnEnabled
   EXPECT_EQ(w.txt.Text(), "");
   EXPECT_EQ(w.chk.Value(), vbUnchecked);
   EXPECT_EQ(w.clicks, 0);
-  EXPECT_THROW(w.txt.SetFocus(), vb::Error);
+  EXPECT_VB_ERROR(w.txt.SetFocus(), 5);
   w.fra.Enabled(true);
   w.pnl.Enabled(true);
   EXPECT_TRUE(d.type(w.txt, "x"));

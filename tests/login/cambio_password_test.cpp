@@ -7,6 +7,7 @@
 
 #include "core/frm_pass_cambio.h"
 #include "tests/login/login_fixture.h"
+#include "tests/support/vb_error.h"
 
 namespace {
 
@@ -318,12 +319,7 @@ TEST_F(CambioPassword, RandReachesOnePastItsUpperBound) {
     }
     EXPECT_EQ(uno, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(cinco, (std::set<int>{5, 6}));
-    try {
-      w.Rand(-30000, 30000);
-      ADD_FAILURE() << "a range beyond 16 bits overflows";
-    } catch (const vb::Error& e) {
-      EXPECT_EQ(e.number(), vb::ErrorNumber::Overflow);
-    }
+    EXPECT_VB_ERROR((void)w.Rand(-30000, 30000), vb::ErrorNumber::Overflow) << "a range beyond 16 bits overflows";
     driver_.click(w.Command3);
   });
 }
