@@ -319,7 +319,7 @@ TEST(Menus, ItemsClickUnlessDisabledAndShortcutsWorkFromAnywhere) {
   Driver d;
   auto& w = get<frm_menu>();
   w.Show();
-  EXPECT_FALSE(d.clickMenu(w.DC01));
+  d.cannotClickMenu(w.DC01);
   ASSERT_TRUE(d.clickMenu(w.DR05));
   EXPECT_EQ(w.log, (std::vector<std::string>{"mnu_catalogos", "mnu_reportes", "DR05"}));
   w.log.clear();

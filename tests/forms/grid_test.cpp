@@ -251,12 +251,12 @@ TEST(Grid, LockedColumnsRefuseTypingAndKeyPressSeesTheKeys) {
     keys.push_back(k);
     if (k == 'x') k = 0;
   };
-  d.editCell(w.TDBGrid1, 0, 2, "abc");
+  d.cannotEditCell(w.TDBGrid1, 0, 2, "abc");
   EXPECT_FALSE(w.TDBGrid1.DataChanged());
   EXPECT_EQ(w.TDBGrid1.Columns(2).Text(), "Documento 1");
   d.editCell(w.TDBGrid1, 0, 3, "axb");
   EXPECT_EQ(w.TDBGrid1.Columns(3).Text(), "ab");
-  EXPECT_EQ(keys, (std::vector<int>{'a', 'b', 'c', 13, 'a', 'x', 'b', 13}));
+  EXPECT_EQ(keys, (std::vector<int>{'a', 'b', 'c', 'a', 'x', 'b', 13}));
 }
 
 TEST(Grid, DoubleClickOnACell) {

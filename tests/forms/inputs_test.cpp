@@ -174,7 +174,7 @@ TEST(DTPicker, ValueWithinItsRangeAndNullOnlyWithItsCheckBox) {
   EXPECT_EQ(w.Fecha.Month(), 3);
   EXPECT_VB_ERROR(w.Fecha.Value(Variant(date(2019, 12, 31))), 380);
   EXPECT_VB_ERROR(w.Fecha.Value(Variant(vb::Null)), 380);
-  EXPECT_FALSE(d.pickDate(w.Fecha, Variant(date(2019, 1, 1))));
+  d.cannotPickDate(w.Fecha, Variant(date(2019, 1, 1)));
   ASSERT_TRUE(d.pickDate(w.Fecha, Variant(date(2024, 3, 2))));
   w.Fecha.CheckBox(true);
   d.pickDate(w.Fecha, Variant(vb::Null));
@@ -248,7 +248,7 @@ TEST(UpDownAndToolbar, ArrowsStepTheBuddyAndButtonsReportTheirKey) {
   d.clickButton(w.tbr, "nuevo");
   d.clickButton(w.tbr, "negritas");
   d.clickButton(w.tbr, "negritas");
-  EXPECT_FALSE(d.clickButton(w.tbr, "sep"));
+  d.cannotClickButton(w.tbr, "sep");
   EXPECT_EQ(w.log, (std::vector<std::string>{"updn 12", "updn 24", "updn 12", "updn 60", "button nuevo 0",
                                              "button negritas 1", "button negritas 0"}));
 }

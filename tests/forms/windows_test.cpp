@@ -440,7 +440,7 @@ TEST(Closing, EndEndsAtOnceWithoutUnloadEvents) {
   EXPECT_EQ(w.unloads, 0);
   EXPECT_TRUE(d.openWindows().empty());
   EXPECT_TRUE(d.desktop().processEnded);
-  EXPECT_FALSE(d.click(instance<frm_record>().cmd_guardar));  // nothing runs any more
+  d.cannotClick(instance<frm_record>().cmd_guardar);  // nothing runs any more
   EXPECT_FALSE(instance<frm_record>().isLoaded());
 }
 
