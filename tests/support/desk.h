@@ -3,16 +3,21 @@
 // open on it, the login state as a successful sign-in leaves it, and a person at the headless
 // desktop. A window's test starts here:
 //
-//     class Cotizacion : public zen::testing::Desk {};
+//     class Autorizacion : public zen::testing::Desk {};
 //
-//     TEST_F(Cotizacion, ...) {
-//       agente({});                                    // LAURA's salesperson number 12
-//       unidad({.numinv2 = 1002, .agente = 12, .apartadaHace = 1, .diasApartado = 3});
-//       auto& w = forms::get<frm_cotiza>();
-//       w.Show();
-//       driver_.type(w.txt_folio, "1002\n");
-//       ...
+//     TEST_F(Autorizacion, AManagerWithTheRightAuthorisesTheSalesperson) {
+//       usuario({.id = "GTEVTAS", .password = "gerente1", .nivel = 3, .derechos = {994}});
+//       driver_.expectBox("No Tiene privilegios para realizar esta Operación...Codigo # 994",
+//                         forms::vbInformation);
+//       driver_.onModal<frm_autoriza>([&](frm_autoriza& a) {
+//         driver_.type(a.txt_Usuario, "GTEVTAS");
+//         driver_.type(a.txt_contraseña, "gerente1\n");
+//       });
+//       EXPECT_TRUE(Publico::ValidaPrivilegio(994, "CANCELA EL PLAN 57"));
+//       EXPECT_EQ(valor("SELECT usuario FROM g_bitacoras"), "GTEVTAS");
+//     }
 //
+// Builders take designated initialisers in the order the struct declares its members.
 // A fixture deriving from Desk may change `empresa_` and `usuario_` in its constructor; SetUp
 // inserts them and signs that user in. `entra` signs another user in.
 #include <gtest/gtest.h>
