@@ -174,4 +174,22 @@ TEST_F(PricePicker, AnInactiveListAfterAnOpenOneLeavesNothingToHandBack) {
   EXPECT_EQ(Publico::vg_PrecioOtro, 0);
 }
 
+TEST_F(PricePicker, APriceBeyondWholePesosOfTheHandBackChangesNeither) {
+  exec("UPDATE v_preclist_p SET potro = 2147483648 WHERE numlist = 5 AND paquete = 'L'");
+  Publico::vg_PrecioVenta = 7;
+  Publico::vg_PrecioOtro = 8;
+  abre("15/03/2019", [this](frm_Precios& w) {
+    driver_.dblClickCell(w.TDBGrid1, 0, 1);
+    driver_.click(w.opt_precio[7]);
+    driver_.expectBox("Ocurrió el siguiente Error: Overflow", forms::vbCritical);
+    driver_.click(w.cmd_precios[0]);
+    EXPECT_TRUE(w.isLoaded());
+    driver_.click(w.opt_precio[6]);
+    driver_.click(w.cmd_precios[0]);
+  });
+  EXPECT_TRUE(forms::instance<frm_Precios>().Seleccionado);
+  EXPECT_EQ(Publico::vg_PrecioVenta, 232500);
+  EXPECT_EQ(Publico::vg_PrecioOtro, 250000);
+}
+
 }  // namespace

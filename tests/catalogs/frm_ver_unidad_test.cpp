@@ -181,6 +181,22 @@ TEST_F(UnitPicker, UsedUnitsComeFromAnyWarehouse) {
     EXPECT_EQ(series(w), (std::vector<std::string>{"KNAFK411AK5050501", "KNAFK411AK5050503"}));
     driver_.close(w);
   });
+  // A used unit names no salesperson of its reservation: reserved, it passes only a plan
+  // without one.
+  abre("USADO", 12, [this](frm_ver_unidad& w) {
+    driver_.type(w.txt_catalogos, "AK5050503\n");
+    driver_.choose(w.lst_unidad, 0);
+    driver_.expectBox("La Unidad está Apartada. No Procede la Toma de Inventario!", forms::vbCritical);
+    driver_.dblClick(w.lst_unidad);
+    driver_.close(w);
+  });
+  EXPECT_TRUE(editor_.empty());
+  abre("USADO", 0, [this](frm_ver_unidad& w) {
+    driver_.type(w.txt_catalogos, "AK5050503\n");
+    driver_.choose(w.lst_unidad, 0);
+    driver_.dblClick(w.lst_unidad);
+  });
+  EXPECT_EQ(campoSerie_, "KNAFK411AK5050503");
 }
 
 TEST_F(UnitPicker, AUnitIsRefusedByItsStateOrCostBeforeTheEditorSeesIt) {
