@@ -1,5 +1,5 @@
-// The sales desk: Qt starts, the Qt desktop is installed and Main runs; the program then lives in
-// its windows until the last one closes or End runs.
+// The sales desk: Qt starts, the Qt desktop is installed, the areas register their windows and
+// Main runs; the program then lives in its windows until the last one closes or End runs.
 //
 // `zentrolia --snapshot FILE.png` starts the same way, then writes a picture of the window in
 // front to FILE.png, prints what that window shows (one control a line) and stops: the pictures
@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ventanas.h"
 #include "core/main.h"
 #include "platform/forms/forms.h"
 #include "platform/qtview/qt_desktop.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   qtview::QtDesktop& desktop = *installed;
   forms::installDesktop(std::move(installed));
 
+  app::RegistraVentanas();
   desktop.run([] { Main(); });
   const int result = snapshotFile.isEmpty() ? desktop.exec() : snapshot(desktop, snapshotFile);
 

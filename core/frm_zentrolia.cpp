@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 
+#include "core/aviso.h"
 #include "core/frm_about.h"
 #include "core/frm_creportes.h"
 #include "core/frm_menurep.h"
@@ -32,12 +33,8 @@ constexpr std::uint8_t kCarpetaCrm = 9;
 
 // A step of the load: a database error is told and the load goes on.
 template <class Paso>
-void paso(Paso&& p) {
-  try {
-    p();
-  } catch (const std::exception& e) {
-    core::MuestraErrorOcurrido(e);
-  }
+void paso(Paso p) {
+  core::Protegido(std::move(p))();
 }
 
 void moduloZentrolia() { Publico::vg_Modulo = "D"; }
@@ -73,7 +70,7 @@ frm_Zentrolia::frm_Zentrolia() : MDIForm("frm_Zentrolia") {
   ss_ok.add(1, ss_impresoras, "Salir").place(1, 1);
   // Choosing a printer makes it the process's current printer: the first one with that name.
   cbo_impresoras.Click = [this] { Vizavaz_var::EligeImpresora(cbo_impresoras.Text()); };
-  ss_ok.Click = [this](int index, int value) {
+  ss_ok.Click = core::Protegido([this](int index, int value) {
     if (value == 0) return;
     ss_ok[index].Value(false);
     ss_impresoras.Visible(false);
@@ -82,7 +79,7 @@ frm_Zentrolia::frm_Zentrolia() : MDIForm("frm_Zentrolia") {
       return;
     }
     Preliminar();
-  };
+  });
 
   // ---- Preview panel.
   ssimprime.grid(1, 6).Visible(false).place(0, 1);
@@ -97,52 +94,53 @@ frm_Zentrolia::frm_Zentrolia() : MDIForm("frm_Zentrolia") {
 
   // ---- The menu commands.
   using A = Agente;
+  using Z = frm_Zentrolia;
   comandos_ = {
-      {&DC06, true, false, A::Ninguna, nullptr, nullptr},
-      {&DC07, true, false, A::Ninguna, nullptr, nullptr},
-      {&DC08, true, false, A::Ninguna, nullptr, nullptr},
-      {&DC09, true, false, A::Ninguna, nullptr, nullptr},
-      {&DC10, true, false, A::Ninguna, nullptr, nullptr},
-      {&DC11, true, false, A::Ninguna, nullptr, nullptr},
-      {&DC12, true, false, A::Ninguna, nullptr, nullptr},
-      {&DC01, false, false, A::Ninguna, nullptr, nullptr},
-      {&DC02, false, false, A::Ninguna, nullptr, nullptr},
-      {&DC03, false, false, A::Ninguna, nullptr, nullptr},
-      {&DC04, false, false, A::Ninguna, nullptr, nullptr},
-      {&DC05, false, false, A::Ninguna, nullptr, nullptr},
-      {&DM06, true, true, A::B, nullptr, nullptr},
-      {&DM09, true, true, A::B, nullptr, nullptr},
-      {&DM10, true, true, A::B, nullptr, nullptr},
-      {&mnu_crm_rep, false, false, A::Ninguna, nullptr, &frm_Zentrolia::ReportesCrm},
-      {&DM02, false, true, A::A, nullptr, nullptr},
-      {&DM11, false, false, A::C, nullptr, nullptr},
-      {&DR05, false, false, A::Ninguna, nullptr, nullptr},
-      {&DM03, false, false, A::C, nullptr, nullptr},
-      {&DR06, false, false, A::Ninguna, nullptr, nullptr},
-      {&DR07, false, false, A::Ninguna, nullptr, nullptr},
-      {&DR10, false, false, A::Ninguna, nullptr, nullptr},
-      {&DM07, false, true, A::Ninguna, nullptr, nullptr},
-      {&DM08, false, false, A::Ninguna, nullptr, nullptr},
-      {&DM12, true, true, A::Ninguna, nullptr, nullptr},
-      {&DM16, true, false, A::Ninguna, nullptr, nullptr},
-      {&DM13, true, true, A::Ninguna, nullptr, nullptr},
-      {&DM14, true, false, A::Ninguna, nullptr, nullptr},
-      {&DM04, false, false, A::Ninguna, nullptr, nullptr},
-      {&DM05, false, false, A::Ninguna, nullptr, nullptr},
-      {&DM15, true, false, A::Ninguna, nullptr, nullptr},
-      {&DR09, false, false, A::Ninguna, nullptr, &frm_Zentrolia::ReportesAdicionales},
-      {&DR11, false, false, A::Ninguna, reportesAuditoria, &frm_Zentrolia::ReportesAuditoria},
-      {&MisReportes, false, false, A::Ninguna, misReportes, &frm_Zentrolia::AbreMisReportes},
-      {&mnu_manual, false, false, A::Ninguna, nullptr, nullptr},
-      {&mnu_avisos, false, false, A::Ninguna, moduloZentrolia, nullptr},
-      {&mnu_actualizapermisos, false, false, A::Ninguna, nullptr, &frm_Zentrolia::ActualizaPermisos},
-      {&mnu_usuario, false, false, A::Ninguna, nullptr, nullptr},
-      {&mnu_carta, true, false, A::Ninguna, moduloZentrolia, nullptr},
-      {&mnu_about, false, false, A::Ninguna, nullptr, &frm_Zentrolia::AcercaDe},
-      {&mnu_salir, false, false, A::Ninguna, nullptr, &frm_Zentrolia::Salir},
+      {.item = &DC06, .guardado = true},
+      {.item = &DC07, .guardado = true},
+      {.item = &DC08, .guardado = true},
+      {.item = &DC09, .guardado = true},
+      {.item = &DC10, .guardado = true},
+      {.item = &DC11, .guardado = true},
+      {.item = &DC12, .guardado = true},
+      {.item = &DC01},
+      {.item = &DC02},
+      {.item = &DC03},
+      {.item = &DC04},
+      {.item = &DC05},
+      {.item = &DM06, .guardado = true, .reidentifica = true, .revision = A::Activo},
+      {.item = &DM09, .guardado = true, .reidentifica = true, .revision = A::Activo},
+      {.item = &DM10, .guardado = true, .reidentifica = true, .revision = A::Activo},
+      {.item = &mnu_crm_rep, .propia = &Z::ReportesCrm},
+      {.item = &DM02, .reidentifica = true, .revision = A::ActivoConNumero},
+      {.item = &DM11, .revision = A::Registrado},
+      {.item = &DR05},
+      {.item = &DM03, .revision = A::Registrado},
+      {.item = &DR06},
+      {.item = &DR07},
+      {.item = &DR10},
+      {.item = &DM07, .reidentifica = true},
+      {.item = &DM08},
+      {.item = &DM12, .guardado = true, .reidentifica = true},
+      {.item = &DM16, .guardado = true},
+      {.item = &DM13, .guardado = true, .reidentifica = true},
+      {.item = &DM14, .guardado = true},
+      {.item = &DM04},
+      {.item = &DM05},
+      {.item = &DM15, .guardado = true},
+      {.item = &DR09, .propia = &Z::ReportesAdicionales},
+      {.item = &DR11, .variables = reportesAuditoria, .propia = &Z::ReportesAuditoria},
+      {.item = &MisReportes, .variables = misReportes, .propia = &Z::AbreMisReportes},
+      {.item = &mnu_manual},
+      {.item = &mnu_avisos, .variables = moduloZentrolia},
+      {.item = &mnu_actualizapermisos, .propia = &Z::ActualizaPermisos},
+      {.item = &mnu_usuario},
+      {.item = &mnu_carta, .guardado = true, .variables = moduloZentrolia},
+      {.item = &mnu_about, .propia = &Z::AcercaDe},
+      {.item = &mnu_salir, .propia = &Z::Salir},
   };
   for (std::size_t i = 0; i < comandos_.size(); ++i) {
-    comandos_[i].item->Click = [this, i] { Ejecuta(comandos_[i]); };
+    comandos_[i].item->Click = core::Protegido([this, i] { Ejecuta(comandos_[i]); });
   }
 }
 
@@ -206,8 +204,7 @@ void frm_Zentrolia::DeshabilitaSinVentana() {
 
 void frm_Zentrolia::ActualizaPermisos() {
   Carga_Permisos();
-  forms::MsgBox("Se actualizaron los Permisos del usuario: " + vb::UCase(Publico::vg_Usuario),
-                forms::vbInformation | forms::vbOKOnly, forms::kTituloMensajes);
+  Publico::Aviso("Se actualizaron los Permisos del usuario: " + vb::UCase(Publico::vg_Usuario), forms::vbInformation);
 }
 
 // ---- Start-up housekeeping.
@@ -250,51 +247,47 @@ void frm_Zentrolia::Planes_Vencidos() {
 // ---- The menu commands.
 
 void frm_Zentrolia::Ejecuta(const Comando& comando) {
-  try {
-    if (comando.guardado && vg_VentanaAbierta) return;
-    if (comando.reidentifica) {
-      forms::get<frm_Usuario>().Show(forms::vbModal);
-      if (!Publico::vg_Identificado) return;
-    }
-    if (!RevisaAgente(comando.revision)) return;
-    if (comando.propia) {
-      if (comando.variables) comando.variables();
-      (this->*comando.propia)();
-      return;
-    }
-    const VentanasMenu::Abre* abre = VentanasMenu::Busca(comando.item->Name());
-    if (!abre) return;
-    if (comando.variables) comando.variables();
-    (*abre)();
-  } catch (const std::exception& e) {
-    core::MuestraErrorOcurrido(e);
+  if (comando.guardado && vg_VentanaAbierta) return;
+  if (comando.reidentifica) {
+    forms::get<frm_Usuario>().Show(forms::vbModal);
+    if (!Publico::vg_Identificado) return;
   }
+  if (!RevisaAgente(comando.revision)) return;
+  if (comando.propia) {
+    if (comando.variables) comando.variables();
+    (this->*comando.propia)();
+    return;
+  }
+  const VentanasMenu::Abre* abre = VentanasMenu::Busca(comando.item->Name());
+  if (!abre) return;
+  if (comando.variables) comando.variables();
+  (*abre)();
 }
 
 bool frm_Zentrolia::RevisaAgente(Agente revision) {
   if (revision == Agente::Ninguna) return true;
   const bool encontrado = agente_.Trae_usuario(Publico::vg_Usuario);
   auto informa = [](const char* texto) {
-    forms::MsgBox(texto, forms::vbInformation | forms::vbOKOnly, forms::kTituloMensajes);
+    Publico::Aviso(texto, forms::vbInformation);
     return false;
   };
   auto bloqueado = [this] {
-    forms::MsgBox("Su clave de Agente " + std::to_string(agente_.nume) +
-                      " está Bloqueado. Consulte con su Administrador de Sistemas",
-                  forms::vbCritical | forms::vbOKOnly, forms::kTituloMensajes);
+    Publico::Aviso("Su clave de Agente " + std::to_string(agente_.nume) +
+                       " está Bloqueado. Consulte con su Administrador de Sistemas",
+                   forms::vbCritical);
     return false;
   };
   switch (revision) {
-    case Agente::A:
+    case Agente::ActivoConNumero:
       if (!encontrado) return informa("No esta registrado como agente");
       if (agente_.nume == 0) return informa("Agente No Configurado....Consulte al Administrador");
       if (agente_.Status != "A") return bloqueado();
       return true;
-    case Agente::B:
+    case Agente::Activo:
       if (!encontrado) return informa("Agente No Configurado....Consulte al Administrador");
       if (agente_.Status != "A") return bloqueado();
       return true;
-    case Agente::C:
+    case Agente::Registrado:
       if (!encontrado) return informa("No esta registrado como agente");
       return true;
     case Agente::Ninguna:
@@ -329,14 +322,10 @@ void frm_Zentrolia::Salir() { Unload(); }
 
 // ---- The report routine's preview.
 
+// A failure of the report's data or of the program closes the preview; the guard of the printer
+// panel's buttons reports it and the window goes on.
 void frm_Zentrolia::Preliminar() {
-  try {
-    Vizavaz_var::ImprimeReporte(Publico::vg_ReportePendiente, Publico::vg_VentanaVisible, nullptr, *this);
-  } catch (const std::exception& e) {
-    // A failure of the report's data or of the program: the preview is closed and the window
-    // goes on.
-    core::MuestraErrorOcurrido(e);
-  }
+  Vizavaz_var::ImprimeReporte(Publico::vg_ReportePendiente, Publico::vg_VentanaVisible, nullptr, *this);
 }
 
 forms::Form& frm_Zentrolia::VentanaReportes() { return forms::get<frm_creportes>(); }

@@ -122,15 +122,24 @@ class frm_Zentrolia : public forms::MDIForm, public Vizavaz_var::PanelReportes {
   void ProcesaEventos() override;
 
  private:
-  // How an item's command runs; see the class comment.
-  enum class Agente { Ninguna, A, B, C };
+  // The salesperson check of an item, on the user's v_agente row (each refusal is a message box):
+  enum class Agente {
+    Ninguna,          // no check
+    ActivoConNumero,  // a row ("No esta registrado como agente"), a number other than 0
+                      // ("Agente No Configurado....") and status "A" (blocked otherwise)
+    Activo,           // a row ("Agente No Configurado....") and status "A" (blocked otherwise)
+    Registrado,       // a row ("No esta registrado como agente")
+  };
+  // How an item's command runs; see the class comment. A row of the table names what differs
+  // from these defaults.
   struct Comando {
-    forms::Menu* item;
-    bool guardado;         // does nothing while vg_VentanaAbierta is set
-    bool reidentifica;     // frm_Usuario first; goes on only when vg_Identificado
-    Agente revision;       // the salesperson check
-    void (*variables)();   // shared variables set before the window opens; may be null
-    void (frm_Zentrolia::*propia)();  // the core's own command; null: the window an area registered
+    forms::Menu* item = nullptr;
+    bool guardado = false;              // does nothing while vg_VentanaAbierta is set
+    bool reidentifica = false;          // frm_Usuario first; goes on only when vg_Identificado
+    Agente revision = Agente::Ninguna;  // the salesperson check
+    void (*variables)() = nullptr;      // shared variables set before the window opens
+    // The core's own command; null: the window an area registered.
+    void (frm_Zentrolia::*propia)() = nullptr;
   };
 
   void Carga_Permisos();

@@ -42,13 +42,15 @@ void AgregaSQL(std::string_view linea) {
   }
 }
 
-void EjecutaSQL(std::string_view texto) {
+void EjecutaSQL(std::string_view texto) { EjecutaSQL(texto, {}); }
+
+void EjecutaSQL(std::string_view texto, const db::Params& valores) {
   Cursor& c = cursor();
   c.pending += texto;
   if (c.pending.empty()) return;
   try {
     // The earlier result set is replaced only by a successful run.
-    db::Resultset fresh = Publico::vg_Conexion->openResultset(c.pending, {}, db::CursorType::ForwardOnly);
+    db::Resultset fresh = Publico::vg_Conexion->openResultset(c.pending, valores, db::CursorType::ForwardOnly);
     c.result = std::move(fresh);
     c.open = true;
     c.beforeFirst = true;

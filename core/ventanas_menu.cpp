@@ -32,6 +32,14 @@ const AbrePlanesVencidos* PlanesVencidos() {
   return registro().planesVencidos ? &registro().planesVencidos : nullptr;
 }
 
+std::vector<std::string> Registrados() {
+  std::vector<std::string> items;
+  for (const auto& [item, abre] : registro().items) {
+    if (abre) items.push_back(item);
+  }
+  return items;
+}
+
 void Olvida() { registro() = Registro{}; }
 
 }  // namespace VentanasMenu

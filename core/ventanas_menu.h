@@ -46,6 +46,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace VentanasMenu {
 
@@ -60,6 +61,8 @@ void RegistraPlanesVencidos(AbrePlanesVencidos abre);
 // The window of `item` (a menu item's name, exact case); null when none is registered.
 const Abre* Busca(std::string_view item);
 const AbrePlanesVencidos* PlanesVencidos();
+// The items that have a window registered, in name order.
+std::vector<std::string> Registrados();
 
 // Forgets every registration (tests).
 void Olvida();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <system_error>
 #include <type_traits>
 
 #include "platform/forms/desktop.h"
@@ -77,6 +79,42 @@ std::string numberText(const vb::Variant& v, const std::string& pattern) {
   return vb::Format(v, pattern);
 }
 
+// A plain decimal ("-1500.10", "7", ".5": sign, digits, point) whose value has at most four
+// decimals, as the Currency it is exactly; nothing for any other text or beyond Currency's range.
+std::optional<vb::Currency> exactAmount(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  std::size_t digits = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++digits;
+  std::size_t decimals = 0;
+  if (i < text.size() && text[i] == '.') {
+    std::size_t zeros = 0;  // trailing zeros add no decimal to the value
+    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      ++digits;
+      zeros = text[i] == '0' ? zeros + 1 : 0;
+      ++decimals;
+    }
+    decimals -= zeros;
+  }
+  if (i != text.size() || digits == 0 || decimals > 4) return std::nullopt;
+  return vb::Currency::parse(text);
+}
+
+// A number as the box holds it: a Currency when its shortest decimal form has at most four
+// decimals and fits, else the Double itself.
+vb::Variant amountOf(double d) {
+  if (!std::isfinite(d) || std::fabs(d) >= 1e15) return vb::Variant(d);
+  char buffer[64];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::fixed);
+  if (r.ec != std::errc()) return vb::Variant(d);
+  if (auto c = exactAmount(std::string_view(buffer, static_cast<std::size_t>(r.ptr - buffer)))) {
+    return vb::Variant(*c);
+  }
+  return vb::Variant(d);
+}
+
+// The number a text shows: thousands commas, dollar signs and blanks ignored; read exactly when
+// it is a plain decimal, else as Val reads it; Null for nothing.
 vb::Variant parseNumber(std::string_view text) {
   std::string cleaned;
   for (char c : text) {
@@ -84,7 +122,8 @@ vb::Variant parseNumber(std::string_view text) {
     cleaned += c;
   }
   if (cleaned.empty()) return vb::Variant(vb::Null);
-  return vb::Variant(vb::Val(cleaned));
+  if (auto c = exactAmount(cleaned)) return vb::Variant(*c);
+  return amountOf(vb::Val(cleaned));
 }
 
 // The picker's custom format letters in the pattern letters of Format.
@@ -536,9 +575,18 @@ NumberBox& NumberBox::Value(const vb::Variant& v) {
     store(vb::Variant(vb::Null));
     return *this;
   }
-  const double d = v.ifString() ? vb::Val(*v.ifString()) : v.toDouble();
+  vb::Variant next;
+  if (v.type() == vb::VarType::Currency) {
+    next = v;
+  } else if (const std::string* text = v.ifString()) {
+    const auto exact = exactAmount(vb::Trim(*text));
+    next = exact ? vb::Variant(*exact) : amountOf(vb::Val(*text));
+  } else {
+    next = amountOf(v.toDouble());
+  }
+  const double d = next.toDouble();
   if (d < s_.minValue || d > s_.maxValue) invalidValue();
-  store(vb::Variant(d));
+  store(std::move(next));
   return *this;
 }
 
@@ -561,7 +609,7 @@ bool NumberBox::ValueIsNull() const {
 NumberBox& NumberBox::ValueIsNull(bool v) {
   touch();
   if (v) store(vb::Variant(vb::Null));
-  else if (s_.value.isNull()) store(vb::Variant(0.0));
+  else if (s_.value.isNull()) store(vb::Variant(vb::Currency()));
   return *this;
 }
 
@@ -618,7 +666,7 @@ void NumberBox::onLostFocus() {
   if (!s_.value.isNull()) {
     const double d = s_.value.toDouble();
     const double clamped = std::clamp(d, s_.minValue, s_.maxValue);
-    if (clamped != d) store(vb::Variant(clamped));
+    if (clamped != d) store(amountOf(clamped));
   }
   changed(Prop::Text);
 }
@@ -626,7 +674,7 @@ void NumberBox::onLostFocus() {
 // Each change of the typed text raises Change, as a text box does.
 void NumberBox::editedText() {
   vb::Variant v = parseNumber(s_.editText);
-  if (s_.editText == "-" || s_.editText == "." || s_.editText == "-.") v = vb::Variant(0.0);
+  if (s_.editText == "-" || s_.editText == "." || s_.editText == "-.") v = vb::Variant(vb::Currency());
   s_.value = v;
   changed(Prop::Value);
   ev().Change(Index());

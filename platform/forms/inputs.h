@@ -148,8 +148,14 @@ class DTPicker : public Widget<DTPicker, DTPickerState>, public DTPickerEvents {
 };
 
 // ---- NumberBox (TDBNumber).
+// The value is the amount exactly as typed or set: a number whose value has at most four
+// decimals is held as a Currency ("1,500.10" is 1500.1 to the last digit, and so are sums and
+// products of it through Currency); one with more decimals, or beyond Currency's range
+// (±922,337,203,685,477.5807), is held as a Double, rounded as Doubles are. A Currency set by
+// code is kept as it is; Doubles and whole numbers set by code are held as Currency when their
+// shortest decimal form has at most four decimals.
 struct NumberBoxState {
-  vb::Variant value = vb::Variant(0.0);  // a number, or Null
+  vb::Variant value = vb::Variant(vb::Currency());  // a Currency, a Double, or Null
   std::string format;                    // while editing
   std::string displayFormat;             // otherwise
   double minValue = -99999999999.0;
@@ -172,13 +178,16 @@ class NumberBox : public Widget<NumberBox, NumberBoxState>, public NumberBoxEven
   using Events = NumberBoxEvents;
   NumberBox(Host host, std::string name, std::string displayFormat = {});
 
+  // A Currency or a Double (see above), or Null when the box is empty.
   vb::Variant Value() const;
-  // Raises Change when it changes; vb::Error 380 outside MinValue..MaxValue.
+  // Raises Change when it changes; vb::Error 380 outside MinValue..MaxValue. A text is read as
+  // Val reads it ("12abc" is 12).
   NumberBox& Value(const vb::Variant& v);
   bool ValueIsNull() const;
   NumberBox& ValueIsNull(bool v);
   std::string Text() const;
-  // Reads the number from the text ("1,500.00", "$25", "" for Null).
+  // Reads the number from the text, thousands commas, dollar signs and blanks ignored
+  // ("1,500.00", "$25", " -7 ", "" for Null).
   NumberBox& Text(std::string_view v);
   const std::string& Format() const;
   NumberBox& Format(std::string v);

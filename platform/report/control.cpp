@@ -43,7 +43,7 @@ int ReportControl::PrintReport() {
   try {
     Action(1);
   } catch (const Error& e) {
-    forms::MsgBox(e.what(), forms::vbCritical, forms::kTituloMensajes);
+    forms::MsgBox(e.what(), forms::vbCritical, environment().messageTitle);
     return e.number();
   }
   return 0;
@@ -76,7 +76,8 @@ void ReportControl::run() {
     auto field = parseParameterField(text);
     if (!field)
       throw Error(ErrorKind::ParameterInvalid, "El parámetro «" + text + "» no tiene la forma nombre;valor;true");
-    inputs.parameters.push_back(std::move(*field));
+    (field->current ? inputs.parameters : inputs.proposedParameters).emplace_back(std::move(field->name),
+                                                                                 std::move(field->value));
   }
   for (const std::string& text : s_.formulas) {
     if (text.empty()) continue;

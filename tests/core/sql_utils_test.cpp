@@ -5,6 +5,7 @@
 #include "core/login_state.h"
 #include "platform/db/connection.h"
 #include "platform/forms/testing/driver.h"
+#include "platform/vb/strings.h"
 #include "tests/support/test_database.h"
 
 using namespace SQL_utils;
@@ -160,6 +161,91 @@ TEST_F(CursorLayer, StatementsWithoutRowsRunTheSameWay) {
   EjecutaSQL("UPDATE agentes SET nombre = " + CadenaSQL("Ana María") + " WHERE nume = 1");
   EXPECT_FALSE(SiguienteRenglon());
   EXPECT_EQ(database_.scalar("SELECT nombre FROM agentes WHERE nume = 1"), "Ana María");
+}
+
+TEST_F(CursorLayer, BoundValuesFillTheDollarPlacesOfThePendingText) {
+  AgregaSQL("SELECT nombre FROM agentes");
+  AgregaSQL("WHERE nume = $1");
+  EjecutaSQL(" OR nombre = $2 ORDER BY nume", {1, "o'brien"});  // citext: any case
+  EXPECT_EQ(vg_SQL(), "");
+  EXPECT_EQ(readAll(1), "Ana,O'Brien");
+  EXPECT_TRUE(driver_.boxes().empty());
+}
+
+TEST_F(CursorLayer, BoundTextsReachTheDatabaseAsTheyStand) {
+  database_.exec("CREATE TABLE notas (id int PRIMARY KEY, texto text)");
+  const std::string textos[] = {
+      "O'Brien",
+      "''",
+      "C:\\ruta\\nueva\\",
+      "\\'; DELETE FROM agentes; --",
+      "x' OR '1'='1",
+      std::string(10'000, 'z') + "'",
+      "Peña Ñúñez, güero — ¿Camión?",
+      "",  // the empty text is a text, not null
+  };
+  int id = 0;
+  for (const std::string& texto : textos) {
+    SCOPED_TRACE(texto.substr(0, 40));
+    AgregaSQL("INSERT INTO notas (id, texto)");
+    EjecutaSQL("VALUES ($1, $2)", {++id, texto});
+    EXPECT_EQ(database_.scalar("SELECT texto FROM notas WHERE id = " + std::to_string(id)), texto);
+
+    AgregaSQL("SELECT id, texto, length(texto) FROM notas WHERE texto = $1");
+    EjecutaSQL("", {texto});
+    ASSERT_TRUE(SiguienteRenglon());
+    EXPECT_EQ(Campo(1), std::to_string(id));
+    EXPECT_EQ(Campo(2), texto);
+    EXPECT_EQ(Campo(3), std::to_string(vb::Len(texto)));
+    EXPECT_FALSE(SiguienteRenglon());
+  }
+  EXPECT_EQ(database_.scalar("SELECT count(*) FROM agentes"), "3");
+  EXPECT_TRUE(driver_.boxes().empty());
+}
+
+TEST_F(CursorLayer, NullBindsTheSqlNull) {
+  AgregaSQL("UPDATE agentes SET nombre = $1, alta = $2, saldo = $3 WHERE nume = $4");
+  EjecutaSQL("", {vb::Null, vb::Variant(), vb::Null, 1});
+  EXPECT_EQ(database_.scalar("SELECT count(*) FROM agentes WHERE nume = 1 AND nombre IS NULL AND alta IS NULL"
+                             " AND saldo IS NULL"),
+            "1");
+  EjecutaSQL("SELECT $1::text IS NULL, $2::text IS NULL", {vb::Null, ""});
+  ASSERT_TRUE(SiguienteRenglon());
+  EXPECT_EQ(Campo(1), "True");
+  EXPECT_EQ(Campo(2), "False");
+}
+
+TEST_F(CursorLayer, ARefusedBoundStatementShowsTheSameBoxAndDropsThePendingText) {
+  struct Case {
+    const char* what;
+    std::string pending;
+    db::Params valores;
+    std::string inTheBox;
+  };
+  const Case cases[] = {
+      {"a value the column cannot take", "SELECT nombre FROM agentes WHERE nume = $1", {"uno"}, "\"uno\""},
+      {"a place without a value", "SELECT nombre FROM agentes WHERE nume = $1 OR nume = $2", {1}, "requires 2"},
+      {"two statements", "SELECT $1::int; SELECT 2", {1}, "cannot insert multiple commands"},
+      {"a text with the NUL character", "SELECT $1::text", {std::string("a\0b", 3)}, "NUL"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EjecutaSQL("SELECT nume FROM agentes ORDER BY nume");
+    ASSERT_TRUE(SiguienteRenglon());
+    AgregaSQL(c.pending);
+    const std::size_t antes = driver_.boxes().size();
+    driver_.answer(forms::vbOK);
+    EjecutaSQL("", c.valores);
+    ASSERT_EQ(driver_.boxes().size(), antes + 1);
+    const auto& box = driver_.boxes().back();
+    EXPECT_EQ(box.title, "Zentrolia");
+    EXPECT_EQ(box.style, forms::vbOKOnly);
+    EXPECT_EQ(box.prompt.rfind("\r\n", 0), 0u) << box.prompt;
+    EXPECT_NE(box.prompt.find(c.inTheBox), std::string::npos) << box.prompt;
+    EXPECT_EQ(vg_SQL(), "");
+    EXPECT_FALSE(vg_CursorAbierto());
+    EXPECT_FALSE(SiguienteRenglon());
+  }
 }
 
 TEST(CursorLayerWithoutConnection, ANeverOpenedConnectionShowsTheErrorBox) {

@@ -1,0 +1,7 @@
+#include "catalogs/ventanas.h"
+
+namespace catalogs {
+
+void RegistraVentanas() {}
+
+}  // namespace catalogs

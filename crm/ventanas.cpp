@@ -1,0 +1,7 @@
+#include "crm/ventanas.h"
+
+namespace crm {
+
+void RegistraVentanas() {}
+
+}  // namespace crm

@@ -1,0 +1,7 @@
+#include "customers/ventanas.h"
+
+namespace customers {
+
+void RegistraVentanas() {}
+
+}  // namespace customers

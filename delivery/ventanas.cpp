@@ -1,0 +1,7 @@
+#include "delivery/ventanas.h"
+
+namespace delivery {
+
+void RegistraVentanas() {}
+
+}  // namespace delivery

@@ -1,0 +1,7 @@
+#include "identification/ventanas.h"
+
+namespace identification {
+
+void RegistraVentanas() {}
+
+}  // namespace identification

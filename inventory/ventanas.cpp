@@ -1,0 +1,7 @@
+#include "inventory/ventanas.h"
+
+namespace inventory {
+
+void RegistraVentanas() {}
+
+}  // namespace inventory

@@ -1,0 +1,7 @@
+#include "personnel/ventanas.h"
+
+namespace personnel {
+
+void RegistraVentanas() {}
+
+}  // namespace personnel

@@ -1,0 +1,7 @@
+#include "plan/ventanas.h"
+
+namespace plan {
+
+void RegistraVentanas() {}
+
+}  // namespace plan

@@ -1,0 +1,7 @@
+#include "prospects/ventanas.h"
+
+namespace prospects {
+
+void RegistraVentanas() {}
+
+}  // namespace prospects

@@ -1,0 +1,7 @@
+#include "quotes/ventanas.h"
+
+namespace quotes {
+
+void RegistraVentanas() {}
+
+}  // namespace quotes

@@ -1,0 +1,10 @@
+#pragma once
+// The area's start-up, the place where it installs the opener through which the prospect windows
+// show a prospect's quotation list (the area has no menu item). The program runs it once, before
+// Main (app/ventanas.h).
+
+namespace quotes {
+
+void RegistraVentanas();
+
+}  // namespace quotes

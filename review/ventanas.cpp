@@ -1,0 +1,7 @@
+#include "review/ventanas.h"
+
+namespace review {
+
+void RegistraVentanas() {}
+
+}  // namespace review

@@ -1,0 +1,7 @@
+#include "services/ventanas.h"
+
+namespace services {
+
+void RegistraVentanas() {}
+
+}  // namespace services
