@@ -1,13 +1,13 @@
 #include "customers/a_client.h"
 
-#include <array>
 #include <exception>
 
+#include "core/aviso.h"
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
 #include "core/publico.h"
+#include "platform/db/columns.h"
 #include "platform/db/connection.h"
-#include "platform/forms/msgbox.h"
 #include "platform/vb/strings.h"
 
 namespace {
@@ -18,15 +18,59 @@ std::string llaveLimpia(std::string_view clave) { return vb::RTrim(Publico::Limp
 
 std::string fechaTexto(const vb::Date& fecha) { return vb::Format(vb::Variant(fecha), "dd/mm/yyyy"); }
 
-// The columns of a_client in table order.
-constexpr std::array<std::string_view, 54> kColumnas = {
-    "clave",    "razon",      "abrev",      "direccio", "ciudad",   "cp",        "represen",   "puesto",
-    "fecalt",   "rfc",        "telofic",    "fax",      "zona",     "telcasa",   "e_civil",    "fech_nac",
-    "fech_mat", "sexo",       "nomconyu",   "fnac_con", "empre_cl", "dom_emp",   "giro_emp",   "profesio",
-    "stat",     "tipopers",   "aval",       "carapli",  "opcom_num1", "opcom_alf1", "opcom_pre1", "agente",
-    "prefijo",  "estado",     "colonia",    "apepat",   "apemat",   "nombre",    "autcre",     "calexp",
-    "nivmoro",  "numfirmas",  "claveant",   "numext",   "numint",   "pais",      "telcel",     "email",
-    "tarjeta",  "usuario",    "tipocliente", "adenda",  "notas",    "seguimiento"};
+using C = a_client;
+
+// Every column, in table order, as a load reads it: a Null text reads as "", a Null date,
+// Integer or follow-up flag leaves the property as it was.
+const db::Columns<a_client> kLectura{
+    {"clave", &C::Clave, db::NullAsEmpty},         {"razon", &C::Razon, db::NullAsEmpty},
+    {"abrev", &C::abrev, db::NullAsEmpty},         {"direccio", &C::Direccio, db::NullAsEmpty},
+    {"ciudad", &C::Ciudad, db::NullAsEmpty},       {"cp", &C::CP, db::NullAsEmpty},
+    {"represen", &C::represen, db::NullAsEmpty},   {"puesto", &C::PUESTO, db::NullAsEmpty},
+    {"fecalt", &C::fecalt, db::NullKeeps},         {"rfc", &C::RFC, db::NullAsEmpty},
+    {"telofic", &C::telofic, db::NullAsEmpty},     {"fax", &C::Fax, db::NullAsEmpty},
+    {"zona", &C::zona, db::NullAsEmpty},           {"telcasa", &C::telcasa, db::NullAsEmpty},
+    {"e_civil", &C::e_civil, db::NullAsEmpty},     {"fech_nac", &C::fech_nac, db::NullKeeps},
+    {"fech_mat", &C::fech_mat, db::NullKeeps},     {"sexo", &C::sexo, db::NullAsEmpty},
+    {"nomconyu", &C::nomconyu, db::NullAsEmpty},   {"fnac_con", &C::fnac_con, db::NullKeeps},
+    {"empre_cl", &C::empre_cl, db::NullAsEmpty},   {"dom_emp", &C::dom_emp, db::NullAsEmpty},
+    {"giro_emp", &C::giro_emp, db::NullAsEmpty},   {"profesio", &C::profesio, db::NullAsEmpty},
+    {"stat", &C::stat, db::NullAsEmpty},           {"tipopers", &C::tipopers, db::NullAsEmpty},
+    {"aval", &C::AVAL, db::NullAsEmpty},           {"carapli", &C::carapli, db::NullAsEmpty},
+    {"opcom_num1", &C::opcom_num1, db::NullKeeps}, {"opcom_alf1", &C::opcom_alf1, db::NullAsEmpty},
+    {"opcom_pre1", &C::opcom_pre1, db::NullAsEmpty}, {"agente", &C::agente, db::NullAsEmpty},
+    {"prefijo", &C::Prefijo, db::NullAsEmpty},     {"estado", &C::Estado, db::NullAsEmpty},
+    {"colonia", &C::Colonia, db::NullAsEmpty},     {"apepat", &C::apepat, db::NullAsEmpty},
+    {"apemat", &C::apemat, db::NullAsEmpty},       {"nombre", &C::Nombre, db::NullAsEmpty},
+    {"autcre", &C::autcre, db::NullAsEmpty},       {"calexp", &C::calexp, db::NullAsEmpty},
+    {"nivmoro", &C::nivmoro, db::NullKeeps},       {"numfirmas", &C::numfirmas, db::NullKeeps},
+    {"claveant", &C::claveant, db::NullAsEmpty},   {"numext", &C::NumExt, db::NullAsEmpty},
+    {"numint", &C::NumInt, db::NullAsEmpty},       {"pais", &C::Pais, db::NullAsEmpty},
+    {"telcel", &C::Telcel, db::NullAsEmpty},       {"email", &C::Email, db::NullAsEmpty},
+    {"tarjeta", &C::Tarjeta, db::NullAsEmpty},     {"usuario", &C::sUsuario, db::NullAsEmpty},
+    {"tipocliente", &C::TipoCliente, db::NullAsEmpty}, {"adenda", &C::Adenda, db::NullAsEmpty},
+    {"notas", &C::Notas, db::NullAsEmpty},         {"seguimiento", &C::Seguimiento, db::NullKeeps},
+};
+
+// The columns a save writes from the properties. Usuario is written too, with the signed-in
+// user; the twelve address and contact columns go to G_actual_datos_cliente; claveant is
+// written by nothing.
+const db::Columns<a_client> kEscritura{
+    {"clave", &C::Clave},           {"razon", &C::Razon},         {"abrev", &C::abrev},
+    {"represen", &C::represen},     {"puesto", &C::PUESTO},       {"fecalt", &C::fecalt},
+    {"rfc", &C::RFC},               {"fax", &C::Fax},             {"zona", &C::zona},
+    {"e_civil", &C::e_civil},       {"fech_nac", &C::fech_nac},   {"fech_mat", &C::fech_mat},
+    {"sexo", &C::sexo},             {"nomconyu", &C::nomconyu},   {"fnac_con", &C::fnac_con},
+    {"empre_cl", &C::empre_cl},     {"dom_emp", &C::dom_emp},     {"giro_emp", &C::giro_emp},
+    {"profesio", &C::profesio},     {"stat", &C::stat},           {"tipopers", &C::tipopers},
+    {"aval", &C::AVAL},             {"carapli", &C::carapli},     {"opcom_num1", &C::opcom_num1},
+    {"opcom_alf1", &C::opcom_alf1}, {"opcom_pre1", &C::opcom_pre1}, {"agente", &C::agente},
+    {"prefijo", &C::Prefijo},       {"apepat", &C::apepat},       {"apemat", &C::apemat},
+    {"nombre", &C::Nombre},         {"autcre", &C::autcre},       {"calexp", &C::calexp},
+    {"nivmoro", &C::nivmoro},       {"numfirmas", &C::numfirmas}, {"tarjeta", &C::Tarjeta},
+    {"tipocliente", &C::TipoCliente}, {"adenda", &C::Adenda},     {"notas", &C::Notas},
+    {"seguimiento", &C::Seguimiento},
+};
 
 }  // namespace
 
@@ -38,136 +82,23 @@ bool a_client::Trae(std::string_view strclave) {
                                              db::CursorType::ForwardOnly);
     encontrado = !(rs.bof() && rs.eof());
   } catch (const std::exception&) {
-    encontrado = false;
+    encontrado = false;  // a failed look-up answers as a missing customer
   }
   if (!encontrado) {
+    const std::string clave = Clave;
     const vb::Date hoy = Publico::vg_FechaServidor.dateOnly();
-    Razon.clear();
-    abrev.clear();
-    Direccio.clear();
-    Ciudad.clear();
-    CP.clear();
-    represen.clear();
-    PUESTO.clear();
-    fecalt = hoy;
-    RFC.clear();
-    telofic.clear();
-    Fax.clear();
-    zona.clear();
-    telcasa.clear();
-    e_civil.clear();
-    fech_nac = hoy;
-    fech_mat = hoy;
-    sexo.clear();
-    nomconyu.clear();
-    fnac_con = hoy;
-    empre_cl.clear();
-    dom_emp.clear();
-    giro_emp.clear();
-    profesio.clear();
-    stat.clear();
-    tipopers.clear();
-    AVAL.clear();
-    carapli.clear();
-    opcom_num1 = 0;
+    *this = a_client{};
+    Clave = clave;
+    fecalt = fech_nac = fech_mat = fnac_con = hoy;
     opcom_alf1 = vb::UCase(Publico::vg_Usuario);
     opcom_pre1 = "P";
-    agente.clear();
-    Prefijo.clear();
-    Estado.clear();
-    Colonia.clear();
-    apepat.clear();
-    apemat.clear();
-    Nombre.clear();
-    autcre.clear();
-    calexp.clear();
-    nivmoro = 0;
-    numfirmas = 0;
-    claveant.clear();
-    NumExt.clear();
-    NumInt.clear();
-    Pais.clear();
-    Telcel.clear();
-    Email.clear();
-    Tarjeta.clear();
-    sUsuario.clear();
-    TipoCliente.clear();
-    Adenda.clear();
-    Notas.clear();
     Seguimiento = "S";
     return false;
   }
-  // Texts read Null as ""; a date, an Integer or the follow-up flag that cannot be read (Null)
-  // leaves its property as it was.
-  auto texto = [&rs](std::string_view columna) { return Publico::ValidaNulo(rs.value(columna)); };
-  auto fecha = [&rs](std::string_view columna, vb::Date& destino) {
-    try {
-      destino = rs.value(columna).toDate();
-    } catch (const std::exception&) {
-    }
-  };
-  auto entero = [&rs](std::string_view columna, std::int16_t& destino) {
-    try {
-      destino = rs.value(columna).toInteger();
-    } catch (const std::exception&) {
-    }
-  };
-  Clave = texto("Clave");
-  Razon = texto("Razon");
-  abrev = texto("abrev");
-  Direccio = texto("Direccio");
-  Ciudad = texto("Ciudad");
-  CP = texto("CP");
-  represen = texto("represen");
-  PUESTO = texto("PUESTO");
-  fecha("fecalt", fecalt);
-  RFC = texto("RFC");
-  telofic = texto("telofic");
-  Fax = texto("Fax");
-  zona = texto("zona");
-  telcasa = texto("telcasa");
-  e_civil = texto("e_civil");
-  fecha("fech_nac", fech_nac);
-  fecha("fech_mat", fech_mat);
-  sexo = texto("sexo");
-  nomconyu = texto("nomconyu");
-  fecha("fnac_con", fnac_con);
-  empre_cl = texto("empre_cl");
-  dom_emp = texto("dom_emp");
-  giro_emp = texto("giro_emp");
-  profesio = texto("profesio");
-  stat = texto("stat");
-  tipopers = texto("tipopers");
-  AVAL = texto("AVAL");
-  carapli = texto("carapli");
-  entero("opcom_num1", opcom_num1);
-  opcom_alf1 = texto("opcom_alf1");
-  opcom_pre1 = texto("opcom_pre1");
-  agente = texto("agente");
-  Prefijo = texto("Prefijo");
-  Estado = texto("Estado");
-  Colonia = texto("Colonia");
-  apepat = texto("apepat");
-  apemat = texto("apemat");
-  Nombre = texto("Nombre");
-  autcre = texto("autcre");
-  calexp = texto("calexp");
-  entero("nivmoro", nivmoro);
-  entero("numfirmas", numfirmas);
-  claveant = texto("claveant");
-  NumExt = texto("NumExt");
-  NumInt = texto("NumInt");
-  Pais = texto("Pais");
-  Telcel = texto("Telcel");
-  Email = texto("Email");
-  Tarjeta = texto("Tarjeta");
-  sUsuario = texto("Usuario");
-  TipoCliente = texto("TipoCliente");
-  Adenda = texto("Adenda");
-  Notas = texto("Notas");
   try {
-    Seguimiento = rs.value("Seguimiento").toString();
+    kLectura.read(rs, *this);
   } catch (const std::exception&) {
+    // The row was found: what could not be read stays as it was.
   }
   return true;
 }
@@ -175,8 +106,8 @@ bool a_client::Trae(std::string_view strclave) {
 db::Resultset a_client::lista(std::string_view Campo, std::string_view str_valor) {
   std::string columna;
   const std::string buscada = vb::LCase(Campo);
-  for (std::string_view c : kColumnas)
-    if (c == buscada) columna = c;
+  for (const auto& c : kLectura.columns())
+    if (c.name() == buscada) columna = c.name();
   if (columna.empty())
     throw db::Error(db::ErrorKind::Usage, "La columna '" + std::string(Campo) + "' no existe en a_client");
   return Publico::vg_Conexion->openResultset("SELECT * FROM a_client WHERE CAST(" + columna +
@@ -227,8 +158,8 @@ bool a_client::existe_rfc(const vb::Variant& vrfc) {
   const std::string otro = rs.value("clave").toString();
   rs.close();
   if (otro == Clave) return false;
-  forms::MsgBox("El RFC Ya Existe en el Catalogo y Corresponde al Cliente: " + otro,
-                forms::vbInformation | forms::vbOKOnly, forms::kTituloMensajes);
+  Publico::Aviso("El RFC Ya Existe en el Catalogo y Corresponde al Cliente: " + otro,
+                 forms::vbInformation | forms::vbOKOnly);
   return true;
 }
 
@@ -262,47 +193,8 @@ void a_client::Guarda(std::string_view vtipo, std::int16_t iArea) {
     rs.addNew();
   else
     rs.edit();
-  rs.setValue("Clave", Clave);
-  rs.setValue("Razon", Razon);
-  rs.setValue("abrev", abrev);
-  rs.setValue("represen", represen);
-  rs.setValue("PUESTO", PUESTO);
-  rs.setValue("fecalt", fecalt);
-  rs.setValue("RFC", RFC);
-  rs.setValue("Fax", Fax);
-  rs.setValue("zona", zona);
-  rs.setValue("e_civil", e_civil);
-  rs.setValue("fech_nac", fechaTexto(fech_nac));
-  rs.setValue("fech_mat", fechaTexto(fech_mat));
-  rs.setValue("sexo", sexo);
-  rs.setValue("nomconyu", nomconyu);
-  rs.setValue("fnac_con", fechaTexto(fnac_con));
-  rs.setValue("empre_cl", empre_cl);
-  rs.setValue("dom_emp", dom_emp);
-  rs.setValue("giro_emp", giro_emp);
-  rs.setValue("profesio", profesio);
-  rs.setValue("stat", stat);
-  rs.setValue("tipopers", tipopers);
-  rs.setValue("AVAL", AVAL);
-  rs.setValue("carapli", carapli);
-  rs.setValue("opcom_num1", opcom_num1);
-  rs.setValue("opcom_alf1", opcom_alf1);
-  rs.setValue("opcom_pre1", opcom_pre1);
-  rs.setValue("agente", agente);
-  rs.setValue("Prefijo", Prefijo);
-  rs.setValue("apepat", apepat);
-  rs.setValue("apemat", apemat);
-  rs.setValue("Nombre", Nombre);
-  rs.setValue("autcre", autcre);
-  rs.setValue("calexp", calexp);
-  rs.setValue("nivmoro", nivmoro);
-  rs.setValue("numfirmas", numfirmas);
-  rs.setValue("Tarjeta", Tarjeta);
-  rs.setValue("Usuario", Publico::vg_Usuario);
-  rs.setValue("TipoCliente", TipoCliente);
-  rs.setValue("Adenda", Adenda);
-  rs.setValue("Notas", Notas);
-  rs.setValue("Seguimiento", Seguimiento);
+  kEscritura.write(*this, rs);
+  rs.setValue("usuario", Publico::vg_Usuario);
   rs.update();
   rs.close();
   cn.execute(
@@ -329,14 +221,14 @@ void a_client::Agrega_Cliente() {
         db::CursorType::ForwardOnly);
     clave = rs.value(0).toString();
   }
-  forms::MsgBox("Se Asignó la Clave Num. " + clave + " al Cliente: " + Razon, forms::vbInformation | forms::vbOKOnly,
-                forms::kTituloMensajes);
+  Publico::Aviso("Se Asignó la Clave Num. " + clave + " al Cliente: " + Razon, forms::vbInformation | forms::vbOKOnly);
   Clave = clave;
 }
 
 void a_client::elimina() {
   if (Clave.empty()) return;
-  try {
+  // Any failure is shown, and then neither the archive row nor the delete has happened.
+  core::Protegido([this] {
     db::Connection& cn = *Publico::vg_Conexion;
     db::Transaction transaccion(cn);
     // The summary is copied from the row as it stands, locked until the delete.
@@ -350,12 +242,10 @@ void a_client::elimina() {
         {llave(Clave), vb::UCase(Publico::vg_Usuario), Publico::vg_IP});
     if (archivados == 0) {
       transaccion.commit();
-      forms::MsgBox("Este registro ya fue eliminado...", forms::vbInformation | forms::vbOKOnly, forms::kTituloMensajes);
+      Publico::Aviso("Este registro ya fue eliminado...", forms::vbInformation | forms::vbOKOnly);
       return;
     }
     cn.execute("DELETE FROM a_client WHERE clave = $1", {llave(Clave)});
     transaccion.commit();
-  } catch (const std::exception& error) {
-    core::MuestraErrorOcurrido(error);
-  }
+  })();
 }

@@ -30,3 +30,8 @@ CREATE TABLE a_clienc (
   descto    real NOT NULL DEFAULT 0,
   PRIMARY KEY (clave, area)
 );
+
+-- Customer keys and portfolio codes are compared without trailing blanks.
+CREATE TRIGGER a_clienc_recorta
+  BEFORE INSERT OR UPDATE OF clave, area ON a_clienc
+  FOR EACH ROW EXECUTE FUNCTION recorta_usuario('clave', 'area');

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/customers/fixture.h"
+#include "tests/support/vb_error.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class ReceivablesAccount : public zen::testing::Clientes {
            f(a.Vigencia);
   }
   std::string enTabla(const std::string& clave, const std::string& area) {
-    return columna(
+    return valor(
         "SELECT concat_ws('|', area, clave, condpago, descto, diappago, descpp, limcre::float8, salini::float8,"
         " salact::float8, debean::float8, habean::float8, debe::float8, haber::float8, saldo::float8, precio, cuenta,"
         " tipo, nota, interes::float8, req_ped, ctaiva, tipopro, consigna, firma, tipocred, vigencia)"
@@ -53,7 +54,7 @@ TEST_F(ReceivablesAccount, TraeLoadsTheAccountLookedUpCleaned) {
   a_clienc a;
   EXPECT_FALSE(a.Trae("71", "CA"));  // portfolio first
   EXPECT_FALSE(a.Trae("CA", "' OR ''='"));
-  EXPECT_TRUE(boxes().empty());
+  EXPECT_TRUE(driver_.boxes().empty());
 }
 
 TEST_F(ReceivablesAccount, AMissResetsEverythingButTheKeys) {
@@ -85,7 +86,7 @@ TEST_F(ReceivablesAccount, NullBalancesReadAsZeroAndOtherNullsFail) {
   database_.exec("UPDATE a_clienc SET condpago = NULL");
   a_clienc b;
   b.Descto = 9;
-  EXPECT_THROW(b.Trae("CA", "71"), vb::Error);
+  EXPECT_VB_ERROR(b.Trae("CA", "71"), vb::ErrorNumber::InvalidUseOfNull);
   EXPECT_EQ(b.Clave, "71");   // read before the Null
   EXPECT_EQ(b.Area, "CA");
   EXPECT_EQ(b.Descto, 9.0f);  // not reached
@@ -123,7 +124,7 @@ TEST_F(ReceivablesAccount, GuardaInsertsOrOverwritesEveryColumn) {
   b.Guarda();
   EXPECT_EQ(enTabla("71", "CA"), "ca|71|60|0.5|0|0.25|0|0|0|0|0|0|0|1234.5678||O'HARA \"CTA\"||0|0||||||E|2027-02-28");
   EXPECT_EQ(cuenta("a_clienc"), "2");
-  EXPECT_TRUE(boxes().empty());
+  EXPECT_TRUE(driver_.boxes().empty());
 }
 
 TEST_F(ReceivablesAccount, GuardaAndEliminaUseTheKeysAsWritten) {
@@ -132,22 +133,22 @@ TEST_F(ReceivablesAccount, GuardaAndEliminaUseTheKeysAsWritten) {
   a.Area = "CA";
   a.condpago = 15;
   a.Guarda();
-  EXPECT_EQ(columna("SELECT string_agg(clave || ':' || condpago, ',' ORDER BY condpago) FROM a_clienc"), "7-1:15,71:30");
+  EXPECT_EQ(valor("SELECT string_agg(clave || ':' || condpago, ',' ORDER BY condpago) FROM a_clienc"), "7-1:15,71:30");
 
   a.elimina();
-  EXPECT_EQ(columna("SELECT string_agg(clave, ',') FROM a_clienc"), "71");
-  EXPECT_TRUE(boxes().empty());
+  EXPECT_EQ(valor("SELECT string_agg(clave, ',') FROM a_clienc"), "71");
+  EXPECT_TRUE(driver_.boxes().empty());
 
+  driver_.answer(forms::vbOK, "Este registro ya fue eliminado...");
   a.elimina();  // gone already
-  ASSERT_EQ(boxes().size(), 1u);
-  EXPECT_EQ(boxes()[0].prompt, "Este registro ya fue eliminado...");
-  EXPECT_EQ(boxes()[0].title, "Grupo Brimtal");
-  EXPECT_EQ(boxes()[0].style, forms::vbInformation | forms::vbOKOnly);
+  EXPECT_EQ(driver_.lastBox().title, "Grupo Brimtal");
+  EXPECT_EQ(driver_.lastBox().icon, forms::vbInformation);
+  EXPECT_EQ(driver_.lastBox().buttons, forms::vbOKOnly);
 
   a_clienc vacia;
   vacia.Area = "CA";
   vacia.elimina();
-  EXPECT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(driver_.boxes().size(), 1u);
   EXPECT_EQ(cuenta("a_clienc"), "1");
 }
 
@@ -162,6 +163,6 @@ TEST_F(ReceivablesAccount, FailuresReachTheCaller) {
   a.Area = "CA";
   EXPECT_THROW(a.elimina(), db::Error);
   EXPECT_THROW(a.Guarda(), db::Error);
-  EXPECT_TRUE(boxes().empty());
+  EXPECT_TRUE(driver_.boxes().empty());
   EXPECT_EQ(cuenta("a_clienc"), "1");
 }

@@ -20,7 +20,7 @@ class CustomerSave : public zen::testing::Clientes {
   std::string fila(const std::string& clave) {
     std::string lista;
     for (const auto& col : columnasCliente())
-      lista += std::string(col.columna) + "=" + columna(std::string("SELECT ") + col.columna + "::text FROM a_client WHERE clave = '" + clave + "'") + "\n";
+      lista += std::string(col.columna) + "=" + valor(std::string("SELECT ") + col.columna + "::text FROM a_client WHERE clave = '" + clave + "'") + "\n";
     return lista;
   }
   // A row as `valor` would show it, each column from `valor(col)`.
@@ -35,7 +35,7 @@ class CustomerSave : public zen::testing::Clientes {
 }  // namespace
 
 TEST_F(CustomerSave, GuardaWritesTheRowAndHandsTheAddressToTheDatabase) {
-  cliente("71");
+  clienteCompleto("71");
   espiaFunciones();
   a_client c;
   ASSERT_TRUE(c.Trae("71"));
@@ -54,7 +54,7 @@ TEST_F(CustomerSave, GuardaWritesTheRowAndHandsTheAddressToTheDatabase) {
        "4772220003", "4772220004", "ventas@correo.mx", "ventas1", "10.0.0.7", "1"}};
   EXPECT_EQ(llamadas("g_actual_datos_cliente"), esperadas);
   EXPECT_TRUE(llamadas("a_agrega_cliente").empty());
-  EXPECT_TRUE(boxes().empty());
+  EXPECT_TRUE(driver_.boxes().empty());
 
   a_client leido;
   ASSERT_TRUE(leido.Trae("71"));
@@ -63,7 +63,7 @@ TEST_F(CustomerSave, GuardaWritesTheRowAndHandsTheAddressToTheDatabase) {
 }
 
 TEST_F(CustomerSave, TheRowUpdateLeavesTheAddressToTheDatabaseFunction) {
-  cliente("71");
+  clienteCompleto("71");
   // A database whose address function keeps the data elsewhere.
   database_.exec("CREATE OR REPLACE FUNCTION g_actual_datos_cliente(VARIADIC a text[]) RETURNS void"
                  " LANGUAGE plpgsql AS $f$ BEGIN END $f$");
@@ -81,17 +81,17 @@ TEST_F(CustomerSave, TheRowUpdateLeavesTheAddressToTheDatabaseFunction) {
 }
 
 TEST_F(CustomerSave, WithKindAAnExistingCustomerIsUpdatedNotRegistered) {
-  cliente("71");
+  clienteCompleto("71");
   espiaFunciones();
   a_client c;
   ASSERT_TRUE(c.Trae("71"));
   c.Razon = "ACME RENOVADA";
   c.Guarda("A", 2);
-  EXPECT_EQ(columna("SELECT string_agg(clave || ' ' || razon, ',') FROM a_client"), "71 ACME RENOVADA");
+  EXPECT_EQ(valor("SELECT string_agg(clave || ' ' || razon, ',') FROM a_client"), "71 ACME RENOVADA");
   ASSERT_EQ(llamadas("g_actual_datos_cliente").size(), 1u);
   EXPECT_EQ(llamadas("g_actual_datos_cliente")[0][1], "2");
   EXPECT_TRUE(llamadas("a_agrega_cliente").empty());
-  EXPECT_TRUE(boxes().empty());
+  EXPECT_TRUE(driver_.boxes().empty());
 }
 
 TEST_F(CustomerSave, WithoutARowOnlyKindARegisters) {
@@ -100,12 +100,9 @@ TEST_F(CustomerSave, WithoutARowOnlyKindARegisters) {
   EXPECT_FALSE(c.Trae("ZZZ"));
   c.Razon = "NUEVO SA";
   c.Direccio = "AV. DEL NUEVO";
+  driver_.expectBox("Se Asignó la Clave Num. 000001 al Cliente: NUEVO SA", forms::vbInformation);
   c.Guarda("A", 0);
-
-  ASSERT_EQ(boxes().size(), 1u);
-  EXPECT_EQ(boxes()[0].prompt, "Se Asignó la Clave Num. 000001 al Cliente: NUEVO SA");
-  EXPECT_EQ(boxes()[0].title, "Velquor");
-  EXPECT_EQ(boxes()[0].style, forms::vbInformation | forms::vbOKOnly);
+  EXPECT_EQ(driver_.lastBox().buttons, forms::vbOKOnly);
   EXPECT_EQ(c.Clave, "000001");
   EXPECT_TRUE(llamadas("g_actual_datos_cliente").empty());
   ASSERT_EQ(llamadas("a_agrega_cliente").size(), 1u);
@@ -119,7 +116,7 @@ TEST_F(CustomerSave, WithoutARowOnlyKindARegisters) {
   EXPECT_EQ(args[29], "P");
   EXPECT_EQ(args[47], "ventas1");
   EXPECT_EQ(args[51], "S");
-  EXPECT_EQ(columna("SELECT razon || '|' || direccio || '|' || fecalt || '|' || usuario FROM a_client WHERE clave = '000001'"),
+  EXPECT_EQ(valor("SELECT razon || '|' || direccio || '|' || fecalt || '|' || usuario FROM a_client WHERE clave = '000001'"),
             "NUEVO SA|AV. DEL NUEVO|2025-06-14|ventas1");
 
   // Any other kind inserts the row under the object's key and then hands over the address.
@@ -130,13 +127,13 @@ TEST_F(CustomerSave, WithoutARowOnlyKindARegisters) {
     otro.Razon = "POR CLAVE";
     otro.Email = "clave@correo.mx";
     otro.Guarda(tipo, 0);
-    EXPECT_EQ(columna("SELECT razon || '|' || email || '|' || usuario FROM a_client WHERE clave = '" + otro.Clave + "'"),
+    EXPECT_EQ(valor("SELECT razon || '|' || email || '|' || usuario FROM a_client WHERE clave = '" + otro.Clave + "'"),
               "POR CLAVE|clave@correo.mx|ventas1")
         << tipo;
   }
   EXPECT_EQ(llamadas("a_agrega_cliente").size(), 1u);
   EXPECT_EQ(llamadas("g_actual_datos_cliente").size(), 3u);
-  EXPECT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(driver_.boxes().size(), 1u);
 }
 
 TEST_F(CustomerSave, AgregaClientePassesEveryValueInTableOrder) {
@@ -145,6 +142,7 @@ TEST_F(CustomerSave, AgregaClientePassesEveryValueInTableOrder) {
   for (const auto& col : columnasCliente()) asigna(c, col.propiedad, col.valor);
   c.Clave = "IGNORADA";
 
+  driver_.expectBox("Se Asignó la Clave Num. 000001 al Cliente: ACME SA", forms::vbInformation);
   c.Agrega_Cliente();
 
   EXPECT_EQ(c.Clave, "000001");
@@ -164,7 +162,6 @@ TEST_F(CustomerSave, AgregaClientePassesEveryValueInTableOrder) {
               if (col.escritura == Escritura::Usuario) return "ventas1";
               return col.valor;
             }));
-  EXPECT_EQ(boxes().at(0).prompt, "Se Asignó la Clave Num. 000001 al Cliente: ACME SA");
 }
 
 TEST_F(CustomerSave, RegistrationsTakeTheNextFreeKeyEvenSideBySide) {
@@ -172,6 +169,7 @@ TEST_F(CustomerSave, RegistrationsTakeTheNextFreeKeyEvenSideBySide) {
   a_client primero;
   primero.Razon = "PRIMERO";
   Publico::vg_Conexion->beginTrans();
+  driver_.expectBox("Se Asignó la Clave Num. 000001 al Cliente: PRIMERO", forms::vbInformation);
   primero.Agrega_Cliente();  // not yet committed when the other desk registers
 
   db::Connection otra;
@@ -188,7 +186,7 @@ TEST_F(CustomerSave, RegistrationsTakeTheNextFreeKeyEvenSideBySide) {
 
   EXPECT_EQ(primero.Clave, "000001");
   EXPECT_EQ(claves, "000003 000004 ");
-  EXPECT_EQ(columna("SELECT string_agg(clave || '=' || razon, ',' ORDER BY clave) FROM a_client WHERE razon <> ''"),
+  EXPECT_EQ(valor("SELECT string_agg(clave || '=' || razon, ',' ORDER BY clave) FROM a_client WHERE razon <> ''"),
             "000001=PRIMERO,000003=OTRO,000004=OTRO");
 }
 
@@ -199,17 +197,17 @@ TEST_F(CustomerSave, AFailedRegistrationKeepsTheKeyAndSaysNothing) {
   c.CP = "123456";  // longer than a postal code
   EXPECT_THROW(c.Agrega_Cliente(), db::Error);
   EXPECT_EQ(c.Clave, "ANTES");
-  EXPECT_TRUE(boxes().empty());
+  EXPECT_TRUE(driver_.boxes().empty());
   EXPECT_EQ(cuenta("a_client"), "0");
   Publico::vg_Conexion->close();
   c.CP = "37000";
   EXPECT_THROW(c.Guarda("A", 0), db::Error);
   EXPECT_EQ(c.Clave, "ANTES");
-  EXPECT_TRUE(boxes().empty());
+  EXPECT_TRUE(driver_.boxes().empty());
 }
 
 TEST_F(CustomerSave, WhenTheAddressIsRefusedNothingOfTheCustomerChanges) {
-  cliente("71");
+  clienteCompleto("71");
   const std::string antes = fila("71");
   a_client c;
   ASSERT_TRUE(c.Trae("71"));
@@ -228,7 +226,7 @@ TEST_F(CustomerSave, WhenTheAddressIsRefusedNothingOfTheCustomerChanges) {
 }
 
 TEST_F(CustomerSave, InsideTheCallersTransactionTheSaveStandsOrFallsWithIt) {
-  cliente("71");
+  clienteCompleto("71");
   const std::string antes = fila("71");
   db::Connection& cn = *Publico::vg_Conexion;
   a_client c;
@@ -252,7 +250,7 @@ TEST_F(CustomerSave, InsideTheCallersTransactionTheSaveStandsOrFallsWithIt) {
 }
 
 TEST_F(CustomerSave, ARowChangedByAnotherDeskMeanwhileIsNotOverwritten) {
-  cliente("71");
+  clienteCompleto("71");
   espiaFunciones();
   a_client c;
   ASSERT_TRUE(c.Trae("71"));
@@ -277,7 +275,7 @@ TEST_F(CustomerSave, ARowChangedByAnotherDeskMeanwhileIsNotOverwritten) {
   EXPECT_THROW(c.Guarda("", 0), db::RowChangedError);
   confirma.join();
 
-  EXPECT_EQ(columna("SELECT notas FROM a_client WHERE clave = '71'"), "de la otra caja");
+  EXPECT_EQ(valor("SELECT notas FROM a_client WHERE clave = '71'"), "de la otra caja");
   EXPECT_TRUE(llamadas("g_actual_datos_cliente").empty());
 }
 
@@ -301,58 +299,55 @@ TEST_F(CustomerSave, TextsAreStoredExactly) {
     a_client registrado;
     registrado.Razon = texto;
     registrado.Colonia = texto;
+    driver_.expectBox("Se Asignó la Clave Num. 00000" + std::to_string(n) + " al Cliente: " + texto,
+                      forms::vbInformation);
     registrado.Agrega_Cliente();
     ASSERT_TRUE(leido.Trae(registrado.Clave)) << texto;
     EXPECT_EQ(leido.Razon, texto);
     EXPECT_EQ(leido.Colonia, texto);
-    EXPECT_EQ(boxes().back().prompt, "Se Asignó la Clave Num. " + registrado.Clave + " al Cliente: " + texto);
   }
   EXPECT_EQ(cuenta("a_client"), "10");
 }
 
 TEST_F(CustomerSave, EliminaArchivesTheCustomerAndDeletesIt) {
-  cliente("71");
+  clienteCompleto("71");
   database_.exec("UPDATE a_client SET razon = 'O''HARA \"Y\" ASOCIADOS', claveant = 'OLD''71' WHERE clave = '71'");
   a_client c;
   ASSERT_TRUE(c.Trae("71"));
   c.Razon = "NO SE ARCHIVA LO DEL OBJETO";
   c.elimina();
-  EXPECT_TRUE(boxes().empty());
+  EXPECT_TRUE(driver_.boxes().empty());
   EXPECT_EQ(cuenta("a_client"), "0");
-  EXPECT_EQ(columna("SELECT concat_ws('|', tipo, clave, razon, direccio, ciudad, cp, fecalt, rfc, tipopers, carapli,"
+  EXPECT_EQ(valor("SELECT concat_ws('|', tipo, clave, razon, direccio, ciudad, cp, fecalt, rfc, tipopers, carapli,"
                     " agente, estado, colonia, claveant, usuario, ip, fecha::date = current_date) FROM a_client_elim"),
             "0|71|O'HARA \"Y\" ASOCIADOS|AV. JUAREZ|LEON|37000|2019-02-03|ACM-990101-AB1|M|CV|12|GUANAJUATO|CENTRO|"
             "OLD'71|VENTAS1|10.0.0.7|t");
 
+  driver_.expectBox("Este registro ya fue eliminado...", forms::vbInformation);
   c.elimina();  // gone already
-  ASSERT_EQ(boxes().size(), 1u);
-  EXPECT_EQ(boxes()[0].prompt, "Este registro ya fue eliminado...");
-  EXPECT_EQ(boxes()[0].title, "Velquor");
-  EXPECT_EQ(boxes()[0].style, forms::vbInformation | forms::vbOKOnly);
   EXPECT_EQ(cuenta("a_client_elim"), "1");
 
   a_client vacio;
   vacio.elimina();
-  EXPECT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(driver_.boxes().size(), 1u);
 }
 
 TEST_F(CustomerSave, ARefusedDeleteLeavesNoArchiveRow) {
-  cliente("71");
+  clienteCompleto("71");
   database_.exec(
       "CREATE FUNCTION rehusa() RETURNS trigger LANGUAGE plpgsql AS"
       " $f$ BEGIN RAISE EXCEPTION 'El cliente tiene movimientos'; END $f$;"
       "CREATE TRIGGER rehusa BEFORE DELETE ON a_client FOR EACH ROW EXECUTE FUNCTION rehusa()");
   a_client c;
   ASSERT_TRUE(c.Trae("71"));
+  driver_.expectBox("Ocurrió el siguiente Error: El cliente tiene movimientos", forms::vbCritical);
   EXPECT_NO_THROW(c.elimina());
-  ASSERT_EQ(boxes().size(), 1u);
-  EXPECT_EQ(boxes()[0].prompt, "Ocurrió el siguiente Error: El cliente tiene movimientos");
-  EXPECT_EQ(boxes()[0].icon, forms::vbCritical);
   EXPECT_EQ(cuenta("a_client_elim"), "0");
   EXPECT_EQ(cuenta("a_client"), "1");
 
   Publico::vg_Conexion->close();
+  driver_.answer(forms::vbOK);
   EXPECT_NO_THROW(c.elimina());
-  EXPECT_EQ(boxes().size(), 2u);
-  EXPECT_EQ(boxes()[1].icon, forms::vbCritical);
+  EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);
+  EXPECT_EQ(driver_.lastBox().prompt.rfind("Ocurrió el siguiente Error: ", 0), 0u) << driver_.lastBox().prompt;
 }

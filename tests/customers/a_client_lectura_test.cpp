@@ -3,6 +3,7 @@
 
 #include "customers/a_client.h"
 #include "tests/customers/fixture.h"
+#include "tests/support/vb_error.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void esperaValoresPorOmision(const a_client& c, const vb::Date& diaDeLogin, cons
 }  // namespace
 
 TEST_F(CustomerLoad, LoadsEveryColumnIntoItsProperty) {
-  cliente("71");
+  clienteCompleto("71");
   a_client c;
   ASSERT_TRUE(c.Trae("71"));
   for (const auto& col : columnasCliente()) EXPECT_EQ(leida(c, col.propiedad), col.valor) << col.columna;
@@ -64,11 +65,11 @@ TEST_F(CustomerLoad, AMissResetsEveryPropertyButTheKeyAndNullsLeaveTheirProperty
   EXPECT_EQ(c.fech_nac, diaDeLogin());
   EXPECT_EQ(c.Seguimiento, "S");
   EXPECT_EQ(c.Razon, "");
-  EXPECT_TRUE(boxes().empty());
+  EXPECT_TRUE(driver_.boxes().empty());
 }
 
 TEST_F(CustomerLoad, ABrokenConnectionLoadsTheDefaultsWithoutAnError) {
-  cliente("71");
+  clienteCompleto("71");
   a_client c;
   ASSERT_TRUE(c.Trae("71"));
   Publico::vg_Conexion->close();
@@ -77,12 +78,12 @@ TEST_F(CustomerLoad, ABrokenConnectionLoadsTheDefaultsWithoutAnError) {
   EXPECT_FALSE(hallado);
   EXPECT_EQ(c.Clave, "71");
   esperaValoresPorOmision(c, diaDeLogin(), "VENTAS1");
-  EXPECT_TRUE(boxes().empty());
+  EXPECT_TRUE(driver_.boxes().empty());
 }
 
 TEST_F(CustomerLoad, TheKeyIsLookedUpCleanedWithoutCaseOrTrailingBlanks) {
-  cliente("71");
-  cliente("AB");
+  clienteCompleto("71");
+  clienteCompleto("AB");
   struct Caso {
     const char* tecleada;
     const char* hallada;  // "" when no customer is found
@@ -102,7 +103,7 @@ TEST_F(CustomerLoad, TheKeyIsLookedUpCleanedWithoutCaseOrTrailingBlanks) {
 }
 
 TEST_F(CustomerLoad, TraexdescripFindsTheKeyOfAnExactName) {
-  cliente("71");
+  clienteCompleto("71");
   database_.exec("INSERT INTO a_client (clave, razon) VALUES ('72', 'OHARA Y ASOCIADOS'), ('73', 'ACME'), ('74', 'ACME')");
   a_client c;
   EXPECT_EQ(c.traexdescrip("ACME SA"), "71");
@@ -134,8 +135,8 @@ TEST_F(CustomerLoad, TraexnombresComparesTheCleanedNames) {
 }
 
 TEST_F(CustomerLoad, TieneCarteraTellsWhetherTheCustomerHasAnAccount) {
-  cliente("71");
-  cliente("72");
+  clienteCompleto("71");
+  clienteCompleto("72");
   database_.exec("INSERT INTO a_clienc (clave, area) VALUES ('71', 'CV')");
   a_client c;
   EXPECT_TRUE(c.tiene_cartera("71"));
@@ -156,12 +157,14 @@ TEST_F(CustomerLoad, FirstAndLastKeysCompareAsText) {
 
 TEST_F(CustomerLoad, AsignaClaveReadsTheCompanySetting) {
   a_client c;
-  EXPECT_THROW(c.Asigna_Clave(), db::Error);
-  database_.exec("INSERT INTO daempres (compania, asigcvecli) VALUES (1, 'M')");
+  EXPECT_EQ(c.Asigna_Clave(), "A");
+  database_.exec("UPDATE daempres SET asigcvecli = 'M'");
   EXPECT_EQ(c.Asigna_Clave(), "M");
   permiteNulos("daempres", {"asigcvecli"});
   database_.exec("UPDATE daempres SET asigcvecli = NULL");
-  EXPECT_THROW(c.Asigna_Clave(), vb::Error);
+  EXPECT_VB_ERROR(c.Asigna_Clave(), vb::ErrorNumber::InvalidUseOfNull);
+  database_.exec("DELETE FROM daempres");
+  EXPECT_THROW(c.Asigna_Clave(), db::Error);
 }
 
 TEST_F(CustomerLoad, ExisteRfcTellsOnlyOfAnotherCustomer) {
@@ -173,13 +176,12 @@ TEST_F(CustomerLoad, ExisteRfcTellsOnlyOfAnotherCustomer) {
   EXPECT_FALSE(c.existe_rfc(vb::Variant("ACM-990101-AB1")));   // its own
   EXPECT_FALSE(c.existe_rfc(vb::Variant("ZZZ-990101-AB1")));   // nobody's
   EXPECT_FALSE(c.existe_rfc(vb::Variant("' OR ''='")));
-  EXPECT_TRUE(boxes().empty());
+  EXPECT_TRUE(driver_.boxes().empty());
 
-  EXPECT_TRUE(c.existe_rfc(vb::Variant("dob-800101-xy1 ")));   // two others: the lowest key is told
-  ASSERT_EQ(boxes().size(), 1u);
-  EXPECT_EQ(boxes()[0].prompt, "El RFC Ya Existe en el Catalogo y Corresponde al Cliente: 72");
-  EXPECT_EQ(boxes()[0].title, "Velquor");
-  EXPECT_EQ(boxes()[0].style, forms::vbInformation | forms::vbOKOnly);
+  // Two others hold it: the lowest key is told.
+  driver_.expectBox("El RFC Ya Existe en el Catalogo y Corresponde al Cliente: 72", forms::vbInformation);
+  EXPECT_TRUE(c.existe_rfc(vb::Variant("dob-800101-xy1 ")));
+  EXPECT_EQ(driver_.lastBox().buttons, forms::vbOKOnly);
 
   c.Clave = "72";
   EXPECT_FALSE(c.existe_rfc(vb::Variant("DOB-800101-XY1")));

@@ -1,8 +1,8 @@
 #pragma once
-// The customer tables on a fresh database, the shared connection open as the login leaves it
-// (user "ventas1" as typed, workstation 10.0.0.7, logged in on 14/06/2025 at 10:30), every box
-// recorded; a table of the customer columns with two sets of values; and spies on the two
-// customer functions of the database, which record each call before doing the real work.
+// The signed-in desk as the customer records meet it: the user signed in as "ventas1" (typed in
+// small letters), at workstation 10.0.0.7, on 14/06/2025 by the server's date; a table of the
+// customer columns with two sets of values; and spies on the two customer functions of the
+// database, which record each call before doing the real work.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,7 +14,7 @@
 #include "customers/a_client.h"
 #include "platform/db/connection.h"
 #include "platform/vb/strings.h"
-#include "tests/shared/fixture.h"
+#include "tests/support/desk.h"
 
 namespace zen::testing {
 
@@ -108,23 +108,22 @@ inline void asigna(a_client& c, const Propiedad& p, const std::string& valor) {
     c.*std::get<std::int16_t a_client::*>(p) = static_cast<std::int16_t>(std::stoi(valor));
 }
 
-class Clientes : public SharedDatabase {
+class Clientes : public Desk {
  protected:
   void SetUp() override {
-    SharedDatabase::SetUp();
-    Publico::vg_Usuario = "ventas1";
+    Desk::SetUp();
+    entra("ventas1");
     Publico::vg_IP = "10.0.0.7";
-    Publico::vg_FechaServidor = *vb::Date::fromParts(2025, 6, 14, 10, 30);
+    Publico::vg_FechaServidor = diaDeLogin();
   }
 
   static vb::Date fecha(int y, int m, int d) { return *vb::Date::fromParts(y, m, d); }
   static vb::Date diaDeLogin() { return fecha(2025, 6, 14); }
 
-  std::string columna(const std::string& sql) const { return database_.scalar(sql).value_or("(null)"); }
-  std::string cuenta(const std::string& tabla) const { return columna("SELECT count(*) FROM " + tabla); }
+  std::string cuenta(const std::string& tabla) const { return valor("SELECT count(*) FROM " + tabla); }
 
   // The customer `clave` with the first value of every column (the key aside), or the second.
-  void cliente(const std::string& clave, bool otros = false) {
+  void clienteCompleto(const std::string& clave, bool otros = false) {
     std::string columnas, valores;
     db::Params params;
     for (const ColumnaCliente& c : columnasCliente()) {
