@@ -119,9 +119,9 @@ TEST_F(CustomerLoad, TraexdescripFindsTheKeyOfAnExactName) {
 }
 
 TEST_F(CustomerLoad, TraexnombresComparesTheCleanedNames) {
-  database_.exec(
-      "INSERT INTO a_client (clave, nombre, apepat, apemat) VALUES"
-      " ('71', 'PEDRO', 'SOLIS', 'RUIZ'), ('72', 'ANA', 'O''BRIEN', 'DIAZ'), ('73', 'LUIS', 'DEL RIO', 'PEÑA')");
+  cliente({.clave = "71", .nombre = "PEDRO", .apepat = "SOLIS", .apemat = "RUIZ"});
+  cliente({.clave = "72", .nombre = "ANA", .apepat = "O'BRIEN", .apemat = "DIAZ"});
+  cliente({.clave = "73", .nombre = "LUIS", .apepat = "DEL RIO", .apemat = "PEÑA"});
   a_client c;
   EXPECT_EQ(c.traexnombres(vb::Variant("pedro"), vb::Variant("Solis"), "RUIZ "), "71");
   EXPECT_EQ(c.traexnombres(vb::Variant("LUIS"), vb::Variant("DEL RIO"), "PEÑA"), "73");
@@ -135,9 +135,9 @@ TEST_F(CustomerLoad, TraexnombresComparesTheCleanedNames) {
 }
 
 TEST_F(CustomerLoad, TieneCarteraTellsWhetherTheCustomerHasAnAccount) {
-  clienteCompleto("71");
-  clienteCompleto("72");
-  database_.exec("INSERT INTO a_clienc (clave, area) VALUES ('71', 'CV')");
+  cliente({.clave = "71"});
+  cliente({.clave = "72"});
+  cuentaCliente({.clave = "71", .area = "CV"});
   a_client c;
   EXPECT_TRUE(c.tiene_cartera("71"));
   EXPECT_TRUE(c.tiene_cartera("7-1"));
@@ -168,9 +168,9 @@ TEST_F(CustomerLoad, AsignaClaveReadsTheCompanySetting) {
 }
 
 TEST_F(CustomerLoad, ExisteRfcTellsOnlyOfAnotherCustomer) {
-  database_.exec(
-      "INSERT INTO a_client (clave, rfc) VALUES ('71', 'ACM-990101-AB1'), ('75', 'DOB-800101-XY1'),"
-      " ('72', 'DOB-800101-XY1')");
+  cliente({.clave = "71", .rfc = "ACM-990101-AB1"});
+  cliente({.clave = "75", .rfc = "DOB-800101-XY1"});
+  cliente({.clave = "72", .rfc = "DOB-800101-XY1"});
   a_client c;
   ASSERT_TRUE(c.Trae("71"));
   EXPECT_FALSE(c.existe_rfc(vb::Variant("ACM-990101-AB1")));   // its own
