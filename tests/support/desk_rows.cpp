@@ -115,6 +115,22 @@ std::int16_t inserta(db::Connection& cn, const Sucursal& s) {
       {s.clave, s.descrip, s.status, s.tipoloc, s.depcia, s.caja, s.piva, s.gtevent, s.gtecred, s.gteusa, s.mysales,
        s.reqprosusadas, s.seriecfd});
   return s.clave;
+std::string inserta(db::Connection& cn, const Cliente& c) {
+  cn.execute(
+      "INSERT INTO a_client (clave, razon, tipopers, rfc, nombre, apepat, apemat, direccio, numext, numint, colonia,"
+      " ciudad, estado, cp, pais, telcasa, telcel, telofic, email, carapli, usuario, seguimiento)"
+      " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17, $18, $19, $20, $21, $22)",
+      {c.clave, c.razon, c.tipopers, c.rfc, c.nombre, c.apepat, c.apemat, c.direccio, c.numext, c.numint, c.colonia,
+       c.ciudad, c.estado, c.cp, c.pais, c.telcasa, c.telcel, c.telofic, c.email, c.carapli, c.usuario, c.seguimiento});
+  return c.clave;
+}
+
+std::string inserta(db::Connection& cn, const CuentaCliente& c) {
+  cn.execute(
+      "INSERT INTO a_clienc (clave, area, vigencia, condpago, tipocred)"
+      " VALUES ($1, $2, current_date + $3::integer, $4, $5)",
+      {c.clave, c.area, static_cast<std::int32_t>(c.diasVigencia), c.condpago, c.tipocred});
+  return c.clave;
 }
 
 std::string passwordHex(std::string_view password) {

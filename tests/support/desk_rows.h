@@ -9,8 +9,7 @@
 //     inserta(cn, Agente{.nume = 30, .usuario = "GTEVTAS"});
 //
 // Each inserta returns the row's key. Dates are counted in days from the server's date, so that
-// rows stay "due in three days" whatever day the test runs. (No customer builder yet: the
-// schema has no customer table.)
+// rows stay "due in three days" whatever day the test runs.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -171,6 +170,44 @@ struct Sucursal {
   std::string seriecfd = "LEO";
 };
 std::int16_t inserta(db::Connection& cn, const Sucursal& s);
+
+// A customer (a_client), by default the demo's first one, a natural person; the columns left out
+// take the table's defaults.
+struct Cliente {
+  std::string clave = "000101";
+  std::string razon = "JUAN PEREZ LOPEZ";
+  std::string tipopers = "F";  // "F" natural person, "E" with business activity, "M" legal entity
+  std::string rfc = "PELJ-850314-AB1";
+  std::string nombre = "JUAN";
+  std::string apepat = "PEREZ";
+  std::string apemat = "LOPEZ";
+  std::string direccio = "BLVD. ADOLFO LOPEZ MATEOS";
+  std::string numext = "2105";
+  std::string numint = "4";
+  std::string colonia = "JARDINES DEL MORAL";
+  std::string ciudad = "LEON";
+  std::string estado = "GUANAJUATO";
+  std::string cp = "37150";
+  std::string pais = "MEXICO";
+  std::string telcasa = "4777001122";
+  std::string telcel = "4771002233";
+  std::string telofic = "";
+  std::string email = "juan.perez@correo.mx";
+  std::string carapli = "CV";  // receivables portfolio that applies
+  std::string usuario = "VENTAS1";
+  std::string seguimiento = "S";
+};
+std::string inserta(db::Connection& cn, const Cliente& c);
+
+// A customer's receivables account in one portfolio (a_clienc).
+struct CuentaCliente {
+  std::string clave = "000101";
+  std::string area = "CV";
+  int diasVigencia = 180;      // current until this many days after the server's date; < 0: expired
+  std::int16_t condpago = 30;  // credit days
+  std::string tipocred = "C";
+};
+std::string inserta(db::Connection& cn, const CuentaCliente& c);
 
 // A password as the user table stores it: scrambled, the bytes as hexadecimal digits (what
 // `encode(password, 'hex')` reads).
