@@ -11,8 +11,10 @@
 #include <system_error>
 #include <vector>
 
+#include "core/aviso.h"
 #include "core/g_empresas.h"
 #include "core/login_state.h"
+#include "core/mensaje_error.h"
 #include "platform/db/connection.h"
 #include "platform/forms/desktop.h"
 #include "platform/forms/msgbox.h"
@@ -258,12 +260,12 @@ void ExportaConsulta(const std::string& sql, const std::string& titulo) {
   try {
     std::optional<sheet::Workbook> libro = LeeConsulta(sql, titulo);
     if (!libro) {
-      forms::MsgBox(kSinInformacion, forms::vbInformation, forms::kTituloMensajes);
+      Publico::Aviso(kSinInformacion, forms::vbInformation);
       return;
     }
     AbreLibro(*libro, titulo);
   } catch (const std::exception&) {
-    forms::MsgBox("Verifique que Excel esté Instalado en esta Computadora!!", forms::vbCritical, forms::kTituloMensajes);
+    Publico::Aviso("Verifique que Excel esté Instalado en esta Computadora!!", forms::vbCritical);
   }
 }
 
@@ -273,12 +275,12 @@ void ExportaReporte(const std::string& sql, const std::string& titulo) {
     Publico::vg_Empresa->Trae(1);
     std::optional<sheet::Workbook> libro = LeeConsulta(sql, titulo);
     if (!libro) {
-      forms::MsgBox(kSinInformacion, forms::vbInformation, forms::kTituloMensajes);
+      Publico::Aviso(kSinInformacion, forms::vbInformation);
       return;
     }
     AbreLibro(*libro, titulo);
   } catch (const std::exception& e) {
-    forms::MsgBox(std::string("Ocurrió el siguiente Error: ") + e.what(), forms::vbCritical, forms::kTituloMensajes);
+    core::MuestraErrorOcurrido(e);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "core/aviso.h"
 #include "core/reloj.h"
 #include "platform/forms/msgbox.h"
 #include "platform/vb/strings.h"
@@ -94,7 +95,7 @@ void NoEncontrado(forms::TextBox& texto, forms::Label& etiqueta) {
     } catch (const std::exception&) {
     }
   };
-  intenta([] { forms::MsgBox("No encontré el registro", forms::vbInformation | forms::vbOKOnly, forms::kTituloMensajes); });
+  intenta([] { Publico::Aviso("No encontré el registro", forms::vbInformation); });
   intenta([&] { texto.Text(""); });
   intenta([&] { texto.SetFocus(); });
   intenta([&] {

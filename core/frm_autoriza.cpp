@@ -1,5 +1,6 @@
 #include "core/frm_autoriza.h"
 
+#include "core/aviso.h"
 #include "core/formas.h"
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
@@ -22,13 +23,7 @@ frm_autoriza::frm_autoriza() : Form("frm_autoriza") {
   cmdOK.Default(true).place(4, 1);
   cmdCancel.Cancel(true).place(4, 2);
 
-  cmdOK.Click = [this] {
-    try {
-      Aceptar();
-    } catch (const std::exception& e) {
-      core::MuestraErrorOcurrido(e);
-    }
-  };
+  cmdOK.Click = core::Protegido([this] { Aceptar(); });
   cmdCancel.Click = [this] {
     LoginSucceeded = false;
     Unload();
@@ -40,14 +35,14 @@ void frm_autoriza::Form_Load() { Publico::CentraForma(*this); }
 void frm_autoriza::Aceptar() {
   const std::string id = vb::Trim(txt_Usuario.Text());
   if (!usuario_.Trae(id)) {
-    forms::MsgBox("No existe el usuario indicado", forms::vbCritical | forms::vbOKOnly, forms::kTituloMensajes);
+    Publico::Aviso("No existe el usuario indicado", forms::vbCritical);
     txt_Usuario.Text("");
     txt_contraseña.Text("");
     txt_Usuario.SetFocus();
     return;
   }
   if (Publico::EncriptaPassword(txt_contraseña.Text()) != usuario_.password) {
-    forms::MsgBox("Contraseña Inválida...", forms::vbInformation | forms::vbOKOnly, forms::kTituloMensajes);
+    Publico::Aviso("Contraseña Inválida...", forms::vbInformation);
     txt_contraseña.Text("");
     txt_contraseña.SetFocus();
     return;
@@ -56,7 +51,7 @@ void frm_autoriza::Aceptar() {
     LoginSucceeded = true;
     Publico::vg_UsuarioAutoriza = id;
   } else {
-    forms::MsgBox("No tienes permiso para utilizar este módulo", forms::vbOKOnly, forms::kTituloMensajes);
+    Publico::Aviso("No tienes permiso para utilizar este módulo");
   }
   Unload();
 }

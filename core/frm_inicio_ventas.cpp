@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/aviso.h"
 #include "core/confi_velquor.h"
 #include "core/formas.h"
 #include "core/frm_lista_notasver.h"
@@ -77,16 +78,12 @@ frm_inicio_ventas::frm_inicio_ventas() : Form("frm_inicio_ventas") {
   txt_contraseña.MaxLength(16).PasswordChar("*").place(4, 1, 1, 2);
 
   txt_Usuario.Change = [this] { Publico::vg_Usuario = txt_Usuario.Text(); };
-  txt_contraseña.KeyPress = [this](int& keyAscii) {
+  // The sequence deals with its own failures; anything else is reported, never fatal.
+  txt_contraseña.KeyPress = core::Protegido([this](int& keyAscii) {
     if (keyAscii != forms::vbKeyReturn) return;
     keyAscii = 0;
-    try {
-      IniciaSesion();
-    } catch (const std::exception& e) {
-      // The sequence deals with its own failures; anything else is reported, never fatal.
-      core::MuestraErrorOcurrido(e);
-    }
-  };
+    IniciaSesion();
+  });
 }
 
 void frm_inicio_ventas::Form_Load() {
@@ -119,8 +116,7 @@ void frm_inicio_ventas::IniciaSesion() {
   for (bool reintento = false;; reintento = true) {
     auto falla = [&](const std::exception& e) {
       if (!reintento) return true;
-      forms::MsgBox(core::DescripcionError(e) + " " + std::to_string(NumeroDeError(e)), forms::vbInformation,
-                    forms::kTituloMensajes);
+      Publico::Aviso(core::DescripcionError(e) + " " + std::to_string(NumeroDeError(e)), forms::vbInformation);
       TerminaIntento(true);
       return false;
     };
@@ -132,7 +128,7 @@ void frm_inicio_ventas::IniciaSesion() {
       return;
     }
     if (!existe) {
-      forms::MsgBox("No existe el usuario indicado", forms::vbCritical, forms::kTituloMensajes);
+      Publico::Aviso("No existe el usuario indicado", forms::vbCritical);
       TerminaIntento(true);
       return;
     }
@@ -205,17 +201,17 @@ bool frm_inicio_ventas::Revisa(g_usuarios& usuario) {
   vg_Nivel = usuario.Nivel;
 
   if (usuario.password != EncriptaPassword(txt_contraseña.Text())) {
-    forms::MsgBox("Contraseña Inválida...", forms::vbInformation, forms::kTituloMensajes);
+    Publico::Aviso("Contraseña Inválida...", forms::vbInformation);
     TerminaIntento(false);
     return false;
   }
   if (usuario.Status != "A") {
-    forms::MsgBox("Tu usuario esta bloqueado, consulta a soporte técnico", forms::vbInformation, forms::kTituloMensajes);
+    Publico::Aviso("Tu usuario esta bloqueado, consulta a soporte técnico", forms::vbInformation);
     Unload();
     return false;
   }
   if (usuario.Vigencia < vg_FechaServidor) {
-    forms::MsgBox("Su Cuenta Ya Caducó, Consulte a Soporte Técnico...", forms::vbInformation, forms::kTituloMensajes);
+    Publico::Aviso("Su Cuenta Ya Caducó, Consulte a Soporte Técnico...", forms::vbInformation);
     Unload();
     return false;
   }
@@ -258,7 +254,7 @@ bool frm_inicio_ventas::Valida(g_usuarios& usuario, const std::string& perfil) {
 
   if (!Ingreso::EsPerfilPrivilegiado(perfil)) {
     if (vg_FechaServidor > usuario.fecalta) {
-      forms::MsgBox("Tu contraseña ya caducó, Consulte a soporte técnico...", forms::vbInformation, forms::kTituloMensajes);
+      Publico::Aviso("Tu contraseña ya caducó, Consulte a soporte técnico...", forms::vbInformation);
       Unload();
       return false;
     }
@@ -285,7 +281,7 @@ bool frm_inicio_ventas::Valida(g_usuarios& usuario, const std::string& perfil) {
   if (hayNotas) forms::get<frm_lista_notasver>().Show(forms::vbModal);
 
   if (usuario.modulos.empty() || vb::UCase(usuario.modulos).find('D') == std::string::npos) {
-    forms::MsgBox("No tiene derechos para utilizar este Módulo..", forms::vbInformation, forms::kTituloMensajes);
+    Publico::Aviso("No tiene derechos para utilizar este Módulo..", forms::vbInformation);
     Unload();
     return false;
   }
@@ -347,8 +343,8 @@ void frm_inicio_ventas::ValidaVersion(bool& encontrado) {
       return;
     }
   }
-  forms::MsgBox("Existe una Nueva Versión de este Módulo, Favor de contactar a su Administrador " + version,
-                forms::vbCritical | forms::vbOKOnly, forms::kTituloMensajes);
+  Publico::Aviso("Existe una Nueva Versión de este Módulo, Favor de contactar a su Administrador " + version,
+                 forms::vbCritical);
   forms::OpenDocument(TraeLigaVersion() + std::string(App::EXEName), "Open");
   encontrado = false;
 }

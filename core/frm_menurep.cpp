@@ -1,8 +1,11 @@
 #include "core/frm_menurep.h"
 
+#include "core/aviso.h"
 #include "core/crea_planilla_excel.h"
 #include "core/formas.h"
+#include "core/llena_lista.h"
 #include "core/login_state.h"
+#include "core/mensaje_error.h"
 #include "core/publico.h"
 #include "core/uso_reportes.h"
 #include "platform/forms/msgbox.h"
@@ -71,18 +74,9 @@ void frm_menurep::CarpetaModulo() {
         "SELECT reporte, descripcion, query FROM g_reportes"
         " WHERE modulo = $1 AND menu = $2 AND status = 'A' ORDER BY orden",
         {Publico::vg_ModuloReportes, Publico::vg_MenuReportes}, db::CursorType::Static);
-    if (!rs.eof()) {
-      rs.moveFirst();
-      lista_->ReDim(0, static_cast<int>(rs.rowCount()) - 1, 0, 2);
-      for (int fila = 0; !rs.eof(); ++fila, rs.moveNext()) {
-        (*lista_)(fila, 0) = rs.value("Reporte").toString();
-        (*lista_)(fila, 1) = rs.value("Descripcion");
-        (*lista_)(fila, 2) = rs.value("Query");
-      }
-    }
+    core::LlenaLista(*lista_, rs, {"Reporte", "Descripcion", "Query"});
   } catch (const std::exception& e) {
-    lista_->ReDim(0, -1, 0, 2);
-    forms::MsgBox(std::string("Ocurrió el siguiente Error: ") + e.what(), forms::vbInformation, forms::kTituloMensajes);
+    core::MuestraErrorOcurrido(e, forms::vbInformation);
   }
   TDBList1[0].Array(lista_);
   TDBList1[0].ReBind();
@@ -107,7 +101,7 @@ void frm_menurep::CorreEntrada() {
     try {
       Publico::CorreReporte(CrystalReport1, reporte, carpeta_, vb::Trim(reporte), Publico::vg_ModuloReportes);
     } catch (const std::exception& e) {
-      forms::MsgBox(e.what(), forms::vbCritical, forms::kTituloMensajes);
+      Publico::Aviso(e.what(), forms::vbCritical);
     }
   } else {
     CREA_PLANILLA_EXCEL::ExportaReporte(consulta, reporte);
@@ -159,19 +153,9 @@ void frm_MisReportes::MuestraReportes() {
         " ORDER BY r.modulo, r.hits DESC, r.ultimouso DESC"
         " LIMIT $2",
         {Publico::vg_Usuario, tope}, db::CursorType::Static);
-    if (!rs.eof()) {
-      rs.moveFirst();
-      lista_->ReDim(0, static_cast<int>(rs.rowCount()) - 1, 0, 3);
-      for (int fila = 0; !rs.eof(); ++fila, rs.moveNext()) {
-        (*lista_)(fila, 0) = rs.value("Reporte").toString();
-        (*lista_)(fila, 1) = rs.value("Ruta");
-        (*lista_)(fila, 2) = rs.value("Modulo");
-        (*lista_)(fila, 3) = rs.value("Query");
-      }
-    }
+    core::LlenaLista(*lista_, rs, {"Reporte", "Ruta", "Modulo", "Query"});
   } catch (const std::exception& e) {
-    lista_->ReDim(0, -1, 0, 3);
-    forms::MsgBox(std::string("Ocurrió el siguiente Error: ") + e.what(), forms::vbCritical, forms::kTituloMensajes);
+    core::MuestraErrorOcurrido(e);
   }
   TDBList1[0].Array(lista_);
   TDBList1[0].ReBind();
@@ -189,7 +173,7 @@ void frm_MisReportes::CorreEntrada() {
       Publico::CorreReporte(CrystalReport1, reporte, vb::Trim(celda(*lista_, fila, 1)), vb::Trim(reporte),
                             vb::Trim(celda(*lista_, fila, 2)));
     } catch (const std::exception& e) {
-      forms::MsgBox(e.what(), forms::vbCritical, forms::kTituloMensajes);
+      Publico::Aviso(e.what(), forms::vbCritical);
     }
   } else {
     CREA_PLANILLA_EXCEL::ExportaReporte(consulta, reporte);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/aviso.h"
 #include "core/formas.h"
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
@@ -15,7 +16,7 @@
 namespace {
 
 void Rechaza(std::string_view texto, int icono, forms::Control& foco) {
-  forms::MsgBox(texto, forms::vbOKOnly | icono, forms::kTituloMensajes);
+  Publico::Aviso(texto, icono);
   foco.SetFocus();
 }
 
@@ -63,9 +64,9 @@ frm_pass_cambio::frm_pass_cambio() : Form("frm_pass_cambio") {
 
   Timer1.Tick = [this] { Unload(); };
   Timer2.Tick = [this] { Vizavaz_var::Parpadea(*this, fase_); };
-  Command1.Click = [this] { AbreCambio(); };
+  Command1.Click = core::Protegido([this] { AbreCambio(); });
   Bt_SugerirPass.Click = [this] { SugierePassword(); };
-  Command2.Click = [this] { CambiaPassword(); };
+  Command2.Click = core::Protegido([this] { CambiaPassword(); });
   Command3.Click = [this] { Unload(); };
   txt_catalogos.KeyPress = [this](int index, int& keyAscii) {
     if (keyAscii != forms::vbKeyReturn) return;
@@ -93,12 +94,7 @@ void frm_pass_cambio::AbreCambio() {
   fraMainFrame.Visible(false);
   Frame1.Visible(true);
   Command1.Visible(false);
-  try {
-    usuario_.Trae(txt_catalogos[0].Text());
-  } catch (const std::exception& e) {
-    core::MuestraErrorOcurrido(e);
-    return;
-  }
+  usuario_.Trae(txt_catalogos[0].Text());
   if (usuario_.Cumpleanos == vb::Date::noDate1900()) {
     lbl_catalogos[5].Caption(
         "La fecha de nacimiento que teclees se guardará en el sistema y será utilizada para validar tu "
@@ -132,7 +128,7 @@ void frm_pass_cambio::SugierePassword() {
     for (char c = '0'; c <= '9'; ++c) tabla += c;
   const auto n = static_cast<std::int16_t>(tabla.size());
   if (n == 0) {
-    forms::MsgBox("No hay caracteres para generar la contraseña", forms::vbOKOnly, forms::kTituloMensajes);
+    Publico::Aviso("No hay caracteres para generar la contraseña");
     return;
   }
   std::string candidata;
@@ -173,27 +169,21 @@ void frm_pass_cambio::CambiaPassword() {
     return;
   }
   const std::string usuario = txt_catalogos[0].Text();
-  try {
-    usuario_.Trae(usuario);
-    if (usuario_.password != Publico::EncriptaPassword(anterior)) {
-      Rechaza("La contraseña anterior no coincide, favor de verificarla", forms::vbCritical, txt_catalogos[1]);
-      return;
-    }
-    if (anterior == nueva) {
-      Rechaza("La contraseña nueva y la contraseña anterior no pueden ser iguales", forms::vbCritical,
-              Bt_SugerirPass);
-      return;
-    }
-    if (fechaEnArchivo_ == 1 &&
-        vb::Format(vb::Variant(usuario_.Cumpleanos), "dd/mm/yyyy") != vb::Format(TDBDate1.Value(), "dd/mm/yyyy")) {
-      Rechaza("La fecha de nacimiento no coincide, favor de verificarla", 0, TDBDate1);
-      return;
-    }
-    GuardaCambio(usuario, nueva);
-  } catch (const std::exception& e) {
-    core::MuestraErrorOcurrido(e);
+  usuario_.Trae(usuario);
+  if (usuario_.password != Publico::EncriptaPassword(anterior)) {
+    Rechaza("La contraseña anterior no coincide, favor de verificarla", forms::vbCritical, txt_catalogos[1]);
     return;
   }
+  if (anterior == nueva) {
+    Rechaza("La contraseña nueva y la contraseña anterior no pueden ser iguales", forms::vbCritical, Bt_SugerirPass);
+    return;
+  }
+  if (fechaEnArchivo_ == 1 &&
+      vb::Format(vb::Variant(usuario_.Cumpleanos), "dd/mm/yyyy") != vb::Format(TDBDate1.Value(), "dd/mm/yyyy")) {
+    Rechaza("La fecha de nacimiento no coincide, favor de verificarla", 0, TDBDate1);
+    return;
+  }
+  GuardaCambio(usuario, nueva);  // a failure is reported by the button's guard; the window stays
   Unload();
 }
 

@@ -7,8 +7,8 @@
 
 #include "core/formas.h"
 #include "core/login_state.h"
+#include "core/mensaje_error.h"
 #include "core/uso_reportes.h"
-#include "platform/forms/msgbox.h"
 #include "platform/os/os.h"
 #include "platform/vb/strings.h"
 
@@ -67,7 +67,7 @@ frm_RepView::frm_RepView() : Form("frm_RepView") {
 
   cmb_empresa.Click = [this] { LlenaCarpetas(); };
   cmb_empresa.Change = [this] { LlenaCarpetas(); };
-  TDBList1.DblClick = [this] { CorreReporte(); };
+  TDBList1.DblClick = core::Protegido([this] { CorreReporte(); });
 }
 
 void frm_RepView::Form_Load() {
@@ -112,9 +112,5 @@ void frm_RepView::CorreReporte() {
   const std::string nombre = vb::Trim(texto);
   if (nombre.empty()) return;
   forms::Hourglass reloj;
-  try {
-    Publico::CorreReporte(CrystalReport1, texto, carpeta_, nombre, "D");
-  } catch (const std::exception& e) {
-    forms::MsgBox(std::string("Ocurrió el siguiente Error: ") + e.what(), forms::vbCritical, forms::kTituloMensajes);
-  }
+  Publico::CorreReporte(CrystalReport1, texto, carpeta_, nombre, "D");
 }

@@ -1,5 +1,6 @@
 #include "core/frm_usuario.h"
 
+#include "core/aviso.h"
 #include "core/formas.h"
 #include "core/frm_zentrolia.h"
 #include "core/login_state.h"
@@ -24,15 +25,11 @@ frm_Usuario::frm_Usuario() : Form("frm_Usuario") {
 
   txt_Usuario.GotFocus = [this] { Vizavaz_var::SeleccionaTexto(txt_Usuario); };
   txt_password.GotFocus = [this] { Vizavaz_var::SeleccionaTexto(txt_password); };
-  txt_password.KeyPress = [this](int& keyAscii) {
+  txt_password.KeyPress = core::Protegido([this](int& keyAscii) {
     if (keyAscii != forms::vbKeyReturn) return;
     keyAscii = 0;
-    try {
-      Identifica();
-    } catch (const std::exception& e) {
-      core::MuestraErrorOcurrido(e);
-    }
-  };
+    Identifica();
+  });
   cmd_cancelar.Click = [this] {
     Publico::vg_Identificado = false;
     Unload();
@@ -47,7 +44,7 @@ void frm_Usuario::Form_Unload(int& /*cancel*/) { usuario_.reset(); }
 void frm_Usuario::Identifica() {
   const std::string id = vb::Trim(txt_Usuario.Text());
   if (id.empty()) {
-    forms::MsgBox("Capture su Nombre de Usuario", forms::vbInformation | forms::vbOKOnly, forms::kTituloMensajes);
+    Publico::Aviso("Capture su Nombre de Usuario", forms::vbInformation);
     txt_Usuario.SetFocus();
     return;
   }
@@ -55,19 +52,18 @@ void frm_Usuario::Identifica() {
   if (password.empty()) return;
   if (!usuario_) usuario_ = std::make_unique<g_usuarios>();
   if (!usuario_->Trae(id)) {
-    forms::MsgBox("No existe el Usuario Indicado...", forms::vbCritical | forms::vbOKOnly, forms::kTituloMensajes);
+    Publico::Aviso("No existe el Usuario Indicado...", forms::vbCritical);
     txt_Usuario.SetFocus();
     return;
   }
   if (Publico::EncriptaPassword(password) != usuario_->password) {
-    forms::MsgBox("Contraseña Incorrecta...", forms::vbCritical | forms::vbOKOnly, forms::kTituloMensajes);
+    Publico::Aviso("Contraseña Incorrecta...", forms::vbCritical);
     txt_password.Text("");
     txt_password.SetFocus();
     return;
   }
   if (usuario_->Status != "A") {
-    forms::MsgBox("Tu usuario esta Bloqueado. Consulta a soporte técnico", forms::vbInformation | forms::vbOKOnly,
-                  forms::kTituloMensajes);
+    Publico::Aviso("Tu usuario esta Bloqueado. Consulta a soporte técnico", forms::vbInformation);
     txt_Usuario.SetFocus();
     return;
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 
+#include "core/aviso.h"
 #include "core/frm_about.h"
 #include "core/frm_creportes.h"
 #include "core/frm_menurep.h"
@@ -32,12 +33,8 @@ constexpr std::uint8_t kCarpetaCrm = 9;
 
 // A step of the load: a database error is told and the load goes on.
 template <class Paso>
-void paso(Paso&& p) {
-  try {
-    p();
-  } catch (const std::exception& e) {
-    core::MuestraErrorOcurrido(e);
-  }
+void paso(Paso p) {
+  core::Protegido(std::move(p))();
 }
 
 void moduloZentrolia() { Publico::vg_Modulo = "D"; }
@@ -73,7 +70,7 @@ frm_Zentrolia::frm_Zentrolia() : MDIForm("frm_Zentrolia") {
   ss_ok.add(1, ss_impresoras, "Salir").place(1, 1);
   // Choosing a printer makes it the process's current printer: the first one with that name.
   cbo_impresoras.Click = [this] { Vizavaz_var::EligeImpresora(cbo_impresoras.Text()); };
-  ss_ok.Click = [this](int index, int value) {
+  ss_ok.Click = core::Protegido([this](int index, int value) {
     if (value == 0) return;
     ss_ok[index].Value(false);
     ss_impresoras.Visible(false);
@@ -82,7 +79,7 @@ frm_Zentrolia::frm_Zentrolia() : MDIForm("frm_Zentrolia") {
       return;
     }
     Preliminar();
-  };
+  });
 
   // ---- Preview panel.
   ssimprime.grid(1, 6).Visible(false).place(0, 1);
@@ -143,7 +140,7 @@ frm_Zentrolia::frm_Zentrolia() : MDIForm("frm_Zentrolia") {
       {.item = &mnu_salir, .propia = &Z::Salir},
   };
   for (std::size_t i = 0; i < comandos_.size(); ++i) {
-    comandos_[i].item->Click = [this, i] { Ejecuta(comandos_[i]); };
+    comandos_[i].item->Click = core::Protegido([this, i] { Ejecuta(comandos_[i]); });
   }
 }
 
@@ -207,8 +204,7 @@ void frm_Zentrolia::DeshabilitaSinVentana() {
 
 void frm_Zentrolia::ActualizaPermisos() {
   Carga_Permisos();
-  forms::MsgBox("Se actualizaron los Permisos del usuario: " + vb::UCase(Publico::vg_Usuario),
-                forms::vbInformation | forms::vbOKOnly, forms::kTituloMensajes);
+  Publico::Aviso("Se actualizaron los Permisos del usuario: " + vb::UCase(Publico::vg_Usuario), forms::vbInformation);
 }
 
 // ---- Start-up housekeeping.
@@ -251,38 +247,34 @@ void frm_Zentrolia::Planes_Vencidos() {
 // ---- The menu commands.
 
 void frm_Zentrolia::Ejecuta(const Comando& comando) {
-  try {
-    if (comando.guardado && vg_VentanaAbierta) return;
-    if (comando.reidentifica) {
-      forms::get<frm_Usuario>().Show(forms::vbModal);
-      if (!Publico::vg_Identificado) return;
-    }
-    if (!RevisaAgente(comando.revision)) return;
-    if (comando.propia) {
-      if (comando.variables) comando.variables();
-      (this->*comando.propia)();
-      return;
-    }
-    const VentanasMenu::Abre* abre = VentanasMenu::Busca(comando.item->Name());
-    if (!abre) return;
-    if (comando.variables) comando.variables();
-    (*abre)();
-  } catch (const std::exception& e) {
-    core::MuestraErrorOcurrido(e);
+  if (comando.guardado && vg_VentanaAbierta) return;
+  if (comando.reidentifica) {
+    forms::get<frm_Usuario>().Show(forms::vbModal);
+    if (!Publico::vg_Identificado) return;
   }
+  if (!RevisaAgente(comando.revision)) return;
+  if (comando.propia) {
+    if (comando.variables) comando.variables();
+    (this->*comando.propia)();
+    return;
+  }
+  const VentanasMenu::Abre* abre = VentanasMenu::Busca(comando.item->Name());
+  if (!abre) return;
+  if (comando.variables) comando.variables();
+  (*abre)();
 }
 
 bool frm_Zentrolia::RevisaAgente(Agente revision) {
   if (revision == Agente::Ninguna) return true;
   const bool encontrado = agente_.Trae_usuario(Publico::vg_Usuario);
   auto informa = [](const char* texto) {
-    forms::MsgBox(texto, forms::vbInformation | forms::vbOKOnly, forms::kTituloMensajes);
+    Publico::Aviso(texto, forms::vbInformation);
     return false;
   };
   auto bloqueado = [this] {
-    forms::MsgBox("Su clave de Agente " + std::to_string(agente_.nume) +
-                      " está Bloqueado. Consulte con su Administrador de Sistemas",
-                  forms::vbCritical | forms::vbOKOnly, forms::kTituloMensajes);
+    Publico::Aviso("Su clave de Agente " + std::to_string(agente_.nume) +
+                       " está Bloqueado. Consulte con su Administrador de Sistemas",
+                   forms::vbCritical);
     return false;
   };
   switch (revision) {
@@ -330,14 +322,10 @@ void frm_Zentrolia::Salir() { Unload(); }
 
 // ---- The report routine's preview.
 
+// A failure of the report's data or of the program closes the preview; the guard of the printer
+// panel's buttons reports it and the window goes on.
 void frm_Zentrolia::Preliminar() {
-  try {
-    Vizavaz_var::ImprimeReporte(Publico::vg_ReportePendiente, Publico::vg_VentanaVisible, nullptr, *this);
-  } catch (const std::exception& e) {
-    // A failure of the report's data or of the program: the preview is closed and the window
-    // goes on.
-    core::MuestraErrorOcurrido(e);
-  }
+  Vizavaz_var::ImprimeReporte(Publico::vg_ReportePendiente, Publico::vg_VentanaVisible, nullptr, *this);
 }
 
 forms::Form& frm_Zentrolia::VentanaReportes() { return forms::get<frm_creportes>(); }

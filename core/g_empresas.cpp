@@ -1,5 +1,7 @@
 #include "core/g_empresas.h"
 
+#include "core/aviso.h"
+#include "platform/db/columns.h"
 #include "platform/db/connection.h"
 #include "platform/forms/msgbox.h"
 
@@ -8,6 +10,41 @@ core::Lazy<g_empresas> vg_Empresa;
 }
 
 namespace {
+
+// Every column must be non-Null.
+const db::Columns<g_empresas> kColumnas{
+    {"No_dist", &g_empresas::No_dist},
+    {"Compania", &g_empresas::Compania},
+    {"RazonSoc", &g_empresas::RazonSoc},
+    {"Direccio", &g_empresas::Direccio},
+    {"Ciudad", &g_empresas::Ciudad},
+    {"CP", &g_empresas::CP},
+    {"Telefono", &g_empresas::Telefono},
+    {"Fax", &g_empresas::Fax},
+    {"Tipdis", &g_empresas::Tipdis},
+    {"Codact", &g_empresas::Codact},
+    {"RFC", &g_empresas::RFC},
+    {"Fecact", &g_empresas::Fecact},
+    {"ConsClien", &g_empresas::ConsClien},
+    {"asigcvecli", &g_empresas::asigcvecli},
+    {"fiscales", &g_empresas::fiscales},
+    {"regimss", &g_empresas::regimss},
+    {"reinfon", &g_empresas::reinfon},
+    {"Mensaje", &g_empresas::Mensaje},
+    {"Colonia", &g_empresas::Colonia},
+    {"sitioweb", &g_empresas::sitioweb},
+    {"IDCliente", &g_empresas::IDCliente},
+    {"correo", &g_empresas::correo},
+    {"Estado", &g_empresas::Estado},
+    {"NumExt", &g_empresas::NumExt},
+    {"NumInt", &g_empresas::NumInt},
+    {"URLcfd", &g_empresas::URLcfd},
+    {"URLFtpExt", &g_empresas::URLFtpExt},
+    {"UsuarioCfd", &g_empresas::UsuarioCfd},
+    {"PassCfd", &g_empresas::PassCfd},
+    {"Sucursales", &g_empresas::Sucursales},
+    {"LeyRegimen", &g_empresas::LeyRegimen},
+};
 
 db::Resultset abreEmpresa(std::int16_t compania, db::CursorType cursor) {
   return Publico::vg_Conexion->openResultset("SELECT * FROM daempres WHERE compania = $1", {compania}, cursor);
@@ -50,38 +87,7 @@ void g_empresas::Trae(std::int16_t intparametro) {
     Fecact = Publico::vg_FechaServidor;
     return;
   }
-  auto texto = [&rs](std::string_view columna) { return rs.value(columna).toString(); };
-  No_dist = texto("No_dist");
-  Compania = rs.value("Compania").toInteger();
-  RazonSoc = texto("RazonSoc");
-  Direccio = texto("Direccio");
-  Ciudad = texto("Ciudad");
-  CP = texto("CP");
-  Telefono = texto("Telefono");
-  Fax = texto("Fax");
-  Tipdis = texto("Tipdis");
-  Codact = texto("Codact");
-  RFC = texto("RFC");
-  Fecact = rs.value("Fecact").toDate();
-  ConsClien = rs.value("ConsClien").toDouble();
-  asigcvecli = texto("asigcvecli");
-  fiscales = texto("fiscales");
-  regimss = texto("regimss");
-  reinfon = texto("reinfon");
-  Mensaje = texto("Mensaje");
-  Colonia = texto("Colonia");
-  sitioweb = texto("sitioweb");
-  IDCliente = texto("IDCliente");
-  correo = texto("correo");
-  Estado = texto("Estado");
-  NumExt = texto("NumExt");
-  NumInt = texto("NumInt");
-  URLcfd = texto("URLcfd");
-  URLFtpExt = texto("URLFtpExt");
-  UsuarioCfd = texto("UsuarioCfd");
-  PassCfd = texto("PassCfd");
-  Sucursales = texto("Sucursales");
-  LeyRegimen = texto("LeyRegimen");
+  kColumnas.read(rs, *this);
 }
 
 void g_empresas::Guarda() {
@@ -89,37 +95,7 @@ void g_empresas::Guarda() {
   db::Resultset rs = abreEmpresa(Compania, db::CursorType::Keyset);
   if (rs.eof()) return;
   rs.edit();
-  rs.setValue("No_dist", No_dist);
-  rs.setValue("Compania", Compania);
-  rs.setValue("RazonSoc", RazonSoc);
-  rs.setValue("Direccio", Direccio);
-  rs.setValue("Ciudad", Ciudad);
-  rs.setValue("CP", CP);
-  rs.setValue("Telefono", Telefono);
-  rs.setValue("Fax", Fax);
-  rs.setValue("Tipdis", Tipdis);
-  rs.setValue("Codact", Codact);
-  rs.setValue("RFC", RFC);
-  rs.setValue("Fecact", Fecact);
-  rs.setValue("ConsClien", ConsClien);
-  rs.setValue("asigcvecli", asigcvecli);
-  rs.setValue("fiscales", fiscales);
-  rs.setValue("regimss", regimss);
-  rs.setValue("reinfon", reinfon);
-  rs.setValue("Mensaje", Mensaje);
-  rs.setValue("Colonia", Colonia);
-  rs.setValue("sitioweb", sitioweb);
-  rs.setValue("IDCliente", IDCliente);
-  rs.setValue("correo", correo);
-  rs.setValue("Estado", Estado);
-  rs.setValue("NumExt", NumExt);
-  rs.setValue("NumInt", NumInt);
-  rs.setValue("URLcfd", URLcfd);
-  rs.setValue("URLFtpExt", URLFtpExt);
-  rs.setValue("UsuarioCfd", UsuarioCfd);
-  rs.setValue("PassCfd", PassCfd);
-  rs.setValue("Sucursales", Sucursales);
-  rs.setValue("LeyRegimen", LeyRegimen);
+  kColumnas.write(*this, rs);
   rs.update();
   rs.close();
 }
@@ -128,7 +104,7 @@ void g_empresas::elimina() {
   if (Compania == 0) return;
   db::Resultset rs = abreEmpresa(Compania, db::CursorType::Keyset);
   if (rs.eof()) {
-    forms::MsgBox("Este registro ya fue eliminado...", forms::vbInformation | forms::vbOKOnly, forms::kTituloMensajes);
+    Publico::Aviso("Este registro ya fue eliminado...", forms::vbInformation);
     return;
   }
   rs.close();

@@ -1,5 +1,6 @@
 #include "core/g_usuarios.h"
 
+#include "core/llena_lista.h"
 #include "core/login_state.h"
 #include "core/publico.h"
 #include "core/reloj.h"
@@ -12,6 +13,27 @@ namespace {
 std::string idBuscado(std::string_view id) { return vb::RTrim(id); }
 
 }  // namespace
+
+// Usuario, Nivel, fecalta, Vigencia, Status and Cumpleanos must not be Null; the other texts read a
+// Null as empty.
+const db::Columns<g_usuarios> g_usuarios::kColumnas{
+    {"Usuario", &g_usuarios::Clave},
+    {"password", &g_usuarios::password, db::NullAsEmpty},
+    {"Nivel", &g_usuarios::Nivel},
+    {"Nombre", &g_usuarios::Nombre, db::NullAsEmpty},
+    {"Depto", &g_usuarios::Depto, db::NullAsEmpty},
+    {"Depcia", &g_usuarios::Depcia, db::NullAsEmpty},
+    {"Telefono", &g_usuarios::Telefono, db::NullAsEmpty},
+    {"Email", &g_usuarios::Email, db::NullAsEmpty},
+    {"perfil", &g_usuarios::Cve_Perfil, db::NullAsEmpty},
+    {"modulos", &g_usuarios::modulos, db::NullAsEmpty},
+    {"fecalta", &g_usuarios::fecalta},
+    {"Vigencia", &g_usuarios::Vigencia},
+    {"Status", &g_usuarios::Status},
+    {"Cumpleanos", &g_usuarios::Cumpleanos},
+    {"Alias", &g_usuarios::Alias, db::NullAsEmpty},
+    {"Invitado", &g_usuarios::Invitado, db::NullAsEmpty},
+};
 
 bool g_usuarios::Trae(std::string_view strparametro) {
   db::Resultset rs = Publico::vg_Conexion->openResultset(
@@ -34,23 +56,9 @@ bool g_usuarios::Trae(std::string_view strparametro) {
     Invitado = "N";
     return false;
   }
-  Clave = rs.value("Usuario").toString();
+  kColumnas.read(rs, *this);
   // The stored bytes, one character per byte, so that a scrambled typed password compares equal.
-  password = vb::fromWindows1252(Publico::ValidaNulo(rs.value("password")));
-  Nivel = rs.value("Nivel").toInteger();
-  Nombre = Publico::ValidaNulo(rs.value("Nombre"));
-  Depto = Publico::ValidaNulo(rs.value("Depto"));
-  Depcia = Publico::ValidaNulo(rs.value("Depcia"));
-  Telefono = Publico::ValidaNulo(rs.value("Telefono"));
-  Email = Publico::ValidaNulo(rs.value("Email"));
-  Cve_Perfil = Publico::ValidaNulo(rs.value("perfil"));
-  modulos = Publico::ValidaNulo(rs.value("modulos"));
-  fecalta = rs.value("fecalta").toDate();
-  Vigencia = rs.value("Vigencia").toDate();
-  Status = rs.value("Status").toString();
-  Cumpleanos = rs.value("Cumpleanos").toDate();
-  Alias = Publico::ValidaNulo(rs.value("Alias"));
-  Invitado = Publico::ValidaNulo(rs.value("Invitado"));
+  password = vb::fromWindows1252(password);
   return true;
 }
 
@@ -108,13 +116,8 @@ void g_usuarios::Trae_Algunos(std::string_view Str_Busqueda) {
 
 void g_usuarios::llenaArreglo(db::Resultset filas) {
   if (filas.bof() && filas.eof()) return;
-  forms::XArray& arreglo = *Arreglo();
-  arreglo.ReDim(0, static_cast<int>(filas.rowCount()) - 1, 0, 7);
-  filas.moveFirst();
-  static constexpr const char* kColumnas[] = {"Usuario", "Nombre", "Depto", "perfil", "Depcia", "Telefono", "Email"};
-  for (int r = 0; !filas.eof(); ++r, filas.moveNext()) {
-    for (int c = 0; c < 7; ++c) arreglo(r, c) = vb::Variant(Publico::ValidaNulo(filas.value(kColumnas[c])));
-    arreglo(r, 7) = vb::Variant(vb::fromWindows1252(Publico::ValidaNulo(filas.value("password"))));
-  }
-  filas.close();
+  core::LlenaLista(*Arreglo(), filas,
+                   {{"Usuario", db::NullAsEmpty}, {"Nombre", db::NullAsEmpty}, {"Depto", db::NullAsEmpty},
+                    {"perfil", db::NullAsEmpty}, {"Depcia", db::NullAsEmpty}, {"Telefono", db::NullAsEmpty},
+                    {"Email", db::NullAsEmpty}, {"password", db::NullAsEmpty, vb::fromWindows1252}});
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/db/columns.h"
 #include "platform/db/resultset.h"
 #include "platform/forms/xarray.h"
 #include "platform/vb/date.h"
@@ -111,6 +112,7 @@ class g_usuarios {
   std::string trae_permiso_almacen(std::string_view vmodulo, std::string_view vUsuario, std::int16_t vAlmacen);
 
  private:
+  static const db::Columns<g_usuarios> kColumnas;
   void llenaArreglo(db::Resultset filas);
 
   std::shared_ptr<forms::XArray> arreglo_;

@@ -1,6 +1,7 @@
 // The user record's save and delete, and the operations on the user's menu permissions,
 // operation rights and warehouse rights.
 #include "core/g_usuarios.h"
+#include "core/llena_lista.h"
 #include "core/login_state.h"
 #include "core/publico.h"
 #include "core/reloj.h"
@@ -14,22 +15,11 @@ std::string id(std::string_view usuario) { return vb::RTrim(usuario); }
 
 db::Connection& conexion() { return *Publico::vg_Conexion; }
 
-// Fills `arreglo` from `filas`, three text columns a row; false, leaving it as it was, without
-// rows.
-template <class Renglon>
-bool llenaTres(db::Resultset filas, forms::XArray& arreglo, Renglon renglon) {
+// Fills `arreglo` with the three columns of `filas`; false, leaving it as it was, without rows.
+bool llenaTres(db::Resultset filas, forms::XArray& arreglo) {
   if (filas.bof() && filas.eof()) return false;
-  arreglo.ReDim(0, static_cast<int>(filas.rowCount()) - 1, 0, 2);
-  filas.moveFirst();
-  for (int r = 0; !filas.eof(); ++r, filas.moveNext()) renglon(filas, arreglo, r);
-  filas.close();
+  core::LlenaLista(arreglo, filas, {0, 1, 2});
   return true;
-}
-
-void renglonPermiso(const db::Resultset& filas, forms::XArray& arreglo, int r) {
-  arreglo(r, 0) = vb::Variant(filas.value("menu").isNull() ? "0" : "1");
-  arreglo(r, 1) = vb::Variant(filas.value("cve_menu").toString());
-  arreglo(r, 2) = vb::Variant(filas.value("descripcion").toString());
 }
 
 }  // namespace
@@ -45,22 +35,14 @@ bool g_usuarios::Guarda() {
   } else {
     rs.edit();
   }
+  kColumnas.write(*this, rs);
+  // Stored in capitals, and the password scrambled.
   rs.setValue("Usuario", vb::UCase(id(Clave)));
   rs.setValue("password", vb::toWindows1252(Publico::EncriptaPassword(password)));
-  rs.setValue("Nivel", Nivel);
   rs.setValue("Nombre", vb::UCase(Nombre));
   rs.setValue("Depto", vb::UCase(Depto));
   rs.setValue("Depcia", vb::UCase(Depcia));
-  rs.setValue("Email", Email);
   rs.setValue("Telefono", vb::UCase(Telefono));
-  rs.setValue("perfil", Cve_Perfil);
-  rs.setValue("modulos", modulos);
-  rs.setValue("Vigencia", Vigencia);
-  rs.setValue("Status", Status);
-  rs.setValue("Cumpleanos", Cumpleanos);
-  rs.setValue("fecalta", fecalta);
-  rs.setValue("Alias", Alias);
-  rs.setValue("Invitado", Invitado);
   rs.update();
   rs.close();
   return true;
@@ -80,18 +62,20 @@ bool g_usuarios::Elimina_Permisos(std::string_view usuario) {
 
 bool g_usuarios::Trae_Permisos(std::string_view modulo) {
   return llenaTres(conexion().openResultset(
-                       "SELECT DISTINCT m.cve_menu, d.menu, m.descripcion"
+                       "SELECT DISTINCT CASE WHEN d.menu IS NULL THEN '0' ELSE '1' END AS concedido, m.cve_menu,"
+                       " m.descripcion"
                        " FROM g_permisos d RIGHT OUTER JOIN g_menus m"
                        " ON d.menu = m.cve_menu AND (d.usuario IS NULL OR d.usuario = $1)"
                        " WHERE m.modulo = $2 ORDER BY m.cve_menu",
                        {id(Clave), std::string(modulo)}, db::CursorType::Static),
-                   *ArregloPermisos(), renglonPermiso);
+                   *ArregloPermisos());
 }
 
 bool g_usuarios::Trae_Permisos1(std::string_view modulo) {
-  return llenaTres(conexion().openResultset("SELECT menu, cve_menu, descripcion FROM g_traepermisosusuario($1, $2)",
+  return llenaTres(conexion().openResultset("SELECT CASE WHEN menu IS NULL THEN '0' ELSE '1' END, cve_menu, descripcion"
+                                            " FROM g_traepermisosusuario($1, $2)",
                                             {id(Clave), std::string(modulo)}, db::CursorType::Static),
-                   *ArregloPermisos(), renglonPermiso);
+                   *ArregloPermisos());
 }
 
 void g_usuarios::guarda_detallepermisos(std::string_view pm_usuario, std::string_view pm_menu) {
@@ -137,26 +121,16 @@ void g_usuarios::borra_detallefirmas(std::string_view pm_usuario, std::int16_t p
 
 bool g_usuarios::Trae_Firmas(std::string_view modulo) {
   // A code is shown in at most three characters; a longer one reads "*", never as another code.
-  static constexpr const char* kTresCaracteres =
-      "CASE WHEN char_length(%1::text) > 3 THEN '*' ELSE %1::text END";
-  auto corto = [](const std::string& columna) {
-    std::string s = kTresCaracteres;
-    for (std::size_t at; (at = s.find("%1")) != std::string::npos;) s.replace(at, 2, columna);
-    return s;
-  };
   return llenaTres(
-      conexion().openResultset("SELECT " + corto("c.codigo") + " AS codigo, " + corto("a.codigo") +
-                                   " AS codasig, c.descrip AS descripcion"
-                                   " FROM g_autoriza a RIGHT OUTER JOIN g_eventos c"
-                                   " ON a.codigo = c.codigo AND (a.usuario IS NULL OR a.usuario = $1)"
-                                   " WHERE c.modulo = $2 ORDER BY c.codigo",
+      conexion().openResultset("SELECT CASE WHEN a.codigo IS NULL THEN '0' ELSE '1' END, 'X' || corto.codigo,"
+                               " corto.codigo || '-' || c.descrip"
+                               " FROM g_autoriza a RIGHT OUTER JOIN g_eventos c"
+                               " ON a.codigo = c.codigo AND (a.usuario IS NULL OR a.usuario = $1)"
+                               " CROSS JOIN LATERAL (SELECT CASE WHEN char_length(c.codigo::text) > 3 THEN '*'"
+                               " ELSE c.codigo::text END AS codigo) corto"
+                               " WHERE c.modulo = $2 ORDER BY c.codigo",
                                {id(Clave), std::string(modulo)}, db::CursorType::Static),
-      *ArregloFirmas(), [](const db::Resultset& filas, forms::XArray& arreglo, int r) {
-        const std::string codigo = filas.value("codigo").toString();
-        arreglo(r, 0) = vb::Variant(filas.value("codasig").isNull() ? "0" : "1");
-        arreglo(r, 1) = vb::Variant("X" + codigo);
-        arreglo(r, 2) = vb::Variant(codigo + "-" + filas.value("descripcion").toString());
-      });
+      *ArregloFirmas());
 }
 
 std::string g_usuarios::trae_permiso_almacen(std::string_view vmodulo, std::string_view vUsuario,

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "core/aviso.h"
 #include "core/g_empresas.h"
 #include "core/login_state.h"
 #include "platform/forms/msgbox.h"
@@ -18,7 +19,7 @@ constexpr char kPasswordReportes[] = "63817";
 // Maximised, with a system menu.
 constexpr std::uint32_t kEstiloVentana = 0x01080000;
 
-void Falla(const std::string& mensaje) { forms::MsgBox(mensaje, forms::vbCritical | forms::vbOKOnly, forms::kTituloMensajes); }
+void Falla(const std::string& mensaje) { Publico::Aviso(mensaje, forms::vbCritical); }
 
 // The password field: the five digits, one NUL, blanks to the end.
 void PonPassword(report::PELogOnInfo& info) {

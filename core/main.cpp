@@ -1,5 +1,6 @@
 #include "core/main.h"
 
+#include "core/aviso.h"
 #include "core/frm_inicio_ventas.h"
 #include "core/ip_config.h"
 #include "core/login_state.h"
@@ -22,6 +23,6 @@ void Main() {
   login.Show();
   if (login.List1.ListIndex() == -1) {
     forms::Unload(login);
-    forms::MsgBox("Sistema no configurado", forms::vbOKOnly, forms::kTituloMensajes);
+    Publico::Aviso("Sistema no configurado");
   }
 }

@@ -1,18 +1,17 @@
 #include "core/mensaje_error.h"
 
+#include "core/aviso.h"
 #include "platform/db/error.h"
-#include "platform/forms/forms.h"
 
 namespace core {
 
 std::string DescripcionError(const std::exception& error) {
   if (const auto* bd = dynamic_cast<const db::Error*>(&error)) return bd->description();
-  return error.what();
+  return error.what();  // a vb::Error's what() is its description
 }
 
-void MuestraErrorOcurrido(const std::exception& error) {
-  forms::MsgBox("Ocurrió el siguiente Error: " + DescripcionError(error), forms::vbCritical | forms::vbOKOnly,
-                forms::kTituloMensajes);
+void MuestraErrorOcurrido(const std::exception& error, int icono) {
+  Publico::Aviso("Ocurrió el siguiente Error: " + DescripcionError(error), forms::vbOKOnly | icono);
 }
 
 }  // namespace core

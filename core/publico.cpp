@@ -1,5 +1,6 @@
 #include "core/publico.h"
 
+#include "core/aviso.h"
 #include "core/login_state.h"
 #include "core/parametros.h"
 #include "core/reloj.h"
@@ -69,7 +70,7 @@ void EjecutaActualiza() {
                                                   {"P", vg_Usuario, ""}, db::CursorType::ForwardOnly);
     if (!rs.eof()) mensaje = ValidaNulo(rs.value(0));
   }
-  if (!mensaje.empty()) forms::MsgBox(mensaje, forms::vbExclamation | forms::vbOKOnly, forms::kTituloMensajes);
+  if (!mensaje.empty()) Publico::Aviso(mensaje, forms::vbExclamation);
 }
 
 bool RequiereEmail() { return Parametros::RequiereEmail(); }

@@ -16,8 +16,8 @@ namespace Publico {
 
 // ---- Text utilities.
 
-// The empty text for Null or Empty, else the value as text (0 gives "0"). The column reader of
-// the record classes.
+// The empty text for Null or Empty, else the value as text (0 gives "0"), for a possibly-Null
+// value read by hand (record classes give such columns db::NullAsEmpty in their column tables).
 std::string ValidaNulo(const vb::Variant& valor);
 // Today's date (workstation clock) for Null, Empty or the empty text, else the date part read
 // from the value's text (day first). A text that is not a date raises vb::Error 13.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/aviso.h"
 #include "core/login_state.h"
 #include "platform/forms/desktop.h"
 #include "platform/os/os.h"
@@ -31,6 +32,7 @@ void setUpReports() {
   env.connection = [] { return &*Publico::vg_Conexion; };
   env.reportsRoot = reportsRoot;
   env.now = [] { return forms::Now(); };
+  env.messageTitle = std::string(Publico::kTituloMensajes);
   report::setEnvironment(std::move(env));
 }
 

@@ -1,58 +1,67 @@
 #include "core/v_parame.h"
 
 #include "core/login_state.h"
-#include "core/publico.h"
+#include "platform/db/columns.h"
 #include "platform/db/connection.h"
+
+namespace {
+
+// Numbers, ivacpra, ReqProspecto and IntCxp must not be Null; the other texts read a Null as empty.
+const db::Columns<v_parame> kColumnas{
+    {"consusad", &v_parame::consusad},
+    {"autofina", &v_parame::autofina},
+    {"nuevosna", &v_parame::nuevosna},
+    {"nuevosim", &v_parame::nuevosim},
+    {"Facturas", &v_parame::Facturas},
+    {"consepar", &v_parame::consepar, db::NullAsEmpty},
+    {"conusado", &v_parame::conusado, db::NullAsEmpty},
+    {"NotaCred", &v_parame::NotaCred},
+    {"NotaCarg", &v_parame::NotaCarg},
+    {"NotaGast", &v_parame::NotaGast},
+    {"Descto", &v_parame::Descto, db::NullAsEmpty},
+    {"acontras", &v_parame::acontras, db::NullAsEmpty},
+    {"conadi", &v_parame::conadi, db::NullAsEmpty},
+    {"carcre", &v_parame::carcre, db::NullAsEmpty},
+    {"conc1", &v_parame::conc1},
+    {"isan1", &v_parame::isan1},
+    {"conc2", &v_parame::conc2},
+    {"isan2", &v_parame::isan2},
+    {"conc3", &v_parame::conc3},
+    {"isan3", &v_parame::isan3},
+    {"conc4", &v_parame::conc4},
+    {"isan4", &v_parame::isan4},
+    {"conc5", &v_parame::conc5},
+    {"isan5", &v_parame::isan5},
+    {"modisan", &v_parame::modisan, db::NullAsEmpty},
+    {"limcre", &v_parame::limcre, db::NullAsEmpty},
+    {"valcli", &v_parame::valcli, db::NullAsEmpty},
+    {"costoaco", &v_parame::costoaco, db::NullAsEmpty},
+    {"gentab", &v_parame::gentab, db::NullAsEmpty},
+    {"pagares", &v_parame::pagares},
+    {"comesp", &v_parame::comesp, db::NullAsEmpty},
+    {"regcomp", &v_parame::regcomp, db::NullAsEmpty},
+    {"ordcomp", &v_parame::ordcomp},
+    {"folped", &v_parame::folped},
+    {"Carfac", &v_parame::Carfac},
+    {"folcafa", &v_parame::folcafa, db::NullAsEmpty},
+    {"intcon", &v_parame::intcon, db::NullAsEmpty},
+    {"intcxc", &v_parame::intcxc, db::NullAsEmpty},
+    {"monpre", &v_parame::monpre, db::NullAsEmpty},
+    {"desciesp", &v_parame::desciesp, db::NullAsEmpty},
+    {"mudl", &v_parame::mudl},
+    {"zentrol", &v_parame::zentrol},
+    {"piva", &v_parame::piva},
+    {"ivacpra", &v_parame::ivacpra},
+    {"ReqProspecto", &v_parame::ReqProspecto},
+    {"IntCxp", &v_parame::IntCxp},
+};
+
+}  // namespace
 
 void v_parame::Trae() {
   db::Resultset rs = Publico::vg_Conexion->openResultset("SELECT * FROM v_parame", {}, db::CursorType::ForwardOnly);
   if (rs.eof() || rs.bof()) return;
-  consusad = rs.value("consusad").toLong();
-  autofina = rs.value("autofina").toLong();
-  nuevosna = rs.value("nuevosna").toLong();
-  nuevosim = rs.value("nuevosim").toLong();
-  Facturas = rs.value("Facturas").toLong();
-  consepar = Publico::ValidaNulo(rs.value("consepar"));
-  conusado = Publico::ValidaNulo(rs.value("conusado"));
-  NotaCred = rs.value("NotaCred").toLong();
-  NotaCarg = rs.value("NotaCarg").toLong();
-  NotaGast = rs.value("NotaGast").toLong();
-  Descto = Publico::ValidaNulo(rs.value("Descto"));
-  acontras = Publico::ValidaNulo(rs.value("acontras"));
-  conadi = Publico::ValidaNulo(rs.value("conadi"));
-  carcre = Publico::ValidaNulo(rs.value("carcre"));
-  conc1 = rs.value("conc1").toLong();
-  isan1 = rs.value("isan1").toLong();
-  conc2 = rs.value("conc2").toLong();
-  isan2 = rs.value("isan2").toLong();
-  conc3 = rs.value("conc3").toLong();
-  isan3 = rs.value("isan3").toLong();
-  conc4 = rs.value("conc4").toLong();
-  isan4 = rs.value("isan4").toLong();
-  conc5 = rs.value("conc5").toLong();
-  isan5 = rs.value("isan5").toLong();
-  modisan = Publico::ValidaNulo(rs.value("modisan"));
-  limcre = Publico::ValidaNulo(rs.value("limcre"));
-  valcli = Publico::ValidaNulo(rs.value("valcli"));
-  costoaco = Publico::ValidaNulo(rs.value("costoaco"));
-  gentab = Publico::ValidaNulo(rs.value("gentab"));
-  pagares = rs.value("pagares").toLong();
-  comesp = Publico::ValidaNulo(rs.value("comesp"));
-  regcomp = Publico::ValidaNulo(rs.value("regcomp"));
-  ordcomp = rs.value("ordcomp").toLong();
-  folped = rs.value("folped").toLong();
-  Carfac = rs.value("Carfac").toLong();
-  folcafa = Publico::ValidaNulo(rs.value("folcafa"));
-  intcon = Publico::ValidaNulo(rs.value("intcon"));
-  intcxc = Publico::ValidaNulo(rs.value("intcxc"));
-  monpre = Publico::ValidaNulo(rs.value("monpre"));
-  desciesp = Publico::ValidaNulo(rs.value("desciesp"));
-  mudl = rs.value("mudl").toDouble();
-  zentrol = rs.value("zentrol").toLong();
-  piva = rs.value("piva").toCurrency();
-  ivacpra = rs.value("ivacpra").toString();
-  ReqProspecto = rs.value("ReqProspecto").toString();
-  IntCxp = rs.value("IntCxp").toString();
+  kColumnas.read(rs, *this);
 }
 
 void v_parame::Guarda() {
@@ -61,52 +70,7 @@ void v_parame::Guarda() {
     rs.addNew();
   else
     rs.edit();
-  rs.setValue("consusad", consusad);
-  rs.setValue("autofina", autofina);
-  rs.setValue("nuevosna", nuevosna);
-  rs.setValue("nuevosim", nuevosim);
-  rs.setValue("Facturas", Facturas);
-  rs.setValue("consepar", consepar);
-  rs.setValue("conusado", conusado);
-  rs.setValue("NotaCred", NotaCred);
-  rs.setValue("NotaCarg", NotaCarg);
-  rs.setValue("NotaGast", NotaGast);
-  rs.setValue("Descto", Descto);
-  rs.setValue("acontras", acontras);
-  rs.setValue("conadi", conadi);
-  rs.setValue("carcre", carcre);
-  rs.setValue("conc1", conc1);
-  rs.setValue("isan1", isan1);
-  rs.setValue("conc2", conc2);
-  rs.setValue("isan2", isan2);
-  rs.setValue("conc3", conc3);
-  rs.setValue("isan3", isan3);
-  rs.setValue("conc4", conc4);
-  rs.setValue("isan4", isan4);
-  rs.setValue("conc5", conc5);
-  rs.setValue("isan5", isan5);
-  rs.setValue("modisan", modisan);
-  rs.setValue("limcre", limcre);
-  rs.setValue("valcli", valcli);
-  rs.setValue("costoaco", costoaco);
-  rs.setValue("gentab", gentab);
-  rs.setValue("pagares", pagares);
-  rs.setValue("comesp", comesp);
-  rs.setValue("regcomp", regcomp);
-  rs.setValue("ordcomp", ordcomp);
-  rs.setValue("folped", folped);
-  rs.setValue("Carfac", Carfac);
-  rs.setValue("folcafa", folcafa);
-  rs.setValue("intcon", intcon);
-  rs.setValue("intcxc", intcxc);
-  rs.setValue("monpre", monpre);
-  rs.setValue("desciesp", desciesp);
-  rs.setValue("mudl", mudl);
-  rs.setValue("zentrol", zentrol);
-  rs.setValue("piva", piva);
-  rs.setValue("ivacpra", ivacpra);
-  rs.setValue("ReqProspecto", ReqProspecto);
-  rs.setValue("IntCxp", IntCxp);
+  kColumnas.write(*this, rs);
   rs.update();
   rs.close();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/aviso.h"
 #include "core/frm_autoriza.h"
 #include "core/g_bitacoras.h"
 #include "core/login_state.h"
@@ -39,8 +40,8 @@ bool ValidaPrivilegio(std::int16_t codigo, std::string_view accion) {
       registra(codigo, accion);
       return true;
     }
-    forms::MsgBox("No Tiene privilegios para realizar esta Operación...Codigo # " + std::to_string(codigo),
-                  forms::vbInformation | forms::vbOKOnly, forms::kTituloMensajes);
+    Publico::Aviso("No Tiene privilegios para realizar esta Operación...Codigo # " + std::to_string(codigo),
+                   forms::vbInformation);
     auto& autoriza = forms::instance<frm_autoriza>();
     autoriza.txt_Accion.Text(std::string(accion));
     autoriza.Show(forms::vbModal);

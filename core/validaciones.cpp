@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/publico.h"
+#include "core/aviso.h"
 #include "platform/forms/msgbox.h"
 #include "platform/vb/strings.h"
 
@@ -71,7 +72,7 @@ bool ValidaRFC(const std::string& rfc) {
   } catch (const std::exception&) {
     valida = false;
   }
-  if (!valida) forms::MsgBox("RFC Inválido, Verifique Formato (XXXX-AAMMDD-XXX)...", forms::vbCritical, forms::kTituloMensajes);
+  if (!valida) Publico::Aviso("RFC Inválido, Verifique Formato (XXXX-AAMMDD-XXX)...", forms::vbCritical);
   return valida;
 }
 
@@ -93,22 +94,22 @@ bool ValidaTelefono(std::string& telefono, std::string_view etiqueta) {
   const std::int64_t largo = vb::Len(telefono);
   if (largo == 10) {
     if (!vb::IsNumeric(vb::Variant(telefono))) {
-      forms::MsgBox(incorrecto, forms::vbCritical, forms::kTituloMensajes);
+      Publico::Aviso(incorrecto, forms::vbCritical);
       return false;
     }
   } else if (largo > 10) {
     const std::string primeros = vb::Left(telefono, 10);
     if (vb::Len(vb::Trim(primeros)) != 10 || !vb::IsNumeric(vb::Variant(primeros))) {
-      forms::MsgBox(corto, forms::vbCritical, forms::kTituloMensajes);
+      Publico::Aviso(corto, forms::vbCritical);
       return false;
     }
   } else {
-    forms::MsgBox(corto, forms::vbCritical, forms::kTituloMensajes);
+    Publico::Aviso(corto, forms::vbCritical);
     return false;
   }
   for (char d = '0'; d <= '9'; ++d) {
     if (telefono == std::string(10, d)) {
-      forms::MsgBox(incorrecto + "...", forms::vbCritical, forms::kTituloMensajes);
+      Publico::Aviso(incorrecto + "...", forms::vbCritical);
       return false;
     }
   }

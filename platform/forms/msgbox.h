@@ -35,8 +35,6 @@ enum MsgBoxResult : int {
 
 // The program's own title, used by a box shown without a title of its own.
 inline constexpr std::string_view kAppTitle = "Zentrolia";
-// The title the program's windows give their message boxes.
-inline constexpr std::string_view kTituloMensajes = "Velquor";
 
 // Shows a box and returns the button pressed. An empty title shows kAppTitle.
 int MsgBox(std::string_view prompt, int style = vbOKOnly, std::string_view title = {});

@@ -43,7 +43,7 @@ int ReportControl::PrintReport() {
   try {
     Action(1);
   } catch (const Error& e) {
-    forms::MsgBox(e.what(), forms::vbCritical, forms::kTituloMensajes);
+    forms::MsgBox(e.what(), forms::vbCritical, environment().messageTitle);
     return e.number();
   }
   return 0;

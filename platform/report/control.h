@@ -106,8 +106,8 @@ class ReportControl {
   // has then been shown, printed or written). Other values are kept and do nothing.
   int Action() const { return s_.action; }
   ReportControl& Action(int v);
-  // Runs the report like Action(1); a failure is shown in a message box (critical icon, title
-  // "Velquor") and its number returned. 0 when the report ran.
+  // Runs the report like Action(1); a failure is shown in a message box (critical icon, the
+  // environment's message title) and its number returned. 0 when the report ran.
   int PrintReport();
   // The printer-selection dialog: the chosen printer becomes PrinterName, PrinterDriver and
   // PrinterPort. False (and the three left as they were) when none was chosen.

@@ -1,10 +1,11 @@
 #pragma once
 // What the report control and the print-engine calls take from the program: the shared
-// database connection, the reports root folder and the clock. The program installs these once
+// database connection, the reports root folder, the clock and the title of the boxes they show. The program installs these once
 // at start-up; a control made with a connection of its own uses that one instead.
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/vb/date.h"
@@ -22,6 +23,9 @@ struct Environment {
   std::function<std::filesystem::path()> reportsRoot;
   // The print date and time; no function: the workstation's clock.
   std::function<vb::Date()> now;
+  // The title of the message boxes of the report control and the preview; empty: the program's
+  // own title (forms::kAppTitle).
+  std::string messageTitle;
 };
 
 void setEnvironment(Environment e);

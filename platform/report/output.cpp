@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/forms/msgbox.h"
+#include "platform/report/environment.h"
 #include "platform/report/error.h"
 #include "platform/report/preview.h"
 #include "platform/report/qt_support.h"
@@ -45,7 +46,7 @@ std::vector<Printer> Output::printers() { return forms::Printers(); }
 std::optional<Printer> Output::choosePrinter() {
   std::vector<Printer> list = printers();
   if (list.empty()) {
-    forms::MsgBox("No hay impresoras instaladas", forms::vbExclamation, forms::kTituloMensajes);
+    forms::MsgBox("No hay impresoras instaladas", forms::vbExclamation, environment().messageTitle);
     return std::nullopt;
   }
   auto& dialog = forms::instance<frm_Impresoras>();

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/forms/msgbox.h"
+#include "platform/report/environment.h"
 #include "platform/report/error.h"
 #include "platform/report/pdf.h"
 #include "platform/report/qt_support.h"
@@ -132,7 +133,7 @@ void frm_VistaPrevia::imprime() {
   try {
     preview_->print(1);
   } catch (const Error& e) {
-    forms::MsgBox(e.what(), forms::vbCritical, forms::kTituloMensajes);
+    forms::MsgBox(e.what(), forms::vbCritical, environment().messageTitle);
   }
 }
 
@@ -145,9 +146,9 @@ void frm_VistaPrevia::exporta() {
   if (file.is_relative()) file = fs::path(forms::CurDir()) / file;
   try {
     preview_->exportPdf(file);
-    forms::MsgBox("El reporte se guardó en " + file.string(), forms::vbInformation, forms::kTituloMensajes);
+    forms::MsgBox("El reporte se guardó en " + file.string(), forms::vbInformation, environment().messageTitle);
   } catch (const Error& e) {
-    forms::MsgBox(e.what(), forms::vbCritical, forms::kTituloMensajes);
+    forms::MsgBox(e.what(), forms::vbCritical, environment().messageTitle);
   }
 }
 

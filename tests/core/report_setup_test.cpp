@@ -10,6 +10,7 @@
 #include "platform/report/control.h"
 #include "platform/report/environment.h"
 #include "platform/report/error.h"
+#include "tests/support/recorded_boxes.h"
 #include "tests/support/test_database.h"
 
 namespace {
@@ -65,6 +66,12 @@ TEST_F(ReportSetup, WithoutALoginTheQueryFailsAndNothingIsWritten) {
     EXPECT_EQ(e.kind(), report::ErrorKind::QueryFailed);
   }
   EXPECT_FALSE(fs::exists(root / "u.pdf"));
+
+  // The control's own box carries the title of the program's boxes.
+  zen::testing::RecordedBoxes boxes;
+  EXPECT_EQ(rep.PrintReport(), static_cast<int>(report::ErrorKind::QueryFailed));
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].title, "Velquor");
 }
 
 }  // namespace

@@ -98,8 +98,8 @@ class PrintRecorder final : public report::Output {
   }
 };
 
-// Installs an environment reading through `connection` with a fixed clock (15/06/2024 10:30)
-// and an output hook (a RecordingOutput unless another is given), and puts both back afterwards.
+// Installs an environment reading through `connection` with a fixed clock (15/06/2024 10:30),
+// the boxes titled "Velquor", and an output hook (a RecordingOutput unless another is given), and puts both back afterwards.
 class ReportScope {
  public:
   explicit ReportScope(db::Connection* connection, std::unique_ptr<report::Output> hook = nullptr) {
@@ -113,6 +113,7 @@ class ReportScope {
     env.connection = [connection] { return connection; };
     env.reportsRoot = [this] { return root_; };
     env.now = [] { return *vb::Date::fromParts(2024, 6, 15, 10, 30, 0); };
+    env.messageTitle = "Velquor";  // the program's title for its boxes
     report::setEnvironment(env);
     report::setCurrentPrinter(std::nullopt);
   }

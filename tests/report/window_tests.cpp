@@ -29,7 +29,7 @@ class Windows : public ::testing::Test {
   void SetUp() override {
     cn.openConnInfo(database.conninfo());
     folder.write("Zentrolia/Renglones.rpt", kLines);
-    report::setEnvironment({[this] { return &cn; }, {}, {}});
+    report::setEnvironment({[this] { return &cn; }, {}, {}, "Velquor"});
   }
   void TearDown() override {
     report::PECloseEngine();

@@ -1,0 +1,212 @@
+// Column tables: a record's members read from a row and written into a keyset row.
+#include "platform/db/columns.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "platform/db/connection.h"
+#include "tests/db/db_fixture.h"
+
+namespace {
+
+using dbtest::errorOf;
+
+// One member of every kind a table maps.
+struct Ficha {
+  std::int32_t id = 0;
+  std::string texto;
+  std::string estado;
+  std::int32_t entero = 0;
+  std::int16_t corto = 0;
+  double real = 0;
+  vb::Currency importe;
+  vb::Date fecha;
+  vb::Date alta;
+};
+
+// Without rules: a Null raises.
+const db::Columns<Ficha> kEstrictas{
+    {"id", &Ficha::id},        {"texto", &Ficha::texto, db::NullFails},
+    {"estado", &Ficha::estado}, {"entero", &Ficha::entero},
+    {"corto", &Ficha::corto},  {"real", &Ficha::real},
+    {"importe", &Ficha::importe}, {"fecha", &Ficha::fecha},
+    {"alta", &Ficha::alta},
+};
+
+// Every kind of rule.
+const db::Columns<Ficha> kConReglas{
+    {"id", &Ficha::id},
+    {"texto", &Ficha::texto, db::NullAsEmpty},
+    {"estado", &Ficha::estado, db::NullAs{"A"}},
+    {"entero", &Ficha::entero, db::NullAsZero},
+    {"corto", &Ficha::corto, db::NullAs{-1}},
+    {"real", &Ficha::real, db::NullAsZero},
+    {"importe", &Ficha::importe, db::NullAs{vb::Currency::fromInt(5)}},
+    {"fecha", &Ficha::fecha, db::NullAs{vb::Date::noDate1980()}},
+    {"alta", &Ficha::alta, db::NullAs{vb::Date::noDate1900()}},
+};
+
+std::string resumen(const Ficha& f) {
+  return std::to_string(f.id) + "|" + f.texto + "|" + f.estado + "|" + std::to_string(f.entero) + "|" +
+         std::to_string(f.corto) + "|" + vb::Variant(f.real).toString() + "|" + f.importe.toString() + "|" +
+         f.fecha.toString() + "|" + f.alta.toString();
+}
+
+constexpr const char* kFila1 =
+    "INSERT INTO ficha VALUES (1, 'abc', 'B', 7, 3, 2.5, 12.3456, '2024-02-29', '2023-05-06 07:08:09')";
+
+class ColumnTable : public dbtest::DbTest {
+ protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    database.exec(
+        "CREATE TABLE ficha (id integer PRIMARY KEY, texto text, estado citext, entero integer, corto smallint,"
+        " real double precision, importe numeric(19,4), fecha date, alta timestamp)");
+    database.exec(kFila1);
+  }
+  db::Resultset abre(const std::string& sql = "SELECT * FROM ficha WHERE id = 1") {
+    return cn.openResultset(sql, {}, db::CursorType::Keyset);
+  }
+};
+
+TEST_F(ColumnTable, ANullTakesTheColumnsRuleAndAPresentValueIsAlwaysRead) {
+  const std::string kPresente = "1|abc|B|7|3|2.5|12.3456|29/02/2024|06/05/2023 07:08:09 AM";
+  struct Case {
+    const char* nulo;  // the column set to Null; nullptr: none
+    const db::Columns<Ficha>* tabla;
+    std::optional<std::string> leido;  // nothing: vb::Error 94
+  };
+  const Case cases[] = {
+      {nullptr, &kEstrictas, kPresente},
+      {nullptr, &kConReglas, kPresente},
+      {"texto", &kEstrictas, std::nullopt},
+      {"texto", &kConReglas, "1||B|7|3|2.5|12.3456|29/02/2024|06/05/2023 07:08:09 AM"},
+      {"estado", &kEstrictas, std::nullopt},
+      {"estado", &kConReglas, "1|abc|A|7|3|2.5|12.3456|29/02/2024|06/05/2023 07:08:09 AM"},
+      {"entero", &kEstrictas, std::nullopt},
+      {"entero", &kConReglas, "1|abc|B|0|3|2.5|12.3456|29/02/2024|06/05/2023 07:08:09 AM"},
+      {"corto", &kEstrictas, std::nullopt},
+      {"corto", &kConReglas, "1|abc|B|7|-1|2.5|12.3456|29/02/2024|06/05/2023 07:08:09 AM"},
+      {"real", &kEstrictas, std::nullopt},
+      {"real", &kConReglas, "1|abc|B|7|3|0|12.3456|29/02/2024|06/05/2023 07:08:09 AM"},
+      {"importe", &kEstrictas, std::nullopt},
+      {"importe", &kConReglas, "1|abc|B|7|3|2.5|5|29/02/2024|06/05/2023 07:08:09 AM"},
+      {"fecha", &kEstrictas, std::nullopt},
+      {"fecha", &kConReglas, "1|abc|B|7|3|2.5|12.3456|01/01/1980|06/05/2023 07:08:09 AM"},
+      {"alta", &kEstrictas, std::nullopt},
+      {"alta", &kConReglas, "1|abc|B|7|3|2.5|12.3456|29/02/2024|01/01/1900"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.nulo ? c.nulo : "(none)") + (c.tabla == &kEstrictas ? " strict" : " with rules"));
+    database.exec(std::string("DELETE FROM ficha;") + kFila1);
+    if (c.nulo) database.exec(std::string("UPDATE ficha SET ") + c.nulo + " = NULL");
+    db::Resultset rs = abre();
+    Ficha f;
+    if (c.leido) {
+      c.tabla->read(rs, f);
+      EXPECT_EQ(resumen(f), *c.leido);
+    } else {
+      try {
+        c.tabla->read(rs, f);
+        ADD_FAILURE() << "a Null was read without a rule";
+      } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), vb::ErrorNumber::InvalidUseOfNull);
+      }
+    }
+  }
+}
+
+TEST_F(ColumnTable, AMissingColumnIsNamedUnlessItIsOptional) {
+  Ficha f;
+  db::Resultset rs = abre("SELECT id, texto FROM ficha");
+  const db::Error e = errorOf([&] { kEstrictas.read(rs, f); });
+  EXPECT_EQ(e.kind(), db::ErrorKind::Usage);
+  EXPECT_NE(e.description().find("'estado'"), std::string::npos) << e.description();
+
+  const db::Columns<Ficha> conOpcional{
+      {"id", &Ficha::id},
+      {"texto", &Ficha::texto},
+      {"estado", &Ficha::estado, db::NullAs{"A"}, db::Optional},
+      {"fecha", &Ficha::fecha, db::Optional},
+  };
+  f.estado = "antes";
+  f.fecha = vb::Date::noDate1900();
+  conOpcional.read(rs, f);
+  EXPECT_EQ(f.texto, "abc");
+  EXPECT_EQ(f.estado, "antes");  // left as it was
+  EXPECT_EQ(f.fecha, vb::Date::noDate1900());
+  // Written without the columns the result set lacks.
+  rs.edit();
+  f.texto = "nuevo";
+  conOpcional.write(f, rs);
+  rs.update();
+  EXPECT_EQ(database.scalar("SELECT texto || estado || fecha FROM ficha"), "nuevoB2024-02-29");
+}
+
+TEST_F(ColumnTable, ABoundTableReadsEveryRowByItsOwnResultSetsPositions) {
+  database.exec("INSERT INTO ficha VALUES (2, 'def', 'C', 8, 4, 0.25, -1, '2024-03-01', '2024-03-01')");
+  // The same columns in another order, and one more the table does not map.
+  db::Resultset rs = cn.openResultset(
+      "SELECT alta, fecha, importe, 'sobra' AS sobra, real, corto, entero, estado, texto, id FROM ficha ORDER BY id", {},
+      db::CursorType::ForwardOnly);
+  const auto filas = kEstrictas.bind(rs);
+  std::vector<std::string> leidas;
+  for (; !rs.eof(); rs.moveNext()) {
+    Ficha f;
+    filas.read(f);
+    leidas.push_back(resumen(f));
+  }
+  EXPECT_EQ(leidas, (std::vector<std::string>{"1|abc|B|7|3|2.5|12.3456|29/02/2024|06/05/2023 07:08:09 AM",
+                                               "2|def|C|8|4|0.25|-1|01/03/2024|01/03/2024"}));
+}
+
+TEST_F(ColumnTable, WritesEveryMemberIntoANewRowAndIntoAnEditedOne) {
+  Ficha f;
+  f.id = 2;
+  f.texto = "";  // an empty text stays an empty text, never Null
+  f.estado = "Z";
+  f.entero = -2147483647;
+  f.corto = -32768;
+  f.real = 0.1;
+  f.importe = vb::Currency::fromRaw(-12345678);
+  f.fecha = *vb::Date::fromParts(1999, 12, 31);
+  f.alta = *vb::Date::fromParts(2025, 1, 2, 3, 4, 5);
+  db::Resultset rs = abre("SELECT * FROM ficha WHERE false");
+  rs.addNew();
+  kConReglas.write(f, rs);
+  rs.update();
+  const char* kFila2 =
+      "SELECT coalesce(texto, '(null)') || '|' || estado || '|' || entero || '|' || corto || '|' || real || '|' ||"
+      " importe || '|' || fecha || '|' || alta FROM ficha WHERE id = 2";
+  EXPECT_EQ(database.scalar(kFila2), "|Z|-2147483647|-32768|0.1|-1234.5678|1999-12-31|2025-01-02 03:04:05");
+
+  Ficha leida;
+  kConReglas.read(abre("SELECT * FROM ficha WHERE id = 2"), leida);
+  EXPECT_EQ(resumen(leida), resumen(f));
+
+  db::Resultset editada = abre("SELECT * FROM ficha WHERE id = 2");
+  leida.texto = "otro";
+  leida.importe = vb::Currency::fromInt(3);
+  editada.edit();
+  kConReglas.write(leida, editada);
+  editada.update();
+  EXPECT_EQ(database.scalar(kFila2), "otro|Z|-2147483647|-32768|0.1|3.0000|1999-12-31|2025-01-02 03:04:05");
+  EXPECT_EQ(database.scalar("SELECT count(*) FROM ficha"), "2");
+}
+
+TEST_F(ColumnTable, ARowChangedSinceItWasReadIsNotOverwritten) {
+  db::Resultset rs = abre();
+  Ficha f;
+  kEstrictas.read(rs, f);
+  db::Connection otro;
+  otro.openConnInfo(database.conninfo());
+  otro.execute("UPDATE ficha SET entero = 99 WHERE id = 1");
+  f.texto = "mío";
+  rs.edit();
+  kEstrictas.write(f, rs);
+  EXPECT_THROW(rs.update(), db::RowChangedError);
+  EXPECT_EQ(database.scalar("SELECT texto || ' ' || entero FROM ficha"), "abc 99");
+}
+
+}  // namespace
