@@ -2,7 +2,26 @@
 
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
+#include "platform/db/columns.h"
 #include "platform/db/connection.h"
+
+namespace {
+
+// Every column must be non-Null; the two dates are date columns, without a time of day.
+const db::Columns<g_RfcExc> kColumnas{
+    {"IDRegistro", &g_RfcExc::IDRegistro}, {"RFC", &g_RfcExc::RFC},           {"Nombre", &g_RfcExc::Nombre},
+    {"Motivo", &g_RfcExc::Motivo},         {"Usuario", &g_RfcExc::Usuario},   {"Vigencia", &g_RfcExc::Vigencia},
+    {"Fecapli", &g_RfcExc::Fecapli},
+};
+// What a save writes into a row, new or not.
+const db::Columns<g_RfcExc> kGuardadas{
+    {"RFC", &g_RfcExc::RFC},
+    {"Nombre", &g_RfcExc::Nombre},
+    {"Motivo", &g_RfcExc::Motivo},
+    {"Vigencia", &g_RfcExc::Vigencia},
+};
+
+}  // namespace
 
 bool g_RfcExc::Trae(const std::string& rfc) {
   db::Resultset rs = Publico::vg_Conexion->openResultset("SELECT * FROM g_rfc_exc WHERE rfc = $1", {rfc},
@@ -12,17 +31,11 @@ bool g_RfcExc::Trae(const std::string& rfc) {
     Nombre.clear();
     Motivo.clear();
     Usuario.clear();
-    Vigencia = Publico::vg_FechaServidor;
+    Vigencia = Publico::vg_FechaServidor.dateOnly();
     Fecapli = vb::Date::noDate1980();
     return false;
   }
-  IDRegistro = rs.value("IDRegistro").toLong();
-  RFC = rs.value("RFC").toString();
-  Nombre = rs.value("Nombre").toString();
-  Motivo = rs.value("Motivo").toString();
-  Usuario = rs.value("Usuario").toString();
-  Vigencia = rs.value("Vigencia").toDate().dateOnly();
-  Fecapli = rs.value("Fecapli").toDate().dateOnly();
+  kColumnas.read(rs, *this);
   return true;
 }
 
@@ -37,10 +50,7 @@ void g_RfcExc::Guarda() {
     } else {
       rs.edit();
     }
-    rs.setValue("RFC", RFC);
-    rs.setValue("Nombre", Nombre);
-    rs.setValue("Motivo", Motivo);
-    rs.setValue("Vigencia", Vigencia.dateOnly());
+    kGuardadas.write(*this, rs);
     rs.update();
   } catch (const std::exception& e) {
     core::MuestraErrorOcurrido(e);

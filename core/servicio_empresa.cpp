@@ -1,4 +1,5 @@
 // The company web service: e-mail and the SAT registry check of an RFC.
+#include "core/aviso.h"
 #include "core/g_rfcexc.h"
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
@@ -23,9 +24,7 @@ std::string DireccionServicio() {
   return vb::Trim(ValidaNulo(rs.value("urlcfd")));
 }
 
-void Critico(const std::string& texto) {
-  forms::MsgBox(texto, forms::vbCritical | forms::vbOKOnly, forms::kTituloMensajes);
-}
+void Critico(const std::string& texto) { Aviso(texto, forms::vbCritical); }
 
 constexpr std::string_view kAlfabeto = "ABCDEFGHIJKLMNOPQRSTUVWXYZ9876543210";
 constexpr std::string_view kLlave = "MVKPLDR8362MVKPLDR8362MVKPLDR8362MVKPLDR8362";
