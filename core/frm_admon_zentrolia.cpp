@@ -126,7 +126,7 @@ void frm_Admon_Zentrolia::MuestraLista() {
     sql += " WHERE p.nombre LIKE $1";
     valores.add("%" + vb::Trim(txt_cliente.Text()) + "%");
   }
-  sql += " ORDER BY p.nombre";
+  sql += " ORDER BY p.nombre, p.numope";
 
   int filas = 0;
   {
