@@ -23,14 +23,27 @@ std::string describeBox(int style) {
   return out;
 }
 
+namespace {
+std::string iconName(int icon) {
+  switch (icon) {
+    case vbCritical: return "the critical icon";
+    case vbQuestion: return "the question icon";
+    case vbExclamation: return "the exclamation icon";
+    case vbInformation: return "the information icon";
+    default: return "no icon";
+  }
+}
+}  // namespace
+
 HeadlessDesktop::HeadlessDesktop() { startSerial_ = Desktop::now().serial(); }
 
 void HeadlessDesktop::problem(const std::string& text) {
   if (onProblem) onProblem(text);
 }
 
-void HeadlessDesktop::queueAnswer(int answer, std::optional<std::string> prompt) {
-  answers_.push_back(Answer{answer, std::move(prompt)});
+void HeadlessDesktop::queueAnswer(int answer, std::optional<std::string> prompt, std::optional<int> icon,
+                                  std::optional<std::string> title) {
+  answers_.push_back(Answer{answer, std::move(prompt), icon, std::move(title)});
 }
 
 void HeadlessDesktop::queueInput(std::optional<std::string> text) { inputs_.push_back(std::move(text)); }
@@ -53,12 +66,18 @@ int HeadlessDesktop::messageBox(std::string_view prompt, int style, std::string_
   }
   Answer a = answers_.front();
   answers_.pop_front();
-  box.answer = a.value;
+  box.answer = a.value != 0 ? a.value : defaultAnswer(style);
   boxes_.push_back(box);
   if (a.prompt && *a.prompt != box.prompt) {
     problem("expected the message box \"" + *a.prompt + "\" but \"" + box.prompt + "\" was shown");
   }
-  return a.value;
+  if (a.icon && *a.icon != box.icon) {
+    problem("the message box \"" + box.prompt + "\" shows " + iconName(box.icon) + ", not " + iconName(*a.icon));
+  }
+  if (a.title && *a.title != box.title) {
+    problem("the message box \"" + box.prompt + "\" is titled \"" + box.title + "\", not \"" + *a.title + "\"");
+  }
+  return box.answer;
 }
 
 std::string HeadlessDesktop::inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {

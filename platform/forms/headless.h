@@ -43,8 +43,10 @@ class HeadlessDesktop : public Desktop {
   HeadlessDesktop();
 
   // ---- Boxes.
-  // The answer to the next message box; with `prompt`, that box must say exactly that.
-  void queueAnswer(int answer, std::optional<std::string> prompt = std::nullopt);
+  // The answer to the next message box (0: its default button); with `prompt`, `icon` or
+  // `title`, that box must say exactly that, show that icon (0 for none), carry that title.
+  void queueAnswer(int answer, std::optional<std::string> prompt = std::nullopt, std::optional<int> icon = std::nullopt,
+                   std::optional<std::string> title = std::nullopt);
   // The text typed into the next input box; nullopt cancels it (the empty text).
   void queueInput(std::optional<std::string> text);
   std::size_t pendingAnswers() const { return answers_.size(); }
@@ -107,6 +109,8 @@ class HeadlessDesktop : public Desktop {
   struct Answer {
     int value;
     std::optional<std::string> prompt;
+    std::optional<int> icon;
+    std::optional<std::string> title;
   };
   std::deque<Answer> answers_;
   std::deque<std::optional<std::string>> inputs_;

@@ -76,7 +76,8 @@ void ReportControl::run() {
     auto field = parseParameterField(text);
     if (!field)
       throw Error(ErrorKind::ParameterInvalid, "El parámetro «" + text + "» no tiene la forma nombre;valor;true");
-    inputs.parameters.push_back(std::move(*field));
+    (field->current ? inputs.parameters : inputs.proposedParameters).emplace_back(std::move(field->name),
+                                                                                 std::move(field->value));
   }
   for (const std::string& text : s_.formulas) {
     if (text.empty()) continue;

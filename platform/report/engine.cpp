@@ -21,18 +21,20 @@ using detail::trim;
 
 // ---- What windows hand over ---------------------------------------------------------------------
 
-std::optional<std::pair<std::string, std::string>> parseParameterField(std::string_view text) {
+std::optional<ParameterField> parseParameterField(std::string_view text) {
   auto first = text.find(';');
   if (first == std::string_view::npos) return std::nullopt;
-  std::string name = trim(text.substr(0, first));
+  ParameterField field{trim(text.substr(0, first)), {}, true};
   std::string_view rest = text.substr(first + 1);
-  // The last part says whether the value is the parameter's current value; it is always
-  // "true" in the windows and is dropped either way.
   if (auto last = rest.rfind(';'); last != std::string_view::npos) {
     std::string flag = vb::LCase(trim(rest.substr(last + 1)));
-    if (flag == "true" || flag == "false") rest = rest.substr(0, last);
+    if (flag == "true" || flag == "false") {
+      field.current = flag == "true";
+      rest = rest.substr(0, last);
+    }
   }
-  return std::make_pair(std::move(name), std::string(rest));
+  field.value = std::string(rest);
+  return field;
 }
 
 std::string formulaValue(std::string_view text) {
@@ -252,6 +254,9 @@ class Renderer {
       const std::string* given = nullptr;
       for (const auto& [name, value] : inputs_.parameters)
         if (equalNoCase(name, p.name)) given = &value;  // a later entry of the same name wins
+      if (!given)
+        for (const auto& [name, value] : inputs_.proposedParameters)
+          if (equalNoCase(name, p.name)) given = &value;
       if (given) parameters_.push_back(parameterValue(p, *given, name_));
       else if (p.defaultValue) parameters_.push_back(parameterValue(p, *p.defaultValue, name_));
       else throw Error(ErrorKind::ParameterInvalid, "Falta el valor del parámetro " + p.name + " del reporte " + name_);

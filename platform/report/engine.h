@@ -27,6 +27,9 @@ namespace report {
 // declare are ignored, as a window may leave entries of an earlier report in place.
 struct RunInputs {
   std::vector<std::pair<std::string, std::string>> parameters;
+  // Values only proposed for a parameter (a window's "name;value;false"): one serves when no
+  // entry of `parameters` gives the parameter, before the template's default.
+  std::vector<std::pair<std::string, std::string>> proposedParameters;
   std::vector<std::pair<std::string, std::string>> formulas;
   std::optional<std::string> selection;
 };
@@ -43,9 +46,15 @@ struct RenderOptions {
 Document render(const Template& t, const RunInputs& inputs, db::Connection* connection,
                 const RenderOptions& options = {});
 
-// A parameter field as windows write it: "name;value;true" (the last part, true or false, is
-// optional; the value may itself hold ";"). Nothing when the text has no ";".
-std::optional<std::pair<std::string, std::string>> parseParameterField(std::string_view text);
+// A parameter field as windows write it: "name;value;true". The last part says whether the value
+// is the parameter's value for the run (true, or no last part) or only proposed (false: see
+// RunInputs::proposedParameters); the value may itself hold ";". Nothing when the text has no ";".
+struct ParameterField {
+  std::string name;
+  std::string value;
+  bool current = true;
+};
+std::optional<ParameterField> parseParameterField(std::string_view text);
 // A formula as windows write it: "name='value'" or name="value" (the outer quotes removed, the
 // inner text kept as it is, apostrophes included) or name=value. Nothing when there is no "=".
 std::optional<std::pair<std::string, std::string>> parseFormulaField(std::string_view text);

@@ -9,20 +9,12 @@
 
 #include "platform/forms/testing/driver.h"
 #include "platform/vb/error.h"
+#include "tests/support/vb_error.h"
 
 using namespace forms;
 using forms::testing::Driver;
 
 namespace {
-
-int errorNumber(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return static_cast<int>(e.number());
-  }
-  return 0;
-}
 
 class frm_listas : public Form {
  public:
@@ -54,7 +46,7 @@ TEST(Lists, SettingListIndexFromCodeRaisesClickWhenItChanges) {
   w.cmb_movs.ListIndex(-1);
   EXPECT_EQ(w.log, (std::vector<std::string>{"cmb_movs.Click 1", "cmb_movs.Click -1"}));
   EXPECT_EQ(w.cmb_movs.Text(), "");
-  EXPECT_EQ(errorNumber([&] { w.cmb_movs.ListIndex(3); }), 380);
+  EXPECT_VB_ERROR(w.cmb_movs.ListIndex(3), 380);
 }
 
 TEST(Lists, APersonChoosingAnItemRaisesTheSameClick) {
@@ -77,7 +69,7 @@ TEST(Lists, ADropDownListTakesOnlyTheTextOfAnItem) {
   auto& w = get<frm_listas>();
   w.cmb_movs.Text("d - distribuidor");
   EXPECT_EQ(w.cmb_movs.ListIndex(), 1);
-  EXPECT_EQ(errorNumber([&] { w.cmb_movs.Text("X - Otro"); }), 383);
+  EXPECT_VB_ERROR(w.cmb_movs.Text("X - Otro"), 383);
   EXPECT_EQ(w.cmb_movs.ListIndex(), 1);
 }
 
@@ -110,7 +102,7 @@ TEST(Lists, ItemsKeepTheirDataAndSortedListsInsertInOrder) {
   EXPECT_EQ(order, (std::vector<std::string>{"Aguascalientes", "Jalisco", "Nayarit", "Ñuble", "Zacatecas"}));
   EXPECT_EQ(w.lst_estados.ItemData(1), 7);
   EXPECT_EQ(w.lst_estados.List(w.lst_estados.ListCount()), "");  // past the end reads ""
-  EXPECT_EQ(errorNumber([&] { w.lst_estados.ItemData(9); }), 381);
+  EXPECT_VB_ERROR(w.lst_estados.ItemData(9), 381);
   w.lst_estados.ListIndex(3);
   w.lst_estados.RemoveItem(3);  // the chosen item goes: nothing is chosen, no event
   EXPECT_EQ(w.lst_estados.ListIndex(), -1);
@@ -144,7 +136,7 @@ TEST(CheckBoxes, ClickOnlyWhenTheValueChanges) {
   d.check(w.chk_desglosa, false);  // already clear: no click
   w.chk_desglosa.Value(vbGrayed);
   EXPECT_EQ(w.log, (std::vector<std::string>{"chk.Click 1", "chk.Click 0", "chk.Click 2"}));
-  EXPECT_EQ(errorNumber([&] { w.chk_desglosa.Value(3); }), 380);
+  EXPECT_VB_ERROR(w.chk_desglosa.Value(3), 380);
 }
 
 class frm_opciones : public Form {
@@ -235,7 +227,7 @@ TEST(Tabs, SettingTheTabRaisesClickWithThePreviousTab) {
   ASSERT_TRUE(d.selectTab(w.SSTab1, 3));
   EXPECT_EQ(w.SSTab1.Caption(), "Textos");
   EXPECT_EQ(w.log, (std::vector<std::string>{"Click from 0 to 3"}));
-  EXPECT_EQ(errorNumber([&] { w.SSTab1.Tab(4); }), 380);
+  EXPECT_VB_ERROR(w.SSTab1.Tab(4), 380);
 }
 
 TEST(Ribbons, ValueRaisesClickWithTheValue) {
@@ -287,7 +279,7 @@ TEST(ControlArrays, HandlersReceiveTheIndex) {
   EXPECT_EQ(w.log[6], "change 1");
   EXPECT_EQ(w.txt_catalogos[21].Index(), 21);
   EXPECT_EQ(w.txt_catalogos.UBound(), 32);
-  EXPECT_EQ(errorNumber([&] { w.txt_catalogos[5].Text(); }), 340);
+  EXPECT_VB_ERROR(w.txt_catalogos[5].Text(), 340);
 }
 
 TEST(ControlArrays, ElementsLoadedAtRunTimeCopyTheFirstAndAreHidden) {
@@ -299,7 +291,7 @@ TEST(ControlArrays, ElementsLoadedAtRunTimeCopyTheFirstAndAreHidden) {
   EXPECT_EQ(w.Image1.Count(), 2);
   w.Image1.unload(3);
   EXPECT_EQ(w.Image1.Count(), 1);
-  EXPECT_EQ(errorNumber([&] { w.Image1.unload(0); }), 362);
+  EXPECT_VB_ERROR(w.Image1.unload(0), 362);
 }
 
 class frm_menu : public Form {
@@ -327,7 +319,7 @@ TEST(Menus, ItemsClickUnlessDisabledAndShortcutsWorkFromAnywhere) {
   Driver d;
   auto& w = get<frm_menu>();
   w.Show();
-  EXPECT_FALSE(d.clickMenu(w.DC01));
+  d.cannotClickMenu(w.DC01);
   ASSERT_TRUE(d.clickMenu(w.DR05));
   EXPECT_EQ(w.log, (std::vector<std::string>{"mnu_catalogos", "mnu_reportes", "DR05"}));
   w.log.clear();

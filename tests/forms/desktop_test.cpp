@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/forms/testing/driver.h"
+#include "tests/support/titulo_mensajes.h"
 
 using namespace forms;
 using forms::testing::Driver;
@@ -49,6 +50,39 @@ TEST(MessageBoxes, QueuedAnswersAreGivenInOrder) {
   EXPECT_EQ(MsgBox("Segunda?", vbYesNo), vbYes);
   EXPECT_TRUE(d.sawBox("Primera?"));
   EXPECT_FALSE(d.sawBox("Tercera?"));
+}
+
+TEST(MessageBoxes, AnExpectedBoxMatchesTextIconAndTheProgramsTitle) {
+  const std::string titulo(zen::testing::kTituloMensajes);
+  Driver d;
+  d.expectBox("Folio guardado", vbInformation)
+      .expectBox("¿Guardar los cambios?", vbQuestion)
+      .expectBox("¿Guardar los cambios?", vbQuestion, vbYes);
+  EXPECT_EQ(MsgBox("Folio guardado", vbInformation, titulo), vbOK);
+  EXPECT_EQ(MsgBox("¿Guardar los cambios?", vbYesNo | vbQuestion | vbDefaultButton2, titulo), vbNo)
+      << "without a button the box's default answers";
+  EXPECT_EQ(MsgBox("¿Guardar los cambios?", vbYesNo | vbQuestion | vbDefaultButton2, titulo), vbYes);
+
+  struct Caso {
+    const char* prompt;
+    int style;
+    const char* title;
+    const char* falla;
+  };
+  const Caso fallas[] = {
+      {"Folio guardado", vbExclamation, "Velquor", "shows the exclamation icon, not the information icon"},
+      {"Folio guardado", vbOKOnly, "Velquor", "shows no icon, not the information icon"},
+      {"Folio guardado", vbInformation, "", "is titled \"Zentrolia\", not \"Velquor\""},
+      {"Folio grabado", vbInformation, "Velquor", "expected the message box \"Folio guardado\""},
+  };
+  for (const Caso& c : fallas) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+          d.expectBox("Folio guardado", vbInformation);
+          MsgBox(c.prompt, c.style, c.title);
+        },
+        c.falla);
+  }
 }
 
 TEST(MessageBoxes, AnUnexpectedBoxFailsTheTestWithItsText) {

@@ -8,6 +8,7 @@
 #include "platform/forms/testing/driver.h"
 #include "platform/vb/error.h"
 #include "platform/vb/strings.h"
+#include "tests/support/vb_error.h"
 
 using namespace forms;
 using forms::testing::Driver;
@@ -269,10 +270,10 @@ TEST(Keys, ALockedBoxSeesTheKeysButRefusesEdits) {
   Driver d;
   auto& w = get<frm_teclas>();
   w.Show();
-  EXPECT_TRUE(d.type(w.txt_bloqueado, "xy\b"));
+  d.cannotType(w.txt_bloqueado, "xy\b");
   EXPECT_EQ(w.txt_bloqueado.Text(), "fijo");
   EXPECT_EQ(w.controlKeys, (std::vector<int>{'x', 'y', 8}));
-  EXPECT_FALSE(d.paste(w.txt_bloqueado, "z"));
+  d.cannotPaste(w.txt_bloqueado, "z");
   EXPECT_EQ(w.txt_bloqueado.Text(), "fijo");
 }
 
@@ -372,13 +373,13 @@ TEST(Containers, ADisabledFrameMakesItsControlsInertWhileTheyKeepTheirOwnEnabled
   EXPECT_TRUE(w.txt.Enabled());
   EXPECT_TRUE(w.chk.Enabled());
   EXPECT_FALSE(w.txt.effectivelyEnabled());
-  EXPECT_FALSE(d.type(w.txt, "x"));
-  EXPECT_FALSE(d.click(w.chk));
-  EXPECT_FALSE(d.click(w.cmd));
+  d.cannotType(w.txt, "x");
+  d.cannotClick(w.chk);
+  d.cannotClick(w.cmd);
   EXPECT_EQ(w.txt.Text(), "");
   EXPECT_EQ(w.chk.Value(), vbUnchecked);
   EXPECT_EQ(w.clicks, 0);
-  EXPECT_THROW(w.txt.SetFocus(), vb::Error);
+  EXPECT_VB_ERROR(w.txt.SetFocus(), 5);
   w.fra.Enabled(true);
   w.pnl.Enabled(true);
   EXPECT_TRUE(d.type(w.txt, "x"));
@@ -392,15 +393,16 @@ TEST(Containers, ControlsOfAnotherTabPageOrADisabledTabAreOutOfReach) {
   w.Show();
   EXPECT_FALSE(w.txt_pagina.effectivelyVisible());
   EXPECT_TRUE(w.txt_pagina.Visible());
-  EXPECT_FALSE(d.type(w.txt_pagina, "x"));
+  d.cannotType(w.txt_pagina, "x");
   ASSERT_TRUE(d.selectTab(w.tab, 1));
   EXPECT_TRUE(d.type(w.txt_pagina, "x"));
   w.tab.TabEnabled(1, false);
-  EXPECT_FALSE(d.type(w.txt_pagina, "y"));
+  d.cannotType(w.txt_pagina, "y");
   d.selectTab(w.tab, 0);
-  EXPECT_FALSE(d.selectTab(w.tab, 1));  // a disabled tab cannot be chosen
+  d.cannotSelectTab(w.tab, 1);  // a disabled tab cannot be chosen
   w.tab.Enabled(false);
-  EXPECT_FALSE(d.selectTab(w.tab, 0));
+  d.cannotSelectTab(w.tab, 0);
+  EXPECT_EQ(w.txt_pagina.Text(), "x");
 }
 
 TEST(Containers, ADisabledWindowTakesNoInput) {
@@ -408,8 +410,9 @@ TEST(Containers, ADisabledWindowTakesNoInput) {
   auto& w = get<frm_marco>();
   w.Show();
   w.Enabled(false);
-  EXPECT_FALSE(d.click(w.cmd));
-  EXPECT_FALSE(d.type(w.txt_fuera, "x"));
+  d.cannotClick(w.cmd);
+  d.cannotType(w.txt_fuera, "x");
+  EXPECT_EQ(w.clicks, 0);
 }
 
 }  // namespace

@@ -6,21 +6,13 @@
 
 #include "platform/forms/testing/driver.h"
 #include "platform/vb/error.h"
+#include "tests/support/vb_error.h"
 
 using namespace forms;
 using forms::testing::Driver;
 using vb::Variant;
 
 namespace {
-
-int errorNumber(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return static_cast<int>(e.number());
-  }
-  return 0;
-}
 
 // ---- XArray.
 
@@ -42,9 +34,9 @@ TEST(XArray, RowsZeroToMinusOneMeanNoRowsAndReDimKeepsValues) {
   a.ReDim(1, 2, 0, 1);  // bounds move: values at positions still inside stay
   EXPECT_EQ(a(1, 0).toLong(), 2);
   EXPECT_EQ(a.LowerBound(1), 1);
-  EXPECT_EQ(errorNumber([&] { a(0, 0); }), 9);
-  EXPECT_EQ(errorNumber([&] { a(1, 2); }), 9);
-  EXPECT_EQ(errorNumber([&] { a.ReDim(0, -2, 0, 1); }), 9);
+  EXPECT_VB_ERROR(a(0, 0), 9);
+  EXPECT_VB_ERROR(a(1, 2), 9);
+  EXPECT_VB_ERROR(a.ReDim(0, -2, 0, 1), 9);
   a.Clear();
   EXPECT_EQ(a.Count(1), 0);
   EXPECT_EQ(a.Count(2), 2);
@@ -67,7 +59,7 @@ TEST(XArray, InsertAndDeleteRowsAndColumns) {
   EXPECT_EQ(a(0, 1).toLong(), 1);
   a.Delete(2, 0);
   EXPECT_EQ(a(1, 0).toLong(), 2);
-  EXPECT_EQ(errorNumber([&] { a.Delete(1, 2, 2); }), 9);
+  EXPECT_VB_ERROR(a.Delete(1, 2, 2), 9);
 }
 
 TEST(XArray, QuickSortByTypeOrderAndSeveralKeys) {
@@ -259,12 +251,12 @@ TEST(Grid, LockedColumnsRefuseTypingAndKeyPressSeesTheKeys) {
     keys.push_back(k);
     if (k == 'x') k = 0;
   };
-  d.editCell(w.TDBGrid1, 0, 2, "abc");
+  d.cannotEditCell(w.TDBGrid1, 0, 2, "abc");
   EXPECT_FALSE(w.TDBGrid1.DataChanged());
   EXPECT_EQ(w.TDBGrid1.Columns(2).Text(), "Documento 1");
   d.editCell(w.TDBGrid1, 0, 3, "axb");
   EXPECT_EQ(w.TDBGrid1.Columns(3).Text(), "ab");
-  EXPECT_EQ(keys, (std::vector<int>{'a', 'b', 'c', 13, 'a', 'x', 'b', 13}));
+  EXPECT_EQ(keys, (std::vector<int>{'a', 'b', 'c', 'a', 'x', 'b', 13}));
 }
 
 TEST(Grid, DoubleClickOnACell) {
@@ -380,7 +372,7 @@ TEST(DataLists, TheCurrentRowFollowsCodeAndPerson) {
   w.cmb_empresa.BoundText("Unidades");
   EXPECT_EQ(w.cmb_empresa.Text(), "Reporte de Unidades");
   EXPECT_EQ(w.log.back(), "empresa Unidades");
-  EXPECT_EQ(errorNumber([&] { w.cmb_empresa.Text("Otro"); }), 383);
+  EXPECT_VB_ERROR(w.cmb_empresa.Text("Otro"), 383);
   w.cmb_empresa.BoundText("no existe");
   EXPECT_TRUE(w.cmb_empresa.SelectedItem().isNull());
 }

@@ -8,21 +8,13 @@
 #include "platform/forms/testing/driver.h"
 #include "platform/vb/error.h"
 #include "platform/vb/strings.h"
+#include "tests/support/vb_error.h"
 
 using namespace forms;
 using forms::testing::Driver;
 using vb::Variant;
 
 namespace {
-
-int errorNumber(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const vb::Error& e) {
-    return static_cast<int>(e.number());
-  }
-  return 0;
-}
 
 vb::Date date(int y, int m, int d) { return *vb::Date::fromParts(y, m, d); }
 
@@ -66,7 +58,7 @@ TEST(MaskEdBox, TextHasItsLiteralsAndClipTextWhatWasTyped) {
   EXPECT_GT(d.desktop().beeps, 0);
   w.msk_movs.Text("U-01/00012345");
   EXPECT_EQ(w.msk_movs.ClipText(), "U0100012345");
-  EXPECT_EQ(errorNumber([&] { w.msk_movs.Text("U-XX/1"); }), 380);
+  EXPECT_VB_ERROR(w.msk_movs.Text("U-XX/1"), 380);
   w.msk_movs.Text("");
   EXPECT_EQ(w.msk_movs.ClipText(), "");
   w.msk_movs.PromptChar(" ");
@@ -125,7 +117,7 @@ TEST(NumberBox, ValueFromCodeRaisesChangeOnlyWhenItChangesAndRespectsTheRange) {
   EXPECT_EQ(w.num_catalogos[0].Text(), "");
   w.num_catalogos[2].Text("$1,500.25");
   EXPECT_DOUBLE_EQ(w.num_catalogos[2].Value().toDouble(), 1500.25);
-  EXPECT_EQ(errorNumber([&] { w.num_catalogos[2].Value(Variant(1000000)); }), 380);
+  EXPECT_VB_ERROR(w.num_catalogos[2].Value(Variant(1000000)), 380);
 }
 
 TEST(NumberBox, TypingReplacesTheShownValueAndUpdatesValueAsItGoes) {
@@ -164,7 +156,7 @@ TEST(DateBox, AValidTextSetsTheValueAndAnyOtherTextIsKeptForValidation) {
   EXPECT_EQ(w.dteVigencia.Value().toDate(), date(2024, 5, 10));
   EXPECT_EQ(w.dteVigencia.Text(), "10/05/2024");
   w.dteVigencia.MinDate(date(2024, 1, 1));
-  EXPECT_EQ(errorNumber([&] { w.dteVigencia.Value(Variant(date(2023, 12, 31))); }), 380);
+  EXPECT_VB_ERROR(w.dteVigencia.Value(Variant(date(2023, 12, 31))), 380);
   d.retype(w.dteVigencia, "31/12/2023");  // typed outside the range: no date
   EXPECT_TRUE(w.dteVigencia.ValueIsNull());
   d.type(w.txt_hora, "2:30 PM");
@@ -180,9 +172,9 @@ TEST(DTPicker, ValueWithinItsRangeAndNullOnlyWithItsCheckBox) {
   w.Fecha.Value(Variant(date(2024, 3, 1)));
   EXPECT_EQ(w.Fecha.Text(), "01/03/2024");
   EXPECT_EQ(w.Fecha.Month(), 3);
-  EXPECT_EQ(errorNumber([&] { w.Fecha.Value(Variant(date(2019, 12, 31))); }), 380);
-  EXPECT_EQ(errorNumber([&] { w.Fecha.Value(Variant(vb::Null)); }), 380);
-  EXPECT_FALSE(d.pickDate(w.Fecha, Variant(date(2019, 1, 1))));
+  EXPECT_VB_ERROR(w.Fecha.Value(Variant(date(2019, 12, 31))), 380);
+  EXPECT_VB_ERROR(w.Fecha.Value(Variant(vb::Null)), 380);
+  d.cannotPickDate(w.Fecha, Variant(date(2019, 1, 1)));
   ASSERT_TRUE(d.pickDate(w.Fecha, Variant(date(2024, 3, 2))));
   w.Fecha.CheckBox(true);
   d.pickDate(w.Fecha, Variant(vb::Null));
@@ -239,7 +231,7 @@ TEST(ListView, ItemsWithSubItemsClickSortAndSelect) {
   EXPECT_EQ(w.ListView1.SelectedItem()->Index(), 1);  // the selection follows its item
   w.ListView1.ListItemsClear();
   EXPECT_EQ(w.ListView1.SelectedItem(), nullptr);
-  EXPECT_EQ(errorNumber([&] { w.ListView1.ListItems(1); }), 35600);
+  EXPECT_VB_ERROR(w.ListView1.ListItems(1), 35600);
 }
 
 TEST(UpDownAndToolbar, ArrowsStepTheBuddyAndButtonsReportTheirKey) {
@@ -256,7 +248,7 @@ TEST(UpDownAndToolbar, ArrowsStepTheBuddyAndButtonsReportTheirKey) {
   d.clickButton(w.tbr, "nuevo");
   d.clickButton(w.tbr, "negritas");
   d.clickButton(w.tbr, "negritas");
-  EXPECT_FALSE(d.clickButton(w.tbr, "sep"));
+  d.cannotClickButton(w.tbr, "sep");
   EXPECT_EQ(w.log, (std::vector<std::string>{"updn 12", "updn 24", "updn 12", "updn 60", "button nuevo 0",
                                              "button negritas 1", "button negritas 0"}));
 }

@@ -10,6 +10,7 @@
 
 #include "platform/forms/testing/driver.h"
 #include "platform/vb/error.h"
+#include "tests/support/vb_error.h"
 
 using namespace forms;
 using forms::testing::Driver;
@@ -283,14 +284,8 @@ TEST(ModalWindows, AnErrorInsideAModalWindowReachesTheCodeThatShowedIt) {
   };
   Driver d;
   get<frm_captura>().Show();
-  int caught = 0;
   d.onModal<frm_falla>([&](frm_falla& w) { d.click(w.cmd); });
-  try {
-    get<frm_falla>().Show(vbModal);
-  } catch (const vb::Error& e) {
-    caught = static_cast<int>(e.number());
-  }
-  EXPECT_EQ(caught, 13);
+  EXPECT_VB_ERROR(get<frm_falla>().Show(vbModal), 13);
   EXPECT_FALSE(instance<frm_falla>().isModal());
   instance<frm_falla>().Unload();
   EXPECT_EQ(d.activeWindow(), &instance<frm_captura>());
@@ -303,7 +298,7 @@ TEST(ModalWindows, AnErrorInLoadReachesTheCallerAndTheWindowStaysLoaded) {
     void Form_Load() override { throw vb::Error(vb::ErrorNumber::InvalidUseOfNull, "Invalid use of Null"); }
   };
   Driver d;
-  EXPECT_THROW(get<frm_carga_mala>(), vb::Error);
+  EXPECT_VB_ERROR(get<frm_carga_mala>(), 94);
   EXPECT_TRUE(isLoaded<frm_carga_mala>());
 }
 
@@ -311,19 +306,9 @@ TEST(ModalWindows, ShowRefusesWhatTheOriginalRefused) {
   Driver d;
   auto& w = get<frm_captura>();
   w.Show();
-  try {
-    w.Show(vbModal);
-    ADD_FAILURE() << "a shown window was shown modally";
-  } catch (const vb::Error& e) {
-    EXPECT_EQ(static_cast<int>(e.number()), 400);
-  }
+  EXPECT_VB_ERROR(w.Show(vbModal), 400) << "a shown window shown modally";
   d.onModal<frm_pregunta>([&](frm_pregunta& p) {
-    try {
-      get<frm_record>().Show();
-      ADD_FAILURE() << "a modeless window was shown over a modal one";
-    } catch (const vb::Error& e) {
-      EXPECT_EQ(static_cast<int>(e.number()), 401);
-    }
+    EXPECT_VB_ERROR(get<frm_record>().Show(), 401) << "a modeless window shown over a modal one";
     p.Unload();
   });
   get<frm_pregunta>().Show(vbModal);
@@ -455,7 +440,7 @@ TEST(Closing, EndEndsAtOnceWithoutUnloadEvents) {
   EXPECT_EQ(w.unloads, 0);
   EXPECT_TRUE(d.openWindows().empty());
   EXPECT_TRUE(d.desktop().processEnded);
-  EXPECT_FALSE(d.click(instance<frm_record>().cmd_guardar));  // nothing runs any more
+  d.cannotClick(instance<frm_record>().cmd_guardar);  // nothing runs any more
   EXPECT_FALSE(instance<frm_record>().isLoaded());
 }
 
@@ -511,19 +496,16 @@ TEST(Activation, SetFocusWhileTheWindowIsNotShownRaisesError5) {
   class frm_enfoca : public Form {
    public:
     TextBox txt{this, "txt"};
-    int error = 0;
+    bool loaded = false;
     frm_enfoca() : Form("frm_enfoca") {}
     void Form_Load() override {
-      try {
-        txt.SetFocus();
-      } catch (const vb::Error& e) {
-        error = static_cast<int>(e.number());
-      }
+      EXPECT_VB_ERROR(txt.SetFocus(), 5);
+      loaded = true;
     }
   };
   Driver d;
   get<frm_enfoca>().Show();
-  EXPECT_EQ(instance<frm_enfoca>().error, 5);
+  EXPECT_TRUE(instance<frm_enfoca>().loaded);
 }
 
 class frm_principal : public MDIForm {

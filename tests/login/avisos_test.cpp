@@ -37,7 +37,7 @@ std::string AvisoPassword(const std::string& dias) {
 
 TEST_F(Avisos, AnAccountWithNineDaysLeftBlinksItsNoticeForNineSecondsThenTheSignInGoesOn) {
   ConservaVigencia();
-  Usuario({.vigencia = "current_date + 9"});
+  Usuario({.diasCuenta = 9});
   Inicia();
   bool visto = false;
   driver_.onModal<frm_pass_caduco>([&](frm_pass_caduco& aviso) {
@@ -73,7 +73,7 @@ TEST_F(Avisos, AnAccountWithNineDaysLeftBlinksItsNoticeForNineSecondsThenTheSign
 
 TEST_F(Avisos, TheDaysLeftCarryTheValiditysTimeOfDay) {
   ConservaVigencia();
-  Usuario({.vigencia = "current_date + 9 + time '12:00'"});
+  Usuario({.diasCuenta = 9, .horaCuenta = "12:00"});
   Inicia();
   driver_.onModal<frm_pass_caduco>([&](frm_pass_caduco& aviso) {
     EXPECT_EQ(aviso.Etiqueta.Caption(), AvisoCuenta("9.5"));
@@ -85,7 +85,7 @@ TEST_F(Avisos, TheDaysLeftCarryTheValiditysTimeOfDay) {
 
 TEST_F(Avisos, TenDaysLeftOnTheAccountShowNoNotice) {
   ConservaVigencia();
-  Usuario({.vigencia = "current_date + 10"});
+  Usuario({.diasCuenta = 10});
   Inicia();
   Ingresa("PRUEBA", "clave1");  // a notice shown here would fail the test: nobody expects it
   EXPECT_TRUE(Principal());
@@ -93,7 +93,7 @@ TEST_F(Avisos, TenDaysLeftOnTheAccountShowNoNotice) {
 
 TEST_F(Avisos, WritingToSupportWithNoCompanyRowDoesNothing) {
   ConservaVigencia();
-  Usuario({.vigencia = "current_date + 2"});
+  Usuario({.diasCuenta = 2});
   Inicia();
   driver_.onModal<frm_pass_caduco>([&](frm_pass_caduco& aviso) {
     database_.exec("DELETE FROM daempres");
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Avisos, BothNoticesComeInTurnAccountFirst) {
   ConservaVigencia();
-  Usuario({.diasPassword = 5, .vigencia = "current_date + 1"});
+  Usuario({.diasPassword = 5, .diasCuenta = 1});
   Inicia();
   std::vector<std::string> orden;
   driver_.onModal<frm_pass_caduco>([&](frm_pass_caduco& aviso) {

@@ -7,6 +7,7 @@
 
 #include "core/frm_pass_cambio.h"
 #include "tests/login/login_fixture.h"
+#include "tests/support/vb_error.h"
 
 namespace {
 
@@ -18,15 +19,6 @@ class CambioPassword : public zen::testing::LoginFixture {
   std::string Fila() {
     return Valor("SELECT encode(password, 'hex') || ' ' || fecalta || ' ' || cumpleanos FROM g_paswor"
                  " WHERE usuario = 'PRUEBA'");
-  }
-  std::string Scrambled(const std::string& password) {
-    std::string hex;
-    static constexpr char kDigitos[] = "0123456789abcdef";
-    for (unsigned char c : vb::toWindows1252(Publico::EncriptaPassword(password))) {
-      hex += kDigitos[c >> 4];
-      hex += kDigitos[c & 15];
-    }
-    return hex;
   }
   // Opens the window for PRUEBA as the login does, on PRUEBA's own connection, and runs `script`
   // inside it once the person has asked to change the password.
@@ -80,7 +72,7 @@ TEST_F(CambioPassword, FromTheSignInNoticeToTheNewPasswordAndTheMainWindow) {
   EXPECT_TRUE(driver_.boxes().empty());
   EXPECT_TRUE(Principal());
   ASSERT_EQ(nueva.size(), 6u);
-  EXPECT_EQ(Fila(), Scrambled(nueva) + " " +
+  EXPECT_EQ(Fila(), zen::testing::passwordHex(nueva) + " " +
                         Valor("SELECT (current_date + 130)::text") + " 1990-03-15")
       << "the password stored scrambled, its expiry 120 days on from the date on file, the birth date kept";
 }
@@ -124,7 +116,7 @@ TEST_F(CambioPassword, EachRefusalNamesTheFirstFaultAndLeavesEverythingAsItWas) 
       {"the new password is the old one (and a wrong birth date)",
        [&](frm_pass_cambio& w) {
          const std::string s = Sugiere(w);
-         database_.exec("UPDATE g_paswor SET password = '\\x" + Scrambled(s) + "'");
+         database_.exec("UPDATE g_paswor SET password = '\\x" + zen::testing::passwordHex(s) + "'");
          driver_.type(w.txt_catalogos[1], s);
          driver_.type(w.txt_catalogos[3], s);
          driver_.type(w.TDBDate1, "01/01/2000");
@@ -133,7 +125,7 @@ TEST_F(CambioPassword, EachRefusalNamesTheFirstFaultAndLeavesEverythingAsItWas) 
        [](frm_pass_cambio& w) -> forms::Control& { return w.Bt_SugerirPass; }},
       {"another birth date",
        [&](frm_pass_cambio& w) {
-         database_.exec("UPDATE g_paswor SET password = '\\x" + Scrambled("clave1") + "'");
+         database_.exec("UPDATE g_paswor SET password = '\\x" + zen::testing::passwordHex("clave1") + "'");
          const std::string s = Sugiere(w);
          driver_.type(w.txt_catalogos[1], "clave1");
          driver_.type(w.txt_catalogos[3], s);
@@ -169,7 +161,7 @@ TEST_F(CambioPassword, EachRefusalNamesTheFirstFaultAndLeavesEverythingAsItWas) 
     driver_.click(w.Command2);
     EXPECT_FALSE(w.isLoaded());
   });
-  EXPECT_EQ(Fila(), Scrambled(nueva) + " " + Valor("SELECT (current_date + 130)::text") + " 1985-06-20");
+  EXPECT_EQ(Fila(), zen::testing::passwordHex(nueva) + " " + Valor("SELECT (current_date + 130)::text") + " 1985-06-20");
 }
 
 TEST_F(CambioPassword, TheFirstChangeStoresTheBirthDateThatTheNextOneMustRepeat) {
@@ -210,7 +202,7 @@ TEST_F(CambioPassword, AFirstChangeWithoutABirthDateLeavesNoneOnFile) {
     driver_.click(w.Command2);
     EXPECT_FALSE(w.isLoaded());
   });
-  EXPECT_EQ(Fila(), Scrambled(nueva) + " " + Valor("SELECT (current_date + 130)::text") + " 1900-01-01");
+  EXPECT_EQ(Fila(), zen::testing::passwordHex(nueva) + " " + Valor("SELECT (current_date + 130)::text") + " 1900-01-01");
 }
 
 TEST_F(CambioPassword, AChangeTheDatabaseRefusesIsReportedAndChangesNothing) {
@@ -318,12 +310,7 @@ TEST_F(CambioPassword, RandReachesOnePastItsUpperBound) {
     }
     EXPECT_EQ(uno, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(cinco, (std::set<int>{5, 6}));
-    try {
-      w.Rand(-30000, 30000);
-      ADD_FAILURE() << "a range beyond 16 bits overflows";
-    } catch (const vb::Error& e) {
-      EXPECT_EQ(e.number(), vb::ErrorNumber::Overflow);
-    }
+    EXPECT_VB_ERROR((void)w.Rand(-30000, 30000), vb::ErrorNumber::Overflow) << "a range beyond 16 bits overflows";
     driver_.click(w.Command3);
   });
 }

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -30,23 +31,26 @@
 #include "core/version.h"
 #include "platform/forms/testing/driver.h"
 #include "platform/vb/strings.h"
+#include "tests/support/desk_rows.h"
 #include "tests/support/test_database.h"
 
 namespace zen::testing {
 
-// A user of the user table; dates are days from the server's date.
+// The user who signs in, with the values the login's tests start from; dates are days from the
+// server's date.
 struct UsuarioPrueba {
   std::string id = "PRUEBA";
   std::string password = "clave1";
   std::string perfil = "10";
-  std::string modulos = "D";  // "NULL" writes a NULL
+  std::optional<std::string> modulos = "D";  // nothing: NULL
   std::string status = "A";
   std::string invitado = "S";
-  int diasPassword = 60;     // fecalta
-  std::string vigencia = "current_date + 30";  // an SQL expression
+  int diasPassword = 60;             // fecalta
+  int diasCuenta = 30;               // vigencia...
+  std::string horaCuenta = "00:00";  // ...at this time of day
   std::string nombre = "USUARIO DE PRUEBA";
   std::string cumpleanos = "1900-01-01";
-  int nivel = 3;
+  std::int16_t nivel = 3;
 };
 
 class LoginFixture : public ::testing::Test {
@@ -72,6 +76,7 @@ class LoginFixture : public ::testing::Test {
     setenv("PGHOST", (carpeta_ / "sin-servidor").c_str(), 1);
     CreaRol(kServicio);
     CreaRol("PRUEBA");
+    filas_.openConnInfo(database_.conninfo());
 
     Datos();
     Instalacion("MATRIZ");
@@ -91,13 +96,10 @@ class LoginFixture : public ::testing::Test {
   // The installation's company 1, this program's version as the published one and the download
   // address of new versions.
   virtual void Datos() {
-    database_.exec(
-        "INSERT INTO daempres (compania, razonsoc, correo) VALUES"
-        " (1, 'AUTOMOTRIZ DE PRUEBA, S.A.', 'soporte@prueba.mx');"
-        "INSERT INTO g_modulos (cve_modulo, descripcion, version) VALUES ('D', 'VENTAS', '" +
-        App::Version() + "');"
-        "INSERT INTO g_parame (modulo, numvariable, valornum, valtext, status) VALUES"
-        " ('D', 3, 0, '  http://127.0.0.1:8470/descargas/  ', 'A')");
+    inserta(filas_, Empresa{.razonsoc = "AUTOMOTRIZ DE PRUEBA, S.A.", .correo = "soporte@prueba.mx"});
+    filas_.execute("INSERT INTO g_modulos (cve_modulo, descripcion, version) VALUES ('D', 'VENTAS', $1)",
+                   {App::Version()});
+    inserta(filas_, Parametro{.modulo = "D", .numero = 3, .valtext = "  http://127.0.0.1:8470/descargas/  "});
   }
 
   // ---- The workstation.
@@ -114,18 +116,18 @@ class LoginFixture : public ::testing::Test {
   // ---- The database.
 
   void Usuario(const UsuarioPrueba& u) {
-    std::string hex;
-    static constexpr char kDigitos[] = "0123456789abcdef";
-    for (unsigned char c : vb::toWindows1252(Publico::EncriptaPassword(u.password))) {
-      hex += kDigitos[c >> 4];
-      hex += kDigitos[c & 15];
-    }
-    const std::string modulos = u.modulos == "NULL" ? "NULL" : "'" + u.modulos + "'";
-    database_.exec("INSERT INTO g_paswor (usuario, password, nivel, nombre, perfil, modulos, fecalta, vigencia,"
-                   " status, cumpleanos, invitado) VALUES ('" + u.id + "', '\\x" + hex + "', " +
-                   std::to_string(u.nivel) + ", '" + u.nombre + "', '" + u.perfil + "', " + modulos +
-                   ", current_date + " + std::to_string(u.diasPassword) + ", " + u.vigencia + ", '" + u.status +
-                   "', '" + u.cumpleanos + "', '" + u.invitado + "')");
+    inserta(filas_, zen::testing::Usuario{.id = u.id,
+                                          .password = u.password,
+                                          .nivel = u.nivel,
+                                          .nombre = u.nombre,
+                                          .modulos = u.modulos,
+                                          .status = u.status,
+                                          .perfil = u.perfil,
+                                          .invitado = u.invitado,
+                                          .diasPassword = u.diasPassword,
+                                          .diasCuenta = u.diasCuenta,
+                                          .horaCuenta = u.horaCuenta,
+                                          .cumpleanos = u.cumpleanos});
   }
   std::string Valor(const std::string& sql) { return database_.scalar(sql).value_or("(null)"); }
   // True when the SQL condition holds.
@@ -147,6 +149,7 @@ class LoginFixture : public ::testing::Test {
   bool LoginAbierto() const { return forms::isLoaded<frm_inicio_ventas>(); }
 
   TestDatabase database_;
+  db::Connection filas_;  // the fixture's own rows go in through it
   forms::testing::Driver driver_;
   std::filesystem::path carpeta_;
 

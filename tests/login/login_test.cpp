@@ -141,7 +141,7 @@ TEST_F(Login, TheModuleLetterCountsInEitherCase) {
 }
 
 TEST_F(Login, AnAccountThatExpiresTodayStillSignsIn) {
-  Usuario({.vigencia = "current_date"});
+  Usuario({.diasCuenta = 0});
   Inicia();
   Ingresa("PRUEBA", "clave1");
   EXPECT_TRUE(Principal());
@@ -181,12 +181,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Final{"blocked", {.status = "B"}, "Tu usuario esta bloqueado, consulta a soporte técnico"},
         Final{"status_in_lower_case", {.status = "a"}, "Tu usuario esta bloqueado, consulta a soporte técnico"},
-        Final{"account_expired_yesterday", {.vigencia = "current_date - 1 + time '23:59'"},
+        Final{"account_expired_yesterday", {.diasCuenta = -1, .horaCuenta = "23:59"},
               "Su Cuenta Ya Caducó, Consulte a Soporte Técnico..."},
         Final{"password_expired_yesterday", {.diasPassword = -1}, "Tu contraseña ya caducó, Consulte a soporte técnico..."},
         Final{"no_module_letter", {.modulos = "AGS"}, "No tiene derechos para utilizar este Módulo.."},
         Final{"empty_modules", {.modulos = ""}, "No tiene derechos para utilizar este Módulo.."},
-        Final{"null_modules", {.modulos = "NULL"}, "No tiene derechos para utilizar este Módulo.."}),
+        Final{"null_modules", {.modulos = std::nullopt}, "No tiene derechos para utilizar este Módulo.."}),
     [](const ::testing::TestParamInfo<Final>& caso) { return std::string(caso.param.nombre); });
 
 // ---- The renewal of the account.
@@ -226,8 +226,8 @@ TEST_P(LoginRenewal, RenewsOnlyTheSignedInAccount) {
             " ELSE make_date(extract(year FROM current_date)::int, 12, 31) END"
           : "vigencia BETWEEN localtimestamp + interval '45 days' - interval '10 minutes'"
             " AND localtimestamp + interval '45 days'";
-  Usuario({.perfil = c.perfil, .vigencia = "current_date + 3 + time '10:00'"});
-  Usuario({.id = "OTRO", .perfil = c.perfil, .vigencia = "current_date + 3"});
+  Usuario({.perfil = c.perfil, .diasCuenta = 3, .horaCuenta = "10:00"});
+  Usuario({.id = "OTRO", .perfil = c.perfil, .diasCuenta = 3});
   Inicia();
   Ingresa("PRUEBA", "clave1");
   EXPECT_TRUE(Principal()) << "a renewed account is not about to expire: no notice";

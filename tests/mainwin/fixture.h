@@ -1,8 +1,7 @@
 #pragma once
-// The main window's world: a fresh database with the desk's menu catalogue and a few users, the
-// shared connection open as the login leaves it, a person at the headless desktop, and stand-ins
-// for the windows of the other areas that record how they were opened. Also the demo data, for
-// the tests that use the demo installation.
+// The main window's world: the signed-in desk (tests/support/desk.h, VENTAS1 signed in) with the
+// desk's menu catalogue and four more users, and stand-ins for the windows of the other areas
+// that record how they were opened.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,10 +17,8 @@
 #include "core/login_state.h"
 #include "core/publico.h"
 #include "core/ventanas_menu.h"
-#include "platform/db/connection.h"
 #include "platform/forms/testing/driver.h"
-#include "platform/vb/strings.h"
-#include "tests/support/test_database.h"
+#include "tests/support/desk.h"
 
 namespace zen::testing {
 
@@ -46,36 +43,26 @@ struct Apertura {
   std::string menuReportes;
 };
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public Desk {
  protected:
   void SetUp() override {
-    core::resetLoginState();
-    Publico::vg_Conexion->open(TestDatabase::serviceName(), database_.name(), TestDatabase::user(), "");
+    Desk::SetUp();
     Publico::vg_FechaServidor = *vb::Date::fromParts(2025, 6, 14);
     database_.exec(
         "INSERT INTO g_menus (cve_menu, descripcion, modulo) VALUES"
         " ('DC01', 'Catálogo de Agentes', 'D'), ('DC05', 'Lista de Precios', 'D'),"
         " ('DM02', 'Captura', 'D'), ('DM04', 'Gerencia Comercial', 'D'), ('DR05', 'Impresión', 'D'),"
         " ('I006', 'CRM', 'D'), ('MisReportes', 'Mis Reportes', 'D'), ('AC01', 'Clientes', 'A')");
-    usuario("VENTAS1", "ventas1", 5, "D", "A", "LAURA MENDEZ ORTIZ");
-    usuario("GTEVTAS", "gerente1", 3, "AD", "A", "JORGE RAMIREZ SOTO");
-    usuario("BLOQUEA", "bloquea1", 3, "D", "B", "USUARIO BLOQUEADO");
-    usuario("SINMOD", "sinmod1", 3, "ad", "A", "SIN EL MODULO");
-    usuario("ADMIN", "admin123", 1, "ADGS", "A", "ADMINISTRADOR");
+    // VENTAS1 (ventas1, level 5, module D, LAURA MENDEZ ORTIZ) is the desk's own user.
+    usuario({.id = "GTEVTAS", .password = "gerente1", .nivel = 3, .nombre = "JORGE RAMIREZ SOTO", .modulos = "AD"});
+    usuario({.id = "BLOQUEA", .password = "bloquea1", .nivel = 3, .nombre = "USUARIO BLOQUEADO", .status = "B"});
+    usuario({.id = "SINMOD", .password = "sinmod1", .nivel = 3, .nombre = "SIN EL MODULO", .modulos = "ad"});
+    usuario({.id = "ADMIN", .password = "admin123", .nivel = 1, .nombre = "ADMINISTRADOR", .modulos = "ADGS"});
     registraVentanas();
   }
   void TearDown() override {
     VentanasMenu::Olvida();
-    core::resetLoginState();
-  }
-
-  // A user of G_Paswor with his password scrambled as the login stores it.
-  void usuario(const std::string& id, const std::string& password, int nivel, const std::string& modulos,
-               const std::string& status, const std::string& nombre) {
-    Publico::vg_Conexion->execute(
-        "INSERT INTO g_paswor (usuario, password, nivel, nombre, modulos, status, fecalta, vigencia)"
-        " VALUES ($1, $2, $3, $4, $5, $6, current_date + 100, current_date + 100)",
-        {id, db::bytes(vb::toWindows1252(Publico::EncriptaPassword(password))), nivel, nombre, modulos, status});
+    Desk::TearDown();
   }
 
   // Stand-ins for the windows of the other areas.
@@ -105,10 +92,8 @@ class MainWindow : public ::testing::Test {
     return items;
   }
 
-  std::string scalar(const std::string& sql) const { return database_.scalar(sql).value_or("(null)"); }
+  std::string scalar(const std::string& sql) const { return valor(sql); }
 
-  TestDatabase database_;
-  forms::testing::Driver driver_;
   std::vector<Apertura> aperturas_;
   std::vector<std::int16_t> listasVencidos_;
 };

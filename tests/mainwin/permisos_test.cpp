@@ -39,7 +39,7 @@ TEST_F(MainWindow, EnablesTheItemsTheUserHoldsAndDisablesTheOthersOfTheCatalogue
   for (const Caso& c : casos) EXPECT_EQ(c.item.Enabled(), c.enabled) << c.item.Name() << ": " << c.why;
   EXPECT_FALSE(w.DM08.Visible()) << "visibility is never touched";
   // Without the CRM head its items are out of reach.
-  EXPECT_FALSE(driver_.clickMenu(w.DM06));
+  driver_.cannotClickMenu(w.DM06);
   EXPECT_TRUE(aperturas_.empty());
 }
 

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
@@ -27,18 +26,10 @@
 #include "core/ventanas_menu.h"
 #include "platform/forms/runtime.h"
 #include "platform/qtview/qt_desktop.h"
+#include "tests/support/qt_wait.h"
 #include "tests/support/test_database.h"
 
 namespace {
-
-void settle(int ms) {
-  QElapsedTimer t;
-  t.start();
-  do {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  } while (t.elapsed() < ms);
-}
 
 int colores(const QImage& image) {
   QSet<QRgb> vistos;
@@ -81,12 +72,11 @@ TEST(MainWindowPicture, TheDemoSalespersonSeesHisMenus) {
     w.Caption(" Modulo de Zentrolia - V. 1.9 Rev. 1.0 - " + Publico::vg_Empresa->RazonSoc +
               " Usuario: LAURA MENDEZ ORTIZ");
   });
-  settle(300);
-
   auto* window = qobject_cast<QMainWindow*>(qt.windowOf(w));
   ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(zen::testing::waitFor([&] { return window->isVisible() && window->menuBar()->actions().size() == 7; }));
   window->resize(1000, 640);
-  settle(200);
+  ASSERT_TRUE(zen::testing::waitFor([&] { return window->menuBar()->width() == window->width(); }));
   QMenuBar* bar = window->menuBar();
   QStringList heads;
   for (QAction* a : bar->actions()) heads << a->text();
@@ -116,7 +106,7 @@ TEST(MainWindowPicture, TheDemoSalespersonSeesHisMenus) {
   QMenu* menu = bar->actions()[2]->menu();
   ASSERT_NE(menu, nullptr);
   menu->popup(window->mapToGlobal(QPoint(0, bar->height())));
-  settle(200);
+  ASSERT_TRUE(zen::testing::waitFor([&] { return menu->isVisible(); }));
   const QImage abierto = menu->grab().toImage();
   ASSERT_TRUE(abierto.save(QString::fromStdString((artifacts / "main_window_zentrolia_menu.png").string()), "PNG"));
   EXPECT_GT(abierto.height(), 150);

@@ -3,6 +3,7 @@
 
 #include "core/frm_autoriza.h"
 #include "core/valida_privilegio.h"
+#include "platform/vb/strings.h"
 #include "tests/mainwin/fixture.h"
 
 namespace {

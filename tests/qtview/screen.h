@@ -13,6 +13,7 @@
 #include "platform/forms/forms.h"
 #include "platform/forms/runtime.h"
 #include "platform/qtview/qt_desktop.h"
+#include "tests/support/qt_wait.h"
 
 namespace zen::testing {
 
@@ -25,7 +26,7 @@ class Screen : public ::testing::Test {
     previous_ = forms::installDesktop(std::move(d));
   }
   void TearDown() override {
-    settle();
+    processPendingEvents();
     forms::installDesktop(std::move(previous_));  // the views go with the Qt desktop
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     forms::detail::resetRuntime();
@@ -38,23 +39,9 @@ class Screen : public ::testing::Test {
     return qobject_cast<W*>(qt_->widgetOf(c));
   }
 
-  // Lets Qt deliver what is pending (posted events, deferred deletes, focus changes).
-  static void settle(int ms = 30) {
-    QElapsedTimer t;
-    t.start();
-    do {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    } while (t.elapsed() < ms);
-  }
-  static bool waitFor(const std::function<bool()>& condition, int ms = 3000) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-      if (t.elapsed() > ms) return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+  // Processes Qt's events until `condition` holds (tests/support/qt_wait.h).
+  [[nodiscard]] static ::testing::AssertionResult waitFor(const std::function<bool()>& condition, int ms = 5000) {
+    return zen::testing::waitFor(condition, ms);
   }
 
   // Runs `step` as soon as `ready` holds, from inside whatever loop runs then. When it never

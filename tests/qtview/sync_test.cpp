@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -214,18 +215,20 @@ TEST_F(Sync, ValidateThatCancelsKeepsTheFocusWhereverThePersonClicks) {
   auto* name = widgetOf(w.txt_nombre);
   ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == name; }));
 
+  // Each click is refused by the name's Validate.
+  auto validations = [&] { return std::count(w.log.begin(), w.log.end(), "Validate"); };
   QTest::mouseClick(widgetOf(w.txt_clave), Qt::LeftButton);
-  settle();
+  ASSERT_TRUE(waitFor([&] { return validations() > 0 && QApplication::focusWidget() == name; }));
   EXPECT_TRUE(w.txt_nombre.hasFocus());
-  EXPECT_EQ(QApplication::focusWidget(), name);
+  const auto before = validations();
   QTest::mouseClick(widgetOf(w.chk_activo), Qt::LeftButton, {}, QPoint(8, widgetOf(w.chk_activo)->height() / 2));
-  settle();
+  ASSERT_TRUE(waitFor([&] { return validations() > before && QApplication::focusWidget() == name; }));
   EXPECT_EQ(w.chk_activo.Value(), vbUnchecked);  // the click never reached the check box
   EXPECT_FALSE(widgetOf<QCheckBox>(w.chk_activo)->isChecked());
 
   QTest::keyClicks(name, "ana");
   QTest::mouseClick(widgetOf(w.txt_clave), Qt::LeftButton);
-  settle();
+  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == widgetOf(w.txt_clave); }));
   EXPECT_TRUE(w.txt_clave.hasFocus());
   EXPECT_EQ(QApplication::focusWidget(), widgetOf(w.txt_clave));
 }
@@ -287,8 +290,7 @@ TEST_F(Sync, ElementsOfAControlArrayComeAndGoWithTheirWidgets) {
 
   const QPointer<QWidget> gone(second);
   run([&] { w.txt_tel.unload(1); });
-  settle();
-  EXPECT_TRUE(gone.isNull());
+  EXPECT_TRUE(waitFor([&] { return gone.isNull(); })) << "the widget of the unloaded element goes";
   EXPECT_NE(widgetOf(w.txt_tel[0]), nullptr);
 }
 

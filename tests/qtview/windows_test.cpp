@@ -187,16 +187,19 @@ TEST_F(Windows, TheCloseBoxAsksAndNoKeepsTheWindow) {
   QWidget* window = windowOf(start);
   ASSERT_NE(window, nullptr);
 
-  whenReady([] { return box() != nullptr; }, [] { QTest::mouseClick(box()->button(QMessageBox::No), Qt::LeftButton); });
+  bool answered = false;
+  whenReady([] { return box() != nullptr; }, [&] {
+    QTest::mouseClick(box()->button(QMessageBox::No), Qt::LeftButton);
+    answered = true;
+  });
   window->close();
-  settle();
+  ASSERT_TRUE(waitFor([&] { return answered && box() == nullptr; }));
   EXPECT_TRUE(start.isLoaded());
   EXPECT_TRUE(window->isVisible());
 
   whenReady([] { return box() != nullptr; }, [] { QTest::mouseClick(box()->button(QMessageBox::Yes), Qt::LeftButton); });
   window->close();
-  settle();
-  EXPECT_FALSE(start.isLoaded());
+  ASSERT_TRUE(waitFor([&] { return !start.isLoaded(); }));
   EXPECT_TRUE(qt().ended());  // no window is left: the program is over
 }
 
@@ -218,7 +221,7 @@ TEST_F(Windows, EndInsideAModalWindowStopsTheHandlerThatShowedIt) {
   whenReady([&] { return modalWindowOf(dato) != nullptr; },
             [&] { QTest::mouseClick(widgetOf(dato.cmd_fin), Qt::LeftButton); });
   QTest::mouseClick(widgetOf(start.cmd_pedir), Qt::LeftButton);
-  settle();
+  ASSERT_TRUE(waitFor([&] { return qt().ended(); }));
   EXPECT_EQ(journal, (std::vector<std::string>{"before", "End"}));  // no "after"
   EXPECT_TRUE(qt().ended());
   EXPECT_TRUE(endCalled());
@@ -323,7 +326,7 @@ TEST_F(Windows, ModelessWindowsOpenInsideTheMainWindow) {
 
   // Closing the main window closes the child first, and the program ends with it.
   run([&] { main.mnu_salir.click(); });
-  settle();
+  ASSERT_TRUE(waitFor([&] { return qt().ended(); }));
   EXPECT_FALSE(instance<frm_hijo>().isLoaded());
   EXPECT_TRUE(qt().ended());
 }

@@ -136,6 +136,30 @@ TEST_F(Control, EntriesAtAnyPositionAndEntriesTheTemplateLacksAreFine) {
   EXPECT_TRUE(scope.output().previews[0]->page().contains("Grupo Brimtal\nCotización 77: ANA"));
 }
 
+TEST_F(Control, AValueGivenWithFalseIsOnlyProposed) {
+  // A value given with true is the parameter's value whatever the order; one given with false
+  // serves only when no other gives the parameter.
+  struct Case {
+    std::vector<std::string> fields;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {{"NumFolio;77;true", "NumFolio;1234;false"}, "Cotización 77: ANA"},
+      {{"NumFolio;1234;false", "NumFolio;77;true"}, "Cotización 77: ANA"},
+      {{"NumFolio;77;true", "NumFolio;1234;true"}, "Cotización 1234: JUAN PÉREZ"},
+      {{"NumFolio;77;false"}, "Cotización 77: ANA"},
+  };
+  for (const Case& c : cases) {
+    ReportControl rep;
+    rep.ReportFileName(root + "\\Zentrolia\\ESP\\Cotizacion.rpt");
+    for (std::size_t i = 0; i < c.fields.size(); ++i) rep.ParameterFields(static_cast<int>(i), c.fields[i]);
+    rep.Action(1);
+    ASSERT_FALSE(scope.output().previews.empty());
+    EXPECT_TRUE(scope.output().previews.back()->page().contains(c.shown))
+        << c.fields.front() << " / " << c.fields.back() << ": " << scope.output().previews.back()->page().text();
+  }
+}
+
 TEST_F(Control, PrinterDestinationPrintsTheCopiesOnTheNamedOrCurrentPrinter) {
   ReportControl rep = quotation();
   rep.Destination(report::ToPrinter).CopiesToPrinter(3).PrinterName("Matriz Caja").PrinterDriver("Epson FX").PrinterPort("LPT2:");

@@ -174,6 +174,19 @@ TEST_F(Render, ParametersReachTheQueryBoundNeverPasted) {
   EXPECT_EQ(database.scalar("SELECT count(*) FROM ventas"), "10");
 }
 
+TEST_F(Render, AProposedValueComesBeforeTheTemplatesDefaultAndAfterAGivenOne) {
+  const char* xml = R"(<report><parameter name="Hasta" type="integer" default="2"/>
+    <query>SELECT count(*) AS n FROM generate_series(1, ${Hasta})</query>
+    <detail height="5"><text w="50">{n}</text></detail></report>)";
+  Template t = Template::parse(xml, "p.rpt");
+  RunInputs in;
+  EXPECT_EQ(report::render(t, in, &cn, options()).pages.at(0).text(), "2");
+  in.proposedParameters = {{"hasta", "5"}};
+  EXPECT_EQ(report::render(t, in, &cn, options()).pages.at(0).text(), "5");
+  in.parameters = {{"HASTA", "7"}};
+  EXPECT_EQ(report::render(t, in, &cn, options()).pages.at(0).text(), "7");
+}
+
 TEST_F(Render, AMissingParameterWithoutDefaultIsNamed) {
   report::Error e = errorOf([&] { report::render(Template::parse(kSales, "ventas.rpt"), {}, &cn, options()); });
   EXPECT_EQ(e.kind(), ErrorKind::ParameterInvalid);

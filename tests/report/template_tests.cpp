@@ -163,25 +163,30 @@ TEST(QueryText, PlaceholdersBecomeNumberedParametersOutsideLiteralsAndComments) 
   EXPECT_THROW(report::detail::bindSql("SELECT ${Folio", fail), std::runtime_error);
 }
 
-TEST(WindowTexts, ParameterFieldsGiveNameAndValue) {
+TEST(WindowTexts, ParameterFieldsGiveNameValueAndWhetherTheValueIsCurrent) {
   struct Case {
     const char* text;
     const char* name;
     const char* value;
+    bool current;
   };
   const std::vector<Case> cases = {
-      {"NumFolio;1234;true", "NumFolio", "1234"},
-      {"Fecha Inicial;Date(2019,01,09);true", "Fecha Inicial", "Date(2019,01,09)"},
-      {"Entregar Factura A:;JUAN PEREZ;true", "Entregar Factura A:", "JUAN PEREZ"},
-      {"ALFMOD;;true", "ALFMOD", ""},
-      {"Nota;uno;dos;TRUE", "Nota", "uno;dos"},
-      {"Firma;G", "Firma", "G"},
+      {"NumFolio;1234;true", "NumFolio", "1234", true},
+      {"Fecha Inicial;Date(2019,01,09);true", "Fecha Inicial", "Date(2019,01,09)", true},
+      {"Entregar Factura A:;JUAN PEREZ;true", "Entregar Factura A:", "JUAN PEREZ", true},
+      {"ALFMOD;;true", "ALFMOD", "", true},
+      {"Nota;uno;dos;TRUE", "Nota", "uno;dos", true},
+      {"Firma;G", "Firma", "G", true},
+      {"Localidad;3;false", "Localidad", "3", false},
+      {"Nota;uno;dos; False ", "Nota", "uno;dos", false},
+      {"Nota;uno;falso", "Nota", "uno;falso", true},
   };
   for (const Case& c : cases) {
     auto field = report::parseParameterField(c.text);
     ASSERT_TRUE(field) << c.text;
-    EXPECT_EQ(field->first, c.name);
-    EXPECT_EQ(field->second, c.value);
+    EXPECT_EQ(field->name, c.name) << c.text;
+    EXPECT_EQ(field->value, c.value) << c.text;
+    EXPECT_EQ(field->current, c.current) << c.text;
   }
   EXPECT_FALSE(report::parseParameterField("NumFolio"));
 }

@@ -80,12 +80,12 @@ TEST_F(Windows, TheReportOpensInThePreviewWindowAndItsButtonsPageAndZoom) {
   EXPECT_TRUE(d.click(w.cmd_final));
   EXPECT_EQ(w.lbl_pagina.Caption(), "Página 3 de 3");
   EXPECT_FALSE(w.cmd_siguiente.Enabled());
-  EXPECT_FALSE(d.click(w.cmd_siguiente)) << "a disabled button cannot be pressed";
+  d.cannotClick(w.cmd_siguiente);
   EXPECT_TRUE(d.press(w, forms::vbKeyPageUp));
   EXPECT_EQ(w.lbl_pagina.Caption(), "Página 2 de 3");
   EXPECT_TRUE(d.press(w, forms::vbKeyHome));
   EXPECT_EQ(preview->currentPage(), 1);
-  EXPECT_FALSE(d.click(w.cmd_inicio)) << "already on the first page";
+  d.cannotClick(w.cmd_inicio);  // already on the first page
 
   const std::string atFull = w.img_pagina.Picture();
   EXPECT_TRUE(d.click(w.cmd_zoom));

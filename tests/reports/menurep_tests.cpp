@@ -145,7 +145,7 @@ class MyReports : public reportstest::ReportsTest {
 };
 
 TEST_F(MyReports, ListsTheUsersRecentReportsOfItsModulesMostUsedFirst) {
-  database_.exec("INSERT INTO g_paswor (usuario, modulos) VALUES ('OTRO', 'DV')");
+  usuario({.id = "OTRO", .modulos = "DV"});
   uso("VENTAS1", "zentrolia", "Poco Usado", "D", 2, 0);
   uso("VENTAS1", "zentrolia", "Muy Usado Antes", "D", 9, 3);
   uso("VENTAS1", "zentrolia", "Muy Usado Ayer", "D", 9, 1);

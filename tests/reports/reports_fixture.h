@@ -21,7 +21,7 @@
 #include "platform/report/environment.h"
 #include "platform/report/output.h"
 #include "tests/report/report_test_support.h"
-#include "tests/shared/fixture.h"
+#include "tests/support/desk.h"
 
 namespace reportstest {
 
@@ -36,18 +36,19 @@ inline std::string plantilla(const std::string& titulo, const std::string& consu
          "<detail height=\"6\"><text w=\"180\">Estado: {estado}</text></detail></report>";
 }
 
-class ReportsTest : public zen::testing::WindowDatabase {
+class ReportsTest : public zen::testing::Desk {
  protected:
+  ReportsTest() {
+    empresa_.razonsoc = kEmpresa;
+    usuario_.nombre = "LAURA MENDEZ";
+    usuario_.modulos = "DV";
+  }
   void SetUp() override {
-    WindowDatabase::SetUp();
+    Desk::SetUp();
     const char* tmp = std::getenv("TMPDIR");
     previousTmp_ = tmp ? std::optional<std::string>(tmp) : std::nullopt;
     setenv("TMPDIR", temporal.path().c_str(), 1);
     ConfiVelquor::vg_RutaReportes = raiz.path().string();
-    Publico::vg_Usuario = "VENTAS1";
-    database_.exec("INSERT INTO daempres (compania, razonsoc) VALUES (1, 'AUTOS O''HIGGINS DEL NORTE, S.A.');"
-                   "INSERT INTO g_paswor (usuario, nombre, modulos) VALUES ('VENTAS1', 'LAURA MENDEZ', 'DV')");
-    Publico::vg_Empresa->Trae(1);
     core::setUpReports();
     auto grabadora = std::make_unique<reporttest::RecordingOutput>();
     vistas = grabadora.get();
@@ -60,7 +61,7 @@ class ReportsTest : public zen::testing::WindowDatabase {
       setenv("TMPDIR", previousTmp_->c_str(), 1);
     else
       unsetenv("TMPDIR");
-    WindowDatabase::TearDown();
+    Desk::TearDown();
   }
 
   // The rows of the report-use log, "usuario|ruta|reporte|modulo|hits", ordered.

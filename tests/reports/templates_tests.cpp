@@ -13,6 +13,7 @@
 #include "core/frm_repview.h"
 #include "platform/report/template.h"
 #include "tests/reports/reports_fixture.h"
+#include "tests/shared/fixture.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/vb/strings.h"
 #include "tests/shared/fixture.h"
+#include "tests/support/vb_error.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST(ValidaNuloFecha, GivesTodayForNullAndTheDatePartOtherwise) {
   EXPECT_EQ(Publico::ValidaNuloFecha(vb::Variant("15/03/2024 10:30:00")), *vb::Date::fromParts(2024, 3, 15));
   EXPECT_EQ(Publico::ValidaNuloFecha(vb::Variant(*vb::Date::fromParts(2023, 12, 31, 23, 59))),
             *vb::Date::fromParts(2023, 12, 31));
-  EXPECT_THROW(Publico::ValidaNuloFecha(vb::Variant("no es fecha")), vb::Error);
+  EXPECT_VB_ERROR(Publico::ValidaNuloFecha(vb::Variant("no es fecha")), vb::ErrorNumber::TypeMismatch);
 }
 
 TEST(Encripta, XorsEachCodeWithTheKeyAtItsPosition) {
@@ -120,12 +121,7 @@ TEST(Encripta, DoublesTheCallersKeyUntilItCoversTheText) {
 TEST(Encripta, RefusesAnEmptyKeyInsteadOfLoopingForever) {
   std::string vacia;
   EXPECT_EQ(Publico::Encripta("", vacia), "");
-  try {
-    Publico::Encripta("abc", vacia);
-    FAIL() << "an empty key must be refused";
-  } catch (const vb::Error& e) {
-    EXPECT_EQ(e.number(), vb::ErrorNumber::InvalidCall);
-  }
+  EXPECT_VB_ERROR(Publico::Encripta("abc", vacia), vb::ErrorNumber::InvalidCall) << "an empty key must be refused";
 }
 
 // G_Actualiza at login.

@@ -7,19 +7,13 @@
 #include <string>
 
 #include "platform/vb/strings.h"
+#include "tests/support/vb_error.h"
 
 namespace vb::test {
 
 // Expects `f` to raise the runtime error `number`.
 inline ::testing::AssertionResult raises(ErrorNumber number, const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Error& e) {
-    if (e.number() == number) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "raised error " << static_cast<int>(e.number()) << " (" << e.what()
-                                         << ") instead of " << static_cast<int>(number);
-  }
-  return ::testing::AssertionFailure() << "raised nothing, expected error " << static_cast<int>(number);
+  return zen::testing::raisesVbError(number, f);
 }
 
 inline Date ymd(int y, int m, int d, int h = 0, int mi = 0, int s = 0) {

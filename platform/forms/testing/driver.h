@@ -6,21 +6,32 @@
 //     auto& w = forms::get<frm_login>();
 //     w.Show();
 //     d.type(w.txt_Usuario, "ADMIN");
-//     d.answer(vbOK, "Contraseña Inválida...");
+//     d.expectBox("Contraseña Inválida...", vbExclamation);
 //     d.onModal<frm_pass_caduco>([&](frm_pass_caduco& p) { d.click(p.cmd_aceptar); });
 //     d.type(w.txt_contraseña, "secret\n");
-//     EXPECT_EQ(d.lastBox().title, "Velquor");
+//     d.cannotClick(w.cmd_entrar);  // disabled: the person cannot press it
 //
 // A message or input box with no answer queued fails the test with the box's text, and so does a
 // modal window shown with no script for it, or a script that leaves its window open. Answers and
 // scripts never used fail the test when the driver goes. End inside an action stops the action;
 // ended() then says so.
+//
+// An action a person could not do fails the test and is not done: typing into, clicking or
+// focusing a control that is disabled or hidden (itself, through its frame, panel, picture box
+// or tab page, or through its window: not loaded, not shown, disabled, under a modal window, the
+// program ended), typing or pasting into a locked box, choosing in a locked list, an item, tab,
+// menu, toolbar button, date or cell that is not there or not available. A test that means to
+// show such a refusal says so with the cannot… form of the action, which fails unless the action
+// is refused and nothing changes (no property of any window, no box, no window shown or closed).
+// The program's own refusals (a Validate that keeps the focus, a grid that keeps its row) are
+// not impossible actions: the action then returns false.
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -34,6 +45,7 @@ namespace forms::testing {
 
 class Driver {
  public:
+  using Where = std::source_location;
   Driver();
   ~Driver();
   Driver(const Driver&) = delete;
@@ -45,6 +57,10 @@ class Driver {
   // The answer to the next message box; with a prompt, the box must say exactly that.
   Driver& answer(int button);
   Driver& answer(int button, std::string prompt);
+  // The next message box says exactly `prompt`, shows `icon` (vbExclamation...; 0 for none) and
+  // carries the program's title (zen::testing::kTituloMensajes); `button` answers it, 0 its
+  // default button.
+  Driver& expectBox(std::string prompt, int icon, int button = 0);
   Driver& input(std::string text);  // typed into the next input box
   Driver& cancelInput();            // the next input box is cancelled
   const std::vector<RecordedBox>& boxes() const { return desktop_->boxes(); }
@@ -76,45 +92,69 @@ class Driver {
   // The waits the program made so far.
   int waits() const { return waits_; }
 
-  // ---- What a person does. Each returns false when a person could not have done it.
+  // ---- What a person does. An action a person could not do fails the test (at the caller's
+  // line, `where`) and returns false; false also when the program refused it (see above).
   // Reaches the control as Tab does (an edit box's text is then selected; a control that has the
   // focus keeps its caret), then types: \n Enter, \t Tab, \b Backspace, \x1b Escape.
-  bool type(Control& c, std::string_view text);
-  bool retype(Control& c, std::string_view text); // selects all of it, then types
-  bool clear(Control& c);                         // selects all of it and presses Delete
-  bool paste(Control& c, std::string_view text);
-  bool press(Form& f, int keyCode, int shift = 0);  // a key on the window's focused control
-  bool press(Control& c, int keyCode, int shift = 0);  // focuses the control, then the key
-  bool pressEnter(Form& f) { return press(f, vbKeyReturn); }
-  bool pressEscape(Form& f) { return press(f, vbKeyEscape); }
-  bool pressTab(Form& f, bool backwards = false) { return press(f, vbKeyTab, backwards ? vbShiftMask : 0); }
-  bool accessKey(Form& f, char letter);
-  bool focus(Control& c);  // as a click into it: the caret after the text
-  bool click(Control& c);
-  bool dblClick(Control& c);
-  bool check(CheckBox& c, bool ticked = true);  // clicks when the box is not already so
-  bool choose(ComboBox& c, std::string_view item);  // fails the test when there is no such item
-  bool choose(ComboBox& c, int index);
-  bool choose(ListBox& c, std::string_view item);
-  bool choose(ListBox& c, int index, int shift = 0);
-  bool choose(DataList& c, int row);
-  bool choose(DataCombo& c, int row);
-  bool selectTab(SSTab& t, int index);
-  bool clickMenu(Menu& m);
-  bool close(Form& f);  // the close box
-  bool activate(Form& f);
-  bool resize(Form& f, int width, int height);
-  bool clickItem(ListView& lv, int index);
-  bool dblClickItem(ListView& lv, int index);
-  bool clickColumnHeader(ListView& lv, int index);
-  bool clickButton(Toolbar& tb, std::string_view key);
-  bool clickUpDown(UpDown& ud, bool up);
-  bool pickDate(DTPicker& dtp, const vb::Variant& value);
-  bool clickCell(Grid& g, int row, int col);
-  bool dblClickCell(Grid& g, int row, int col);
-  bool editCell(Grid& g, int row, int col, std::string_view text);
-  bool toggleCell(Grid& g, int row, int col);
-  bool deleteRows(Grid& g, const std::vector<int>& bookmarks);
+  bool type(Control& c, std::string_view text, Where where = Where::current());
+  bool retype(Control& c, std::string_view text, Where where = Where::current());  // selects all, then types
+  bool clear(Control& c, Where where = Where::current());  // selects all of it and presses Delete
+  bool paste(Control& c, std::string_view text, Where where = Where::current());
+  // A key on the window's focused control.
+  bool press(Form& f, int keyCode, int shift = 0, Where where = Where::current());
+  // Focuses the control, then the key.
+  bool press(Control& c, int keyCode, int shift = 0, Where where = Where::current());
+  bool pressEnter(Form& f, Where where = Where::current()) { return press(f, vbKeyReturn, 0, where); }
+  bool pressEscape(Form& f, Where where = Where::current()) { return press(f, vbKeyEscape, 0, where); }
+  bool pressTab(Form& f, bool backwards = false, Where where = Where::current()) {
+    return press(f, vbKeyTab, backwards ? vbShiftMask : 0, where);
+  }
+  bool accessKey(Form& f, char letter, Where where = Where::current());
+  bool focus(Control& c, Where where = Where::current());  // as a click into it: the caret after the text
+  bool click(Control& c, Where where = Where::current());
+  bool dblClick(Control& c, Where where = Where::current());
+  bool check(CheckBox& c, bool ticked = true, Where where = Where::current());  // clicks when not already so
+  bool choose(ComboBox& c, std::string_view item, Where where = Where::current());
+  bool choose(ComboBox& c, int index, Where where = Where::current());
+  bool choose(ListBox& c, std::string_view item, Where where = Where::current());
+  bool choose(ListBox& c, int index, int shift = 0, Where where = Where::current());
+  bool choose(DataList& c, int row, Where where = Where::current());
+  bool choose(DataCombo& c, int row, Where where = Where::current());
+  bool selectTab(SSTab& t, int index, Where where = Where::current());
+  bool clickMenu(Menu& m, Where where = Where::current());
+  bool close(Form& f, Where where = Where::current());  // the close box
+  bool activate(Form& f, Where where = Where::current());
+  bool resize(Form& f, int width, int height, Where where = Where::current());
+  bool clickItem(ListView& lv, int index, Where where = Where::current());
+  bool dblClickItem(ListView& lv, int index, Where where = Where::current());
+  bool clickColumnHeader(ListView& lv, int index, Where where = Where::current());
+  bool clickButton(Toolbar& tb, std::string_view key, Where where = Where::current());
+  bool clickUpDown(UpDown& ud, bool up, Where where = Where::current());
+  bool pickDate(DTPicker& dtp, const vb::Variant& value, Where where = Where::current());
+  bool clickCell(Grid& g, int row, int col, Where where = Where::current());
+  bool dblClickCell(Grid& g, int row, int col, Where where = Where::current());
+  bool editCell(Grid& g, int row, int col, std::string_view text, Where where = Where::current());
+  bool toggleCell(Grid& g, int row, int col, Where where = Where::current());
+  bool deleteRows(Grid& g, const std::vector<int>& bookmarks, Where where = Where::current());
+
+  // ---- What a person cannot do: each tries the action and fails the test unless a person could
+  // not do it and trying changed nothing; true when so. A locked box or grid column still takes
+  // the focus as a person's click gives it (that part is not watched); its keys change nothing.
+  bool cannotType(Control& c, std::string_view text, Where where = Where::current());
+  bool cannotPaste(Control& c, std::string_view text, Where where = Where::current());
+  bool cannotClick(Control& c, Where where = Where::current());
+  bool cannotFocus(Control& c, Where where = Where::current());
+  bool cannotCheck(CheckBox& c, bool ticked = true, Where where = Where::current());
+  bool cannotChoose(ComboBox& c, std::string_view item, Where where = Where::current());
+  bool cannotChoose(ComboBox& c, int index, Where where = Where::current());
+  bool cannotChoose(ListBox& c, std::string_view item, Where where = Where::current());
+  bool cannotChoose(ListBox& c, int index, Where where = Where::current());
+  bool cannotSelectTab(SSTab& t, int index, Where where = Where::current());
+  bool cannotClickMenu(Menu& m, Where where = Where::current());
+  bool cannotClose(Form& f, Where where = Where::current());
+  bool cannotClickButton(Toolbar& tb, std::string_view key, Where where = Where::current());
+  bool cannotPickDate(DTPicker& dtp, const vb::Variant& value, Where where = Where::current());
+  bool cannotEditCell(Grid& g, int row, int col, std::string_view text, Where where = Where::current());
 
   // Runs program code (Main, a menu command) as the desktop would: End inside it stops it.
   void run(const std::function<void()>& code);
@@ -140,9 +180,18 @@ class Driver {
     std::function<void(Form&)> run;
     bool always;
   };
+  class Watch;
+  void reachFirst(Control& c);
   bool act(const std::function<bool()>& action);
+  // Fails the test when `obstacle` says why a person could not `what`; true when he could.
+  bool possible(const std::string& what, const std::string& obstacle, const Where& where) const;
+  // The cannot… forms: fails unless `obstacle` names one, then runs `attempt` and fails when it
+  // changed anything.
+  bool refused(const std::string& what, const std::string& obstacle, const std::function<void()>& attempt,
+               const Where& where);
   void runModal(Form& f);
   void fail(const std::string& message) const;
+  void fail(const std::string& message, const Where& where) const;
   bool selectAll(Control& c);
 
   HeadlessDesktop* desktop_ = nullptr;

@@ -1,0 +1,107 @@
+#include "tests/support/desk_rows.h"
+
+#include "core/publico.h"
+#include "platform/db/connection.h"
+#include "platform/vb/strings.h"
+
+namespace zen::testing {
+
+namespace {
+
+vb::Variant nullable(const std::optional<std::string>& v) { return v ? vb::Variant(*v) : vb::Variant(vb::Null); }
+vb::Variant nullable(const std::optional<double>& v) { return v ? vb::Variant(*v) : vb::Variant(vb::Null); }
+
+std::string scrambled(std::string_view password) { return vb::toWindows1252(Publico::EncriptaPassword(password)); }
+
+}  // namespace
+
+std::int16_t inserta(db::Connection& cn, const Empresa& e) {
+  cn.execute(
+      "INSERT INTO daempres (compania, razonsoc, no_dist, tipdis, rfc, direccio, numext, colonia, ciudad, estado, cp,"
+      " telefono, correo) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13)",
+      {e.compania, e.razonsoc, e.no_dist, e.tipdis, e.rfc, e.direccio, e.numext, e.colonia, e.ciudad, e.estado, e.cp,
+       e.telefono, e.correo});
+  return e.compania;
+}
+
+std::string inserta(db::Connection& cn, const Usuario& u) {
+  db::Transaction t(cn);
+  cn.execute(
+      "INSERT INTO g_paswor (usuario, password, nivel, nombre, modulos, status, perfil, depto, email, invitado,"
+      " fecalta, vigencia, cumpleanos)"
+      " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, current_date + $11::integer,"
+      " current_date + $12::integer + $13::time, $14::date)",
+      {u.id, db::bytes(scrambled(u.password)), u.nivel, u.nombre, nullable(u.modulos), u.status, u.perfil, u.depto,
+       u.email, u.invitado, u.diasPassword, u.diasCuenta, u.horaCuenta, u.cumpleanos});
+  for (const std::string& menu : u.menus)
+    cn.execute("INSERT INTO g_permisos (usuario, menu) VALUES ($1, $2)", {u.id, menu});
+  for (std::int16_t codigo : u.derechos)
+    cn.execute("INSERT INTO g_autoriza (codigo, usuario, modulo) VALUES ($1, $2, 'D')", {codigo, u.id});
+  t.commit();
+  return u.id;
+}
+
+std::int16_t inserta(db::Connection& cn, const Agente& a) {
+  cn.execute(
+      "INSERT INTO v_agente (nume, nombre, usuario, status, base, iniciale, promotor, alias)"
+      " VALUES ($1, $2, $3, $4, $5, $6, $7, $8)",
+      {a.nume, a.nombre, a.usuario, a.status, a.base, a.iniciale, a.promotor, a.alias});
+  return a.nume;
+}
+
+int inserta(db::Connection& cn, const Parametro& p) {
+  cn.execute(
+      "INSERT INTO g_parame (modulo, numvariable, valornum, valtext, status) VALUES ($1, $2, $3, $4, $5)",
+      {p.modulo, static_cast<std::int32_t>(p.numero), nullable(p.valornum), nullable(p.valtext), p.status});
+  return p.numero;
+}
+
+std::int16_t inserta(db::Connection& cn, const ParametrosVentas& p) {
+  cn.execute(
+      "INSERT INTO v_parame (intcxp, reqprospecto, monpre, ivacpra, carfac, folped, ordcomp, pagares, piva)"
+      " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9)",
+      {p.intcxp, p.reqprospecto, p.monpre, p.ivacpra, p.carfac, p.folped, p.ordcomp, p.pagares, p.piva});
+  return 1;
+}
+
+ClaveUnidad inserta(db::Connection& cn, const Unidad& u) {
+  db::Transaction t(cn);
+  if (u.tipovta == "U") {
+    cn.execute(
+        "INSERT INTO v_usadas (numinv1, numinv2, numserie, nummotor, anomod, descrip1, marca, colext, colint, estado,"
+        " localida, transmi, totalv, totald, ferecep)"
+        " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, current_date - $15::integer)",
+        {u.numinv1, u.numinv2, u.numserie, u.nummotor, u.modelo, u.descripcion, u.marca, u.colorExterior,
+         u.colorInterior, u.estado, u.localida, u.transmi, u.totalv, u.totald, u.diasRecibida});
+  } else {
+    cn.execute(
+        "INSERT INTO v_unidad (tipovta, numinv1, numinv2, numserie, nummotor, nummod, cvemod, descpres, desccext,"
+        " desccint, estado, localida, transmi, totalv, totald, ferecep)"
+        " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, current_date - $16::integer)",
+        {u.tipovta, u.numinv1, u.numinv2, u.numserie, u.nummotor, u.modelo, u.cvemod, u.descripcion,
+         u.colorExterior, u.colorInterior, u.estado, u.localida, u.transmi, u.totalv, u.totald, u.diasRecibida});
+  }
+  // A free unit carries salesperson 0, the no-date value, 0 days and empty notes and prospect.
+  const bool apartada = u.agente != 0;
+  cn.execute(
+      "INSERT INTO v_unidade (tipovta, numinv1, numinv2, depcia, agente, fecapart, diasapart, notasapart, prospecto)"
+      " VALUES ($1, $2, $3, $4, $5, CASE WHEN $5::smallint = 0 THEN DATE '1980-01-01' ELSE current_date - $6::integer END,"
+      " $7, $8, $9)",
+      {u.tipovta, u.numinv1, u.numinv2, u.depcia, u.agente, static_cast<std::int32_t>(u.apartadaHace),
+       static_cast<std::int32_t>(apartada ? u.diasApartado : 0), apartada ? u.notasApartado : std::string(),
+       apartada ? u.prospecto : std::string()});
+  t.commit();
+  return {u.tipovta, u.numinv1, u.numinv2};
+}
+
+std::string passwordHex(std::string_view password) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char c : scrambled(password)) {
+    hex += kDigits[c >> 4];
+    hex += kDigits[c & 15];
+  }
+  return hex;
+}
+
+}  // namespace zen::testing

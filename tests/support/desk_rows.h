@@ -1,0 +1,140 @@
+#pragma once
+// Row builders for the rows most tests of the desk need: the company, a user with his password,
+// menus and operation rights, a salesperson, parameter rows, the sales settings and a unit.
+// Each is a struct with the demo installation's values as defaults, named by its columns; a
+// test sets what matters to it and inserts the row through bound parameters:
+//
+//     inserta(cn, Usuario{.id = "GTEVTAS", .nivel = 3, .menus = {"DM02"}, .derechos = {994}});
+//     inserta(cn, Agente{.nume = 30, .usuario = "GTEVTAS"});
+//
+// Each inserta returns the row's key. Dates are counted in days from the server's date, so that
+// rows stay "due in three days" whatever day the test runs. (No customer builder yet: the
+// schema has no customer table.)
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace zen::testing {
+
+// The company (daempres); the installation is company 1.
+struct Empresa {
+  std::int16_t compania = 1;
+  std::string razonsoc = "AUTOMOTRIZ VELQUOR DEL BAJIO, S.A. DE C.V.";
+  std::string no_dist = "K-0412";
+  std::string tipdis = "K";  // "K" Kia, "H" Hyundai
+  std::string rfc = "AVB9805121K3";
+  std::string direccio = "AV. JUAREZ";
+  std::string numext = "1450";
+  std::string colonia = "CENTRO";
+  std::string ciudad = "LEON";
+  std::string estado = "GUANAJUATO";
+  std::string cp = "37000";
+  std::string telefono = "4777123400";
+  std::string correo = "soporte@velquor.mx";
+};
+std::int16_t inserta(db::Connection& cn, const Empresa& e);
+
+// A user (g_paswor) with his password scrambled as the sign-in compares it, his menu
+// permissions (g_permisos) and his operation rights (g_autoriza).
+struct Usuario {
+  std::string id = "VENTAS1";
+  std::string password = "ventas1";  // in clear; stored scrambled
+  std::int16_t nivel = 5;            // 1 passes every operation-right check
+  std::string nombre = "LAURA MENDEZ ORTIZ";
+  std::optional<std::string> modulos = "D";  // one letter per module; nothing: NULL
+  std::string status = "A";                  // anything else blocks him
+  std::string perfil = "";
+  std::string depto = "";
+  std::string email = "";
+  std::string invitado = "N";  // "N": a regular user, who needs an employee record
+  int diasPassword = 100;      // the password expires this many days after the server's date
+  int diasCuenta = 100;        // the account expires this many days after the server's date...
+  std::string horaCuenta = "00:00";  // ...at this time of day
+  std::string cumpleanos = "1900-01-01";  // 01/01/1900: none on file
+  std::vector<std::string> menus = {};      // menu codes granted to him (module D's are item names)
+  std::vector<std::int16_t> derechos = {};   // operation rights of module D granted to him
+};
+std::string inserta(db::Connection& cn, const Usuario& u);
+
+// A salesperson (v_agente), tied to a user.
+struct Agente {
+  std::int16_t nume = 12;
+  std::string nombre = "LAURA MENDEZ ORTIZ";
+  std::string usuario = "VENTAS1";
+  std::string status = "A";  // "B": deactivated
+  std::string base = "LEON";
+  std::string iniciale = "LMO";
+  std::string promotor = "P012";
+  std::string alias = "LAURA";
+};
+std::int16_t inserta(db::Connection& cn, const Agente& a);
+
+// A setting of the suite (g_parame), by module letter and number.
+struct Parametro {
+  std::string modulo = "D";
+  int numero = 0;                     // numvariable
+  std::optional<double> valornum = 0;  // nothing: NULL
+  std::optional<std::string> valtext = "";
+  std::string status = "A";
+};
+int inserta(db::Connection& cn, const Parametro& p);
+
+// The one row of the company-wide sales settings (v_parame).
+struct ParametrosVentas {
+  std::string intcxp = "N";
+  std::string reqprospecto = "N";  // "S": a sale of a new unit needs a prospect
+  std::string monpre = "N";        // "S": unit amounts in a foreign currency
+  std::string ivacpra = "N";
+  std::int32_t carfac = 1;
+  std::int32_t folped = 0;
+  std::int32_t ordcomp = 0;
+  std::int32_t pagares = 0;
+  double piva = 16;
+};
+std::int16_t inserta(db::Connection& cn, const ParametrosVentas& p);
+
+// A unit: a new one (v_unidad) or, with tipovta "U", a used one (v_usadas), with its location
+// and reservation (v_unidade).
+struct Unidad {
+  std::string tipovta = "N";  // "U": used
+  std::int16_t numinv1 = 1;
+  std::int32_t numinv2 = 1001;
+  std::string numserie = "3KPA24AD5SE101001";
+  std::string nummotor = "G4FG1001";
+  std::int16_t modelo = 2025;        // nummod (used: anomod)
+  std::string cvemod = "RIO";        // new units
+  std::string descripcion = "RIO SEDAN LX TM";  // descpres (used: descrip1)
+  std::string marca = "KIA";         // used units
+  std::string colorExterior = "BLANCO NIEVE";
+  std::string colorInterior = "NEGRO";
+  std::string estado = "Z";
+  std::int16_t localida = 1;
+  std::string transmi = "M";
+  double totalv = 329900;  // price with taxes
+  double totald = 301000;  // dealer's price
+  int diasRecibida = 60;   // received this many days before the server's date
+  std::int16_t depcia = 1;
+  std::int16_t agente = 0;  // the salesperson who holds it reserved; 0: free
+  int apartadaHace = 0;     // days since the reservation was made (only when reserved)
+  int diasApartado = 0;     // days the reservation lasts
+  std::string notasApartado = "";
+  std::string prospecto = "";
+};
+struct ClaveUnidad {
+  std::string tipovta = "";
+  std::int16_t numinv1 = 0;
+  std::int32_t numinv2 = 0;
+};
+ClaveUnidad inserta(db::Connection& cn, const Unidad& u);
+
+// A password as the user table stores it: scrambled, the bytes as hexadecimal digits (what
+// `encode(password, 'hex')` reads).
+std::string passwordHex(std::string_view password);
+
+}  // namespace zen::testing
