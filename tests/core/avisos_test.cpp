@@ -112,8 +112,8 @@ TEST_F(Avisos, AnyOtherLevelOnlyReads) {
   EXPECT_EQ(v.txt_catalogos[3].Text(), "Activo");
   for (int i = 0; i <= 2; ++i) EXPECT_FALSE(v.cmd_cambios[i].Visible()) << i;
   EXPECT_TRUE(v.cmd_cambios[3].Visible());
-  EXPECT_FALSE(driver_.type(v.txt_catalogos[0], "otro"));
-  EXPECT_FALSE(driver_.type(v.txt_fechas[1], "01/01/2030"));
+  driver_.cannotType(v.txt_catalogos[0], "otro");
+  driver_.cannotType(v.txt_fechas[1], "01/01/2030");
   ASSERT_TRUE(driver_.click(v.cmd_cambios[3]));  // "Salir"
   EXPECT_FALSE(forms::isLoaded<frm_cambios_ver>());
 }

@@ -12,25 +12,21 @@
 #include "platform/forms/testing/driver.h"
 #include "platform/vb/error.h"
 #include "tests/support/soap_peer.h"
-#include "tests/support/test_database.h"
+#include "tests/core/escritorio.h"
 
 namespace {
 
 using zen::testing::SoapPeer;
 
-class ServicioEmpresa : public ::testing::Test {
+class ServicioEmpresa : public zen::testing::Escritorio {
  protected:
   void SetUp() override {
-    core::resetLoginState();
-    Publico::vg_Conexion->open(zen::testing::TestDatabase::serviceName(), database_.name(),
-                               zen::testing::TestDatabase::user(), "");
-    Publico::vg_FechaServidor = vb::Date::serial(2024, 6, 14);
+    Escritorio::SetUp();
     // The service's address as the cash desk keeps it, blanks around it; the first cashier's row
     // holds it.
     database_.exec("INSERT INTO c_numope (numope, desref, urlcfd) VALUES (2, 'CAJA 2', 'http://otro/?wsdl'),"
                    " (1, 'CAJA 1', '  " + servicio_.documentUrl() + "  ')");
   }
-  void TearDown() override { core::resetLoginState(); }
 
   void excepcion(const std::string& rfc, const std::string& vigencia) {
     database_.exec("INSERT INTO g_rfc_exc (rfc, nombre, motivo, usuario, vigencia, fecapli) VALUES ('" + rfc +
@@ -41,8 +37,6 @@ class ServicioEmpresa : public ::testing::Test {
                    valor + "', '" + status + "')");
   }
 
-  zen::testing::TestDatabase database_;
-  forms::testing::Driver driver_;
   SoapPeer servicio_;
 };
 

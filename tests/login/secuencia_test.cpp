@@ -125,7 +125,7 @@ void NiegaEscritura(zen::testing::TestDatabase& db, const std::string& usuarios)
 }
 
 TEST_F(Secuencia, ARenewalHisOwnDatabaseRoleMayNotWriteIsRetriedOnTheConfiguredAccount) {
-  Usuario({.vigencia = "current_date + 3"});
+  Usuario({.diasCuenta = 3});
   NiegaEscritura(database_, "ARRAY['PRUEBA']");
   Inicia();
   Ingresa("PRUEBA", "clave1");
@@ -138,7 +138,7 @@ TEST_F(Secuencia, ARenewalHisOwnDatabaseRoleMayNotWriteIsRetriedOnTheConfiguredA
 }
 
 TEST_F(Secuencia, ARenewalTheConfiguredAccountMayNotWriteEitherIsReportedAndTheWindowWaits) {
-  Usuario({.vigencia = "current_date + 3"});
+  Usuario({.diasCuenta = 3});
   NiegaEscritura(database_, "ARRAY['PRUEBA', '" + std::string(kServicio) + "']");
   auto& w = Inicia();
   driver_.answer(forms::vbOK);

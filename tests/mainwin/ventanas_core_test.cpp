@@ -42,7 +42,7 @@ TEST_F(VentanasCore, TheItemsAreEnabledByTheGrantThoughNoAreaRegisteredThem) {
 TEST_F(VentanasCore, AnItemOfTheCatalogueNotGrantedIsDisabledAndTheOthersKeepTheirDesign) {
   auto& w = abre("VENTAS1");
   EXPECT_FALSE(w.DM07.Enabled());
-  EXPECT_FALSE(driver_.clickMenu(w.DM07));
+  driver_.cannotClickMenu(w.DM07);
   EXPECT_TRUE(w.mnu_avisos.Enabled());
   EXPECT_TRUE(w.mnu_carta.Enabled());
 }
