@@ -1,5 +1,6 @@
 #include "core/g_calend.h"
 
+#include "core/llena_lista.h"
 #include "core/login_state.h"
 #include "platform/db/connection.h"
 #include "platform/vb/strings.h"
@@ -7,8 +8,6 @@
 namespace {
 
 enum Columna { kTipo = 0, kDescrip, kArea, kFecha, kNMovs, kStatus, kFCierre, kUsuario, kMarca };
-
-std::string Dia(const vb::Variant& fecha) { return vb::Format(fecha, "dd/mm/yyyy"); }
 
 }  // namespace
 
@@ -19,26 +18,16 @@ std::shared_ptr<forms::XArray> g_calend::Arreglo() {
 
 bool g_calend::Trae(vb::Date Pm_Fecha_Inicial, vb::Date Pm_Fecha_Final) {
   db::Resultset rs = Publico::vg_Conexion->openResultset(
-      "SELECT * FROM trae_gcalend($1::date, $2::date)", {Pm_Fecha_Inicial.dateOnly(), Pm_Fecha_Final.dateOnly()},
-      db::CursorType::Static);
+      "SELECT tipo, descrip, area, to_char(fecha, 'DD/MM/YYYY') AS fecha, nmovs, status,"
+      " to_char(fcierre, 'DD/MM/YYYY') AS fcierre, usuario, false AS marca FROM trae_gcalend($1::date, $2::date)",
+      {Pm_Fecha_Inicial.dateOnly(), Pm_Fecha_Final.dateOnly()}, db::CursorType::Static);
   forms::XArray& arreglo = *Arreglo();
-  if (rs.bof() && rs.eof()) {
-    arreglo.ReDim(0, -1, 0, kMarca);
-    return false;
-  }
-  const int filas = static_cast<int>(rs.rowCount());
+  arreglo.ReDim(0, -1, 0, kMarca);
+  const int filas =
+      core::LlenaLista(arreglo, rs, {"tipo", "descrip", "area", "fecha", "nmovs", "status", "fcierre", "usuario", "marca"});
+  if (filas == 0) return false;
+  // One empty row after the days, for the grid's new row.
   arreglo.ReDim(0, filas, 0, kMarca);
-  for (int i = 0; i < filas; ++i, rs.moveNext()) {
-    arreglo(i, kTipo) = rs.value("Tipo");
-    arreglo(i, kDescrip) = rs.value("Descrip");
-    arreglo(i, kArea) = rs.value("Area");
-    arreglo(i, kFecha) = vb::Variant(Dia(rs.value("Fecha")));
-    arreglo(i, kNMovs) = rs.value("NMovs");
-    arreglo(i, kStatus) = rs.value("Status");
-    arreglo(i, kFCierre) = vb::Variant(Dia(rs.value("FCierre")));
-    arreglo(i, kUsuario) = rs.value("Usuario");
-    arreglo(i, kMarca) = vb::Variant(false);
-  }
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "core/g_modulos.h"
 
+#include "core/llena_lista.h"
 #include "core/login_state.h"
 #include "platform/db/columns.h"
 #include "platform/db/connection.h"
@@ -28,28 +29,20 @@ void g_modulos::Trae_Modulos_Usuario(std::string_view modulos, std::string_view 
 }
 
 void g_modulos::llena(std::string_view modulos, bool siempreMarca, bool comoSeLee) {
-  db::Resultset rs = Publico::vg_Conexion->openResultset("SELECT * FROM g_modulos ORDER BY cve_modulo", {},
-                                                         db::CursorType::Static);
+  // The mark: the module's letter among the user's, without regard to case.
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      "SELECT cve_modulo, descripcion, descripcion || ' Version: ' || version AS nombre,"
+      " strpos(upper($1), upper(cve_modulo)) > 0 AS marca FROM g_modulos ORDER BY cve_modulo",
+      {std::string(modulos)}, db::CursorType::Static);
   if (rs.bof() && rs.eof()) return;
-  const bool marca = siempreMarca || !vb::Trim(modulos).empty();
-  const int filas = static_cast<int>(rs.rowCount());
-  forms::XArray& arreglo = *Arreglo();
-  arreglo.ReDim(0, filas - 1, 0, marca ? 2 : 1);
-  const std::string letras = vb::UCase(modulos);
-  for (int i = 0; i < filas; ++i, rs.moveNext()) {
-    const vb::Variant clave = rs.value("Cve_Modulo");
-    if (comoSeLee) {
-      arreglo(i, 0) = clave;
-      arreglo(i, 1) = rs.value("Descripcion");
-    } else {
-      arreglo(i, 0) = vb::Variant(clave.toString());
-      arreglo(i, 1) = vb::Variant(rs.value("Descripcion").toString() + " Version: " + rs.value("Version").toString());
-    }
-    if (marca) {
-      const std::string letra = vb::UCase(clave.toString());
-      arreglo(i, 2) = vb::Variant(!letra.empty() && letras.find(letra) != std::string::npos);
-    }
-  }
+  std::vector<core::ColumnaLista> columnas;
+  if (comoSeLee)
+    columnas = {"cve_modulo", "descripcion"};
+  else
+    columnas = {{"cve_modulo", db::NullFails, [](std::string_view v) { return std::string(v); }},
+                {"nombre", db::NullFails}};
+  if (siempreMarca || !vb::Trim(modulos).empty()) columnas.push_back("marca");
+  core::LlenaLista(*Arreglo(), rs, columnas);
 }
 
 bool g_modulos::Trae(std::string_view Clave) {
