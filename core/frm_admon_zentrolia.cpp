@@ -23,14 +23,14 @@ frm_Admon_Zentrolia::frm_Admon_Zentrolia() : Form("frm_Admon_Zentrolia") {
   Caption("Control de Documentos");
   KeyPreview(true);
   Width(11400);
-  Height(6600);
+  Height(5000);
   grid(4, 6);
-  fra_Busqueda.grid(2, 3).place(0, 0, 1, 3);
+  fra_Busqueda.grid(2, 4).place(0, 0, 1, 3);
   opt_Criterio.add(0, fra_Busqueda, "# Zentrolia").place(0, 0);
   txt_plan.Format("#####0").MinValue(0).MaxValue(999999).Value(0).place(0, 1);
   opt_Criterio.add(1, fra_Busqueda, "Nombre de Cliente").place(1, 0);
-  Label1.place(0, 2);
-  txt_cliente.place(1, 1, 1, 2);
+  Label1.place(1, 1);
+  txt_cliente.place(1, 2, 1, 2);
   fra_Tipuni.grid(2, 1).place(0, 3, 1, 2);
   opt_Tipuni.add(0, fra_Tipuni, "Unidad Nueva").place(0, 0);
   opt_Tipuni.add(1, fra_Tipuni, "Unidad Usada").place(1, 0);

@@ -21,7 +21,7 @@ int Minuscula(int keyAscii) { return keyAscii > 0 && keyAscii < 256 ? vb::Asc(vb
 frm_carta_responsiva::frm_carta_responsiva() : Form("frm_carta_responsiva") {
   Caption("Carta Responsiva");
   Width(8400);
-  Height(6600);
+  Height(4600);
   grid(11, 4);
   Label1.place(0, 0);
   lbl_Modulo.FontBold(true).place(0, 1, 1, 3);

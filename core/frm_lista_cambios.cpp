@@ -26,7 +26,7 @@ frm_lista_cambios::frm_lista_cambios() : Form("frm_lista_cambios") {
   Caption("Avisos a Usuarios");
   KeyPreview(true);
   Width(9000);
-  Height(5400);
+  Height(4200);
   grid(3, 4);
   TDBList1.addColumn("Fecha", kFecha)
       .addColumn("Aviso", kAviso)
@@ -122,7 +122,7 @@ frm_cambios_ver::frm_cambios_ver() : Form("frm_cambios_ver") {
   Caption("Control de Cambios");
   KeyPreview(true);
   Width(8400);
-  Height(6000);
+  Height(5200);
   grid(8, 4);
   Label1.place(0, 0);
   txt_catalogos.add(0, this).MaxLength(150).place(0, 1, 1, 3);
