@@ -1,6 +1,6 @@
 -- Demo profiles of the suite (the access request offers the desk's from "10" on), the person who
 -- signs access requests as C.S.A., the cash desk's first row with the company web service's
--- address (tests/support/soap_server.py serves one there when started by hand on that port), the
+-- address (tests/support/soap_server.py FOLDER 8473 serves one there when started by hand), the
 -- vehicle models of the demo plans.
 
 INSERT INTO g_perfiles (cve_perfil, descripcion, modulos) VALUES

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """A SOAP server on the loopback interface for the tests of the SOAP client and its callers.
 
-    /usr/bin/python3 soap_server.py FOLDER
+    /usr/bin/python3 soap_server.py FOLDER [PORT]
 
-Listens on 127.0.0.1 on a free port and prints "port N" once it accepts calls. Two services:
+Listens on 127.0.0.1 on PORT (a free port when none is given) and prints "port N" once it
+accepts calls; the demo installation's address is port 8473. Two services:
 
   /empresa/       the company web service as python3-spyne publishes it: document/literal,
                   its description at /empresa/?wsdl
@@ -197,7 +198,8 @@ class QuietHandler(WSGIRequestHandler):
 
 
 def main():
-    server = make_server("127.0.0.1", 0, dispatch, server_class=ThreadingServer, handler_class=QuietHandler)
+    port = int(sys.argv[2]) if len(sys.argv) > 2 else 0
+    server = make_server("127.0.0.1", port, dispatch, server_class=ThreadingServer, handler_class=QuietHandler)
     print("port %d" % server.server_port, flush=True)
     server.serve_forever()
 
