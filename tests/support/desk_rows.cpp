@@ -115,6 +115,8 @@ std::int16_t inserta(db::Connection& cn, const Sucursal& s) {
       {s.clave, s.descrip, s.status, s.tipoloc, s.depcia, s.caja, s.piva, s.gtevent, s.gtecred, s.gteusa, s.mysales,
        s.reqprosusadas, s.seriecfd});
   return s.clave;
+}
+
 std::string inserta(db::Connection& cn, const Cliente& c) {
   cn.execute(
       "INSERT INTO a_client (clave, razon, tipopers, rfc, nombre, apepat, apemat, direccio, numext, numint, colonia,"
