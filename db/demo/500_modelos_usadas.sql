@@ -1,16 +1,18 @@
--- The catalogue behind the demo units: their models, versions, colours and optional equipment;
+-- The catalogue behind the demo units: their models' data, versions, colours and optional equipment;
 -- and more used units, so that the used-unit picker has a list: one free, one invoiced yesterday
 -- (still offered for the configured days, with its charge in payables), one invoiced a month ago
 -- and one whose purchase was cancelled (never offered).
 
-INSERT INTO v_modelo (numero, clave, descrip, marca, tipo, proce, precio, costo, capacida, tipocapa, cilindro, aplica,
-                      combusti, clasific, cvemodconta, alias) VALUES
-  (2025, 'RIO', 'RIO SEDAN', 'KIA', 'A', 'I', 329900, 301000, '5', 'PASAJEROS', 4, 'S', 'GASOLINA', 'SUBCOMPACTO',
-   'RIO', 'RIO'),
-  (2025, 'K3', 'K3 SEDAN', 'KIA', 'A', 'N', 389900, 356000, '5', 'PASAJEROS', 4, 'S', 'GASOLINA', 'COMPACTO',
-   'K3', 'K3'),
-  (2025, 'SPORTAGE', 'SPORTAGE', 'KIA', 'C', 'I', 689900, 629000, '5', 'PASAJEROS', 4, 'N', 'GASOLINA',
-   'SUV', 'SPORTAGE', 'SPORTAGE');
+-- The demo models (their price and cost come with the demo plans) get the rest of their data.
+UPDATE v_modelo SET capacida = '5', tipocapa = 'PASAJEROS', cilindro = 4, aplica = 'S', combusti = 'GASOLINA',
+                    clasific = 'SUBCOMPACTO', cvemodconta = 'RIO', alias = 'RIO'
+ WHERE numero = 2025 AND clave = 'RIO';
+UPDATE v_modelo SET capacida = '5', tipocapa = 'PASAJEROS', cilindro = 4, aplica = 'S', combusti = 'GASOLINA',
+                    clasific = 'COMPACTO', cvemodconta = 'K3', alias = 'K3'
+ WHERE numero = 2025 AND clave = 'K3';
+UPDATE v_modelo SET capacida = '5', tipocapa = 'PASAJEROS', cilindro = 4, aplica = 'N', combusti = 'GASOLINA',
+                    clasific = 'SUV', cvemodconta = 'SPORTAGE', alias = 'SPORTAGE'
+ WHERE numero = 2025 AND clave = 'SPORTAGE';
 
 INSERT INTO v_presen (clave_num, clave_alf, present, descrip, abrev1, abrev2, num_id, puertas, economi, costo, venta,
                       interior) VALUES
