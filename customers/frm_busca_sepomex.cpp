@@ -33,7 +33,8 @@ frm_busca_sepomex::frm_busca_sepomex() : Form("frm_busca_sepomex") {
   txt_busca.MaxLength(50).place(1, 1);
   lbl_estado.place(2, 0);
   cmb_estado.place(2, 1);
-  cmd_buscar.Picture("buscar").ToolTipText("Buscar");
+  // A word in place of the button's picture.
+  cmd_buscar.Caption("Buscar").ToolTipText("Buscar");
   cmd_buscar.place(1, 2, 2, 1);
   list_sepomex.AllowUpdate(false).AllowAddNew(false).AllowDelete(false).MarqueeStyle(3);
   list_sepomex.addColumn("CP").Width(700);

@@ -28,6 +28,7 @@ struct Campo {
   int fila;
   int columna;
   int largo;
+  int ancho = 1;  // columns of the tab's grid the box takes
 };
 constexpr std::array<Campo, 10> kPersonales = {{
     {0, "Prefijo", 0, 0, 10},
@@ -38,14 +39,14 @@ constexpr std::array<Campo, 10> kPersonales = {{
     {5, "Tel Oficina", 3, 3, 30},
     {6, "E-mail", 5, 0, 100},
     {7, "E-mail (2)", 5, 3, 100},
-    {8, "Relación", 7, 0, 200},
+    {8, "Relación", 7, 0, 200, 4},
     {9, "Sexo", 8, 0, 1},
 }};
 constexpr std::array<Campo, 7> kDomicilio = {{
-    {10, "Calle", 0, 0, 100},
+    {10, "Calle", 0, 0, 100, 3},
     {11, "Num. Ext.", 1, 0, 20},
     {12, "Num. Int.", 1, 3, 20},
-    {13, "Colonia", 2, 0, 50},
+    {13, "Colonia", 2, 0, 50, 3},
     {14, "CP", 3, 0, 5},
     {15, "Ciudad", 4, 0, 50},
     {16, "País", 6, 0, 20},
@@ -73,7 +74,7 @@ frm_cat_cli_contacto::frm_cat_cli_contacto() : Form("frm_cat_cli_contacto") {
   lbl_titulo.place(1, 0);
   lbl_Cliente.BorderStyle(1).BackColor(kAmarilloClaro).place(1, 1, 1, 5);
 
-  // List mode.
+  // List mode. The picture buttons show a word in place of a picture.
   frm_consulta.grid(2, 4).place(2, 0, 1, 6);
   listcontactos.AllowUpdate(false).AllowAddNew(false).AllowDelete(false).MarqueeStyle(3);
   listcontactos.addColumn("Nombre").Width(4500);
@@ -94,11 +95,11 @@ frm_cat_cli_contacto::frm_cat_cli_contacto() : Form("frm_cat_cli_contacto") {
   frm_direccion.grid(8, 4).place(0, 0);
   for (const Campo& c : kPersonales) {
     lbl_contacto.add(c.indice, frm_personales, c.etiqueta).place(c.fila, c.columna);
-    txt_contacto.add(c.indice, frm_personales).MaxLength(c.largo).place(c.fila, c.columna + 1);
+    txt_contacto.add(c.indice, frm_personales).MaxLength(c.largo).place(c.fila, c.columna + 1, 1, c.ancho);
   }
   for (const Campo& c : kDomicilio) {
     lbl_contacto.add(c.indice, frm_direccion, c.etiqueta).place(c.fila, c.columna);
-    txt_contacto.add(c.indice, frm_direccion).MaxLength(c.largo).place(c.fila, c.columna + 1);
+    txt_contacto.add(c.indice, frm_direccion).MaxLength(c.largo).place(c.fila, c.columna + 1, 1, c.ancho);
   }
   for (int i : {0, 1, 2, 3, 8, 9}) txt_contacto[i].BackColor(kObligatorio);
   lbl_contacto.add(20, frm_personales, "Tel Celular").place(4, 0);
