@@ -379,6 +379,34 @@ TEST_F(ContactsEditor, TheCopyButtonsAndThePostalCodeSearchFillTheAddress) {
   EXPECT_EQ(w.txt_contacto[14].Text(), "36270");
 }
 
+TEST_F(ContactsEditor, ThePostalCodeCheckAsksTheCatalogueForTheChosenState) {
+  asentamiento({.codigo = "37150", .estado = "Guanajuato"});
+  asentamiento({.codigo = "45050", .colonia = "Jardines Universidad", .ciudad = "Zapopan", .municipio = "Zapopan",
+                .estado = "JALISCO"});
+  struct Caso {
+    const char* cp;
+    const char* mensaje;  // "" for none
+    bool valido;
+  } casos[] = {
+      {"", "", false},
+      {"99999", "Código Postal Incorrecto", false},
+      {"45050", "El Código Postal No Corresponde al Estado Seleccionado", false},
+      {"37150", "", true},
+      {"37'15", "Código Postal Incorrecto", false},
+  };
+  auto& w = abre("F1");
+  driver_.click(w.cmd_Agregar);
+  driver_.selectTab(w.tab_contacto, 1);
+  driver_.choose(w.cmb_estado, "GUANAJUATO");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.cp);
+    driver_.clear(w.txt_contacto[14]);
+    driver_.type(w.txt_contacto[14], c.cp);
+    if (*c.mensaje) driver_.expectBox(c.mensaje, vbCritical);
+    EXPECT_EQ(w.valida_codigo_postal(), c.valido);
+  }
+}
+
 TEST_F(ContactsEditor, ALegalEntityChoosesItsPrincipalAndKeepsOnlyOne) {
   cliente({.clave = "M1", .razon = "TRANSPORTES DEL BAJIO", .tipopers = "M"});
   contacto({.id = 30, .cliente = "M1", .status = "P", .nombre = "ROBERTO", .appaterno = "NUÑEZ",
