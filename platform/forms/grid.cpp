@@ -734,6 +734,45 @@ D& BoundList<D>::Locked(bool v) {
 }
 
 template <class D>
+bool BoundList<D>::ColumnHeaders() const {
+  this->touch();
+  return this->s_.columnHeaders;
+}
+template <class D>
+D& BoundList<D>::ColumnHeaders(bool v) {
+  this->touch();
+  this->s_.columnHeaders = v;
+  this->changed(Prop::Columns);
+  return this->self();
+}
+
+template <class D>
+bool BoundList<D>::ColumnVisible(int i) const {
+  this->touch();
+  if (i < 0 || i >= static_cast<int>(this->s_.columns.size())) raise(kErrInvalidPropertyIndex, "Invalid property array index");
+  return this->s_.columns[static_cast<std::size_t>(i)].visible;
+}
+template <class D>
+D& BoundList<D>::ColumnVisible(int i, bool v) {
+  this->touch();
+  if (i < 0 || i >= static_cast<int>(this->s_.columns.size())) raise(kErrInvalidPropertyIndex, "Invalid property array index");
+  this->s_.columns[static_cast<std::size_t>(i)].visible = v;
+  this->changed(Prop::Columns);
+  return this->self();
+}
+
+template <class D>
+std::string BoundList<D>::cellText(int row, int column) const {
+  const auto& a = this->s_.array;
+  if (!a || row < 0 || row >= a->Count(1) || column < 0 || column >= static_cast<int>(this->s_.columns.size())) return {};
+  const int field = this->s_.columns[static_cast<std::size_t>(column)].dataField;
+  const int arrayColumn = field >= 0 ? field : column;
+  if (arrayColumn >= a->Count(2)) return {};
+  const vb::Variant& v = a->Value(a->LowerBound(1) + row, a->LowerBound(2) + arrayColumn);
+  return v.isNull() || v.isEmpty() ? std::string() : v.toString();
+}
+
+template <class D>
 void BoundList<D>::moveTo(int row) {
   if (row == this->s_.row) return;
   this->s_.row = row;

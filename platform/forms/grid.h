@@ -224,6 +224,7 @@ struct DataListState {
   std::string text;
   bool locked = false;
   std::string splitStyle;
+  bool columnHeaders = false;  // the visible columns side by side under their captions
 };
 struct DataListEvents : FocusEvents {
   Event<> Click;
@@ -261,10 +262,19 @@ class BoundList : public Widget<D, DataListState> {
   D& SplitStyle(std::string name);
   bool Locked() const;
   D& Locked(bool v);
+  // True: the list shows its visible columns side by side under their captions; False (the
+  // default): the list field alone.
+  bool ColumnHeaders() const;
+  D& ColumnHeaders(bool v);
+  // Whether designed column i shows (under ColumnHeaders); vb::Error 381 for a column not designed.
+  bool ColumnVisible(int i) const;
+  D& ColumnVisible(int i, bool v);
 
   int rowCount() const;
   int currentRow() const { return this->s_.row; }
   std::string itemText(int row) const;
+  // The text designed column `column` shows at row `row` ("" for Null or out of range).
+  std::string cellText(int row, int column) const;
   const std::vector<GridColumnState>& columns() const { return this->s_.columns; }
   bool focusable() const override { return true; }
   // A person chooses row `row`.

@@ -1144,23 +1144,36 @@ class GridView final : public ControlView {
 
 // ---- Bound lists.
 
+// A list showing its list field alone is a QListWidget; one with ColumnHeaders shows its visible
+// columns side by side in a QTreeWidget without branches.
 class DataListView final : public ControlView {
  public:
-  DataListView(FormView& v, DataList& c) : ControlView(v, c), list_(c), w_(new QListWidget) {
-    w_->setSelectionMode(QAbstractItemView::SingleSelection);
-    setWidget(w_);
+  DataListView(FormView& v, DataList& c) : ControlView(v, c), list_(c) {
+    if (c.ColumnHeaders()) {
+      table_ = new QTreeWidget;
+      table_->setRootIsDecorated(false);
+      table_->setUniformRowHeights(true);
+      table_->setSelectionMode(QAbstractItemView::SingleSelection);
+      table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+      table_->header()->setSectionsClickable(false);
+      setWidget(table_);
+    } else {
+      w_ = new QListWidget;
+      w_->setSelectionMode(QAbstractItemView::SingleSelection);
+      setWidget(w_);
+    }
   }
   bool mousePress(QWidget* receiver, QMouseEvent* e) override {
-    if (receiver != w_->viewport() || e->button() != Qt::LeftButton) return ControlView::mousePress(receiver, e);
-    const int row = w_->indexAt(e->position().toPoint()).row();
+    if (receiver != viewport() || e->button() != Qt::LeftButton) return ControlView::mousePress(receiver, e);
+    const int row = rowAt(e->position().toPoint());
     if (row < 0) return ControlView::mousePress(receiver, e) || true;
     DataList& l = list_;
     act([&] { user::choose(l, row); });
     return true;
   }
-  bool mouseRelease(QWidget* receiver, QMouseEvent*) override { return receiver == w_->viewport(); }
+  bool mouseRelease(QWidget* receiver, QMouseEvent*) override { return receiver == viewport(); }
   bool mouseDoubleClick(QWidget* receiver, QMouseEvent* e) override {
-    if (receiver != w_->viewport() || e->button() != Qt::LeftButton) return false;
+    if (receiver != viewport() || e->button() != Qt::LeftButton) return false;
     DataList& l = list_;
     act([&] { user::secondClick(l); });
     return true;
@@ -1169,6 +1182,10 @@ class DataListView final : public ControlView {
  protected:
   void syncKind(Prop) override {
     DataList& l = list_;
+    if (table_) {
+      syncTable(l);
+      return;
+    }
     QStringList items;
     for (int r = 0; r < l.rowCount(); ++r) items << qs(l.itemText(r));
     QStringList shown;
@@ -1181,8 +1198,66 @@ class DataListView final : public ControlView {
   }
 
  private:
+  QWidget* viewport() const { return table_ ? table_->viewport() : w_->viewport(); }
+  int rowAt(const QPoint& p) const {
+    if (table_) {
+      const QModelIndex index = table_->indexAt(p);
+      return index.isValid() ? index.row() : -1;
+    }
+    return w_->indexAt(p).row();
+  }
+  void syncTable(DataList& l) {
+    const auto& columns = l.columns();
+    std::vector<int> shown;
+    QStringList captions;
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+      if (!columns[static_cast<std::size_t>(c)].visible) continue;
+      shown.push_back(c);
+      captions << qs(columns[static_cast<std::size_t>(c)].caption);
+    }
+    if (table_->headerItem()->columnCount() != captions.size() || captionsOf() != captions) {
+      table_->setColumnCount(static_cast<int>(captions.size()));
+      table_->setHeaderLabels(captions);
+      for (int i = 0; i < static_cast<int>(shown.size()); ++i)
+        table_->setColumnWidth(i, std::max(24, px(columns[static_cast<std::size_t>(shown[static_cast<std::size_t>(i)])].width)));
+    }
+    std::vector<QStringList> rows;
+    for (int r = 0; r < l.rowCount(); ++r) {
+      QStringList cells;
+      for (int c : shown) cells << qs(l.cellText(r, c));
+      rows.push_back(cells);
+    }
+    bool same = table_->topLevelItemCount() == static_cast<int>(rows.size());
+    for (int r = 0; same && r < static_cast<int>(rows.size()); ++r) {
+      const QTreeWidgetItem* item = table_->topLevelItem(r);
+      for (int i = 0; same && i < rows[static_cast<std::size_t>(r)].size(); ++i)
+        same = item->text(i) == rows[static_cast<std::size_t>(r)][i];
+    }
+    if (!same) {
+      table_->clear();
+      QList<QTreeWidgetItem*> items;
+      for (const QStringList& cells : rows) items << new QTreeWidgetItem(cells);
+      table_->addTopLevelItems(items);
+      for (int i = 0; i < static_cast<int>(shown.size()); ++i) table_->resizeColumnToContents(i);
+    }
+    const int current = l.currentRow();
+    if (current >= 0 && current < table_->topLevelItemCount()) {
+      table_->setCurrentItem(table_->topLevelItem(current));
+    } else {
+      table_->setCurrentItem(nullptr);
+      table_->clearSelection();
+    }
+  }
+  QStringList captionsOf() const {
+    QStringList out;
+    const QTreeWidgetItem* header = table_->headerItem();
+    for (int i = 0; i < header->columnCount(); ++i) out << header->text(i);
+    return out;
+  }
+
   DataList& list_;
-  QListWidget* w_;
+  QListWidget* w_ = nullptr;
+  QTreeWidget* table_ = nullptr;
 };
 
 class DataComboView final : public ControlView {

@@ -21,6 +21,7 @@ TEST(UserIds, AreStoredWithoutTrailingBlanksOnInsertAndUpdate) {
       {"v_agente", "INSERT INTO v_agente (nume, usuario) VALUES (7, 'ANA   ')", "nume = 7"},
       {"g_autoriza", "INSERT INTO g_autoriza (codigo, usuario) VALUES (7, 'ANA   ')", "codigo = 7"},
       {"g_permisos", "INSERT INTO g_permisos (usuario, menu) VALUES ('ANA   ', 'DM02  ')", "true"},
+      {"g_accesos", "INSERT INTO g_accesos (usuario, modulo, almacen) VALUES ('ANA   ', 'D', 1)", "almacen = 1"},
       {"a_client", "INSERT INTO a_client (clave, usuario) VALUES ('7', 'ANA   ')", "clave = '7'"},
       {"a_client_elim", "INSERT INTO a_client_elim (clave, usuario) VALUES ('7', 'ANA   ')", "clave = '7'"},
   };

@@ -66,6 +66,9 @@ class Desk : public ::testing::Test {
   int parametro(const Parametro& p) { return inserta(*Publico::vg_Conexion, p); }
   std::int16_t parametrosVentas(const ParametrosVentas& p) { return inserta(*Publico::vg_Conexion, p); }
   ClaveUnidad unidad(const Unidad& u) { return inserta(*Publico::vg_Conexion, u); }
+  std::int16_t almacen(const Almacen& a) { return inserta(*Publico::vg_Conexion, a); }
+  std::int16_t acceso(const Acceso& a) { return inserta(*Publico::vg_Conexion, a); }
+  std::int16_t sucursal(const Sucursal& s) { return inserta(*Publico::vg_Conexion, s); }
   std::string cliente(const Cliente& c) { return inserta(*Publico::vg_Conexion, c); }
   std::string cuentaCliente(const CuentaCliente& c) { return inserta(*Publico::vg_Conexion, c); }
 

@@ -1,0 +1,93 @@
+#include "catalogs/v_locali.h"
+
+#include "core/login_state.h"
+#include "platform/db/columns.h"
+#include "platform/db/connection.h"
+#include "platform/vb/strings.h"
+
+namespace {
+
+// The names, series, legal data, approvals and file references read a Null as empty; every
+// other column must hold a value.
+const db::Columns<v_locali> kColumnas{
+    {"Clave", &v_locali::Clave},
+    {"Descrip", &v_locali::Descrip, db::NullAsEmpty},
+    {"abre", &v_locali::abre, db::NullAsEmpty},
+    {"Facturas", &v_locali::Facturas},
+    {"NotaCred", &v_locali::NotaCred},
+    {"NotaCarg", &v_locali::NotaCarg},
+    {"NotaGast", &v_locali::NotaGast},
+    {"Forma", &v_locali::Forma},
+    {"piva", &v_locali::piva},
+    {"iesp", &v_locali::iesp},
+    {"gtegral", &v_locali::gtegral},
+    {"gtevent", &v_locali::gtevent},
+    {"gtecred", &v_locali::gtecred},
+    {"gteadmvo", &v_locali::gteadmvo},
+    {"Numope", &v_locali::Numope},
+    {"Carfac", &v_locali::Carfac},
+    {"tipoloc", &v_locali::tipoloc},
+    {"gteusa", &v_locali::gteusa},
+    {"Caja", &v_locali::Caja},
+    {"Depcia", &v_locali::Depcia},
+    {"SerieCfd", &v_locali::SerieCfd, db::NullAsEmpty},
+    {"SerieNcr", &v_locali::SerieNcr, db::NullAsEmpty},
+    {"SerieAnt", &v_locali::SerieAnt, db::NullAsEmpty},
+    {"Status", &v_locali::Status},
+    {"NumCopias", &v_locali::NumCopias},
+    {"GrupoBon", &v_locali::GrupoBon},
+    {"ReqProsUsadas", &v_locali::ReqProsUsadas},
+    {"empresa", &v_locali::empresa},
+    {"Representante", &v_locali::Representante, db::NullAsEmpty},
+    {"correo", &v_locali::correo, db::NullAsEmpty},
+    {"Credencial", &v_locali::Credencial, db::NullAsEmpty},
+    {"AprobaNuevo", &v_locali::AprobaNuevo, db::NullAsEmpty},
+    {"FechaNuevo", &v_locali::FechaNuevo},
+    {"AprobaUsado", &v_locali::AprobaUsado, db::NullAsEmpty},
+    {"FechaUsado", &v_locali::FechaUsado},
+    {"NPoder", &v_locali::NPoder},
+    {"ExpedienteN", &v_locali::ExpedienteN, db::NullAsEmpty},
+    {"ExpedienteU", &v_locali::ExpedienteU, db::NullAsEmpty},
+    {"EscrituraP", &v_locali::EscrituraP, db::NullAsEmpty},
+    {"MySales", &v_locali::MySales},
+};
+
+}  // namespace
+
+bool v_locali::Trae(std::int16_t intClave) {
+  db::Resultset rs = Publico::vg_Conexion->openResultset("SELECT * FROM v_locali WHERE clave = $1", {intClave},
+                                                         db::CursorType::ForwardOnly);
+  if (rs.bof() && rs.eof()) {
+    const std::int16_t clave = Clave;
+    *this = v_locali{};
+    Clave = clave;
+    Status = "A";
+    tipoloc = "P";
+    Forma = "I";
+    ReqProsUsadas = "N";
+    FechaNuevo = vb::Date::noDate1980();
+    FechaUsado = vb::Date::noDate1980();
+    return false;
+  }
+  kColumnas.read(rs, *this);
+  FechaNuevo = FechaNuevo.dateOnly();
+  FechaUsado = FechaUsado.dateOnly();
+  return true;
+}
+
+db::Resultset v_locali::lista(std::string_view ordenar, bool Configurada) {
+  std::string columna;
+  for (const auto& c : kColumnas.columns())
+    if (vb::LCase(c.name()) == vb::LCase(ordenar)) columna = vb::LCase(c.name());
+  if (columna.empty())
+    throw db::Error(db::ErrorKind::Usage, "La tabla v_locali no tiene la columna '" + std::string(ordenar) + "'");
+  std::string sql = "SELECT * FROM v_locali WHERE status = 'A'";
+  if (Configurada) sql += " AND caja <> 0";
+  sql += " ORDER BY " + columna;
+  db::Resultset rs = Publico::vg_Conexion->openResultset(sql, {}, db::CursorType::Static);
+  if (!rs.eof()) {
+    rs.moveLast();
+    rs.moveFirst();
+  }
+  return rs;
+}
