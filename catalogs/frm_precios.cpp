@@ -2,6 +2,7 @@
 
 #include "core/aviso.h"
 #include "core/formas.h"
+#include "core/llena_lista.h"
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
 #include "core/sql_utils.h"
@@ -76,21 +77,21 @@ void frm_Precios::CargaListas() {
   // Fecha is read day first; both the first and the last day of a list are valid.
   const vb::Date fecha = vb::CDate(Fecha).dateOnly();
   db::Resultset rs = Publico::vg_Conexion->openResultset(
-      "SELECT * FROM v_preclist_e WHERE vigini <= $1::date AND vigfin >= $1::date ORDER BY numlist", {fecha}, db::CursorType::Static);
+      "SELECT row_number() OVER (ORDER BY numlist)::smallint AS posicion, numlist, vigini, vigfin, referencia, status"
+      " FROM v_preclist_e WHERE vigini <= $1::date AND vigfin >= $1::date ORDER BY numlist",
+      {fecha}, db::CursorType::Static);
   if (rs.bof() && rs.eof()) {
     TDBGrid1.Array(listas_);
     Publico::Aviso("No Existe Lista de Precios para esta Fecha...", forms::vbInformation);
     return;
   }
-  listas_->ReDim(0, static_cast<int>(rs.rowCount()) - 1, 0, kColumnasListas - 1);
-  for (int fila = 0; !rs.eof(); ++fila, rs.moveNext()) {
-    (*listas_)(fila, 0) = vb::CInt(fila + 1);
-    (*listas_)(fila, 1) = rs.value("numlist").toString();
-    (*listas_)(fila, 2) = rs.value("vigini").toString();
-    (*listas_)(fila, 3) = rs.value("vigfin").toString();
-    (*listas_)(fila, 4) = rs.value("referencia").toString();
-    (*listas_)(fila, 5) = rs.value("status").toString();
-  }
+  // The position, then the header's columns as text (dates "dd/mm/yyyy").
+  const auto texto = [](const char* columna) {
+    return core::ColumnaLista{columna, db::NullFails, [](std::string_view valor) { return std::string(valor); }};
+  };
+  core::LlenaLista(*listas_, rs,
+                   {"posicion", texto("numlist"), texto("vigini"), texto("vigfin"), texto("referencia"),
+                    texto("status")});
   TDBGrid1.Array(listas_);
   TDBGrid1.Enabled(true);
 }

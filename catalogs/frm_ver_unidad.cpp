@@ -58,7 +58,7 @@ frm_ver_unidad::frm_ver_unidad() : Form("frm_ver_unidad") {
       Busca();
       return;
     }
-    if (keyAscii >= 32) keyAscii = vb::Asc(vb::UCase(vb::Chr(keyAscii)));
+    if (keyAscii >= 32 && keyAscii <= 255) keyAscii = vb::Asc(vb::UCase(vb::Chr(keyAscii)));
   });
   lst_unidad.RowChange = core::Protegido([this] {
     const vb::Variant serie = lst_unidad.ColumnValue(kSerie);

@@ -15,3 +15,5 @@ CREATE TABLE g_accesos (
   PRIMARY KEY (usuario, modulo, almacen)
 );
 CREATE INDEX g_accesos_almacen ON g_accesos (almacen, modulo);
+CREATE TRIGGER g_accesos_recorta_usuario BEFORE INSERT OR UPDATE OF usuario ON g_accesos
+  FOR EACH ROW EXECUTE FUNCTION recorta_usuario();

@@ -16,8 +16,8 @@
 //     kColumns.read(rs, unit);                           // the current row
 //     rs.edit(); kColumns.write(unit, rs); rs.update();  // optimistic, as any keyset save
 //
-// Members are std::string, std::int16_t, std::int32_t, double, vb::Currency or vb::Date; a value
-// is converted as the runtime's CStr/CInt/CLng/CDbl/CCur/CDate convert it (a text that is not a
+// Members are std::string, std::int16_t, std::int32_t, float, double, vb::Currency or vb::Date; a
+// value is converted as the runtime's CStr/CInt/CLng/CSng/CDbl/CCur/CDate convert it (a text that is not a
 // number raises vb::Error 13, a value out of range 6). A Null (or Empty) value takes the column's
 // rule; without one it raises vb::Error 94, as those conversions do. A rule replaces only a Null:
 // a present value is always converted. Another kind joins detail::ColumnMember and detail::as
@@ -58,6 +58,9 @@ inline constexpr NullAsEmptyRule NullAsEmpty{};
 // A Null reads as 0 (number and Currency members).
 struct NullAsZeroRule {};
 inline constexpr NullAsZeroRule NullAsZero{};
+// A Null leaves the member as it was (a record that keeps its earlier value there).
+struct NullKeepsRule {};
+inline constexpr NullKeepsRule NullKeeps{};
 // A Null reads as the given value: db::NullAs{"A"}, db::NullAs{vb::Date::noDate1980()}.
 template <class T>
 struct NullAs {
@@ -81,11 +84,12 @@ namespace detail {
 
 template <class M>
 concept ColumnMember = std::same_as<M, std::string> || std::same_as<M, std::int16_t> ||
-                       std::same_as<M, std::int32_t> || std::same_as<M, double> ||
+                       std::same_as<M, std::int32_t> || std::same_as<M, float> || std::same_as<M, double> ||
                        std::same_as<M, vb::Currency> || std::same_as<M, vb::Date>;
 
 template <class M>
-concept ZeroMember = std::same_as<M, std::int16_t> || std::same_as<M, std::int32_t> || std::same_as<M, double> ||
+concept ZeroMember = std::same_as<M, std::int16_t> || std::same_as<M, std::int32_t> || std::same_as<M, float> ||
+                     std::same_as<M, double> ||
                      std::same_as<M, vb::Currency>;
 
 template <class M>
@@ -96,6 +100,8 @@ M as(const vb::Variant& v) {
     return v.toInteger();
   else if constexpr (std::same_as<M, std::int32_t>)
     return v.toLong();
+  else if constexpr (std::same_as<M, float>)
+    return static_cast<float>(v.toDouble());
   else if constexpr (std::same_as<M, double>)
     return v.toDouble();
   else if constexpr (std::same_as<M, vb::Currency>)
@@ -126,6 +132,9 @@ class Columns {
     Column(std::string_view name, M R::*member, NullFailsRule, Presence presence = Required)
         : Column(name, member, presence) {}
     template <detail::ColumnMember M>
+    Column(std::string_view name, M R::*member, NullKeepsRule, Presence presence = Required)
+        : name_(name), member_(member), keepOnNull_(true), optional_(presence == Optional) {}
+    template <detail::ColumnMember M>
       requires std::same_as<M, std::string>
     Column(std::string_view name, M R::*member, NullAsEmptyRule, Presence presence = Required)
         : name_(name), member_(member), ifNull_(std::string()), optional_(presence == Optional) {}
@@ -141,12 +150,14 @@ class Columns {
 
    private:
     friend class Columns;
-    using Member = std::variant<std::string R::*, std::int16_t R::*, std::int32_t R::*, double R::*,
+    using Member = std::variant<std::string R::*, std::int16_t R::*, std::int32_t R::*, float R::*, double R::*,
                                 vb::Currency R::*, vb::Date R::*>;
     // Nothing (monostate): a Null raises.
-    using Value = std::variant<std::monostate, std::string, std::int16_t, std::int32_t, double, vb::Currency, vb::Date>;
+    using Value =
+        std::variant<std::monostate, std::string, std::int16_t, std::int32_t, float, double, vb::Currency, vb::Date>;
 
     void read(const vb::Variant& v, R& record) const {
+      if (keepOnNull_ && (v.isNull() || v.isEmpty())) return;
       std::visit(
           [&](auto member) {
             using M = typename detail::MemberType<decltype(member)>::type;
@@ -164,6 +175,7 @@ class Columns {
     std::string name_;
     Member member_;
     Value ifNull_;
+    bool keepOnNull_ = false;
     bool optional_ = false;
   };
 

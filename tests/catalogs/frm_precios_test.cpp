@@ -67,9 +67,8 @@ TEST_F(PricePicker, TheChosenKindAndTheListPriceComeBackInWholePesos) {
     EXPECT_EQ(w.TDBGrid1.cellText(1, 1), "6");
     EXPECT_EQ(w.TDBGrid1.cellText(1, 5), "I");
 
-    driver_.answer(forms::vbOK, "La Lista de Precios se encuentra Inactiva");
+    driver_.expectBox("La Lista de Precios se encuentra Inactiva", forms::vbInformation);
     driver_.dblClickCell(w.TDBGrid1, 1, 1);
-    EXPECT_EQ(driver_.lastBox().icon, forms::vbInformation);
     EXPECT_EQ(precios(w), "0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00");
 
     driver_.dblClickCell(w.TDBGrid1, 0, 1);
@@ -132,12 +131,11 @@ TEST_F(PricePicker, PricesWithCentsAreRoundedHalfToEven) {
 TEST_F(PricePicker, AListWithoutTheVersionOrADateWithoutListsHandsBackZero) {
   Publico::vg_PrecioVenta = 7;
   Publico::vg_PrecioOtro = 8;
-  driver_.answer(forms::vbOK, "No se existen precios para este Modelo.");
+  driver_.expectBox("No se existen precios para este Modelo.", forms::vbInformation);
   abre(
       "15/03/2019",
       [this](frm_Precios& w) {
         driver_.dblClickCell(w.TDBGrid1, 0, 1);
-        EXPECT_EQ(driver_.lastBox().icon, forms::vbInformation);
         EXPECT_EQ(precios(w), "0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00");
         driver_.click(w.cmd_precios[0]);
       },
@@ -146,11 +144,11 @@ TEST_F(PricePicker, AListWithoutTheVersionOrADateWithoutListsHandsBackZero) {
   EXPECT_EQ(Publico::vg_PrecioVenta, 0);
   EXPECT_EQ(Publico::vg_PrecioOtro, 0);
 
-  driver_.answer(forms::vbOK, "No Existe Lista de Precios para esta Fecha...");
+  driver_.expectBox("No Existe Lista de Precios para esta Fecha...", forms::vbInformation);
   abre("28/02/2018", [this](frm_Precios& w) {
     EXPECT_EQ(w.TDBGrid1.rowCount(), 0);
     EXPECT_FALSE(w.TDBGrid1.Enabled());
-    EXPECT_FALSE(driver_.dblClickCell(w.TDBGrid1, 0, 0));
+    driver_.cannotClick(w.TDBGrid1);
     driver_.click(w.cmd_precios[1]);
   });
   EXPECT_FALSE(forms::instance<frm_Precios>().Seleccionado);
@@ -166,7 +164,7 @@ TEST_F(PricePicker, AnInactiveListAfterAnOpenOneLeavesNothingToHandBack) {
     driver_.dblClickCell(w.TDBGrid1, 2, 1);
     EXPECT_EQ(precios(w), "1,000.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00");
     driver_.click(w.opt_precio[3]);
-    driver_.answer(forms::vbOK, "La Lista de Precios se encuentra Inactiva");
+    driver_.expectBox("La Lista de Precios se encuentra Inactiva", forms::vbInformation);
     driver_.dblClickCell(w.TDBGrid1, 1, 1);
     EXPECT_EQ(precios(w), "0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00");
     EXPECT_TRUE(w.opt_precio[3].Value());  // the refused list leaves the kind as it was
@@ -174,6 +172,24 @@ TEST_F(PricePicker, AnInactiveListAfterAnOpenOneLeavesNothingToHandBack) {
   });
   EXPECT_EQ(Publico::vg_PrecioVenta, 0);
   EXPECT_EQ(Publico::vg_PrecioOtro, 0);
+}
+
+TEST_F(PricePicker, APriceBeyondWholePesosOfTheHandBackChangesNeither) {
+  exec("UPDATE v_preclist_p SET potro = 2147483648 WHERE numlist = 5 AND paquete = 'L'");
+  Publico::vg_PrecioVenta = 7;
+  Publico::vg_PrecioOtro = 8;
+  abre("15/03/2019", [this](frm_Precios& w) {
+    driver_.dblClickCell(w.TDBGrid1, 0, 1);
+    driver_.click(w.opt_precio[7]);
+    driver_.expectBox("Ocurrió el siguiente Error: Overflow", forms::vbCritical);
+    driver_.click(w.cmd_precios[0]);
+    EXPECT_TRUE(w.isLoaded());
+    driver_.click(w.opt_precio[6]);
+    driver_.click(w.cmd_precios[0]);
+  });
+  EXPECT_TRUE(forms::instance<frm_Precios>().Seleccionado);
+  EXPECT_EQ(Publico::vg_PrecioVenta, 232500);
+  EXPECT_EQ(Publico::vg_PrecioOtro, 250000);
 }
 
 }  // namespace

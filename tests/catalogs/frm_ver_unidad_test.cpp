@@ -23,9 +23,13 @@ class UnitPicker : public Catalogos {
  protected:
   void SetUp() override {
     Catalogos::SetUp();
-    exec("INSERT INTO o_depcia (clave, localizacion) VALUES (1, 'LEON'), (2, 'IRAPUATO'), (3, 'CELAYA');"
-         "INSERT INTO g_accesos (usuario, modulo, almacen, status) VALUES"
-         " ('ANA', 'D', 1, 'A'), ('ANA', 'D', 2, 'I'), ('ANA', 'V', 3, 'A'), ('LUIS', 'D', 3, 'A')");
+    almacen({.clave = 1, .localizacion = "LEON"});
+    almacen({.clave = 2, .localizacion = "IRAPUATO"});
+    almacen({.clave = 3, .localizacion = "CELAYA"});
+    acceso({.usuario = "ANA", .almacen = 1});
+    acceso({.usuario = "ANA", .almacen = 2, .status = "I"});
+    acceso({.usuario = "ANA", .almacen = 3, .modulo = "V"});
+    acceso({.usuario = "LUIS", .almacen = 3});
     // New units: serial, version description, state, cost, warehouse, reservation, plan salesperson.
     nueva(1, "3KPAAAX12345", "RIO SEDAN LX", "R", 301000, 1, 0, 0);
     nueva(2, "3KPBBBX12345", "RIO SEDAN LX", "R", 301000, 2, 0, 0);  // right withdrawn
@@ -40,12 +44,9 @@ class UnitPicker : public Catalogos {
     nueva(17, "PICK000E08", "K3 SEDAN EX", "E", 356000, 1, 0, 0);
     nueva(18, "PICK000R09", "K3 SEDAN EX", "R", 356000, 1, 0, 0);
     nueva(19, "PICK000r10", "K3 SEDAN EX", "r", 356000, 1, 0, 0);
-    exec("INSERT INTO v_usadas (numinv1, numinv2, numserie, descrip1, colext, estado, sumad) VALUES"
-         " (2, 501, 'KNAFK411AK5050501', 'FORTE SEDAN 2019', 'AZUL', 'R', 150000),"
-         " (2, 502, 'KNAFK411AK5050502', 'FORTE SEDAN 2018', 'ROJO', 'F', 140000),"
-         " (2, 503, 'KNAFK411AK5050503', 'FORTE HB 2017', 'GRIS', 'Z', 120000);"
-         "INSERT INTO v_unidade (tipovta, numinv1, numinv2, depcia) VALUES"
-         " ('U', 2, 501, 2), ('U', 2, 502, 1), ('U', 2, 503, 1)");
+    usada(501, "KNAFK411AK5050501", "FORTE SEDAN 2019", "AZUL", "R", 2);
+    usada(502, "KNAFK411AK5050502", "FORTE SEDAN 2018", "ROJO", "F", 1);
+    usada(503, "KNAFK411AK5050503", "FORTE HB 2017", "GRIS", "Z", 1);
 
     // The plan editor, standing in: it keeps what the picker wrote into its serial field and takes
     // a unit as its own check would, by the unit's state and its plan salesperson (claven).
@@ -55,8 +56,8 @@ class UnitPicker : public Catalogos {
                           },
                           [this](std::string& serie) {
                             editor_.push_back("valida " + serie + " (campo " + campoSerie_ + ")");
-                            const std::string estado = scalar("SELECT estado FROM v_unidad WHERE numserie = '" + serie + "'");
-                            const bool suyo = scalar("SELECT claven FROM v_unidad WHERE numserie = '" + serie + "'") ==
+                            const std::string estado = valor("SELECT estado FROM v_unidad WHERE numserie = '" + serie + "'");
+                            const bool suyo = valor("SELECT claven FROM v_unidad WHERE numserie = '" + serie + "'") ==
                                               std::to_string(agentePlan_);
                             const std::string rechazo = EstadoUnidad::Rechazo(estado, suyo);
                             if (!rechazo.empty()) Publico::Aviso(rechazo, forms::vbCritical);
@@ -68,14 +69,15 @@ class UnitPicker : public Catalogos {
     Catalogos::TearDown();
   }
 
-  void nueva(int numinv2, const std::string& serie, const std::string& version, const std::string& estado, int costo,
-             int almacen, int apartadoPara, int claven) {
-    const std::string n = std::to_string(numinv2);
-    exec("INSERT INTO v_unidad (tipovta, numinv1, numinv2, numserie, presenta, descpres, desccext, estado, suma2d,"
-         " claven) VALUES ('N', 1, " + n + ", '" + serie + "', 'L', '" + version + "', 'BLANCO', '" + estado + "', " +
-         std::to_string(costo) + ", " + std::to_string(claven) + ");"
-         "INSERT INTO v_unidade (tipovta, numinv1, numinv2, depcia, agente) VALUES ('N', 1, " + n + ", " +
-         std::to_string(almacen) + ", " + std::to_string(apartadoPara) + ")");
+  void nueva(std::int32_t numinv2, const std::string& serie, const std::string& version, const std::string& estado,
+             double costo, std::int16_t almacen, std::int16_t apartadaPara, std::int16_t claven) {
+    unidad({.numinv2 = numinv2, .numserie = serie, .descripcion = version, .colorExterior = "BLANCO", .estado = estado,
+            .depcia = almacen, .agente = apartadaPara, .costo = costo, .claven = claven});
+  }
+  void usada(std::int32_t numinv2, const std::string& serie, const std::string& descripcion, const std::string& color,
+             const std::string& estado, std::int16_t almacen) {
+    unidad({.tipovta = "U", .numinv1 = 2, .numinv2 = numinv2, .numserie = serie, .descripcion = descripcion,
+            .colorExterior = color, .estado = estado, .depcia = almacen, .costo = 150000});
   }
 
   // The plan editor opens the picker on its unit type and salesperson.
@@ -119,17 +121,16 @@ TEST_F(UnitPicker, TypedLettersTurnUpperCaseAndShortSearchesAreRefused) {
     EXPECT_EQ(w.ActiveControl(), &w.opt_opcion[0]);
     driver_.type(w.txt_catalogos, "x1234");
     EXPECT_EQ(w.txt_catalogos.Text(), "X1234");
-    driver_.answer(forms::vbOK, "Debe Indicar al menos 6 caracteres para la búsqueda");
+    driver_.expectBox("Debe Indicar al menos 6 caracteres para la búsqueda", forms::vbCritical);
     driver_.type(w.txt_catalogos, "\n");
-    EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);
     EXPECT_EQ(w.ActiveControl(), &w.txt_catalogos);
 
     driver_.retype(w.txt_catalogos, "     \n");  // blank: nothing happens
     driver_.click(w.opt_opcion[1]);
-    driver_.answer(forms::vbOK, "Debe Indicar al menos 3 caracteres para la búsqueda");
+    driver_.expectBox("Debe Indicar al menos 3 caracteres para la búsqueda", forms::vbCritical);
     driver_.retype(w.txt_catalogos, " k3 \n");
     EXPECT_EQ(w.lst_unidad.rowCount(), 0);
-    driver_.answer(forms::vbOK, "No se encontraron Modelos Similares a lo capturado");
+    driver_.expectBox("No se encontraron Modelos Similares a lo capturado", forms::vbInformation);
     driver_.retype(w.txt_catalogos, "ñk3\n");
     EXPECT_EQ(w.txt_catalogos.Text(), "ÑK3");
     driver_.close(w);
@@ -148,9 +149,8 @@ TEST_F(UnitPicker, NewUnitsComeOnlyFromWarehousesWithTheUsersActiveRight) {
     EXPECT_FALSE(w.lst_unidad.ColumnVisible(6));
 
     // What is typed is a pattern, never statement text.
-    driver_.answer(forms::vbOK, "No se encontraron Números de Serie Similares a lo capturado");
+    driver_.expectBox("No se encontraron Números de Serie Similares a lo capturado", forms::vbInformation);
     driver_.retype(w.txt_catalogos, "X'12345\n");
-    EXPECT_EQ(driver_.lastBox().icon, forms::vbInformation);
     EXPECT_EQ(series(w), std::vector<std::string>{"3KPAAAX12345"});  // the earlier list stays
     driver_.retype(w.txt_catalogos, "PICK__0R\n");
     EXPECT_EQ(series(w), (std::vector<std::string>{"PICK000R02", "PICK000R09", "PICK000r10"}));
@@ -161,7 +161,7 @@ TEST_F(UnitPicker, NewUnitsComeOnlyFromWarehousesWithTheUsersActiveRight) {
     EXPECT_EQ(series(w), (std::vector<std::string>{"PICK000A01", "PICK000E08", "PICK000P07", "PICK000R02",
                                                    "PICK000R09", "PICK000r10", "PICK000Z04", "PICK000Z05"}));
     EXPECT_EQ(renglon(w, fila(w, "PICK000r10")), "PICK000r10|K3 SEDAN EX|L|BLANCO|1 - LEON|");
-    driver_.answer(forms::vbOK, "No se encontraron Modelos Similares a lo capturado");
+    driver_.expectBox("No se encontraron Modelos Similares a lo capturado", forms::vbInformation);
     driver_.retype(w.txt_catalogos, "FORTE\n");
     driver_.click(w.opt_opcion[0]);
     driver_.retype(w.txt_catalogos, "PICK000\n");
@@ -181,6 +181,22 @@ TEST_F(UnitPicker, UsedUnitsComeFromAnyWarehouse) {
     EXPECT_EQ(series(w), (std::vector<std::string>{"KNAFK411AK5050501", "KNAFK411AK5050503"}));
     driver_.close(w);
   });
+  // A used unit names no salesperson of its reservation: reserved, it passes only a plan
+  // without one.
+  abre("USADO", 12, [this](frm_ver_unidad& w) {
+    driver_.type(w.txt_catalogos, "AK5050503\n");
+    driver_.choose(w.lst_unidad, 0);
+    driver_.expectBox("La Unidad está Apartada. No Procede la Toma de Inventario!", forms::vbCritical);
+    driver_.dblClick(w.lst_unidad);
+    driver_.close(w);
+  });
+  EXPECT_TRUE(editor_.empty());
+  abre("USADO", 0, [this](frm_ver_unidad& w) {
+    driver_.type(w.txt_catalogos, "AK5050503\n");
+    driver_.choose(w.lst_unidad, 0);
+    driver_.dblClick(w.lst_unidad);
+  });
+  EXPECT_EQ(campoSerie_, "KNAFK411AK5050503");
 }
 
 TEST_F(UnitPicker, AUnitIsRefusedByItsStateOrCostBeforeTheEditorSeesIt) {
@@ -208,9 +224,8 @@ TEST_F(UnitPicker, AUnitIsRefusedByItsStateOrCostBeforeTheEditorSeesIt) {
       ASSERT_EQ(w.lst_unidad.rowCount(), 1);
       driver_.choose(w.lst_unidad, 0);
       if (*c.mensaje) {
-        driver_.answer(forms::vbOK, c.mensaje);
+        driver_.expectBox(c.mensaje, forms::vbCritical);
         driver_.dblClick(w.lst_unidad);
-        EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);
         EXPECT_TRUE(w.isLoaded());
         EXPECT_EQ(w.ActiveControl(), &w.lst_unidad);
         EXPECT_EQ(w.lst_unidad.currentRow(), 0);
@@ -238,7 +253,7 @@ TEST_F(UnitPicker, TheEditorsRefusalKeepsThePickerOpenWithItsList) {
 
     // Reserved for salesperson 7, but the unit's plan salesperson is 8: the editor refuses it.
     driver_.choose(w.lst_unidad, 1);
-    driver_.answer(forms::vbOK, "La Unidad está Apartada. No Procede la Toma de Inventario!");
+    driver_.expectBox("La Unidad está Apartada. No Procede la Toma de Inventario!", forms::vbCritical);
     driver_.press(w.lst_unidad, forms::vbKeyReturn);
     EXPECT_EQ(editor_.size(), 2u);
     EXPECT_EQ(campoSerie_, "PICK000Z05");
@@ -251,7 +266,7 @@ TEST_F(UnitPicker, TheEditorsRefusalKeepsThePickerOpenWithItsList) {
     EXPECT_EQ(editor_.size(), 2u);
 
     // A search that finds nothing keeps the list, and its rows can still be picked.
-    driver_.answer(forms::vbOK, "No se encontraron Números de Serie Similares a lo capturado");
+    driver_.expectBox("No se encontraron Números de Serie Similares a lo capturado", forms::vbInformation);
     driver_.retype(w.txt_catalogos, "NOEXISTE\n");
     driver_.choose(w.lst_unidad, 0);
     driver_.dblClick(w.lst_unidad);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QImage>
 #include <QPixmap>
@@ -23,18 +22,10 @@
 #include "platform/forms/user.h"
 #include "platform/qtview/qt_desktop.h"
 #include "platform/vb/strings.h"
+#include "tests/support/qt_wait.h"
 #include "tests/support/test_database.h"
 
 namespace {
-
-void settle(int ms) {
-  QElapsedTimer t;
-  t.start();
-  do {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  } while (t.elapsed() < ms);
-}
 
 int colores(const QImage& image) {
   QSet<QRgb> vistos;
@@ -72,9 +63,9 @@ TEST(CatalogPictures, TheUnitPickerWithAListAndThePricePickerWithAListOpen) {
     forms::user::type(unidad.txt_catalogos, "5se101\n");
     forms::user::choose(unidad.lst_unidad, 1);
   });
-  settle(200);
   auto* lista = qobject_cast<QTreeWidget*>(qt.widgetOf(unidad.lst_unidad));
   ASSERT_NE(lista, nullptr);
+  ASSERT_TRUE(zen::testing::waitFor([&] { return qt.windowOf(unidad)->isVisible() && lista->isVisible(); }));
   QStringList encabezados;
   for (int c = 0; c < lista->headerItem()->columnCount(); ++c) encabezados << lista->headerItem()->text(c);
   EXPECT_EQ(encabezados, (QStringList{"No. de Serie", "Descripción", "Paquete", "Color", "Depcia", "Estatus"}));
@@ -98,9 +89,9 @@ TEST(CatalogPictures, TheUnitPickerWithAListAndThePricePickerWithAListOpen) {
     forms::user::gridDblClickCell(precios.TDBGrid1, 0, 1);
     forms::user::click(precios.opt_precio[1]);
   });
-  settle(200);
   auto* rejilla = qobject_cast<QTableView*>(qt.widgetOf(precios.TDBGrid1));
   ASSERT_NE(rejilla, nullptr);
+  ASSERT_TRUE(zen::testing::waitFor([&] { return qt.windowOf(precios)->isVisible() && rejilla->isVisible(); }));
   EXPECT_EQ(rejilla->model()->rowCount(), 2);
   EXPECT_EQ(precios.numeros[2].Text(), "339,900.00");
   const QImage imagenPrecios = guarda(qt.windowOf(precios), "price_picker.png");

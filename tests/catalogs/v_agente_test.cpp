@@ -29,7 +29,7 @@ class Salespeople : public Catalogos {
     return out;
   }
   std::string fila(int nume) {
-    return scalar("SELECT concat_ws('|', nombre, base, descuen, iniciale, usuario, promotor, status, alias, mysales)"
+    return valor("SELECT concat_ws('|', nombre, base, descuen, iniciale, usuario, promotor, status, alias, mysales)"
                   " FROM v_agente WHERE nume = " + std::to_string(nume));
   }
 };
@@ -82,7 +82,7 @@ TEST_F(Salespeople, ListsEveryoneOrOnlyOneStatusInTheGivenOrder) {
   EXPECT_TRUE(agente.lista("nume", "X' OR '1'='1").eof());
   for (const char* orden : {"", "nombre; DELETE FROM v_agente", "nume DESC", "apellido"})
     EXPECT_THROW(agente.lista(orden, ""), db::Error) << orden;
-  EXPECT_EQ(scalar("SELECT count(*) FROM v_agente"), "4");
+  EXPECT_EQ(valor("SELECT count(*) FROM v_agente"), "4");
 }
 
 TEST_F(Salespeople, AUserLinkedElsewhereAndTheNextFreeNumber) {
@@ -132,7 +132,7 @@ TEST_F(Salespeople, SaveAddsOrOverwritesTheWholeRowAndNumberZeroWritesNothing) {
 
   agente.nume = 0;
   agente.Guarda();
-  EXPECT_EQ(scalar("SELECT count(*) FROM v_agente"), "5");
+  EXPECT_EQ(valor("SELECT count(*) FROM v_agente"), "5");
 
   // A refused write reaches the caller and leaves the row as it was.
   agente.nume = 2;
@@ -148,22 +148,20 @@ TEST_F(Salespeople, ASalespersonStillInUseIsNotDeleted) {
   for (int nume : {3, 2}) {
     SCOPED_TRACE(nume);
     agente.nume = static_cast<std::int16_t>(nume);
-    driver_.answer(forms::vbOK, "El Agente ya tiene Movimientos en Unidades. No se puede Eliminar...");
+    driver_.expectBox("El Agente ya tiene Movimientos en Unidades. No se puede Eliminar...", forms::vbCritical);
     agente.elimina();
-    EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);
-    EXPECT_EQ(scalar("SELECT count(*) FROM v_agente WHERE nume = " + std::to_string(nume)), "1");
+    EXPECT_EQ(valor("SELECT count(*) FROM v_agente WHERE nume = " + std::to_string(nume)), "1");
   }
 
   agente.nume = 1;
   agente.elimina();
-  EXPECT_EQ(scalar("SELECT count(*) FROM v_agente WHERE nume = 1"), "0");
-  driver_.answer(forms::vbOK, "Este registro ya fue eliminado...");
+  EXPECT_EQ(valor("SELECT count(*) FROM v_agente WHERE nume = 1"), "0");
+  driver_.expectBox("Este registro ya fue eliminado...", forms::vbInformation);
   agente.elimina();
-  EXPECT_EQ(driver_.lastBox().icon, forms::vbInformation);
 
   agente.nume = 0;
   agente.elimina();
-  EXPECT_EQ(scalar("SELECT count(*) FROM v_agente"), "3");
+  EXPECT_EQ(valor("SELECT count(*) FROM v_agente"), "3");
 }
 
 TEST_F(Salespeople, TheRefusalsOfOtherRecordsShowTheirOwnMessagesAndOtherErrorsReachTheCaller) {
@@ -174,14 +172,14 @@ TEST_F(Salespeople, TheRefusalsOfOtherRecordsShowTheirOwnMessagesAndOtherErrorsR
   v_agente agente;
   agente.nume = 3;
   rechaza("P5013", "50013");
-  driver_.answer(forms::vbOK, "El Agente ya se encuentra en Pedidos. No se puede Eliminar...");
+  driver_.expectBox("El Agente ya se encuentra en Pedidos. No se puede Eliminar...", forms::vbCritical);
   agente.elimina();
   rechaza("P5015", "50015");
-  driver_.answer(forms::vbOK, "El Agente ya tiene Movimientos en Cotizaciones. No se puede Eliminar...");
+  driver_.expectBox("El Agente ya tiene Movimientos en Cotizaciones. No se puede Eliminar...", forms::vbCritical);
   agente.elimina();
   rechaza("P0001", "otra falla");
   EXPECT_THROW(agente.elimina(), db::Error);
-  EXPECT_EQ(scalar("SELECT count(*) FROM v_agente WHERE nume = 3"), "1");
+  EXPECT_EQ(valor("SELECT count(*) FROM v_agente WHERE nume = 3"), "1");
 }
 
 }  // namespace

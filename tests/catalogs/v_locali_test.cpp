@@ -63,12 +63,7 @@ TEST_F(Branches, NullNamesReadEmptyButANullTheBranchNeedsFailsTheLoad) {
   // Other modules write the table too: a sales manager left Null is no branch to load.
   exec("ALTER TABLE v_locali ALTER gtevent DROP NOT NULL;"
        "INSERT INTO v_locali (clave, descrip, gtegral, gtevent) VALUES (2, 'IRAPUATO', 'ROBERTO', NULL)");
-  try {
-    sucursal.Trae(2);
-    ADD_FAILURE() << "the load took a Null sales manager";
-  } catch (const vb::Error& e) {
-    EXPECT_EQ(e.number(), vb::ErrorNumber::InvalidUseOfNull);
-  }
+  EXPECT_VB_ERROR(sucursal.Trae(2), vb::ErrorNumber::InvalidUseOfNull);
   EXPECT_EQ(sucursal.Clave, 2);
   EXPECT_EQ(sucursal.Descrip, "IRAPUATO");
   EXPECT_EQ(sucursal.gtegral, "ROBERTO");  // read before the failing column
@@ -102,7 +97,7 @@ TEST_F(Branches, AnOrderingThatIsNoColumnRunsNothing) {
     SCOPED_TRACE(orden);
     EXPECT_THROW(sucursal.lista(orden, false), db::Error);
   }
-  EXPECT_EQ(scalar("SELECT count(*) FROM v_locali"), "1");
+  EXPECT_EQ(valor("SELECT count(*) FROM v_locali"), "1");
 }
 
 }  // namespace

@@ -209,4 +209,49 @@ TEST_F(ColumnTable, ARowChangedSinceItWasReadIsNotOverwritten) {
   EXPECT_EQ(database.scalar("SELECT texto || ' ' || entero FROM ficha"), "abc 99");
 }
 
+// A single-precision member, and members that keep their value over a Null.
+struct Medida {
+  std::int32_t id = 0;
+  float factor = 0;
+  std::string nota = "previa";
+  vb::Date fecha = vb::Date::noDate1900();
+};
+
+TEST_F(ColumnTable, SinglesAndMembersThatKeepTheirValueOverANull) {
+  database.exec("CREATE TABLE medida (id integer PRIMARY KEY, factor real, nota text, fecha date)");
+  database.exec("INSERT INTO medida VALUES (1, 2.5, NULL, NULL), (2, NULL, 'n', '2024-02-29')");
+  const db::Columns<Medida> kMedida{
+      {"id", &Medida::id},
+      {"factor", &Medida::factor, db::NullKeeps},
+      {"nota", &Medida::nota, db::NullKeeps},
+      {"fecha", &Medida::fecha, db::NullKeeps},
+  };
+  Medida m;
+  kMedida.read(cn.openResultset("SELECT * FROM medida WHERE id = 1"), m);
+  EXPECT_EQ(m.factor, 2.5f);
+  EXPECT_EQ(m.nota, "previa");
+  EXPECT_EQ(m.fecha, vb::Date::noDate1900());
+  m.factor = 7;
+  kMedida.read(cn.openResultset("SELECT * FROM medida WHERE id = 2"), m);
+  EXPECT_EQ(m.factor, 7.0f);
+  EXPECT_EQ(m.nota, "n");
+  EXPECT_EQ(m.fecha, *vb::Date::fromParts(2024, 2, 29));
+
+  const db::Columns<Medida> kCero{{"id", &Medida::id}, {"factor", &Medida::factor, db::NullAsZero}};
+  kCero.read(cn.openResultset("SELECT * FROM medida WHERE id = 2"), m);
+  EXPECT_EQ(m.factor, 0.0f);
+
+  // Written as the single it is: 0.1f reads back as the same single.
+  db::Resultset rs = cn.openResultset("SELECT * FROM medida WHERE id = 1", {}, db::CursorType::Keyset);
+  m.id = 1;
+  m.factor = 0.1f;
+  rs.edit();
+  kCero.write(m, rs);
+  rs.update();
+  EXPECT_EQ(database.scalar("SELECT factor FROM medida WHERE id = 1"), "0.1");
+  Medida leida;
+  kCero.read(cn.openResultset("SELECT * FROM medida WHERE id = 1"), leida);
+  EXPECT_EQ(leida.factor, 0.1f);
+}
+
 }  // namespace

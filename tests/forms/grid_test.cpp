@@ -377,4 +377,18 @@ TEST(DataLists, TheCurrentRowFollowsCodeAndPerson) {
   EXPECT_TRUE(w.cmb_empresa.SelectedItem().isNull());
 }
 
+TEST(DataLists, ColumnsShowSideBySideUnderTheirCaptionsWhenAsked) {
+  Driver d;
+  auto& w = get<frm_reportes>();
+  EXPECT_FALSE(w.TDBList1.ColumnHeaders());
+  w.TDBList1.addColumn("Descripción", 1).addColumn("Clave", 0).ColumnHeaders(true).ColumnVisible(1, false);
+  EXPECT_EQ(w.TDBList1.cellText(2, 0), "Clientes");
+  EXPECT_EQ(w.TDBList1.cellText(2, 1), "Reporte de Clientes");  // its data field, not its position
+  EXPECT_EQ(w.TDBList1.cellText(2, 2), "Clientes");
+  EXPECT_EQ(w.TDBList1.cellText(3, 0), "");
+  EXPECT_FALSE(w.TDBList1.ColumnVisible(1));
+  EXPECT_TRUE(w.TDBList1.ColumnVisible(2));
+  EXPECT_VB_ERROR(w.TDBList1.ColumnVisible(3, false), 381);
+}
+
 }  // namespace

@@ -66,6 +66,11 @@ class Desk : public ::testing::Test {
   int parametro(const Parametro& p) { return inserta(*Publico::vg_Conexion, p); }
   std::int16_t parametrosVentas(const ParametrosVentas& p) { return inserta(*Publico::vg_Conexion, p); }
   ClaveUnidad unidad(const Unidad& u) { return inserta(*Publico::vg_Conexion, u); }
+  std::int16_t almacen(const Almacen& a) { return inserta(*Publico::vg_Conexion, a); }
+  std::int16_t acceso(const Acceso& a) { return inserta(*Publico::vg_Conexion, a); }
+  std::int16_t sucursal(const Sucursal& s) { return inserta(*Publico::vg_Conexion, s); }
+  std::string cliente(const Cliente& c) { return inserta(*Publico::vg_Conexion, c); }
+  std::string cuentaCliente(const CuentaCliente& c) { return inserta(*Publico::vg_Conexion, c); }
 
   // The first column of the first row `sql` reads, as text; "(null)" for NULL or no row.
   std::string valor(const std::string& sql) const { return database_.scalar(sql).value_or("(null)"); }

@@ -69,17 +69,19 @@ ClaveUnidad inserta(db::Connection& cn, const Unidad& u) {
   if (u.tipovta == "U") {
     cn.execute(
         "INSERT INTO v_usadas (numinv1, numinv2, numserie, nummotor, anomod, descrip1, marca, colext, colint, estado,"
-        " localida, transmi, totalv, totald, ferecep)"
-        " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, current_date - $15::integer)",
+        " localida, transmi, totalv, totald, ferecep, sumad)"
+        " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, current_date - $15::integer, $16)",
         {u.numinv1, u.numinv2, u.numserie, u.nummotor, u.modelo, u.descripcion, u.marca, u.colorExterior,
-         u.colorInterior, u.estado, u.localida, u.transmi, u.totalv, u.totald, u.diasRecibida});
+         u.colorInterior, u.estado, u.localida, u.transmi, u.totalv, u.totald, u.diasRecibida, u.costo});
   } else {
     cn.execute(
         "INSERT INTO v_unidad (tipovta, numinv1, numinv2, numserie, nummotor, nummod, cvemod, descpres, desccext,"
-        " desccint, estado, localida, transmi, totalv, totald, ferecep)"
-        " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, current_date - $16::integer)",
+        " desccint, estado, localida, transmi, totalv, totald, ferecep, presenta, sumad, suma2d, claven)"
+        " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, current_date - $16::integer,"
+        " $17, $18, $18, $19)",
         {u.tipovta, u.numinv1, u.numinv2, u.numserie, u.nummotor, u.modelo, u.cvemod, u.descripcion,
-         u.colorExterior, u.colorInterior, u.estado, u.localida, u.transmi, u.totalv, u.totald, u.diasRecibida});
+         u.colorExterior, u.colorInterior, u.estado, u.localida, u.transmi, u.totalv, u.totald, u.diasRecibida,
+         u.presenta, u.costo, u.claven});
   }
   // A free unit carries salesperson 0, the no-date value, 0 days and empty notes and prospect.
   const bool apartada = u.agente != 0;
@@ -92,6 +94,45 @@ ClaveUnidad inserta(db::Connection& cn, const Unidad& u) {
        apartada ? u.prospecto : std::string()});
   t.commit();
   return {u.tipovta, u.numinv1, u.numinv2};
+}
+
+std::int16_t inserta(db::Connection& cn, const Almacen& a) {
+  cn.execute("INSERT INTO o_depcia (clave, localizacion, dealercode) VALUES ($1, $2, $3)",
+             {a.clave, a.localizacion, a.dealercode});
+  return a.clave;
+}
+
+std::int16_t inserta(db::Connection& cn, const Acceso& a) {
+  cn.execute("INSERT INTO g_accesos (usuario, modulo, almacen, status) VALUES ($1, $2, $3, $4)",
+             {a.usuario, a.modulo, a.almacen, a.status});
+  return a.almacen;
+}
+
+std::int16_t inserta(db::Connection& cn, const Sucursal& s) {
+  cn.execute(
+      "INSERT INTO v_locali (clave, descrip, status, tipoloc, depcia, caja, piva, gtevent, gtecred, gteusa, mysales,"
+      " reqprosusadas, seriecfd) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13)",
+      {s.clave, s.descrip, s.status, s.tipoloc, s.depcia, s.caja, s.piva, s.gtevent, s.gtecred, s.gteusa, s.mysales,
+       s.reqprosusadas, s.seriecfd});
+  return s.clave;
+}
+
+std::string inserta(db::Connection& cn, const Cliente& c) {
+  cn.execute(
+      "INSERT INTO a_client (clave, razon, tipopers, rfc, nombre, apepat, apemat, direccio, numext, numint, colonia,"
+      " ciudad, estado, cp, pais, telcasa, telcel, telofic, email, carapli, usuario, seguimiento)"
+      " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17, $18, $19, $20, $21, $22)",
+      {c.clave, c.razon, c.tipopers, c.rfc, c.nombre, c.apepat, c.apemat, c.direccio, c.numext, c.numint, c.colonia,
+       c.ciudad, c.estado, c.cp, c.pais, c.telcasa, c.telcel, c.telofic, c.email, c.carapli, c.usuario, c.seguimiento});
+  return c.clave;
+}
+
+std::string inserta(db::Connection& cn, const CuentaCliente& c) {
+  cn.execute(
+      "INSERT INTO a_clienc (clave, area, vigencia, condpago, tipocred)"
+      " VALUES ($1, $2, current_date + $3::integer, $4, $5)",
+      {c.clave, c.area, static_cast<std::int32_t>(c.diasVigencia), c.condpago, c.tipocred});
+  return c.clave;
 }
 
 std::string passwordHex(std::string_view password) {

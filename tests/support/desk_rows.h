@@ -1,6 +1,7 @@
 #pragma once
 // Row builders for the rows most tests of the desk need: the company, a user with his password,
-// menus and operation rights, a salesperson, parameter rows, the sales settings and a unit.
+// menus and operation rights, a salesperson, parameter rows, the sales settings, a unit, a
+// warehouse with the users' rights on it and a branch.
 // Each is a struct with the demo installation's values as defaults, named by its columns; a
 // test sets what matters to it and inserts the row through bound parameters:
 //
@@ -8,8 +9,7 @@
 //     inserta(cn, Agente{.nume = 30, .usuario = "GTEVTAS"});
 //
 // Each inserta returns the row's key. Dates are counted in days from the server's date, so that
-// rows stay "due in three days" whatever day the test runs. (No customer builder yet: the
-// schema has no customer table.)
+// rows stay "due in three days" whatever day the test runs.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -125,6 +125,9 @@ struct Unidad {
   int diasApartado = 0;     // days the reservation lasts
   std::string notasApartado = "";
   std::string prospecto = "";
+  std::string presenta = "L";  // version code (new units)
+  double costo = 301000;       // the cost total once received (suma2d and sumad; used: sumad); 0: not received
+  std::int16_t claven = 0;     // the plan salesperson the unit is held for (new units)
 };
 struct ClaveUnidad {
   std::string tipovta = "";
@@ -132,6 +135,79 @@ struct ClaveUnidad {
   std::int32_t numinv2 = 0;
 };
 ClaveUnidad inserta(db::Connection& cn, const Unidad& u);
+
+// A warehouse (o_depcia), where units lie and branches take theirs.
+struct Almacen {
+  std::int16_t clave = 1;
+  std::string localizacion = "LEON";
+  std::string dealercode = "K0412";
+};
+std::int16_t inserta(db::Connection& cn, const Almacen& a);
+
+// A user's right on a warehouse for a module (g_accesos); the desk's is module "D".
+struct Acceso {
+  std::string usuario = "VENTAS1";
+  std::int16_t almacen = 1;
+  std::string modulo = "D";
+  std::string status = "A";  // anything else: withdrawn
+};
+std::int16_t inserta(db::Connection& cn, const Acceso& a);
+
+// A branch (v_locali).
+struct Sucursal {
+  std::int16_t clave = 1;
+  std::string descrip = "AUTOMOTRIZ VELQUOR LEON";
+  std::string status = "A";   // anything else: blocked
+  std::string tipoloc = "P";  // "I": not a point of sale
+  std::int16_t depcia = 1;    // its warehouse
+  std::int16_t caja = 1;      // its cash desk; 0 none
+  double piva = 16;
+  std::string gtevent = "JORGE RAMIREZ SOTO";
+  std::string gtecred = "ELENA TORRES VEGA";
+  std::string gteusa = "ARTURO GIL NAVA";
+  std::string mysales = "N";
+  std::string reqprosusadas = "N";
+  std::string seriecfd = "LEO";
+};
+std::int16_t inserta(db::Connection& cn, const Sucursal& s);
+
+// A customer (a_client), by default the demo's first one, a natural person; the columns left out
+// take the table's defaults.
+struct Cliente {
+  std::string clave = "000101";
+  std::string razon = "JUAN PEREZ LOPEZ";
+  std::string tipopers = "F";  // "F" natural person, "E" with business activity, "M" legal entity
+  std::string rfc = "PELJ-850314-AB1";
+  std::string nombre = "JUAN";
+  std::string apepat = "PEREZ";
+  std::string apemat = "LOPEZ";
+  std::string direccio = "BLVD. ADOLFO LOPEZ MATEOS";
+  std::string numext = "2105";
+  std::string numint = "4";
+  std::string colonia = "JARDINES DEL MORAL";
+  std::string ciudad = "LEON";
+  std::string estado = "GUANAJUATO";
+  std::string cp = "37150";
+  std::string pais = "MEXICO";
+  std::string telcasa = "4777001122";
+  std::string telcel = "4771002233";
+  std::string telofic = "";
+  std::string email = "juan.perez@correo.mx";
+  std::string carapli = "CV";  // receivables portfolio that applies
+  std::string usuario = "VENTAS1";
+  std::string seguimiento = "S";
+};
+std::string inserta(db::Connection& cn, const Cliente& c);
+
+// A customer's receivables account in one portfolio (a_clienc).
+struct CuentaCliente {
+  std::string clave = "000101";
+  std::string area = "CV";
+  int diasVigencia = 180;      // current until this many days after the server's date; < 0: expired
+  std::int16_t condpago = 30;  // credit days
+  std::string tipocred = "C";
+};
+std::string inserta(db::Connection& cn, const CuentaCliente& c);
 
 // A password as the user table stores it: scrambled, the bytes as hexadecimal digits (what
 // `encode(password, 'hex')` reads).
