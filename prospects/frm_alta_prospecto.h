@@ -67,8 +67,6 @@ class frm_alta_Prospecto : public forms::Form {
   bool Valida_Requeridos();
   // Lists the prospect's sales processes on the fourth tab.
   void Muestra_Agendas();
-  // The prospect shown: its full name is the processes' heading.
-  const v_prospecto& Prospecto() const { return oProspecto; }
 
  private:
   void Llena_Agentes();
