@@ -325,6 +325,7 @@ Resultset Connection::openResultset(std::string_view sql, const Params& params, 
       c.conv = kind.conv;
       data.columns.push_back(std::move(c));
     }
+    data.names.build(data.columns);
     data.fetched = PQntuples(r.get());
     data.result = std::move(r);
     state->sets.push_back(std::move(data));

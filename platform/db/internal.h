@@ -35,6 +35,8 @@ struct ColumnKind {
 ColumnKind kindOf(Oid type, const std::unordered_set<Oid>& citextTypes);
 // `text` is NUL-terminated at `length` (libpq's values are, and so are std::string's).
 vb::Variant convert(Conv conv, const char* text, std::size_t length);
+// The text convert(...).toString() gives, made straight from the server's text where it can be.
+std::string textOf(Conv conv, const char* text, std::size_t length);
 
 // The text a Variant binds as; nothing for SQL NULL. Raises Usage for a text holding NUL.
 std::optional<std::string> paramText(const vb::Variant& v);
@@ -123,9 +125,24 @@ struct Column {
 // A row's raw texts, as the server sent them (nothing for NULL).
 using RawRow = std::vector<std::optional<std::string>>;
 
+// The positions of a result set's columns by name, without regard to case: built once when the
+// result set opens, so that finding a column costs one pass over the name, not a scan.
+class ColumnNames {
+ public:
+  void build(const std::vector<Column>& columns);
+  // The first column of that name; -1 when there is none.
+  int find(std::string_view name, const std::vector<Column>& columns) const;
+
+ private:
+  std::vector<std::uint32_t> hashes_;  // of each column's folded name
+  std::vector<int> slots_;             // open addressing: column position + 1, 0 when free
+  std::size_t mask_ = 0;
+};
+
 struct ResultData {
   ResultPtr result;
   std::vector<Column> columns;
+  ColumnNames names;
   int fetched = 0;                            // rows the server sent
   std::unordered_map<int, RawRow> replaced;  // rows rewritten by an update
   std::vector<RawRow> added;                  // rows inserted through addNew
@@ -145,6 +162,31 @@ struct ResultsetState {
   std::int64_t pos = 0;
   EditMode mode = EditMode::None;
   std::map<int, vb::Variant> pending;  // column -> value set since edit()/addNew()
+
+  // Where the position stands, worked out again by sync() after every change of set, row or
+  // rows, so that reading a value checks no more than its column number.
+  const ResultData* set = nullptr;  // the current result set; none when closed or past the last
+  int width = 0;                    // its columns
+  std::int64_t total = 0;           // its rows
+  bool onRow = false;               // a row is current (neither BOF nor EOF)
+  int serverRow = -1;               // the current row among those the server sent, as it sent it
+  const RawRow* keptRow = nullptr;  // or the current row as rewritten by an update or added
+
+  void sync();
+  // The current row's text of column `col` (on a row, col within the width); nothing for NULL.
+  std::optional<std::string_view> cell(int col) const {
+    if (keptRow) {
+      const auto& c = (*keptRow)[static_cast<std::size_t>(col)];
+      if (!c) return std::nullopt;
+      return std::string_view(*c);
+    }
+    const PGresult* r = set->result.get();
+    int length = PQgetlength(r, serverRow, col);
+    const char* text = PQgetvalue(r, serverRow, col);
+    // NULL and the empty text both read as ""; only an empty value needs the question.
+    if (length == 0 && PQgetisnull(r, serverRow, col)) return std::nullopt;
+    return std::string_view(text, static_cast<std::size_t>(length));
+  }
 };
 
 // ASCII and Latin-1 letters folded to lower case, for names compared without case.

@@ -16,7 +16,9 @@ const char* const kNoCurrentRow = "No hay un registro actual";
 }  // namespace
 
 Resultset::Resultset() : impl_(std::make_unique<detail::ResultsetState>()) {}
-Resultset::Resultset(std::unique_ptr<detail::ResultsetState> state) : impl_(std::move(state)) {}
+Resultset::Resultset(std::unique_ptr<detail::ResultsetState> state) : impl_(std::move(state)) {
+  if (impl_) impl_->sync();
+}
 Resultset::~Resultset() = default;
 Resultset::Resultset(Resultset&&) noexcept = default;
 Resultset& Resultset::operator=(Resultset&&) noexcept = default;
@@ -26,42 +28,67 @@ detail::ResultsetState& Resultset::state() const {
   return *impl_;
 }
 
+namespace detail {
+
+void ResultsetState::sync() {
+  set = open && current < sets.size() ? &sets[current] : nullptr;
+  width = set ? static_cast<int>(set->columns.size()) : 0;
+  total = set ? set->rows() : 0;
+  onRow = pos >= 0 && pos < total;
+  serverRow = -1;
+  keptRow = nullptr;
+  if (!onRow) return;
+  if (pos >= set->fetched) {
+    keptRow = &set->added[static_cast<std::size_t>(pos - set->fetched)];
+  } else if (auto it = set->replaced.find(static_cast<int>(pos)); it != set->replaced.end()) {
+    keptRow = &it->second;
+  } else {
+    serverRow = static_cast<int>(pos);
+  }
+}
+
+}  // namespace detail
+
 namespace {
-
-const detail::ResultData* currentSet(const detail::ResultsetState& s) {
-  return s.open && s.current < s.sets.size() ? &s.sets[s.current] : nullptr;
-}
-
-std::int64_t rowsOf(const detail::ResultsetState& s) {
-  const auto* set = currentSet(s);
-  return set ? set->rows() : 0;
-}
 
 void leaveEdit(detail::ResultsetState& s) {
   s.mode = EditMode::None;
-  s.pending.clear();
+  if (!s.pending.empty()) s.pending.clear();
 }
 
+[[noreturn]] void noColumn(int index) { usage("No existe la columna número " + std::to_string(index)); }
+
 const detail::Column& columnAt(const detail::ResultsetState& s, int index) {
-  const auto* set = currentSet(s);
-  if (!set || index < 0 || index >= static_cast<int>(set->columns.size()))
-    usage("No existe la columna número " + std::to_string(index));
-  return set->columns[static_cast<std::size_t>(index)];
+  if (index < 0 || index >= s.width) noColumn(index);
+  return s.set->columns[static_cast<std::size_t>(index)];
 }
 
 int findColumn(const detail::ResultsetState& s, std::string_view name) {
-  const auto* set = currentSet(s);
-  if (!set) return -1;
-  std::string folded = detail::foldName(name);
-  for (std::size_t i = 0; i < set->columns.size(); ++i)
-    if (set->columns[i].folded == folded) return static_cast<int>(i);
-  return -1;
+  return s.set ? s.set->names.find(name, s.set->columns) : -1;
 }
 
 int requireColumn(const detail::ResultsetState& s, std::string_view name) {
   int i = findColumn(s, name);
   if (i < 0) usage("No existe la columna '" + std::string(name) + "'");
   return i;
+}
+
+// What reading a column of the current row finds: the server's text (nothing for NULL), or in
+// an edit the value set on the column (after addNew, the columns not set read as NULL).
+struct Read {
+  std::optional<std::string_view> raw;
+  const vb::Variant* pending = nullptr;
+};
+
+Read readCell(const detail::ResultsetState& s, int index) {
+  if (index < 0 || index >= s.width) noColumn(index);
+  if (s.mode != EditMode::None) [[unlikely]] {
+    auto it = s.pending.find(index);
+    if (it != s.pending.end()) return Read{std::nullopt, &it->second};
+    if (s.mode == EditMode::AddNew) return Read{};
+  }
+  if (!s.onRow) throw Error(ErrorKind::NoCurrentRow, kNoCurrentRow);
+  return Read{s.cell(index)};
 }
 
 }  // namespace
@@ -75,19 +102,20 @@ void Resultset::close() {
   s.open = false;
   s.pos = 0;
   leaveEdit(s);
+  s.sync();
 }
 
 bool Resultset::bof() const {
   const auto& s = state();
-  return rowsOf(s) == 0 || s.pos < 0;
+  return s.total == 0 || s.pos < 0;
 }
 
 bool Resultset::eof() const {
   const auto& s = state();
-  return rowsOf(s) == 0 || s.pos >= rowsOf(s);
+  return s.total == 0 || s.pos >= s.total;
 }
 
-std::int64_t Resultset::rowCount() const { return rowsOf(state()); }
+std::int64_t Resultset::rowCount() const { return state().total; }
 
 void Resultset::moveFirst() {
   auto& s = state();
@@ -95,19 +123,22 @@ void Resultset::moveFirst() {
     usage("El conjunto de registros es de sólo avance: no puede volver al primer registro");
   leaveEdit(s);
   s.pos = 0;
+  s.sync();
 }
 
 void Resultset::moveLast() {
   auto& s = state();
   leaveEdit(s);
-  s.pos = std::max<std::int64_t>(rowsOf(s) - 1, 0);
+  s.pos = std::max<std::int64_t>(s.total - 1, 0);
+  s.sync();
 }
 
 void Resultset::moveNext() {
   auto& s = state();
-  if (eof()) throw Error(ErrorKind::NoCurrentRow, kNoCurrentRow);
+  if (s.total == 0 || s.pos >= s.total) throw Error(ErrorKind::NoCurrentRow, kNoCurrentRow);
   leaveEdit(s);
   ++s.pos;
+  s.sync();
 }
 
 void Resultset::movePrevious() {
@@ -117,6 +148,7 @@ void Resultset::movePrevious() {
   if (bof()) throw Error(ErrorKind::NoCurrentRow, kNoCurrentRow);
   leaveEdit(s);
   --s.pos;
+  s.sync();
 }
 
 bool Resultset::moreResults() {
@@ -127,13 +159,11 @@ bool Resultset::moreResults() {
   s.sets[s.current] = detail::ResultData{};
   ++s.current;
   s.pos = 0;
+  s.sync();
   return s.current < s.sets.size();
 }
 
-int Resultset::columnCount() const {
-  const auto* set = currentSet(state());
-  return set ? static_cast<int>(set->columns.size()) : 0;
-}
+int Resultset::columnCount() const { return state().width; }
 
 std::string Resultset::columnName(int index) const { return columnAt(state(), index).name; }
 TypeCategory Resultset::columnType(int index) const { return columnAt(state(), index).category; }
@@ -149,19 +179,23 @@ int Resultset::columnIndex(std::string_view name) const { return findColumn(stat
 
 vb::Variant Resultset::value(int index) const {
   const auto& s = state();
-  const detail::Column& c = columnAt(s, index);
-  if (s.mode != EditMode::None) {
-    auto it = s.pending.find(index);
-    if (it != s.pending.end()) return it->second;
-    if (s.mode == EditMode::AddNew) return vb::Null;
-  }
-  if (bof() || eof()) throw Error(ErrorKind::NoCurrentRow, kNoCurrentRow);
-  auto raw = currentSet(s)->raw(s.pos, index);
-  if (!raw) return vb::Null;
-  return detail::convert(c.conv, raw->data(), raw->size());
+  const Read r = readCell(s, index);
+  if (r.pending) return *r.pending;
+  if (!r.raw) return vb::Null;
+  return detail::convert(s.set->columns[static_cast<std::size_t>(index)].conv, r.raw->data(), r.raw->size());
 }
 
 vb::Variant Resultset::value(std::string_view name) const { return value(requireColumn(state(), name)); }
+
+std::string Resultset::text(int index) const {
+  const auto& s = state();
+  const Read r = readCell(s, index);
+  if (r.pending) return r.pending->isNull() ? std::string() : r.pending->toString();
+  if (!r.raw) return {};
+  return detail::textOf(s.set->columns[static_cast<std::size_t>(index)].conv, r.raw->data(), r.raw->size());
+}
+
+std::string Resultset::text(std::string_view name) const { return text(requireColumn(state(), name)); }
 
 // ---- Optimistic saves
 
@@ -177,7 +211,7 @@ struct Target {
 Target targetOf(detail::ResultsetState& s) {
   if (s.cursor != CursorType::Keyset)
     usage("El conjunto de registros no es actualizable: ábralo como Keyset");
-  const auto* set = currentSet(s);
+  const auto* set = s.set;
   if (!set) usage("El conjunto de registros está cerrado");
   detail::Session& session = *s.session;
   session.requireOpen();
@@ -375,6 +409,7 @@ void Resultset::update() {
       set.replaced[static_cast<int>(s.pos)] = std::move(row);
   }
   leaveEdit(s);
+  s.sync();
 }
 
 }  // namespace db

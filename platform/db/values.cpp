@@ -21,10 +21,53 @@ enum : Oid {
 
 template <class T>
 std::optional<T> parseInt(std::string_view s) {
+  // The server writes integers as an optional minus and digits: read up to 18 of them in one
+  // pass (no overflow possible), the rest the general way.
+  const char* p = s.data();
+  const char* const end = p + s.size();
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  if (p != end && end - p <= 18) {
+    std::int64_t v = 0;
+    for (; p != end; ++p) {
+      auto digit = static_cast<unsigned>(*p - '0');
+      if (digit > 9) return std::nullopt;
+      v = v * 10 + digit;
+    }
+    if (negative) v = -v;
+    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) return std::nullopt;
+    return static_cast<T>(v);
+  }
   T v{};
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  auto [last, ec] = std::from_chars(s.data(), end, v);
+  if (ec != std::errc() || last != end) return std::nullopt;
   return v;
+}
+
+// Two digits at `p`, or -1.
+int twoDigits(const char* p) {
+  auto a = static_cast<unsigned>(p[0] - '0'), b = static_cast<unsigned>(p[1] - '0');
+  return a > 9 || b > 9 ? -1 : static_cast<int>(a * 10 + b);
+}
+
+// "yyyy-mm-dd" exactly, as the server writes the dates of years 1000..9999 (and 0100..0999).
+bool shortYmd(std::string_view s, int& year, int& month, int& day) {
+  if (s.size() < 10 || s[4] != '-' || s[7] != '-') return false;
+  int hi = twoDigits(s.data()), lo = twoDigits(s.data() + 2);
+  month = twoDigits(s.data() + 5);
+  day = twoDigits(s.data() + 8);
+  if (hi < 0 || lo < 0 || month < 0 || day < 0) return false;
+  year = hi * 100 + lo;
+  return true;
+}
+
+// "hh:mm:ss" exactly, within a day.
+bool shortHms(const char* p, int& hour, int& minute, int& second) {
+  if (p[2] != ':' || p[5] != ':') return false;
+  hour = twoDigits(p);
+  minute = twoDigits(p + 3);
+  second = twoDigits(p + 6);
+  return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
 }
 
 double parseDouble(std::string_view s) {
@@ -36,7 +79,38 @@ double parseDouble(std::string_view s) {
 }
 
 // numeric: a Currency when the value has at most four decimals and fits its range.
+vb::Variant numericValueSlow(std::string_view s);
+
 vb::Variant numericValue(std::string_view s) {
+  // The usual case in one pass: [-]digits[.digits], up to 14 whole digits (so that no
+  // overflow is possible) and no significant decimal beyond the fourth.
+  const char* p = s.data();
+  const char* const end = p + s.size();
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  const char* const whole = p;
+  std::int64_t raw = 0;
+  for (; p != end && static_cast<unsigned>(*p - '0') <= 9; ++p) raw = raw * 10 + (*p - '0');
+  if (p == whole || p - whole > 14) return numericValueSlow(s);
+  int decimals = 0;
+  if (p != end) {
+    if (*p != '.') return numericValueSlow(s);
+    for (++p; p != end; ++p) {
+      auto digit = static_cast<unsigned>(*p - '0');
+      if (digit > 9) return numericValueSlow(s);
+      if (decimals < 4) {
+        raw = raw * 10 + digit;
+        ++decimals;
+      } else if (digit != 0) {
+        return numericValueSlow(s);
+      }
+    }
+  }
+  for (; decimals < 4; ++decimals) raw *= 10;
+  return vb::Currency::fromRaw(negative ? -raw : raw);
+}
+
+vb::Variant numericValueSlow(std::string_view s) {
   std::size_t i = 0;
   bool negative = false;
   if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
@@ -119,6 +193,11 @@ vb::Variant withMilliseconds(vb::Date date, std::int64_t ms) {
 }
 
 vb::Variant dateValue(std::string_view s) {
+  int year, month, day;
+  if (s.size() == 10 && shortYmd(s, year, month, day)) {
+    if (auto date = vb::Date::fromParts(year, month, day)) return *date;
+    return vb::Variant(std::string(s));
+  }
   auto ymd = parseYmd(s);
   if (!ymd || s.ends_with(" BC")) return vb::Variant(std::string(s));
   auto d = vb::Date::fromParts(ymd->year, ymd->month, ymd->day);
@@ -133,6 +212,11 @@ vb::Variant timeValue(std::string_view s) {
 }
 
 vb::Variant timestampValue(std::string_view s) {
+  int year, month, day, hour, minute, second;
+  if (s.size() == 19 && s[10] == ' ' && shortYmd(s, year, month, day) && shortHms(s.data() + 11, hour, minute, second)) {
+    if (auto date = vb::Date::fromParts(year, month, day, hour, minute, second)) return *date;
+    return vb::Variant(std::string(s));
+  }
   std::size_t space = s.find(' ');
   if (space == std::string_view::npos || s.ends_with(" BC")) return vb::Variant(std::string(s));
   auto ymd = parseYmd(s.substr(0, space));
@@ -212,6 +296,114 @@ vb::Variant convert(Conv conv, const char* text, std::size_t length) {
     }
   }
   return vb::Variant(std::string(s));
+}
+
+namespace {
+
+// "dd/mm/yyyy" from the server's "yyyy-mm-dd", as a Date's text shows it.
+void appendDayFirst(std::string& out, const char* ymd) {
+  const char text[10] = {ymd[8], ymd[9], '/', ymd[5], ymd[6], '/', ymd[0], ymd[1], ymd[2], ymd[3]};
+  out.append(text, sizeof text);
+}
+
+// " hh:mm:ss AM", as a Date's text shows the time of day.
+void appendTimeOfDay(std::string& out, int hour, const char* minutesAndSeconds) {
+  const int h12 = hour % 12 == 0 ? 12 : hour % 12;
+  const char text[12] = {' ',
+                         static_cast<char>('0' + h12 / 10),
+                         static_cast<char>('0' + h12 % 10),
+                         ':',
+                         minutesAndSeconds[0],
+                         minutesAndSeconds[1],
+                         ':',
+                         minutesAndSeconds[3],
+                         minutesAndSeconds[4],
+                         ' ',
+                         hour < 12 ? 'A' : 'P',
+                         'M'};
+  out.append(text, sizeof text);
+}
+
+// A date the fast way only when it is a valid calendar date other than the zero day (whose
+// text is a time of day).
+bool plainDate(int year, int month, int day) {
+  return vb::Date::fromParts(year, month, day).has_value() && !(year == 1899 && month == 12 && day == 30);
+}
+
+// A numeric that converts to Currency, written as Currency writes it (no trailing zeros, no
+// point without decimals, no minus on zero); false when it is not one.
+bool currencyText(std::string_view s, std::string& out) {
+  const char* p = s.data();
+  const char* const end = p + s.size();
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  const char* const whole = p;
+  while (p != end && static_cast<unsigned>(*p - '0') <= 9) ++p;
+  const char* const wholeEnd = p;
+  if (wholeEnd == whole || wholeEnd - whole > 14 || (*whole == '0' && wholeEnd - whole > 1)) return false;
+  const char* fraction = wholeEnd;
+  const char* significantEnd = wholeEnd;  // past the last non-zero decimal
+  if (p != end) {
+    if (*p != '.') return false;
+    fraction = ++p;
+    significantEnd = fraction;
+    for (; p != end; ++p) {
+      if (static_cast<unsigned>(*p - '0') > 9) return false;
+      if (*p != '0') significantEnd = p + 1;
+    }
+    if (significantEnd - fraction > 4) return false;
+  }
+  const bool zero = *whole == '0' && significantEnd == fraction;
+  out.reserve(s.size());
+  if (negative && !zero) out += '-';
+  out.append(whole, wholeEnd);
+  if (significantEnd != fraction) {
+    out += '.';
+    out.append(fraction, significantEnd);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string textOf(Conv conv, const char* text, std::size_t length) {
+  std::string_view s(text, length);
+  std::string out;
+  int y, mo, d, h, mi, sec;
+  switch (conv) {
+    case Conv::Text: return std::string(s);
+    case Conv::Bool: return s == "t" || s == "true" ? "True" : "False";
+    case Conv::Int2:
+    case Conv::Int4:
+      // The server's text of a 16- or 32-bit integer is the one the runtime writes.
+      return std::string(s);
+    case Conv::Int8:
+      // Beyond nine digits it may be a Double, written with 15 significant digits.
+      if (s.size() <= 9 || (s.size() == 10 && s[0] == '-')) return std::string(s);
+      break;
+    case Conv::Numeric:
+      if (currencyText(s, out)) return out;
+      break;
+    case Conv::Float: return vb::Variant(parseDouble(s)).toString();
+    case Conv::Date:
+      if (length == 10 && shortYmd(s, y, mo, d) && plainDate(y, mo, d)) {
+        appendDayFirst(out, text);
+        return out;
+      }
+      break;
+    case Conv::Timestamp:
+      if (length == 19 && s[10] == ' ' && shortYmd(s, y, mo, d) && plainDate(y, mo, d) &&
+          shortHms(text + 11, h, mi, sec)) {
+        out.reserve(22);
+        appendDayFirst(out, text);
+        if (h != 0 || mi != 0 || sec != 0) appendTimeOfDay(out, h, text + 14);
+        return out;
+      }
+      break;
+    case Conv::Time:
+    case Conv::Bytea: break;
+  }
+  return convert(conv, text, length).toString();
 }
 
 std::string isoText(const vb::Date& d) {
@@ -321,20 +513,73 @@ std::optional<std::string_view> ResultData::raw(std::int64_t row, int col) const
                           static_cast<std::size_t>(PQgetlength(result.get(), r, col)));
 }
 
-std::string foldName(std::string_view name) {
-  std::string out(name);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(out[i]);
+namespace {
+
+// Hands each byte of the name folded to lower case to `take`, in order; folding keeps the length.
+template <class Take>
+void foldEach(std::string_view name, Take&& take) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    auto c = static_cast<unsigned char>(name[i]);
     if (c >= 'A' && c <= 'Z') {
-      out[i] = static_cast<char>(c + 32);
-    } else if (c == 0xC3 && i + 1 < out.size()) {
+      take(static_cast<unsigned char>(c + 32));
+    } else if (c == 0xC3 && i + 1 < name.size()) {
       // U+00C0..U+00DE (except U+00D7, the multiplication sign) -> U+00E0..U+00FE
-      unsigned char d = static_cast<unsigned char>(out[i + 1]);
-      if (d >= 0x80 && d <= 0x9E && d != 0x97) out[i + 1] = static_cast<char>(d + 32);
-      ++i;
+      take(c);
+      auto d = static_cast<unsigned char>(name[++i]);
+      take(d >= 0x80 && d <= 0x9E && d != 0x97 ? static_cast<unsigned char>(d + 32) : d);
+    } else {
+      take(c);
     }
   }
+}
+
+std::uint32_t foldedHash(std::string_view name) {
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  foldEach(name, [&h](unsigned char c) { h = (h ^ c) * 16777619u; });
+  return h;
+}
+
+bool foldedEquals(std::string_view name, const std::string& folded) {
+  if (name.size() != folded.size()) return false;
+  std::size_t i = 0;
+  bool same = true;
+  foldEach(name, [&](unsigned char c) { same &= static_cast<unsigned char>(folded[i++]) == c; });
+  return same;
+}
+
+}  // namespace
+
+std::string foldName(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  foldEach(name, [&out](unsigned char c) { out += static_cast<char>(c); });
   return out;
+}
+
+void ColumnNames::build(const std::vector<Column>& columns) {
+  std::size_t size = 4;
+  while (size < columns.size() * 2) size *= 2;
+  slots_.assign(size, 0);
+  mask_ = size - 1;
+  hashes_.clear();
+  hashes_.reserve(columns.size());
+  for (const Column& c : columns) hashes_.push_back(foldedHash(c.folded));
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (find(columns[i].folded, columns) >= 0) continue;  // a repeated name finds the first
+    std::size_t slot = hashes_[i] & mask_;
+    while (slots_[slot] != 0) slot = (slot + 1) & mask_;
+    slots_[slot] = static_cast<int>(i) + 1;
+  }
+}
+
+int ColumnNames::find(std::string_view name, const std::vector<Column>& columns) const {
+  if (slots_.empty()) return -1;
+  const std::uint32_t h = foldedHash(name);
+  for (std::size_t slot = h & mask_; slots_[slot] != 0; slot = (slot + 1) & mask_) {
+    const auto i = static_cast<std::size_t>(slots_[slot] - 1);
+    if (hashes_[i] == h && foldedEquals(name, columns[i].folded)) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 }  // namespace db::detail
