@@ -33,7 +33,10 @@ struct ColumnKind {
   Conv conv;
 };
 ColumnKind kindOf(Oid type, const std::unordered_set<Oid>& citextTypes);
-// `text` is NUL-terminated at `length` (libpq's values are, and so are std::string's).
+// `text` is the server's text of a value, NUL-terminated at `length` (libpq's values are, and
+// so are std::string's); it holds no NUL (no text-format value does). Only a Text column needs
+// the length: the others may pass kUnknownLength.
+inline constexpr std::size_t kUnknownLength = static_cast<std::size_t>(-1);
 vb::Variant convert(Conv conv, const char* text, std::size_t length);
 // The text convert(...).toString() gives, made straight from the server's text where it can be.
 std::string textOf(Conv conv, const char* text, std::size_t length);
@@ -120,6 +123,7 @@ struct Column {
   int modifier = -1;  // the type modifier the server reports (-1: none)
   TypeCategory category = TypeCategory::Other;
   Conv conv = Conv::Text;
+  bool firstOfName = true;  // no column before it has the same name
 };
 
 // A row's raw texts, as the server sent them (nothing for NULL).
@@ -129,7 +133,8 @@ using RawRow = std::vector<std::optional<std::string>>;
 // result set opens, so that finding a column costs one pass over the name, not a scan.
 class ColumnNames {
  public:
-  void build(const std::vector<Column>& columns);
+  // Also marks each column that is the first of its name.
+  void build(std::vector<Column>& columns);
   // The first column of that name; -1 when there is none.
   int find(std::string_view name, const std::vector<Column>& columns) const;
 
@@ -172,24 +177,29 @@ struct ResultsetState {
   int serverRow = -1;               // the current row among those the server sent, as it sent it
   const RawRow* keptRow = nullptr;  // or the current row as rewritten by an update or added
 
+  int nextColumn = 0;  // where a read by name looks first: code reads a row's columns in order
+
   void sync();
-  // The current row's text of column `col` (on a row, col within the width); nothing for NULL.
-  std::optional<std::string_view> cell(int col) const {
-    if (keptRow) {
-      const auto& c = (*keptRow)[static_cast<std::size_t>(col)];
-      if (!c) return std::nullopt;
-      return std::string_view(*c);
-    }
-    const PGresult* r = set->result.get();
-    int length = PQgetlength(r, serverRow, col);
-    const char* text = PQgetvalue(r, serverRow, col);
-    // NULL and the empty text both read as ""; only an empty value needs the question.
-    if (length == 0 && PQgetisnull(r, serverRow, col)) return std::nullopt;
-    return std::string_view(text, static_cast<std::size_t>(length));
-  }
+  // The column of that name, without regard to case (the first of a repeated name); -1 when
+  // none. requireColumn() raises Usage instead.
+  int columnNamed(std::string_view name);
+  int requireColumn(std::string_view name);
+  [[gnu::noinline]] int lookUpColumn(std::string_view name);  // through the map of names
 };
+
+inline const char* const kNoCurrentRow = "No hay un registro actual";
 
 // ASCII and Latin-1 letters folded to lower case, for names compared without case.
 std::string foldName(std::string_view name);
 
 }  // namespace db::detail
+
+namespace db {
+
+inline detail::ResultsetState& Resultset::state() const {
+  if (!impl_) [[unlikely]]
+    throw Error(ErrorKind::Usage, "El conjunto de registros no existe (fue movido)");
+  return *impl_;
+}
+
+}  // namespace db

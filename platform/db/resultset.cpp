@@ -9,7 +9,7 @@ namespace db {
 
 namespace {
 
-const char* const kNoCurrentRow = "No hay un registro actual";
+using detail::kNoCurrentRow;
 
 [[noreturn]] void usage(const std::string& description) { throw Error(ErrorKind::Usage, description); }
 
@@ -22,32 +22,6 @@ Resultset::Resultset(std::unique_ptr<detail::ResultsetState> state) : impl_(std:
 Resultset::~Resultset() = default;
 Resultset::Resultset(Resultset&&) noexcept = default;
 Resultset& Resultset::operator=(Resultset&&) noexcept = default;
-
-detail::ResultsetState& Resultset::state() const {
-  if (!impl_) usage("El conjunto de registros no existe (fue movido)");
-  return *impl_;
-}
-
-namespace detail {
-
-void ResultsetState::sync() {
-  set = open && current < sets.size() ? &sets[current] : nullptr;
-  width = set ? static_cast<int>(set->columns.size()) : 0;
-  total = set ? set->rows() : 0;
-  onRow = pos >= 0 && pos < total;
-  serverRow = -1;
-  keptRow = nullptr;
-  if (!onRow) return;
-  if (pos >= set->fetched) {
-    keptRow = &set->added[static_cast<std::size_t>(pos - set->fetched)];
-  } else if (auto it = set->replaced.find(static_cast<int>(pos)); it != set->replaced.end()) {
-    keptRow = &it->second;
-  } else {
-    serverRow = static_cast<int>(pos);
-  }
-}
-
-}  // namespace detail
 
 namespace {
 
@@ -63,33 +37,7 @@ const detail::Column& columnAt(const detail::ResultsetState& s, int index) {
   return s.set->columns[static_cast<std::size_t>(index)];
 }
 
-int findColumn(const detail::ResultsetState& s, std::string_view name) {
-  return s.set ? s.set->names.find(name, s.set->columns) : -1;
-}
-
-int requireColumn(const detail::ResultsetState& s, std::string_view name) {
-  int i = findColumn(s, name);
-  if (i < 0) usage("No existe la columna '" + std::string(name) + "'");
-  return i;
-}
-
-// What reading a column of the current row finds: the server's text (nothing for NULL), or in
-// an edit the value set on the column (after addNew, the columns not set read as NULL).
-struct Read {
-  std::optional<std::string_view> raw;
-  const vb::Variant* pending = nullptr;
-};
-
-Read readCell(const detail::ResultsetState& s, int index) {
-  if (index < 0 || index >= s.width) noColumn(index);
-  if (s.mode != EditMode::None) [[unlikely]] {
-    auto it = s.pending.find(index);
-    if (it != s.pending.end()) return Read{std::nullopt, &it->second};
-    if (s.mode == EditMode::AddNew) return Read{};
-  }
-  if (!s.onRow) throw Error(ErrorKind::NoCurrentRow, kNoCurrentRow);
-  return Read{s.cell(index)};
-}
+int requireColumn(detail::ResultsetState& s, std::string_view name) { return s.requireColumn(name); }
 
 }  // namespace
 
@@ -135,6 +83,12 @@ void Resultset::moveLast() {
 
 void Resultset::moveNext() {
   auto& s = state();
+  // The usual step: from one row the server sent to the next, nothing edited or saved.
+  if (s.serverRow >= 0 && s.mode == EditMode::None && s.pos + 1 < s.set->fetched && s.set->replaced.empty()) {
+    ++s.pos;
+    ++s.serverRow;
+    return;
+  }
   if (s.total == 0 || s.pos >= s.total) throw Error(ErrorKind::NoCurrentRow, kNoCurrentRow);
   leaveEdit(s);
   ++s.pos;
@@ -175,27 +129,7 @@ std::optional<int> Resultset::columnScale(int index) const {
   if (c.category != TypeCategory::Decimal || c.modifier < kHeader) return std::nullopt;
   return (c.modifier - kHeader) & 0xFFFF;
 }
-int Resultset::columnIndex(std::string_view name) const { return findColumn(state(), name); }
-
-vb::Variant Resultset::value(int index) const {
-  const auto& s = state();
-  const Read r = readCell(s, index);
-  if (r.pending) return *r.pending;
-  if (!r.raw) return vb::Null;
-  return detail::convert(s.set->columns[static_cast<std::size_t>(index)].conv, r.raw->data(), r.raw->size());
-}
-
-vb::Variant Resultset::value(std::string_view name) const { return value(requireColumn(state(), name)); }
-
-std::string Resultset::text(int index) const {
-  const auto& s = state();
-  const Read r = readCell(s, index);
-  if (r.pending) return r.pending->isNull() ? std::string() : r.pending->toString();
-  if (!r.raw) return {};
-  return detail::textOf(s.set->columns[static_cast<std::size_t>(index)].conv, r.raw->data(), r.raw->size());
-}
-
-std::string Resultset::text(std::string_view name) const { return text(requireColumn(state(), name)); }
+int Resultset::columnIndex(std::string_view name) const { return state().columnNamed(name); }
 
 // ---- Optimistic saves
 

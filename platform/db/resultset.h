@@ -82,7 +82,7 @@ class Resultset {
   explicit Resultset(std::unique_ptr<detail::ResultsetState> state);  // made by Connection
 
  private:
-  detail::ResultsetState& state() const;
+  inline detail::ResultsetState& state() const;  // defined where the layer's sources see it
   std::unique_ptr<detail::ResultsetState> impl_;
 };
 

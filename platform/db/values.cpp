@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "platform/db/internal.h"
@@ -19,55 +20,14 @@ enum : Oid {
   kNumeric = 1700,
 };
 
+// ---- The general way: any text of the type, its length known.
+
 template <class T>
 std::optional<T> parseInt(std::string_view s) {
-  // The server writes integers as an optional minus and digits: read up to 18 of them in one
-  // pass (no overflow possible), the rest the general way.
-  const char* p = s.data();
-  const char* const end = p + s.size();
-  const bool negative = p != end && *p == '-';
-  if (negative) ++p;
-  if (p != end && end - p <= 18) {
-    std::int64_t v = 0;
-    for (; p != end; ++p) {
-      auto digit = static_cast<unsigned>(*p - '0');
-      if (digit > 9) return std::nullopt;
-      v = v * 10 + digit;
-    }
-    if (negative) v = -v;
-    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) return std::nullopt;
-    return static_cast<T>(v);
-  }
   T v{};
-  auto [last, ec] = std::from_chars(s.data(), end, v);
-  if (ec != std::errc() || last != end) return std::nullopt;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
   return v;
-}
-
-// Two digits at `p`, or -1.
-int twoDigits(const char* p) {
-  auto a = static_cast<unsigned>(p[0] - '0'), b = static_cast<unsigned>(p[1] - '0');
-  return a > 9 || b > 9 ? -1 : static_cast<int>(a * 10 + b);
-}
-
-// "yyyy-mm-dd" exactly, as the server writes the dates of years 1000..9999 (and 0100..0999).
-bool shortYmd(std::string_view s, int& year, int& month, int& day) {
-  if (s.size() < 10 || s[4] != '-' || s[7] != '-') return false;
-  int hi = twoDigits(s.data()), lo = twoDigits(s.data() + 2);
-  month = twoDigits(s.data() + 5);
-  day = twoDigits(s.data() + 8);
-  if (hi < 0 || lo < 0 || month < 0 || day < 0) return false;
-  year = hi * 100 + lo;
-  return true;
-}
-
-// "hh:mm:ss" exactly, within a day.
-bool shortHms(const char* p, int& hour, int& minute, int& second) {
-  if (p[2] != ':' || p[5] != ':') return false;
-  hour = twoDigits(p);
-  minute = twoDigits(p + 3);
-  second = twoDigits(p + 6);
-  return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
 }
 
 double parseDouble(std::string_view s) {
@@ -79,38 +39,7 @@ double parseDouble(std::string_view s) {
 }
 
 // numeric: a Currency when the value has at most four decimals and fits its range.
-vb::Variant numericValueSlow(std::string_view s);
-
 vb::Variant numericValue(std::string_view s) {
-  // The usual case in one pass: [-]digits[.digits], up to 14 whole digits (so that no
-  // overflow is possible) and no significant decimal beyond the fourth.
-  const char* p = s.data();
-  const char* const end = p + s.size();
-  const bool negative = p != end && *p == '-';
-  if (negative) ++p;
-  const char* const whole = p;
-  std::int64_t raw = 0;
-  for (; p != end && static_cast<unsigned>(*p - '0') <= 9; ++p) raw = raw * 10 + (*p - '0');
-  if (p == whole || p - whole > 14) return numericValueSlow(s);
-  int decimals = 0;
-  if (p != end) {
-    if (*p != '.') return numericValueSlow(s);
-    for (++p; p != end; ++p) {
-      auto digit = static_cast<unsigned>(*p - '0');
-      if (digit > 9) return numericValueSlow(s);
-      if (decimals < 4) {
-        raw = raw * 10 + digit;
-        ++decimals;
-      } else if (digit != 0) {
-        return numericValueSlow(s);
-      }
-    }
-  }
-  for (; decimals < 4; ++decimals) raw *= 10;
-  return vb::Currency::fromRaw(negative ? -raw : raw);
-}
-
-vb::Variant numericValueSlow(std::string_view s) {
   std::size_t i = 0;
   bool negative = false;
   if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
@@ -193,11 +122,6 @@ vb::Variant withMilliseconds(vb::Date date, std::int64_t ms) {
 }
 
 vb::Variant dateValue(std::string_view s) {
-  int year, month, day;
-  if (s.size() == 10 && shortYmd(s, year, month, day)) {
-    if (auto date = vb::Date::fromParts(year, month, day)) return *date;
-    return vb::Variant(std::string(s));
-  }
   auto ymd = parseYmd(s);
   if (!ymd || s.ends_with(" BC")) return vb::Variant(std::string(s));
   auto d = vb::Date::fromParts(ymd->year, ymd->month, ymd->day);
@@ -212,11 +136,6 @@ vb::Variant timeValue(std::string_view s) {
 }
 
 vb::Variant timestampValue(std::string_view s) {
-  int year, month, day, hour, minute, second;
-  if (s.size() == 19 && s[10] == ' ' && shortYmd(s, year, month, day) && shortHms(s.data() + 11, hour, minute, second)) {
-    if (auto date = vb::Date::fromParts(year, month, day, hour, minute, second)) return *date;
-    return vb::Variant(std::string(s));
-  }
   std::size_t space = s.find(' ');
   if (space == std::string_view::npos || s.ends_with(" BC")) return vb::Variant(std::string(s));
   auto ymd = parseYmd(s.substr(0, space));
@@ -236,6 +155,75 @@ std::string shortest(T value) {
   char buffer[64];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, end);
+}
+
+// ---- The short way: the texts the server writes for the usual values, read in one pass from
+// NUL-terminated text (libpq's values are NUL-terminated, and text-format values never hold NUL),
+// without their length. Anything else goes the general way.
+
+// `count` digits at `p` (advancing it) into `value`; false at the first that is not a digit
+// (the terminating NUL included, so that nothing past it is read).
+bool digits(const char*& p, int count, int& value) {
+  value = 0;
+  for (int i = 0; i < count; ++i, ++p) {
+    auto digit = static_cast<unsigned>(*p - '0');
+    if (digit > 9) return false;
+    value = value * 10 + static_cast<int>(digit);
+  }
+  return true;
+}
+
+// "yyyy-mm-dd" at the start of the text (years 0100..9999 as the server writes them).
+bool shortYmd(const char* p, int& year, int& month, int& day) {
+  return digits(p, 4, year) && *p++ == '-' && digits(p, 2, month) && *p++ == '-' && digits(p, 2, day);
+}
+
+// "hh:mm:ss" at the start of the text, within a day.
+bool shortHms(const char* p, int& hour, int& minute, int& second) {
+  return digits(p, 2, hour) && *p++ == ':' && digits(p, 2, minute) && *p++ == ':' && digits(p, 2, second) &&
+         hour <= 23 && minute <= 59 && second <= 59;
+}
+
+// "[-]digits", at most 18 of them (no overflow possible).
+std::optional<std::int64_t> shortInt(const char* p) {
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  const char* const start = p;
+  std::int64_t v = 0;
+  for (auto digit = static_cast<unsigned>(*p - '0'); digit <= 9; digit = static_cast<unsigned>(*++p - '0'))
+    v = v * 10 + digit;
+  if (*p != '\0' || p == start || p - start > 18) return std::nullopt;
+  return negative ? -v : v;
+}
+
+// "[-]digits[.digits]" with at most 14 whole digits (no overflow possible) and nothing but zeros
+// beyond the fourth decimal: the count of ten-thousandths a Currency holds.
+std::optional<std::int64_t> shortCurrency(const char* p) {
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  const char* const start = p;
+  std::int64_t raw = 0;
+  for (auto digit = static_cast<unsigned>(*p - '0'); digit <= 9; digit = static_cast<unsigned>(*++p - '0'))
+    raw = raw * 10 + digit;
+  if (p == start || p - start > 14) return std::nullopt;
+  int decimals = 0;
+  if (*p == '.') {
+    for (auto digit = static_cast<unsigned>(*++p - '0'); digit <= 9; digit = static_cast<unsigned>(*++p - '0')) {
+      if (decimals < 4) {
+        raw = raw * 10 + digit;
+        ++decimals;
+      } else if (digit != 0) {
+        return std::nullopt;
+      }
+    }
+  }
+  if (*p != '\0') return std::nullopt;
+  for (; decimals < 4; ++decimals) raw *= 10;
+  return negative ? -raw : raw;
+}
+
+std::size_t lengthOf(const char* text, std::size_t length) {
+  return length == kUnknownLength ? std::strlen(text) : length;
 }
 
 }  // namespace
@@ -267,8 +255,10 @@ ColumnKind kindOf(Oid type, const std::unordered_set<Oid>& citextTypes) {
   return {TypeCategory::Other, Conv::Text};
 }
 
-vb::Variant convert(Conv conv, const char* text, std::size_t length) {
-  std::string_view s(text, length);
+namespace {
+
+// Any text of the column's type, the general way.
+vb::Variant convertGeneral(Conv conv, std::string_view s) {
   switch (conv) {
     case Conv::Text: return vb::Variant(std::string(s));
     case Conv::Bool: return vb::Variant(s == "t" || s == "true");
@@ -288,7 +278,7 @@ vb::Variant convert(Conv conv, const char* text, std::size_t length) {
     case Conv::Timestamp: return timestampValue(s);
     case Conv::Bytea: {
       std::size_t n = 0;
-      unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &n);
+      unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(s.data()), &n);
       if (!raw) throw Error(ErrorKind::Usage, "Sin memoria para leer un valor binario");
       std::string bytes(reinterpret_cast<const char*>(raw), n);
       PQfreemem(raw);
@@ -296,6 +286,42 @@ vb::Variant convert(Conv conv, const char* text, std::size_t length) {
     }
   }
   return vb::Variant(std::string(s));
+}
+
+}  // namespace
+
+vb::Variant convert(Conv conv, const char* text, std::size_t length) {
+  int year, month, day, hour, minute, second;
+  switch (conv) {
+    case Conv::Text: return vb::Variant(std::string_view(text, lengthOf(text, length)));
+    case Conv::Int2:
+    case Conv::Int4:
+    case Conv::Int8:
+      if (auto v = shortInt(text)) {
+        if (conv == Conv::Int8) return vb::Variant(static_cast<long long>(*v));
+        if (conv == Conv::Int4 && *v >= std::numeric_limits<std::int32_t>::min() &&
+            *v <= std::numeric_limits<std::int32_t>::max())
+          return vb::Variant(static_cast<int>(*v));
+        if (conv == Conv::Int2 && *v >= std::numeric_limits<std::int16_t>::min() &&
+            *v <= std::numeric_limits<std::int16_t>::max())
+          return vb::Variant(static_cast<std::int16_t>(*v));
+      }
+      break;
+    case Conv::Numeric:
+      if (auto raw = shortCurrency(text)) return vb::Currency::fromRaw(*raw);
+      break;
+    case Conv::Date:
+      if (shortYmd(text, year, month, day) && text[10] == '\0')
+        if (auto date = vb::Date::fromParts(year, month, day)) return *date;
+      break;
+    case Conv::Timestamp:
+      if (shortYmd(text, year, month, day) && text[10] == ' ' && shortHms(text + 11, hour, minute, second) &&
+          text[19] == '\0')
+        if (auto date = vb::Date::fromParts(year, month, day, hour, minute, second)) return *date;
+      break;
+    default: break;
+  }
+  return convertGeneral(conv, std::string_view(text, lengthOf(text, length)));
 }
 
 namespace {
@@ -306,26 +332,20 @@ void appendDayFirst(std::string& out, const char* ymd) {
   out.append(text, sizeof text);
 }
 
-// " hh:mm:ss AM", as a Date's text shows the time of day.
-void appendTimeOfDay(std::string& out, int hour, const char* minutesAndSeconds) {
+// " hh:mm:ss AM" from the server's "hh:mm:ss", as a Date's text shows the time of day.
+void appendTimeOfDay(std::string& out, int hour, const char* hms) {
   const int h12 = hour % 12 == 0 ? 12 : hour % 12;
-  const char text[12] = {' ',
-                         static_cast<char>('0' + h12 / 10),
-                         static_cast<char>('0' + h12 % 10),
-                         ':',
-                         minutesAndSeconds[0],
-                         minutesAndSeconds[1],
-                         ':',
-                         minutesAndSeconds[3],
-                         minutesAndSeconds[4],
-                         ' ',
-                         hour < 12 ? 'A' : 'P',
+  const char text[12] = {' ',    static_cast<char>('0' + h12 / 10), static_cast<char>('0' + h12 % 10),
+                         ':',    hms[3],
+                         hms[4], ':',
+                         hms[6], hms[7],
+                         ' ',    hour < 12 ? 'A' : 'P',
                          'M'};
   out.append(text, sizeof text);
 }
 
-// A date the fast way only when it is a valid calendar date other than the zero day (whose
-// text is a time of day).
+// A date written straight from the server's text only when it is a valid calendar date other
+// than the zero day (whose text is a time of day).
 bool plainDate(int year, int month, int day) {
   return vb::Date::fromParts(year, month, day).has_value() && !(year == 1899 && month == 12 && day == 30);
 }
@@ -367,41 +387,37 @@ bool currencyText(std::string_view s, std::string& out) {
 }  // namespace
 
 std::string textOf(Conv conv, const char* text, std::size_t length) {
-  std::string_view s(text, length);
   std::string out;
-  int y, mo, d, h, mi, sec;
+  int year, month, day, hour, minute, second;
   switch (conv) {
-    case Conv::Text: return std::string(s);
-    case Conv::Bool: return s == "t" || s == "true" ? "True" : "False";
+    case Conv::Text: return std::string(text, length);
     case Conv::Int2:
     case Conv::Int4:
       // The server's text of a 16- or 32-bit integer is the one the runtime writes.
-      return std::string(s);
+      return std::string(text, length);
     case Conv::Int8:
       // Beyond nine digits it may be a Double, written with 15 significant digits.
-      if (s.size() <= 9 || (s.size() == 10 && s[0] == '-')) return std::string(s);
+      if (length <= 9 || (length == 10 && text[0] == '-')) return std::string(text, length);
       break;
     case Conv::Numeric:
-      if (currencyText(s, out)) return out;
+      if (currencyText(std::string_view(text, length), out)) return out;
       break;
-    case Conv::Float: return vb::Variant(parseDouble(s)).toString();
     case Conv::Date:
-      if (length == 10 && shortYmd(s, y, mo, d) && plainDate(y, mo, d)) {
+      if (shortYmd(text, year, month, day) && text[10] == '\0' && plainDate(year, month, day)) {
         appendDayFirst(out, text);
         return out;
       }
       break;
     case Conv::Timestamp:
-      if (length == 19 && s[10] == ' ' && shortYmd(s, y, mo, d) && plainDate(y, mo, d) &&
-          shortHms(text + 11, h, mi, sec)) {
+      if (shortYmd(text, year, month, day) && text[10] == ' ' && shortHms(text + 11, hour, minute, second) &&
+          text[19] == '\0' && plainDate(year, month, day)) {
         out.reserve(22);
         appendDayFirst(out, text);
-        if (h != 0 || mi != 0 || sec != 0) appendTimeOfDay(out, h, text + 14);
+        if (hour != 0 || minute != 0 || second != 0) appendTimeOfDay(out, hour, text + 11);
         return out;
       }
       break;
-    case Conv::Time:
-    case Conv::Bytea: break;
+    default: break;
   }
   return convert(conv, text, length).toString();
 }
@@ -491,95 +507,6 @@ const int* Binding::lengths() const {
   lengths_.clear();
   for (const auto& v : values_) lengths_.push_back(v ? static_cast<int>(v->size()) : 0);
   return lengths_.data();
-}
-
-std::optional<std::string_view> ResultData::raw(std::int64_t row, int col) const {
-  if (row >= fetched) {
-    const auto& cell = added[static_cast<std::size_t>(row - fetched)][static_cast<std::size_t>(col)];
-    if (!cell) return std::nullopt;
-    return std::string_view(*cell);
-  }
-  int r = static_cast<int>(row);
-  if (!replaced.empty()) {
-    auto it = replaced.find(r);
-    if (it != replaced.end()) {
-      const auto& cell = it->second[static_cast<std::size_t>(col)];
-      if (!cell) return std::nullopt;
-      return std::string_view(*cell);
-    }
-  }
-  if (PQgetisnull(result.get(), r, col)) return std::nullopt;
-  return std::string_view(PQgetvalue(result.get(), r, col),
-                          static_cast<std::size_t>(PQgetlength(result.get(), r, col)));
-}
-
-namespace {
-
-// Hands each byte of the name folded to lower case to `take`, in order; folding keeps the length.
-template <class Take>
-void foldEach(std::string_view name, Take&& take) {
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    auto c = static_cast<unsigned char>(name[i]);
-    if (c >= 'A' && c <= 'Z') {
-      take(static_cast<unsigned char>(c + 32));
-    } else if (c == 0xC3 && i + 1 < name.size()) {
-      // U+00C0..U+00DE (except U+00D7, the multiplication sign) -> U+00E0..U+00FE
-      take(c);
-      auto d = static_cast<unsigned char>(name[++i]);
-      take(d >= 0x80 && d <= 0x9E && d != 0x97 ? static_cast<unsigned char>(d + 32) : d);
-    } else {
-      take(c);
-    }
-  }
-}
-
-std::uint32_t foldedHash(std::string_view name) {
-  std::uint32_t h = 2166136261u;  // FNV-1a
-  foldEach(name, [&h](unsigned char c) { h = (h ^ c) * 16777619u; });
-  return h;
-}
-
-bool foldedEquals(std::string_view name, const std::string& folded) {
-  if (name.size() != folded.size()) return false;
-  std::size_t i = 0;
-  bool same = true;
-  foldEach(name, [&](unsigned char c) { same &= static_cast<unsigned char>(folded[i++]) == c; });
-  return same;
-}
-
-}  // namespace
-
-std::string foldName(std::string_view name) {
-  std::string out;
-  out.reserve(name.size());
-  foldEach(name, [&out](unsigned char c) { out += static_cast<char>(c); });
-  return out;
-}
-
-void ColumnNames::build(const std::vector<Column>& columns) {
-  std::size_t size = 4;
-  while (size < columns.size() * 2) size *= 2;
-  slots_.assign(size, 0);
-  mask_ = size - 1;
-  hashes_.clear();
-  hashes_.reserve(columns.size());
-  for (const Column& c : columns) hashes_.push_back(foldedHash(c.folded));
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (find(columns[i].folded, columns) >= 0) continue;  // a repeated name finds the first
-    std::size_t slot = hashes_[i] & mask_;
-    while (slots_[slot] != 0) slot = (slot + 1) & mask_;
-    slots_[slot] = static_cast<int>(i) + 1;
-  }
-}
-
-int ColumnNames::find(std::string_view name, const std::vector<Column>& columns) const {
-  if (slots_.empty()) return -1;
-  const std::uint32_t h = foldedHash(name);
-  for (std::size_t slot = h & mask_; slots_[slot] != 0; slot = (slot + 1) & mask_) {
-    const auto i = static_cast<std::size_t>(slots_[slot] - 1);
-    if (hashes_[i] == h && foldedEquals(name, columns[i].folded)) return static_cast<int>(i);
-  }
-  return -1;
 }
 
 }  // namespace db::detail

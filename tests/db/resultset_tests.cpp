@@ -296,7 +296,7 @@ TEST_F(DbTest, ReadsByNameAndByPositionGiveTheSameValuesForEveryType) {
 
 TEST_F(DbTest, AMisspeltNameFailsAsItAlwaysDid) {
   db::Resultset rs = cn.openResultset("SELECT 1 AS nombre, 2 AS Nombre, 3 AS nombres");
-  EXPECT_EQ(rs.value("NOMBRE").toLong(), 1);  // a repeated name finds the first column
+  for (int twice = 0; twice < 2; ++twice) EXPECT_EQ(rs.value("NOMBRE").toLong(), 1);  // a repeated name: the first
   EXPECT_EQ(rs.value("nombres").toLong(), 3);
   for (const char* misspelt : {"nombr", "nombre ", "nombress", ""}) {
     SCOPED_TRACE(misspelt);
