@@ -125,8 +125,8 @@ void Suite::measure(Way& way) {
 }
 
 int Suite::run(int argc, char** argv) {
-  int repetitions = 15;
-  double batchMs = 100;
+  int repetitions = 21;
+  double batchMs = 50;
   std::string filter;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];

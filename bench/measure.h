@@ -31,7 +31,7 @@ class Suite {
   void group(std::string name, std::string what);
   void add(std::string group, std::string name, Role role, std::function<void()> once, Target target = {});
 
-  // Options: --repetitions=N (at least 10; 15 unless given), --batch-ms=N (100 unless given),
+  // Options: --repetitions=N (at least 10; 21 unless given), --batch-ms=N (50 unless given),
   // --filter=TEXT (groups whose name holds TEXT). Returns the exit status.
   int run(int argc, char** argv);
 

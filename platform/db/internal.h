@@ -116,24 +116,25 @@ struct Session {
 
 struct Column {
   std::string name;
-  std::string folded;  // for lookups without regard to case
+  std::string folded;  // for lookups without regard to case (set when the names are mapped)
   Oid type = 0;
   Oid table = 0;  // the table the column was read from (0 for an expression)
   int attnum = 0;
   int modifier = -1;  // the type modifier the server reports (-1: none)
   TypeCategory category = TypeCategory::Other;
   Conv conv = Conv::Text;
-  bool firstOfName = true;  // no column before it has the same name
+  bool firstOfName = false;  // no column before it has the same name (set when the names are mapped)
 };
 
 // A row's raw texts, as the server sent them (nothing for NULL).
 using RawRow = std::vector<std::optional<std::string>>;
 
-// The positions of a result set's columns by name, without regard to case: built once when the
-// result set opens, so that finding a column costs one pass over the name, not a scan.
+// The positions of a result set's columns by name, without regard to case: built once, at the
+// first look-up by name, so that finding a column costs one pass over the name, not a scan.
 class ColumnNames {
  public:
-  // Also marks each column that is the first of its name.
+  bool built() const { return !slots_.empty(); }
+  // Also folds each column's name and marks the first column of each name.
   void build(std::vector<Column>& columns);
   // The first column of that name; -1 when there is none.
   int find(std::string_view name, const std::vector<Column>& columns) const;

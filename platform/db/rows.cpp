@@ -85,13 +85,22 @@ void ColumnNames::build(std::vector<Column>& columns) {
   mask_ = size - 1;
   hashes_.clear();
   hashes_.reserve(columns.size());
-  for (const Column& c : columns) hashes_.push_back(foldedHash(c.folded));
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    columns[i].firstOfName = find(columns[i].folded, columns) < 0;
-    if (!columns[i].firstOfName) continue;  // a repeated name finds the first
-    std::size_t slot = hashes_[i] & mask_;
-    while (slots_[slot] != 0) slot = (slot + 1) & mask_;
-    slots_[slot] = static_cast<int>(i) + 1;
+    Column& c = columns[i];
+    c.folded = foldName(c.name);
+    const std::uint32_t h = foldedHash(c.folded);
+    hashes_.push_back(h);
+    // A repeated name keeps finding the first column of that name.
+    std::size_t slot = h & mask_;
+    c.firstOfName = true;
+    for (; slots_[slot] != 0; slot = (slot + 1) & mask_) {
+      const auto j = static_cast<std::size_t>(slots_[slot] - 1);
+      if (hashes_[j] == h && columns[j].folded == c.folded) {
+        c.firstOfName = false;
+        break;
+      }
+    }
+    if (c.firstOfName) slots_[slot] = static_cast<int>(i) + 1;
   }
 }
 
@@ -120,7 +129,11 @@ int ResultsetState::columnNamed(std::string_view name) {
 }
 
 int ResultsetState::lookUpColumn(std::string_view name) {
-  const int i = set ? set->names.find(name, set->columns) : -1;
+  if (!set) return -1;
+  // The names are mapped at the first look-up: code that reads by position never pays for it.
+  ResultData& data = sets[current];
+  if (!data.names.built()) data.names.build(data.columns);
+  const int i = data.names.find(name, data.columns);
   if (i >= 0) nextColumn = i + 1 < width ? i + 1 : 0;
   return i;
 }
