@@ -98,30 +98,42 @@ void Suite::add(std::string group, std::string name, Role role, std::function<vo
   ways_.push_back(std::move(w));
 }
 
-void Suite::calibrate(Way& way, double batchSeconds) {
+void Suite::calibrate(Way& way, double sliceSeconds) {
   way.once();  // warm: connections, caches, the table descriptions of saves
   long n = 1;
   for (;;) {
     const double start = seconds(CLOCK_MONOTONIC);
     for (long i = 0; i < n; ++i) way.once();
     const double took = seconds(CLOCK_MONOTONIC) - start;
-    if (took >= batchSeconds / 4 || n >= (1L << 24)) {
-      way.iterations = std::max(1L, std::lround(static_cast<double>(n) * batchSeconds / std::max(took, 1e-9)));
+    if (took >= sliceSeconds / 4 || n >= (1L << 24)) {
+      way.iterations = std::max(1L, std::lround(static_cast<double>(n) * sliceSeconds / std::max(took, 1e-9)));
       return;
     }
     n *= 2;
   }
 }
 
-void Suite::measure(Way& way) {
-  const double wall0 = seconds(CLOCK_MONOTONIC);
-  const double cpu0 = seconds(CLOCK_PROCESS_CPUTIME_ID);
-  for (long i = 0; i < way.iterations; ++i) way.once();
-  const double cpu1 = seconds(CLOCK_PROCESS_CPUTIME_ID);
-  const double wall1 = seconds(CLOCK_MONOTONIC);
-  const auto n = static_cast<double>(way.iterations);
-  way.wall.push_back((wall1 - wall0) / n);
-  way.cpu.push_back((cpu1 - cpu0) / n);
+// One repetition of a group: its ways take turns in slices of about a tenth of the batch (the
+// order turning at each turn), so that every way of the group is measured in the same moments.
+void Suite::measureRound(std::vector<Way*>& ways, int round) {
+  constexpr int kSlices = 10;
+  std::vector<double> wall(ways.size()), cpu(ways.size());
+  for (int slice = 0; slice < kSlices; ++slice) {
+    for (std::size_t k = 0; k < ways.size(); ++k) {
+      const std::size_t i = (k + static_cast<std::size_t>(round + slice)) % ways.size();
+      Way& way = *ways[i];
+      const double wall0 = seconds(CLOCK_MONOTONIC);
+      const double cpu0 = seconds(CLOCK_PROCESS_CPUTIME_ID);
+      for (long n = 0; n < way.iterations; ++n) way.once();
+      cpu[i] += seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+      wall[i] += seconds(CLOCK_MONOTONIC) - wall0;
+    }
+  }
+  for (std::size_t i = 0; i < ways.size(); ++i) {
+    const double n = static_cast<double>(ways[i]->iterations * kSlices);
+    ways[i]->wall.push_back(wall[i] / n);
+    ways[i]->cpu.push_back(cpu[i] / n);
+  }
 }
 
 int Suite::run(int argc, char** argv) {
@@ -154,15 +166,16 @@ int Suite::run(int argc, char** argv) {
   std::printf("Build: %s; measured by this program's own loop (no benchmark library).\n", build);
   std::printf("Machine: %ld processors, load average %s at the start.\n", sysconf(_SC_NPROCESSORS_ONLN),
               loadAverage().c_str());
-  std::printf("%d interleaved repetitions of about %.0f ms per way; medians with the interquartile range.\n",
+  std::printf("%d repetitions of about %.0f ms per way, the ways of a statement taking turns in slices of a\n"
+              "tenth of that; medians with the interquartile range (IQR).\n",
               repetitions, batchMs);
   std::printf("Wall time includes the server's work; CPU time is this process's (the client's).\n");
-  std::printf("Ratios are taken round by round against the floors of the same round.\n\n");
+  std::printf("Ratios are taken repetition by repetition against the floors of the same repetition.\n\n");
   std::fflush(stdout);
 
   for (const Group& g : chosen)
     for (Way& w : ways_)
-      if (w.group == g.name) calibrate(w, batchMs / 1000);
+      if (w.group == g.name) calibrate(w, batchMs / 1000 / 10);
 
   for (int r = 0; r < repetitions; ++r) {
     for (const Group& g : chosen) {
@@ -170,9 +183,7 @@ int Suite::run(int argc, char** argv) {
       for (Way& w : ways_)
         if (w.group == g.name) members.push_back(&w);
       if (members.empty()) continue;
-      std::rotate(members.begin(), members.begin() + static_cast<long>(static_cast<std::size_t>(r) % members.size()),
-                  members.end());
-      for (Way* w : members) measure(*w);
+      measureRound(members, r);
     }
   }
 
@@ -222,7 +233,7 @@ void Suite::report(const Group& g, int repetitions) const {
     if (w.target.overB > 0 && floorB) notes.push_back(w.name + " against floor B: " + verdict(rb, w.target.overB));
   }
   for (const std::string& n : notes) std::printf("  - %s\n", n.c_str());
-  std::printf("  (%d repetitions; ratio: median [first quartile - third quartile] of the rounds)\n\n", repetitions);
+  std::printf("  (%d repetitions; ratio: median [first quartile - third quartile] of the repetitions)\n\n", repetitions);
   std::fflush(stdout);
 }
 

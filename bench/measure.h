@@ -1,11 +1,12 @@
 #pragma once
 // A small measuring loop for the benchmarks: ways of doing one job, grouped with the floors
-// they are compared against, run as interleaved repetitions (every way of a group once per
-// round, the order turning from round to round, so that a slow moment of a shared machine falls
-// on all of them alike). Each repetition times a batch of iterations in wall time and in this
-// process's CPU time (the client's; a server's work shows in wall time only). The report gives
-// medians and interquartile spreads, and the ratio of each way to its floors, taken round by
-// round, with the targets met, missed, or left unclear by the spread.
+// they are compared against, run as interleaved repetitions (in each repetition the ways of a
+// group take turns in short slices, the order turning at each turn, so that a slow moment of a
+// shared machine falls on all of them alike). Each repetition gives every way its time per
+// iteration in wall time and in this process's CPU time (the client's; a server's work shows in
+// wall time only). The report gives medians and interquartile spreads, and the ratio of each way
+// to its floors, taken repetition by repetition, with the targets met, missed, or left unclear
+// by the spread.
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,8 +49,8 @@ class Suite {
     std::string name, what;
   };
 
-  void calibrate(Way& way, double batchSeconds);
-  static void measure(Way& way);
+  void calibrate(Way& way, double sliceSeconds);
+  static void measureRound(std::vector<Way*>& ways, int round);
   void report(const Group& g, int repetitions) const;
 
   std::vector<Group> groups_;
