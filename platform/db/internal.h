@@ -189,6 +189,8 @@ struct ResultsetState {
 };
 
 inline const char* const kNoCurrentRow = "No hay un registro actual";
+// Raises Usage for a column number beyond the list.
+[[noreturn]] void noColumn(int index);
 
 // ASCII and Latin-1 letters folded to lower case, for names compared without case.
 std::string foldName(std::string_view name);

@@ -30,14 +30,10 @@ void leaveEdit(detail::ResultsetState& s) {
   if (!s.pending.empty()) s.pending.clear();
 }
 
-[[noreturn]] void noColumn(int index) { usage("No existe la columna número " + std::to_string(index)); }
-
 const detail::Column& columnAt(const detail::ResultsetState& s, int index) {
-  if (index < 0 || index >= s.width) noColumn(index);
+  if (index < 0 || index >= s.width) detail::noColumn(index);
   return s.set->columns[static_cast<std::size_t>(index)];
 }
-
-int requireColumn(detail::ResultsetState& s, std::string_view name) { return s.requireColumn(name); }
 
 }  // namespace
 
@@ -249,7 +245,7 @@ void Resultset::setValue(int index, const vb::Variant& v) {
   s.pending[index] = v;
 }
 
-void Resultset::setValue(std::string_view name, const vb::Variant& v) { setValue(requireColumn(state(), name), v); }
+void Resultset::setValue(std::string_view name, const vb::Variant& v) { setValue(state().requireColumn(name), v); }
 
 void Resultset::cancelUpdate() { leaveEdit(state()); }
 

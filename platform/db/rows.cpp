@@ -1,6 +1,4 @@
 // Reading result sets: columns found by name, the current row's values.
-#include <cstring>
-
 #include "platform/db/internal.h"
 
 namespace db::detail {
@@ -119,7 +117,7 @@ int ResultsetState::columnNamed(std::string_view name) {
   if (nextColumn < width) {
     const Column& c = set->columns[static_cast<std::size_t>(nextColumn)];
     if (c.firstOfName && c.folded.size() == name.size() &&
-        (std::memcmp(name.data(), c.folded.data(), name.size()) == 0 || foldedEquals(name, c.folded))) {
+        (name == std::string_view(c.folded) || foldedEquals(name, c.folded))) {
       const int i = nextColumn;
       nextColumn = i + 1 < width ? i + 1 : 0;
       return i;
@@ -138,9 +136,13 @@ int ResultsetState::lookUpColumn(std::string_view name) {
   return i;
 }
 
+namespace {
+
 [[noreturn]] void missingColumn(std::string_view name) {
   throw Error(ErrorKind::Usage, "No existe la columna '" + std::string(name) + "'");
 }
+
+}  // namespace
 
 int ResultsetState::requireColumn(std::string_view name) {
   int i = columnNamed(name);
@@ -187,11 +189,9 @@ void ResultsetState::sync() {
   }
 }
 
-namespace {
+void noColumn(int index) { throw Error(ErrorKind::Usage, "No existe la columna número " + std::to_string(index)); }
 
-[[noreturn]] void noColumn(int index) {
-  throw Error(ErrorKind::Usage, "No existe la columna número " + std::to_string(index));
-}
+namespace {
 
 // A column of the current row as read: its text (nullptr for NULL) and length (kUnknownLength
 // when not asked for), or in an edit the value set on the column.
@@ -203,8 +203,8 @@ struct Cell {
 
 // Raises Usage for a column beyond the list and NoCurrentRow at BOF/EOF; in an edit, a column
 // set reads its new value and, after addNew, the others read as NULL. Only a Text column (or
-// `withLength`) asks the server's result for the length, and only an empty value whether it is
-// NULL: NULL reads as "".
+// `withLength`) asks the server's result for the length; libpq gives NULL as an empty text, so
+// only an empty value needs asking whether it is NULL.
 Cell cellOf(const ResultsetState& s, int index, bool withLength) {
   if (index < 0 || index >= s.width) noColumn(index);
   if (s.mode != EditMode::None) [[unlikely]] {
