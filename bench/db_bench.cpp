@@ -5,8 +5,9 @@
 // gives (int, text, Currency, Date, a text or nothing for NULL). The ways measured: one row with
 // a bound parameter; the same row as plain text through the cursor layer; 10,000 rows read by
 // position, by name, through a column table (positions looked up once per result set, then read
-// by position into a record's members) and through the cursor layer; and the optimistic save of
-// one record through a Keyset result set, against the same UPDATE sent bare.
+// by position into a record's members; a stand-in for now) and through the cursor layer; and
+// the optimistic save of one record through a Keyset result set, against the same UPDATE sent
+// bare.
 //
 // Run through bench/run, which provides the database (ZEN_BENCH_CONNINFO).
 #include <libpq-fe.h>
@@ -169,11 +170,13 @@ void byName(db::Resultset& rs) {
     for (const char* name : kNames) keep(rs.value(name));
 }
 
-// A record's column table: each member's column position looked up by name once per result
-// set, then every row read by position into the members (texts without a Variant).
-struct ColumnTable {
+// Stands in for a record's column table, reading the way one does: each member's column
+// position looked up by name once per result set, then every row read by position into the
+// members (texts without a Variant). The way "db, column table (stand-in)" is to read through a
+// real column table once records have them.
+struct StandInColumnTable {
   int id, nombre, importe, fecha, nota;
-  explicit ColumnTable(const db::Resultset& rs)
+  explicit StandInColumnTable(const db::Resultset& rs)
       : id(rs.columnIndex("id")),
         nombre(rs.columnIndex("nombre")),
         importe(rs.columnIndex("importe")),
@@ -194,7 +197,7 @@ struct ColumnTable {
 };
 
 void throughColumnTable(db::Resultset& rs) {
-  const ColumnTable table(rs);
+  const StandInColumnTable table(rs);
   for (; !rs.eof(); rs.moveNext()) {
     Record rec;
     table.read(rs, rec);
@@ -290,7 +293,7 @@ int main(int argc, char** argv) {
     db::Resultset rs = layer.openResultset(kManyRows);
     byName(rs);
   }, {1.10, 1.05});
-  suite.add("rows_10000", "db, column table", Role::Way, [] {
+  suite.add("rows_10000", "db, column table (stand-in)", Role::Way, [] {
     db::Resultset rs = layer.openResultset(kManyRows);
     throughColumnTable(rs);
   }, {1.15, 0});
