@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "bench/measure.h"
 #include "core/login_state.h"
@@ -42,7 +43,8 @@ const char* const kSave =
     "DISTINCT FROM $4 AND fecha IS NOT DISTINCT FROM $5 AND nota IS NOT DISTINCT FROM $6 RETURNING id, nombre, "
     "importe, fecha, nota";
 constexpr int kColumns = 5;
-const char* const kNames[kColumns] = {"id", "nombre", "importe", "fecha", "nota"};
+// As code names them: literals, their length known where they are written.
+constexpr std::string_view kNames[kColumns] = {"id", "nombre", "importe", "fecha", "nota"};
 
 void prepareData() {
   layer.execute(
@@ -167,7 +169,7 @@ void byPosition(db::Resultset& rs) {
 
 void byName(db::Resultset& rs) {
   for (; !rs.eof(); rs.moveNext())
-    for (const char* name : kNames) keep(rs.value(name));
+    for (std::string_view name : kNames) keep(rs.value(name));
 }
 
 // Stands in for a record's column table, reading the way one does: each member's column

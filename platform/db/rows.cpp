@@ -1,4 +1,6 @@
 // Reading result sets: columns found by name, the current row's values.
+#include <cstring>
+
 #include "platform/db/internal.h"
 
 namespace db::detail {
@@ -42,6 +44,29 @@ std::uint32_t foldedHash(std::string_view name) {
     h = (h ^ asciiLower(c)) * 16777619u;
   }
   return h;
+}
+
+template <class Word>
+Word load(const char* p) {
+  Word w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// Whether two texts of the same length hold the same bytes. Names are short: two overlapping
+// loads of a word from each end, no call.
+bool sameBytes(const char* a, const char* b, std::size_t n) {
+  if (n >= 8) {
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    return load<std::uint64_t>(a) == load<std::uint64_t>(b) &&
+           load<std::uint64_t>(a + n - 8) == load<std::uint64_t>(b + n - 8);
+  }
+  if (n >= 4)
+    return load<std::uint32_t>(a) == load<std::uint32_t>(b) &&
+           load<std::uint32_t>(a + n - 4) == load<std::uint32_t>(b + n - 4);
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
 }
 
 // Whether the name folds to `folded`.
@@ -117,7 +142,7 @@ int ResultsetState::columnNamed(std::string_view name) {
   if (nextColumn < width) {
     const Column& c = set->columns[static_cast<std::size_t>(nextColumn)];
     if (c.firstOfName && c.folded.size() == name.size() &&
-        (name == std::string_view(c.folded) || foldedEquals(name, c.folded))) {
+        (sameBytes(name.data(), c.folded.data(), name.size()) || foldedEquals(name, c.folded))) {
       const int i = nextColumn;
       nextColumn = i + 1 < width ? i + 1 : 0;
       return i;
