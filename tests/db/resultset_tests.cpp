@@ -318,6 +318,35 @@ TEST_F(DbTest, AMisspeltNameFailsAsItAlwaysDid) {
   EXPECT_EQ(errorOf([&] { batch.value("b"); }).kind(), db::ErrorKind::Usage);
 }
 
+TEST_F(DbTest, ANameIsFoundOnlyWhenEveryCharacterMatches) {
+  db::Resultset rs = cn.openResultset("SELECT 1 AS ab, 2 AS abcdef, 3 AS abcdefghijk, 4 AS abcdefghijklmnopqrstu");
+  // In this order each look-up meets first the column after the last one found, so every
+  // misspelling below is compared with a column name of its own length, differing towards its end.
+  const struct {
+    const char* name;
+    int column;
+  } reads[] = {
+      {"ab", 0},
+      {"abcdXf", -1},
+      {"ABCDEF", 1},
+      {"abcdefghiXk", -1},
+      {"abcdefghijK", 2},
+      {"abcdefghijXlmnopqrstu", -1},
+      {"abcdefghijklmnopqrstU", 3},
+      {"Xb", -1},
+      {"AB", 0},
+  };
+  for (const auto& read : reads) {
+    SCOPED_TRACE(read.name);
+    EXPECT_EQ(rs.columnIndex(read.name), read.column);
+    if (read.column >= 0) {
+      EXPECT_EQ(rs.value(read.name).toLong(), read.column + 1);
+    } else {
+      EXPECT_EQ(errorOf([&] { rs.value(read.name); }).kind(), db::ErrorKind::Usage);
+    }
+  }
+}
+
 TEST_F(DbTest, TheTextOfAValueIsTheOneItsVariantWrites) {
   // Values whose text is easy to get wrong: trailing zeros, no-date days, rounded seconds, years
   // out of range, integers too wide for a Long.
