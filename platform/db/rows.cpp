@@ -260,11 +260,30 @@ namespace db {
 
 namespace {
 
-vb::Variant valueAt(const detail::ResultsetState& s, int index) {
+// Every case the short way below leaves: checks and their errors, NULL, texts, edits, rows kept.
+[[gnu::noinline]] vb::Variant valueChecked(const detail::ResultsetState& s, int index) {
   const detail::Cell c = detail::cellOf(s, index, false);
   if (c.pending) return *c.pending;
   if (!c.text) return vb::Null;
   return detail::convert(s.set->columns[static_cast<std::size_t>(index)].conv, c.text, c.length);
+}
+
+vb::Variant valueAt(const detail::ResultsetState& s, int index) {
+  // The usual read: a column in the list, a row the server sent, nothing edited, a value that
+  // is not empty (so not NULL). Only a text needs its length.
+  if (static_cast<unsigned>(index) < static_cast<unsigned>(s.width) && s.serverRow >= 0 &&
+      s.mode == EditMode::None) {
+    const PGresult* r = s.set->result.get();
+    const detail::Conv conv = s.set->columns[static_cast<std::size_t>(index)].conv;
+    const char* text = PQgetvalue(r, s.serverRow, index);
+    if (conv == detail::Conv::Text) {
+      const int length = PQgetlength(r, s.serverRow, index);
+      if (length != 0) return vb::Variant(std::string_view(text, static_cast<std::size_t>(length)));
+    } else if (*text != '\0') {
+      return detail::convert(conv, text, detail::kUnknownLength);
+    }
+  }
+  return valueChecked(s, index);
 }
 
 }  // namespace
