@@ -129,6 +129,7 @@ TEST_F(Guardado, ARefusedStatementShowsOneBoxAndNothingOfThatSaveRemains) {
 
       driver_.expectBox("Se Generó el Siguiente Error: renglón rechazado", forms::vbCritical);
       EXPECT_FALSE(c.Guarda(nueva_ ? 0 : guardada, true));
+      EXPECT_EQ(c.Folio, 0);
 
       EXPECT_EQ(Publico::vg_Conexion->transactionLevel(), 0);
       EXPECT_EQ(cuenta("v_cotiza_e"), 1);
