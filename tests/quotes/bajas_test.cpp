@@ -15,9 +15,9 @@ class Bajas : public Cotizaciones {
   void SetUp() override {
     Cotizaciones::SetUp();
     exec(R"(
-      INSERT INTO v_modelo (numero, clave, descrip) VALUES (2025, 'RIO', 'RIO SEDAN');
+      INSERT INTO v_modelo (numero, clave, descrip) VALUES (26, 'RIO', 'RIO SEDAN');
       INSERT INTO v_presen (clave_num, clave_alf, present, descrip) VALUES
-        (2025, 'RIO', 'L', 'RIO SEDAN LX TM'), (2025, 'RIO', 'S', 'RIO SEDAN EX TA'), (2025, 'RIO', 'X', 'RIO X');)");
+        (26, 'RIO', 'L', 'RIO SEDAN LX TM'), (26, 'RIO', 'S', 'RIO SEDAN EX TA'), (26, 'RIO', 'X', 'RIO X');)");
     agente({.nume = 12});
     agente({.nume = 14, .usuario = "VENTAS2"});
     agente({.nume = 15, .usuario = "VENTAS3"});
@@ -25,7 +25,7 @@ class Bajas : public Cotizaciones {
   // Deletes the version through its record, as the catalogue window does.
   void eliminaVersion(const std::string& present) {
     v_presen version;
-    version.Clave_Num = 2025;
+    version.Clave_Num = 26;
     version.Clave_Alf = "RIO";
     version.Present = present;
     version.elimina();

@@ -78,7 +78,7 @@ class Cotizaciones : public Desk {
     c.Telefono = "4777150011";
     c.IvaDesgl = "S";
     c.TipoUnidad = "N";
-    c.PresNume = 2025;
+    c.PresNume = 26;
     c.PresAlfa = "RIO";
     c.Presenta = "L";
     c.Color_E = "BLA";

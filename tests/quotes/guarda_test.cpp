@@ -39,9 +39,9 @@ TEST_F(Guardado, ANewQuotationIsEmittedUnderItsOwnFolioEvenWhenAnotherUserInsert
                   " totalcotizacion, planventa, idproceso, descripeqopcional)"
                   " FROM v_cotiza_e WHERE folio = " + std::to_string(folio)),
             "1|12|t|t|31|O'BRIEN|BLVD. CAMPESTRE 1201|JARDINES DEL MORAL|LEON|GUANAJUATO|37160|4777150011|S|E|"
-            "N|2025|RIO|L|BLA|NEG|284396.5500|45503.4500|5687.9300|335587.9300|16.0000|ENTREGA 15DIC URGENTE|"
+            "N|26|RIO|L|BLA|NEG|284396.5500|45503.4500|5687.9300|335587.9300|16.0000|ENTREGA 15DIC URGENTE|"
             "0.0000|0.0000|0.0000|335587.9300|1|1|TAPETES ALFOMBRA");
-  EXPECT_EQ(equipo(folio), "1|2025|RIO|L|TAP|TAPETES ALFOMBRA|1800.0000");
+  EXPECT_EQ(equipo(folio), "1|26|RIO|L|TAP|TAPETES ALFOMBRA|1800.0000");
   EXPECT_EQ(conceptos(folio), "1|2|SEGURO 'PLUS' DE AUTO|5800.0000|800.0000|5000.0000");
   EXPECT_EQ(equipo(otro) + conceptos(otro), "");
   // The older columns the quotation reports read.
@@ -100,7 +100,7 @@ TEST_F(Guardado, AFolioNoLongerInTheTableIsSavedAsANewQuotation) {
   EXPECT_NE(c.Folio, 777);
   EXPECT_EQ(valor("SELECT string_agg(folio::text, ',') FROM v_cotiza_e"), std::to_string(c.Folio));
   EXPECT_EQ(columna(c.Folio, "status"), "E");
-  EXPECT_EQ(equipo(c.Folio), "1|2025|RIO|L|TAP|TAPETES ALFOMBRA|1800.0000");
+  EXPECT_EQ(equipo(c.Folio), "1|26|RIO|L|TAP|TAPETES ALFOMBRA|1800.0000");
   EXPECT_EQ(cuenta("v_cotiza_a"), 0);
 }
 

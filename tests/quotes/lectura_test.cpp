@@ -32,7 +32,7 @@ TEST_F(Lectura, AQuotationLoadsWithItsLinesWhateverItsFolio) {
   EXPECT_EQ(c.Direccion + "|" + c.Colonia + "|" + c.Ciudad + "|" + c.Estado + "|" + c.CP + "|" + c.Telefono,
             "BLVD. CAMPESTRE 1201|JARDINES DEL MORAL|LEON|GUANAJUATO|37160|");
   EXPECT_EQ(c.IvaDesgl + c.Status + c.TipoUnidad, "SEN");
-  EXPECT_EQ(c.PresNume, 2025);
+  EXPECT_EQ(c.PresNume, 26);
   EXPECT_EQ(c.PresAlfa + "|" + c.Presenta + "|" + c.Color_E + "|" + c.Color_I, "RIO|L|BLA|");
   EXPECT_EQ(c.PrecioBase(), monto("100.12"));  // stored 100.1250: to the even cent
   EXPECT_EQ(c.piva, monto("16.125"));
@@ -114,7 +114,7 @@ TEST_F(Lectura, CancellingMarksTheQuotationAndNothingElse) {
 
   EXPECT_TRUE(c.Cancela(folio));
   EXPECT_EQ(columna(folio, "status"), "C");
-  EXPECT_EQ(equipo(folio), "1|2025|RIO|L|TAP|TAPETES ALFOMBRA|1800.0000");
+  EXPECT_EQ(equipo(folio), "1|26|RIO|L|TAP|TAPETES ALFOMBRA|1800.0000");
   EXPECT_EQ(cuenta("v_cotiza_a"), 1);
 
   exec("CREATE FUNCTION rechaza() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"

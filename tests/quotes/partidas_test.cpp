@@ -15,14 +15,14 @@ class Partidas : public Cotizaciones {
   // only; another model marks an item of the same code.
   void catalogo() {
     exec(R"(
-      INSERT INTO v_modelo (numero, clave, descrip) VALUES (2025, 'RIO', 'RIO SEDAN'), (2025, 'K3', 'K3 SEDAN');
+      INSERT INTO v_modelo (numero, clave, descrip) VALUES (26, 'RIO', 'RIO SEDAN'), (26, 'K3', 'K3 SEDAN');
       INSERT INTO v_eqiopc (clave_num, clave_alf, partida, codigo, descrip, p_venta) VALUES
-        (2025, 'RIO', 3, 'ALR', 'ALARMA', 2500.50),
-        (2025, 'RIO', 1, 'TAP', 'TAPETES ALFOMBRA', 1800),
-        (2025, 'RIO', 2, 'QCO', 'QUEMACOCOS ELECTRICO', 14500),
-        (2025, 'K3', 1, 'TAP', 'TAPETES K3', 1900);
+        (26, 'RIO', 3, 'ALR', 'ALARMA', 2500.50),
+        (26, 'RIO', 1, 'TAP', 'TAPETES ALFOMBRA', 1800),
+        (26, 'RIO', 2, 'QCO', 'QUEMACOCOS ELECTRICO', 14500),
+        (26, 'K3', 1, 'TAP', 'TAPETES K3', 1900);
       INSERT INTO v_eqoppre (clave_num, clave_alf, present, cve_eqopc) VALUES
-        (2025, 'RIO', 'L', 'tap'), (2025, 'RIO', 'S', 'TAP'), (2025, 'RIO', 'S', 'QCO'), (2025, 'K3', 'E', 'ALR');)");
+        (26, 'RIO', 'L', 'tap'), (26, 'RIO', 'S', 'TAP'), (26, 'RIO', 'S', 'QCO'), (26, 'K3', 'E', 'ALR');)");
   }
 };
 
@@ -39,12 +39,12 @@ TEST_F(Partidas, TheVersionsEquipmentComesTickedAsMarkedForTheVersion) {
            Caso{"X", "1|0|TAP|TAPETES ALFOMBRA|1800;2|0|QCO|QUEMACOCOS ELECTRICO|14500;3|0|ALR|ALARMA|2500.5"},
        }) {
     SCOPED_TRACE(caso.version);
-    EXPECT_TRUE(p.TraeEqOpcional(2025, "RIO", caso.version));
+    EXPECT_TRUE(p.TraeEqOpcional(26, "RIO", caso.version));
     EXPECT_EQ(celdas(*p.Arreglo()), caso.lista);
     EXPECT_EQ(p.Arreglo()->Count(2), 5);
   }
   // A model without equipment: no rows, five columns.
-  EXPECT_FALSE(p.TraeEqOpcional(2025, "SPORTAGE", "X"));
+  EXPECT_FALSE(p.TraeEqOpcional(26, "SPORTAGE", "X"));
   EXPECT_EQ(p.Arreglo()->Count(1), 0);
   EXPECT_EQ(p.Arreglo()->Count(2), 5);
 }
@@ -59,8 +59,8 @@ TEST_F(Partidas, ANewUnitSavesOnlyTheTickedItemsNumberedInListOrder) {
                                {"4", vb::True, "", "", ""}}));
   ASSERT_TRUE(c.Guarda(folio));
   EXPECT_EQ(equipo(folio),
-            "1|2025|RIO|L|TAP|TAPETES ALFOMBRA|1800.0000;2|2025|RIO|L|ALR|ALARMA  ONEIL|2500.5000;"
-            "3|2025|RIO|L|0||0.0000");
+            "1|26|RIO|L|TAP|TAPETES ALFOMBRA|1800.0000;2|26|RIO|L|ALR|ALARMA  ONEIL|2500.5000;"
+            "3|26|RIO|L|0||0.0000");
   EXPECT_EQ(columna(folio, "descripeqopcional"), "TAPETES ALFOMBRA, ALARMA  ONEIL, ");
 
   // Nothing ticked: every line goes, and the header's description with them.

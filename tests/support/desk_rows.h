@@ -107,7 +107,7 @@ struct Unidad {
   std::int32_t numinv2 = 1001;
   std::string numserie = "3KPA24AD5SE101001";
   std::string nummotor = "G4FG1001";
-  std::int16_t modelo = 2025;        // nummod (used: anomod)
+  std::int16_t modelo = 26;          // nummod (used: anomod)
   std::string cvemod = "RIO";        // new units
   std::string descripcion = "RIO SEDAN LX TM";  // descpres (used: descrip1)
   std::string marca = "KIA";         // used units
@@ -242,7 +242,7 @@ struct Cotizacion {
   std::string ivadesgl = "S";
   std::string status = "E";      // "P" order, "C" cancelled
   std::string tipounidad = "N";  // "U" used, "O" other
-  std::int16_t presnume = 2025;
+  std::int16_t presnume = 26;
   std::string presalfa = "RIO";
   std::string presenta = "L";
   std::string color_e = "BLA";
