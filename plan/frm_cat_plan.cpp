@@ -1,6 +1,8 @@
 #include "plan/frm_cat_plan.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -137,6 +139,25 @@ void frm_cat_plan::Disena() {
   cmd_catalogos.add(kSalir, this, "&Salir").place(2, 3);
   SSTab1.Enabled(false);
   SSTab1.Tab(kUnidad);
+  // The tab order follows the pages' rows: the name box leads to the key box, the serial to its
+  // picker and the unit's type.
+  auto orden = [](std::initializer_list<forms::Control*> controles) {
+    forms::Control* anterior = nullptr;
+    for (forms::Control* c : controles) {
+      if (anterior) {
+        const int despues = anterior->TabIndex();
+        c->TabIndex(c->TabIndex() < despues ? despues : despues + 1);
+      }
+      anterior = c;
+    }
+  };
+  orden({&cmb_movs[0], &cmb_Prospecto});
+  orden({&cmb_movs[2], &cmb_cliente, &txt_catalogos[kClave], &cmd_direcciones, &txt_catalogos[1], &txt_catalogos[29],
+         &txt_catalogos[33], &txt_catalogos[27], &txt_catalogos[2], &cmb_estado, &chk_Desglosa, &txt_catalogos[kPais],
+         &chk_actCliente, &txt_catalogos[4], &txt_catalogos[5], &chk_notiene[0], &txt_catalogos[kCelular],
+         &chk_notiene[1], &txt_catalogos[31], &chk_notiene[2], &txt_catalogos[kRFC], &cmd_copiar,
+         &txt_catalogos[kEmail], &chk_email});
+  orden({&txt_catalogos[kSerie], &cmd_buscar, &msk_catalogos});
 }
 
 void frm_cat_plan::Disena_Encabezado() {
@@ -1087,11 +1108,11 @@ void frm_cat_plan::ValidaLocalidad(bool& cancel) {
   }
   const bool existe = !rs.eof();
   Publico::Aviso(existe ? "La localidad no aplica a ventas." : "La localidad no existe.", forms::vbInformation);
-  if (existe) cancel = true;
   txt_catalogos[kNombreLocalidad].Text("");
   txt_catalogos[kGerencia].Text("");
   importe(kLocalidad, vb::Currency());
-  if (existe || num_catalogos[kLocalidad].Enabled()) Enfoca(num_catalogos[kLocalidad]);
+  // The field keeps the focus (a missing branch only while the field can take it).
+  if (existe || num_catalogos[kLocalidad].Enabled()) cancel = true;
 }
 
 void frm_cat_plan::AbreFormaPago() {

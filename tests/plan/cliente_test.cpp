@@ -127,6 +127,7 @@ TEST_F(PlanCustomer, TheTaxpayerIdAndTheEmailAreCheckedAndOtherTextsCleaned) {
   driver_.expectBox("Formato de Correo Eléctronico Incorrecto...\n(usuario@dominio.com)", forms::vbCritical);
   driver_.focus(w.txt_catalogos[29]);
   EXPECT_EQ(driver_.activeWindow()->ActiveControl(), &w.txt_catalogos[32]);
+  driver_.type(w.txt_catalogos[32], "@otro.mx");
   driver_.check(w.chk_email);  // "No tiene Email"
   EXPECT_EQ(w.txt_catalogos[32].Text(), "");
   EXPECT_FALSE(w.txt_catalogos[32].Enabled());

@@ -46,20 +46,27 @@ TEST_F(PlanEditor, ClearingEmptiesThePlanAndHidesTheProspectRowButKeepsTheOperat
   parametro({.modulo = "D", .numero = 7, .valtext = "S"});
   auto& w = abre();
   EXPECT_TRUE(w.chk_actCliente.Visible());
+  driver_.expectBox("Falta Información...", forms::vbInformation);  // a new unit needs a prospect here
   procesa(w, "2 - CREDITO");
   EXPECT_EQ(w.tipo(), "P");
-  driver_.expectBox("Falta Información...", forms::vbInformation);  // a new unit needs a prospect here
-  driver_.click(w.cmd_catalogos[0]);
+  EXPECT_FALSE(w.SSTab1.Enabled());
   sql("UPDATE v_parame SET reqprospecto = 'N'");
   driver_.click(w.cmd_catalogos[0]);
   ASSERT_TRUE(w.SSTab1.Enabled());
   driver_.type(w.cmb_cliente, "JUAN");
+  driver_.type(w.txt_catalogos[0], "000101");
+  driver_.selectTab(w.SSTab1, 3);
   driver_.type(w.txt_catalogos[22], "urgente");
+  driver_.selectTab(w.SSTab1, 2);
   driver_.check(w.chk_catalogos[0]);
+  driver_.type(w.num_catalogos[12], "1500");
+  EXPECT_EQ(w.cargos.Value().toCurrency(), vb::Currency::fromInt(1500));
 
   driver_.click(w.cmd_catalogos[3]);  // "&Limpiar"
   EXPECT_EQ(w.cmb_cliente.Text(), "");
   EXPECT_EQ(w.txt_catalogos[22].Text(), "");
+  EXPECT_EQ(w.txt_catalogos[0].Text(), "");
+  EXPECT_EQ(w.num_catalogos[12].Value().toCurrency(), vb::Currency());
   EXPECT_EQ(w.txt_catalogos[3].Text(), "XAXX-010101-000");
   EXPECT_FALSE(w.txt_catalogos[3].Enabled());
   EXPECT_EQ(w.cmb_movs[0].Text(), "1 - CONTADO");

@@ -11,12 +11,16 @@ namespace {
 class OperationTypes : public zen::testing::Planes {};
 
 TEST_F(OperationTypes, AMissingTypeReadsEmptyAndKeepsItsKey) {
+  v_zentrol nuevo;
+  nuevo.Clave = 99;
+  EXPECT_FALSE(nuevo.Trae(99));
+  EXPECT_EQ(nuevo.Clave, 99);
+
   v_zentrol tipo;
   ASSERT_TRUE(tipo.Trae(2));
   EXPECT_EQ(tipo.Descripcion + "|" + tipo.Tipo + "|" + tipo.VtaProv, "CREDITO|P|P");
-
   EXPECT_FALSE(tipo.Trae(99));
-  EXPECT_EQ(tipo.Clave, 99);
+  EXPECT_EQ(tipo.Clave, 2);  // the key it held
   EXPECT_EQ(tipo.Descripcion + tipo.Tipo + tipo.TipoComi + tipo.VtaProv + tipo.Alias, "");
   EXPECT_EQ(tipo.Dias + tipo.CveFormaPago + tipo.CveCondpago + tipo.CveLeyenda3, 0);
 
