@@ -19,6 +19,6 @@ INSERT INTO c_numope (numope, desref, urlcfd, enviocfd, usuario) VALUES
   (1, 'CAJA GENERAL', 'http://127.0.0.1:8473/empresa/?wsdl', 'N', 'CAJA1');
 
 INSERT INTO v_modelo (numero, clave, descrip, marca, tipo, proce, precio, costo) VALUES
-  (2025, 'RIO', 'RIO SEDAN LX TM', 'KIA', 'AUT', 'NAC', 329900, 301000),
-  (2025, 'K3', 'K3 SEDAN EX TA', 'KIA', 'AUT', 'NAC', 389900, 356000),
-  (2025, 'SPORTAGE', 'SPORTAGE SXL TA', 'KIA', 'CAM', 'IMP', 689900, 629000);
+  (26, 'RIO', 'RIO SEDAN LX TM', 'KIA', 'AUT', 'NAC', 329900, 301000),
+  (26, 'K3', 'K3 SEDAN EX TA', 'KIA', 'AUT', 'NAC', 389900, 356000),
+  (26, 'SPORTAGE', 'SPORTAGE SXL TA', 'KIA', 'CAM', 'IMP', 689900, 629000);

@@ -1,43 +1,45 @@
--- The catalogue behind the demo units: their models, versions, colours and optional equipment;
+-- The catalogue behind the demo units: their models' data, versions, colours and optional equipment;
 -- and more used units, so that the used-unit picker has a list: one free, one invoiced yesterday
 -- (still offered for the configured days, with its charge in payables), one invoiced a month ago
 -- and one whose purchase was cancelled (never offered).
 
-INSERT INTO v_modelo (numero, clave, descrip, marca, tipo, proce, precio, costo, capacida, tipocapa, cilindro, aplica,
-                      combusti, clasific, cvemodconta, alias) VALUES
-  (2025, 'RIO', 'RIO SEDAN', 'KIA', 'A', 'I', 329900, 301000, '5', 'PASAJEROS', 4, 'S', 'GASOLINA', 'SUBCOMPACTO',
-   'RIO', 'RIO'),
-  (2025, 'K3', 'K3 SEDAN', 'KIA', 'A', 'N', 389900, 356000, '5', 'PASAJEROS', 4, 'S', 'GASOLINA', 'COMPACTO',
-   'K3', 'K3'),
-  (2025, 'SPORTAGE', 'SPORTAGE', 'KIA', 'C', 'I', 689900, 629000, '5', 'PASAJEROS', 4, 'N', 'GASOLINA',
-   'SUV', 'SPORTAGE', 'SPORTAGE');
+-- The demo models (their price and cost come with the demo plans) get the rest of their data.
+UPDATE v_modelo SET capacida = '5', tipocapa = 'PASAJEROS', cilindro = 4, aplica = 'S', combusti = 'GASOLINA',
+                    clasific = 'SUBCOMPACTO', cvemodconta = 'RIO', alias = 'RIO'
+ WHERE numero = 26 AND clave = 'RIO';
+UPDATE v_modelo SET capacida = '5', tipocapa = 'PASAJEROS', cilindro = 4, aplica = 'S', combusti = 'GASOLINA',
+                    clasific = 'COMPACTO', cvemodconta = 'K3', alias = 'K3'
+ WHERE numero = 26 AND clave = 'K3';
+UPDATE v_modelo SET capacida = '5', tipocapa = 'PASAJEROS', cilindro = 4, aplica = 'N', combusti = 'GASOLINA',
+                    clasific = 'SUV', cvemodconta = 'SPORTAGE', alias = 'SPORTAGE'
+ WHERE numero = 26 AND clave = 'SPORTAGE';
 
 INSERT INTO v_presen (clave_num, clave_alf, present, descrip, abrev1, abrev2, num_id, puertas, economi, costo, venta,
                       interior) VALUES
-  (2025, 'RIO', 'L', 'RIO SEDAN LX TM', 'LX', 'TM', 1, 4, 0, 301000, 329900, 'TELA'),
-  (2025, 'RIO', 'S', 'RIO SEDAN EX TA', 'EX', 'TA', 2, 4, 0, 321000, 351900, 'TELA'),
-  (2025, 'K3', 'E', 'K3 SEDAN EX TA', 'EX', 'TA', 1, 4, 0, 356000, 389900, 'PIEL'),
-  (2025, 'SPORTAGE', 'X', 'SPORTAGE SXL TA', 'SXL', 'TA', 1, 5, 0, 629000, 689900, 'PIEL');
+  (26, 'RIO', 'L', 'RIO SEDAN LX TM', 'LX', 'TM', 1, 4, 0, 301000, 329900, 'TELA'),
+  (26, 'RIO', 'S', 'RIO SEDAN EX TA', 'EX', 'TA', 2, 4, 0, 321000, 351900, 'TELA'),
+  (26, 'K3', 'E', 'K3 SEDAN EX TA', 'EX', 'TA', 1, 4, 0, 356000, 389900, 'PIEL'),
+  (26, 'SPORTAGE', 'X', 'SPORTAGE SXL TA', 'SXL', 'TA', 1, 5, 0, 629000, 689900, 'PIEL');
 
 INSERT INTO v_colore (nummod, cvemod, tipo, clave, descrip, cve2) VALUES
-  (2025, 'RIO', 'E', 'BLA', 'BLANCO NIEVE', 'UD'),
-  (2025, 'RIO', 'E', 'ROJ', 'ROJO RUBI', 'R4R'),
-  (2025, 'RIO', 'E', 'GRI', 'GRIS ACERO', 'KLG'),
-  (2025, 'RIO', 'I', 'NEG', 'NEGRO', 'WK'),
-  (2025, 'K3', 'E', 'ROJ', 'ROJO RUBI', 'R4R'),
-  (2025, 'K3', 'I', 'NEG', 'NEGRO', 'WK'),
-  (2025, 'SPORTAGE', 'E', 'GRI', 'GRIS ACERO', 'KLG'),
-  (2025, 'SPORTAGE', 'I', 'NEG', 'NEGRO', 'WK');
+  (26, 'RIO', 'E', 'BLA', 'BLANCO NIEVE', 'UD'),
+  (26, 'RIO', 'E', 'ROJ', 'ROJO RUBI', 'R4R'),
+  (26, 'RIO', 'E', 'GRI', 'GRIS ACERO', 'KLG'),
+  (26, 'RIO', 'I', 'NEG', 'NEGRO', 'WK'),
+  (26, 'K3', 'E', 'ROJ', 'ROJO RUBI', 'R4R'),
+  (26, 'K3', 'I', 'NEG', 'NEGRO', 'WK'),
+  (26, 'SPORTAGE', 'E', 'GRI', 'GRIS ACERO', 'KLG'),
+  (26, 'SPORTAGE', 'I', 'NEG', 'NEGRO', 'WK');
 
 INSERT INTO v_eqiopc (clave_num, clave_alf, partida, codigo, descrip, p_venta, p_distr, sel1) VALUES
-  (2025, 'RIO', 1, 'TAP', 'TAPETES ALFOMBRA', 1800, 1100, 'X'),
-  (2025, 'RIO', 2, 'QCO', 'QUEMACOCOS ELECTRICO', 14500, 11200, ''),
-  (2025, 'SPORTAGE', 1, 'EST', 'ESTRIBOS LATERALES', 9800, 7400, 'X');
+  (26, 'RIO', 1, 'TAP', 'TAPETES ALFOMBRA', 1800, 1100, 'X'),
+  (26, 'RIO', 2, 'QCO', 'QUEMACOCOS ELECTRICO', 14500, 11200, ''),
+  (26, 'SPORTAGE', 1, 'EST', 'ESTRIBOS LATERALES', 9800, 7400, 'X');
 INSERT INTO v_eqoppre (clave_num, clave_alf, present, cve_eqopc) VALUES
-  (2025, 'RIO', 'L', 'TAP'),
-  (2025, 'RIO', 'S', 'TAP'),
-  (2025, 'RIO', 'S', 'QCO'),
-  (2025, 'SPORTAGE', 'X', 'EST');
+  (26, 'RIO', 'L', 'TAP'),
+  (26, 'RIO', 'S', 'TAP'),
+  (26, 'RIO', 'S', 'QCO'),
+  (26, 'SPORTAGE', 'X', 'EST');
 
 INSERT INTO v_usadas (numinv1, numinv2, ferecep, descrip1, colext, colint, transmi, numserie, nummotor, localida,
                       estado, anomod, marca, kilometros, totalv, totald, sumad, p_basev, p_based) VALUES
