@@ -188,7 +188,6 @@ frm_alta_Prospecto::frm_alta_Prospecto() : Form("frm_alta_Prospecto") {
       .addColumn("IDProceso")
       .addColumn("IDStatusP")
       .ColumnHeaders(true)
-      .Locked(true)
       .place(0, 0, 2, 5);
   listProcesos.ColumnVisible(5, false).ColumnVisible(6, false);
   cmd_Cotizacion.ToolTipText("Administrar Cotizaciones").place(2, 0);
@@ -219,7 +218,6 @@ frm_alta_Prospecto::frm_alta_Prospecto() : Form("frm_alta_Prospecto") {
       .addColumn("IDActividad")
       .addColumn("IDProceso")
       .ColumnHeaders(true)
-      .Locked(true)
       .place(0, 0, 2, 5);
   listActividades.ColumnVisible(6, false).ColumnVisible(7, false).ColumnVisible(8, false);
   cmd_Agenda.add(2, frm_Actividades, "Regresar").ToolTipText("Regresar").Cancel(true).place(2, 4);
@@ -389,6 +387,8 @@ void frm_alta_Prospecto::Muestra_Agendas() {
   oProceso.TraeProcesosXProspecto(FolioProspecto);
   listProcesos.Array(oProceso.Arreglo());
   listProcesos.ReBind();
+  // A bound list starts on its first row: that is the chosen process until the person picks another.
+  if (oProceso.Arreglo()->Count(1) > 0) listProcesos.Row(0);
   cmd_Agenda[0].Enabled(oProceso.Arreglo()->Count(1) > 0);
   listProcesos.Refresh();
 }

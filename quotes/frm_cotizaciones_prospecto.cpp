@@ -21,7 +21,6 @@ frm_Cotizaciones_Prospecto::frm_Cotizaciones_Prospecto() : Form("frm_Cotizacione
       .addColumn("Vigencia")
       .addColumn("Status")
       .ColumnHeaders(true)
-      .Locked(true)
       .place(0, 0, 6, 1);
   cmdAgregar.place(0, 1);
   cmdModificar.place(1, 1);
