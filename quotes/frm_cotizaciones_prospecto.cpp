@@ -28,7 +28,7 @@ frm_Cotizaciones_Prospecto::frm_Cotizaciones_Prospecto() : Form("frm_Cotizacione
   cmdImprimir.place(3, 1);
   cmdSalir.place(5, 1);
 
-  cmdAgregar.Click = core::Protegido([this] { AsistenteCotizacion::Muestra(1, iFolioProspecto, iIDProceso, 0); });
+  cmdAgregar.Click = core::Protegido([this] { Asistente(1, 0); });
   cmdModificar.Click = core::Protegido([this] { Modificar(); });
   listCotizaciones.DblClick = core::Protegido([this] { Modificar(); });
   cmdCancelar.Click = core::Protegido([this] { Cancelar(); });
@@ -66,6 +66,7 @@ void frm_Cotizaciones_Prospecto::MuestraLista() {
   oCotiza_->ListaxProspecto(iFolioProspecto);
   listCotizaciones.Array(oCotiza_->Arreglo());
   listCotizaciones.ReBind();
+  if (oCotiza_->Arreglo()->Count(1) > 0) listCotizaciones.Row(0);
   if (oCotiza_->Arreglo()->Count(1) > 0) cmdCancelar.Enabled(true);  // never disabled again
 }
 
@@ -87,7 +88,7 @@ void frm_Cotizaciones_Prospecto::Modificar() {
     cmdAgregar.SetFocus();
     return;
   }
-  AsistenteCotizacion::Muestra(3, iFolioProspecto, iIDProceso, folio);
+  Asistente(3, folio);
 }
 
 void frm_Cotizaciones_Prospecto::Cancelar() {
@@ -99,7 +100,7 @@ void frm_Cotizaciones_Prospecto::Cancelar() {
     listCotizaciones.SetFocus();
     return;
   }
-  AsistenteCotizacion::Muestra(2, iFolioProspecto, iIDProceso, folio);
+  Asistente(2, folio);
 }
 
 void frm_Cotizaciones_Prospecto::Imprimir() {
@@ -112,4 +113,10 @@ void frm_Cotizaciones_Prospecto::Imprimir() {
       .ParameterFields(0, "NumFolio;" + std::to_string(folio) + ";true")
       .Destination(report::ToWindow);
   Rep.Action(1);
+}
+
+void frm_Cotizaciones_Prospecto::Asistente(std::uint8_t accion, std::int32_t folio) {
+  AsistenteCotizacion::Muestra(accion, iFolioProspecto, iIDProceso, folio);
+  // Back from the wizard: the list shows what it did, as on every return to the window.
+  if (isLoaded()) MuestraLista();
 }

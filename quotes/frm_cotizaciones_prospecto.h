@@ -39,6 +39,7 @@ class frm_Cotizaciones_Prospecto : public forms::Form {
   void MuestraLista();
 
  private:
+  void Asistente(std::uint8_t accion, std::int32_t folio);
   void Modificar();
   void Cancelar();
   void Imprimir();
