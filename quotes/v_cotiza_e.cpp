@@ -130,6 +130,8 @@ bool V_Cotiza_E::Cancela(std::int32_t iFolio) {
 }
 
 bool V_Cotiza_E::Guarda(std::int32_t iFolio, bool bGuardaAdicionales) {
+  // A save that does not commit leaves no folio of a row that was rolled back.
+  const std::int32_t folioAnterior = Folio;
   try {
     db::Connection& cn = *Publico::vg_Conexion;
     db::Transaction transaccion(cn);
@@ -182,11 +184,14 @@ bool V_Cotiza_E::Guarda(std::int32_t iFolio, bool bGuardaAdicionales) {
     }
     // A line save that fails has shown its message and doomed the transaction, which rolls back
     // as it goes out of scope.
-    if (!oCotizaP.GuardaPartidas()) return false;
-    if (bGuardaAdicionales && !oCotizaA.GuardaAdicionales()) return false;
+    if (!oCotizaP.GuardaPartidas() || (bGuardaAdicionales && !oCotizaA.GuardaAdicionales())) {
+      Folio = folioAnterior;
+      return false;
+    }
     transaccion.commit();
     return true;
   } catch (const std::exception& e) {
+    Folio = folioAnterior;
     quotes::MuestraErrorGuardado(e);
     return false;
   }

@@ -103,8 +103,8 @@ class V_Cotiza_E {
   // updated, keeping its prospect, the prospect's name and address and its status. The line
   // lists are saved under the folio with the version key the unit's kind gives (a used unit's
   // under 0 / "USADO" / "0", another unit's under 0 / "OTROS" / "0"). True when everything was
-  // committed; otherwise nothing of this save is stored, the failure has been shown ("Se Generó el
-  // Siguiente Error: " with its description, once) and the answer is False.
+  // committed; otherwise nothing of this save is stored, Folio is as it was, the failure has been
+  // shown ("Se Generó el Siguiente Error: " with its description, once) and the answer is False.
   bool Guarda(std::int32_t iFolio, bool bGuardaAdicionales = false);
 
   // ---- Amounts and taxes. The IVA contained in a gross amount G at rate R is G minus the
