@@ -158,8 +158,29 @@ frm_Cotizacion::frm_Cotizacion() : Form("frm_Cotizacion") {
     if (dteVigencia.ValueIsNull()) dteVigencia.Value(vb::Variant(Publico::vg_FechaServidor));
   };
   cmb_Localidad.Validate = core::Protegido([this](bool& /*cancel*/) { ValidaLocalidad(); });
-  cmb_TipoUnidad.Validate = core::Protegido([this](bool& /*cancel*/) { ValidaTipoUnidad(); });
-  cmb_Presentacion.Validate = core::Protegido([this](bool& cancel) { ValidaPresentacion(cancel); });
+  // Both move the focus themselves: the move they start does not validate the box again.
+  cmb_TipoUnidad.Validate = core::Protegido([this](bool& /*cancel*/) {
+    if (validando_) return;
+    validando_ = true;
+    try {
+      ValidaTipoUnidad();
+    } catch (...) {
+      validando_ = false;
+      throw;
+    }
+    validando_ = false;
+  });
+  cmb_Presentacion.Validate = core::Protegido([this](bool& cancel) {
+    if (validando_) return;
+    validando_ = true;
+    try {
+      ValidaPresentacion(cancel);
+    } catch (...) {
+      validando_ = false;
+      throw;
+    }
+    validando_ = false;
+  });
   txt_PrecioVenta.Validate = [this](bool& /*cancel*/) { ValidaPrecio(); };
   for (forms::TextBox* caja : {&txt_Presentacion, &txt_Marca, &txt_ColorExt, &txt_Observaciones}) {
     caja->GotFocus = [caja] { Vizavaz_var::SeleccionaTexto(*caja); };
