@@ -11,9 +11,15 @@
 #include "core/confi_velquor.h"
 #include "core/report_setup.h"
 #include "platform/report/output.h"
+#include "core/ventanas_menu.h"
+#include "prospects/frm_alta_prospecto.h"
+#include "prospects/frm_cat_prospecto.h"
+#include "prospects/ventana_cotizaciones.h"
+#include "prospects/ventanas.h"
 #include "quotes/asistente_cotizacion.h"
 #include "quotes/frm_cotizacion.h"
 #include "quotes/frm_cotizacion_adicionales.h"
+#include "quotes/frm_cotizaciones_prospecto.h"
 #include "quotes/ventanas.h"
 #include "tests/prospects/fixture.h"
 #include "tests/report/report_test_support.h"
@@ -40,8 +46,8 @@ class Asistente : public zen::testing::Prospectos {
     sucursal({.clave = 1, .descrip = "LEON", .piva = 16});
     sucursal({.clave = 2, .descrip = "TIJUANA", .piva = 11});
     catalogosCrm();
-    prospecto_ = prospecto();
-    proceso_ = proceso({.prospecto = prospecto_});
+    prospecto_ = prospecto({.agente = 5, .dato2 = "P05"});
+    proceso_ = proceso({.prospecto = prospecto_, .agente = 5});
     for (std::int16_t orden = 1; orden <= 3; ++orden) actividad({.proceso = proceso_, .orden = orden});
     database_.exec(
         "INSERT INTO v_zentrol (clave, descripcion) VALUES (1, 'CONTADO   '), (2, 'CREDITO');"
@@ -60,6 +66,7 @@ class Asistente : public zen::testing::Prospectos {
   }
   void TearDown() override {
     AsistenteCotizacion::Registra({});
+    VentanaCotizaciones::Registra({});
     Prospectos::TearDown();
   }
 
@@ -557,6 +564,51 @@ TEST_F(Asistente, AUserWhoIsNoSalespersonGetsAMessageAndNoWindow) {
   driver_.expectBox("No esta registrado como agente", vbInformation);
   ASSERT_TRUE(AsistenteCotizacion::Muestra(1, prospecto_, proceso_, 0));
   EXPECT_FALSE(forms::instance<frm_Cotizacion>().isLoaded());
+}
+
+TEST_F(Asistente, FromTheProspectCatalogueTheQuotationListOpensTheWizard) {
+  database_.exec(
+      "INSERT INTO g_menus (cve_menu, descripcion, modulo) VALUES ('DM06', 'Catálogo de Prospectos', 'D');"
+      "INSERT INTO g_permisos (usuario, menu) VALUES ('ANA', 'DM06')");
+  VentanasMenu::Olvida();
+  prospects::RegistraVentanas();
+  auto& cat = forms::instance<frm_cat_prospecto>();
+  const VentanasMenu::Abre* dm06 = VentanasMenu::Busca("DM06");
+  ASSERT_NE(dm06, nullptr);
+  (*dm06)();
+  ASSERT_TRUE(cat.isShown());
+  driver_.type(cat.txt_prospecto[0], "JUAN");
+  driver_.type(cat.txt_prospecto[1], "PEREZ");
+  driver_.click(cat.cmdBuscar);
+  driver_.choose(cat.listProspectos, 0);
+  driver_.onModal<frm_alta_Prospecto>([&](frm_alta_Prospecto& alta) {
+    driver_.selectTab(alta.tabProspecto, 3);
+    driver_.onModal<frm_Cotizaciones_Prospecto>([&](frm_Cotizaciones_Prospecto& lista) {
+      driver_.onModal<frm_Cotizacion>([&](frm_Cotizacion& w) {
+        EXPECT_EQ(w.TipoAccion, 1);
+        EXPECT_EQ(w.iIDProspecto, prospecto_);
+        EXPECT_EQ(w.iIDProceso, proceso_);
+        EXPECT_EQ(w.lbl_prospecto.Caption(), "JUAN PEREZ LOPEZ");
+        pagina0(w);
+        usado(w);
+        driver_.click(w.cmdSiguiente);
+        driver_.click(w.cmdSiguiente);
+        guarda(w, "Se Generó la Cotización No. 1 .Desea Imprimirla?");
+      });
+      driver_.click(lista.cmdAgregar);
+      EXPECT_EQ(lista.listCotizaciones.rowCount(), 1) << "the list shows the new quotation";
+      driver_.expectBox("Desea Salir de la Ventana?", vbQuestion, vbYes);
+      driver_.click(lista.cmdSalir);
+    });
+    driver_.click(alta.cmd_Cotizacion);
+    driver_.expectBox("Desea Salir de la Ventana?", vbQuestion, vbYes);
+    driver_.close(alta);
+  });
+  driver_.dblClick(cat.listProspectos);
+  EXPECT_EQ(cuenta("v_cotiza_e WHERE idproceso = " + std::to_string(proceso_)), 1);
+  VentanasMenu::Olvida();
+  driver_.expectBox("Desea Salir de la Ventana?", vbQuestion, vbYes);
+  driver_.close(cat);
 }
 
 }  // namespace
