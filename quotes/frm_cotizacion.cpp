@@ -43,7 +43,7 @@ frm_Cotizacion::frm_Cotizacion() : Form("frm_Cotizacion") {
   for (int i = 1; i < 4; ++i) frm_Cotiza[i].Visible(false);
 
   // Page 0.
-  pagina0_.grid(6, 4);
+  pagina0_.grid(7, 4);
   lbl_cotiza.add(0, pagina0_).Caption("Localidad").place(0, 0);
   cmb_Localidad.place(0, 1, 1, 3);
   lbl_cotiza.add(1, pagina0_).Caption("Vigencia").place(1, 0);
@@ -61,10 +61,10 @@ frm_Cotizacion::frm_Cotizacion() : Form("frm_Cotizacion") {
   lbl_ciudad.place(5, 1);
   lbl_cotiza.add(7, pagina0_).Caption("Estado").place(5, 2);
   lbl_Estado.place(5, 3);
-  lbl_cotiza.add(10, pagina0_).Caption("CP").place(3, 2);
-  lbl_CP.place(3, 3);
-  lbl_cotiza.add(11, pagina0_).Caption("Teléfono").place(2, 2);
-  lbl_Tel.place(2, 3);
+  lbl_cotiza.add(10, pagina0_).Caption("CP").place(6, 0);
+  lbl_CP.place(6, 1);
+  lbl_cotiza.add(11, pagina0_).Caption("Teléfono").place(6, 2);
+  lbl_Tel.place(6, 3);
 
   // Page 1.
   pagina1_.grid(8, 4);
