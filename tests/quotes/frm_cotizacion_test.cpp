@@ -532,8 +532,11 @@ TEST_F(Asistente, YesToThePrintQuestionSendsTheQuotationToThePrinter) {
   });
   const auto nuestra = report::installOutput(std::move(previa));
   report::setEnvironment({});
-  EXPECT_TRUE(salida->previews.empty());
+  EXPECT_TRUE(salida->previews.empty()) << "straight to the printer";
   ASSERT_EQ(salida->jobs.size(), 1u);
+  const report::Document& hoja = salida->jobs[0].document;
+  EXPECT_TRUE(hoja.pages.at(0).contains("Folio: 1")) << hoja.pages.at(0).text();
+  EXPECT_TRUE(hoja.pages.at(0).contains("JUAN PEREZ LOPEZ"));
 }
 
 TEST_F(Asistente, ClearingAsksAndLeavesTheUnitType) {
