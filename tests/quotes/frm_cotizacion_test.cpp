@@ -352,6 +352,65 @@ TEST_F(Asistente, ANewUnitTakesItsKeysColoursAndEquipmentFromTheVersion) {
   EXPECT_EQ(cuenta("v_cotiza_e"), 1);
 }
 
+TEST_F(Asistente, TheUnitTypeAndThePriceSetPageOne) {
+  nueva([&](frm_Cotizacion& w) {
+    pagina0(w);
+    // A new unit: the version's equipment can be ticked, not retyped.
+    driver_.choose(w.cmb_Presentacion, 1);
+    driver_.pressTab(w);
+    ASSERT_EQ(w.GridEqOpcional.rowCount(), 2);
+    EXPECT_TRUE(driver_.toggleCell(w.GridEqOpcional, 1, 1));
+    driver_.cannotEditCell(w.GridEqOpcional, 0, 3, "OTRA COSA");
+
+    // The price: a number shows as it stands under "Total Unidad", 0 empties the unit labels.
+    struct Caso {
+      const char* precio;
+      const char* total;
+      const char* base;
+    } casos[] = {{"250000", "250000", "0.00"}, {"0", "", ""}};
+    for (const Caso& c : casos) {
+      driver_.type(w.txt_PrecioVenta, c.precio);
+      driver_.focus(w.cmb_TipoUnidad);
+      EXPECT_EQ(w.lbl_TotalUnidad.Caption(), c.total) << c.precio;
+      EXPECT_EQ(w.lbl_PrecioBase.Caption(), c.base) << c.precio;
+    }
+
+    // A used unit: equipment lines are typed, the tick is not theirs; switching back to new keeps
+    // the used keys until a version is validated, so the check makes the person choose one.
+    driver_.choose(w.cmb_TipoUnidad, "USADO");
+    driver_.focus(w.txt_PrecioVenta);
+    EXPECT_EQ(w.GridEqOpcional.rowCount(), 0);
+    EXPECT_TRUE(w.txt_ColorExt.Visible());
+    ASSERT_TRUE(driver_.editCell(w.GridEqOpcional, 0, 3, "rines"));
+    driver_.focus(w.txt_PrecioVenta);
+    driver_.cannotEditCell(w.GridEqOpcional, 0, 1, "x");
+    driver_.choose(w.cmb_TipoUnidad, "NUEVO");
+    driver_.focus(w.txt_PrecioVenta);
+    EXPECT_EQ(w.GridEqOpcional.rowCount(), 0);
+    EXPECT_EQ(w.txt_Presentacion.Text(), "");
+    EXPECT_TRUE(w.cmb_ColorE.Visible());
+    driver_.type(w.txt_PrecioVenta, "1000");
+    driver_.click(w.cmdSiguiente);  // the version box was not left: no description, no message
+    EXPECT_EQ(w.Pagina(), 1);
+    EXPECT_EQ(w.ActiveControl(), &w.cmb_Presentacion);
+
+    // Other: no price, no version, no equipment.
+    driver_.pressTab(w);  // leaving the version box validates it; the focus goes to the colour
+    EXPECT_EQ(w.ActiveControl(), &w.cmb_ColorE);
+    driver_.choose(w.cmb_TipoUnidad, "OTROS");
+    driver_.pressTab(w);
+    EXPECT_EQ(w.txt_PrecioVenta.Value().toCurrency(), vb::Currency());
+    EXPECT_FALSE(w.txt_PrecioVenta.Enabled());
+    EXPECT_FALSE(w.cmb_Presentacion.Enabled());
+    EXPECT_FALSE(w.cmb_ColorE.Enabled());
+    EXPECT_FALSE(w.GridEqOpcional.Enabled());
+    driver_.click(w.cmdSiguiente);
+    EXPECT_EQ(w.Pagina(), 2);
+    driver_.pressEscape(w);  // Esc closes on any page, without a question
+    EXPECT_FALSE(w.isLoaded());
+  });
+}
+
 TEST_F(Asistente, ASaveThatStopsHalfWayNeverDuplicatesTheQuotation) {
   struct Caso {
     const char* tabla;  // the table whose insert the database refuses the first time
