@@ -45,7 +45,7 @@ frm_empleado::frm_empleado() : Form("frm_empleado") {
   Caption("Catálogo de Personal");
   ControlBox(false);  // it closes only through its own buttons
   Width(10800);
-  Height(8400);
+  Height(7200);
   grid(4, 4);
 
   lbl_leyenda.FontBold(true).Visible(false).place(0, 0, 1, 4);
@@ -103,7 +103,7 @@ frm_empleado::frm_empleado() : Form("frm_empleado") {
   lbl_generales.add(11, frm_generales, "Observaciones:").place(7, 0);
   txt_generales.add(11, frm_generales).MaxLength(100).MultiLine(true).place(7, 1, 1, 5);
 
-  // Tab 1: the personal data, two boxes a row where they are short.
+  // Tab 1: the personal data, two boxes a row but the address.
   struct Personal {
     const char* etiqueta;
     int maximo;
@@ -120,16 +120,16 @@ frm_empleado::frm_empleado() : Form("frm_empleado") {
       {"Teléfono Celular:", 10, 3, 2, 1, false, false},
       {"CURP:", 18, 4, 0, 1, false, false},
       {"IMSS:", 20, 4, 2, 1, false, false},
-      {"Estudios y Habilidades", 100, 5, 0, 3, false, true},
-      {"Carrera en el Grupo Brimtal:", 100, 6, 0, 3, false, true},
-      {"Experiencia en otras Empresas", 100, 7, 0, 3, false, true},
-      {"Referencias", 100, 8, 0, 3, false, true},
-      {"En Caso de Accidente Llamar a:", 50, 9, 0, 1, false, false},
-      {"Número de Teléfono:", 10, 9, 2, 1, false, false},
-      {"Tipo de Sangre:", 10, 10, 0, 1, false, false},
-      {"Alergias y Padecimientos:", 50, 10, 2, 1, false, false},
+      {"Estudios y Habilidades", 100, 5, 0, 1, false, true},
+      {"Carrera en el Grupo Brimtal:", 100, 5, 2, 1, false, true},
+      {"Experiencia en otras Empresas", 100, 6, 0, 1, false, true},
+      {"Referencias", 100, 6, 2, 1, false, true},
+      {"En Caso de Accidente Llamar a:", 50, 7, 0, 1, false, false},
+      {"Número de Teléfono:", 10, 7, 2, 1, false, false},
+      {"Tipo de Sangre:", 10, 8, 0, 1, false, false},
+      {"Alergias y Padecimientos:", 50, 8, 2, 1, false, false},
   };
-  frm_personales.grid(11, 4).place(0, 0, 2, 1);
+  frm_personales.grid(9, 4).place(0, 0, 2, 1);
   for (int i = 0; i < 17; ++i) {
     const Personal& p = personales[i];
     lbl_personales.add(i, frm_personales, p.etiqueta).place(p.renglon, p.columna);

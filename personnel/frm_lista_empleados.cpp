@@ -20,17 +20,17 @@ frm_lista_empleados::frm_lista_empleados() : Form("frm_lista_empleados") {
   Caption("Empleados Registrados en el Catálogo");
   ControlBox(false);
   Width(8400);
-  Height(4800);
-  grid(3, 3);
-  SSPanel1.place(0, 0, 3, 1);
+  Height(3600);
+  grid(6, 5);
+  SSPanel1.place(0, 0, 6, 1);
   listEmpleados.addColumn("Nombre")
       .addColumn("Usuario")
       .addColumn("Puesto")
       .addColumn("Clave")
       .ColumnHeaders(true)
-      .place(0, 1, 2, 2);
-  cmd_aceptar.place(2, 1);
-  cmd_cancelar.place(2, 2);
+      .place(0, 1, 5, 4);
+  cmd_aceptar.place(5, 3);
+  cmd_cancelar.place(5, 4);
 
   cmd_aceptar.Click = core::Protegido([this] { Aceptar(); });
   cmd_cancelar.Click = [this] {
