@@ -44,14 +44,11 @@ INSERT INTO o_ccostos (clave, nombre) VALUES
   ('0310', 'VENTAS AUTOS NUEVOS'),
   ('0320', 'VENTAS SEMINUEVOS');
 
--- Portfolios: those of the employees' debts begin with "D", those of the customers with "C".
+-- The portfolios of the employees' debts, beside the receivables' own (the list offers every
+-- "D" portfolio and the active "C" ones).
 INSERT INTO a_carter (clave, descrip, status) VALUES
-  ('CV', 'CLIENTES VEHICULOS', 'A'),
-  ('CS', 'CLIENTES SERVICIO', 'A'),
-  ('DE', 'DEUDORES EMPLEADOS', 'A'),
   ('DG', 'DEUDORES GASTOS NO DEDUCIBLES', 'A'),
-  ('DX', 'DEUDORES DIVERSOS', 'B')
-ON CONFLICT (clave) DO NOTHING;
+  ('DX', 'DEUDORES DIVERSOS', 'B');
 
 -- The demo's staff, each tied to his user; and an employee the personnel office registered
 -- without a user, whom the new user below finds by his surnames and may take over.

@@ -1,8 +1,8 @@
 -- The staff tables of the suite's other modules in which a user of the desk may also hold a row,
 -- by his user id: parts salespeople (r_agente, the id in almacen), workshop staff (s_person, the
--- id in clave), finance operators (f_agente) and cashiers (c_numope). The employee window shows
--- which of them name the employee's user and, when the employee is blocked or leaves, sets the
--- first two to status 'B' (with the user table and the salespeople of v_agente).
+-- id in clave) and finance operators (f_agente); the cashiers are the core's c_numope. The
+-- employee window shows which of them name the employee's user and, when the employee is
+-- blocked or leaves, sets the first two to status 'B' (with the user table and v_agente).
 
 CREATE TABLE r_agente (
   almacen citext NOT NULL DEFAULT '' CHECK (char_length(almacen) <= 8),  -- the agent's user id
@@ -25,20 +25,3 @@ CREATE TABLE f_agente (
 );
 CREATE TRIGGER f_agente_recorta_usuario BEFORE INSERT OR UPDATE OF usuario ON f_agente
   FOR EACH ROW EXECUTE FUNCTION recorta_usuario();
-
--- The cashiers and the receivables portfolios belong to the cash desk and to receivables; the
--- employee window only reads them. Where those tables were already created (by the core and the
--- customer areas, whose files run first) they are kept as they are.
-CREATE TABLE IF NOT EXISTS c_numope (
-  numope   smallint PRIMARY KEY,
-  desref   citext NOT NULL DEFAULT '',
-  urlcfd   text NOT NULL DEFAULT '',
-  enviocfd citext NOT NULL DEFAULT '',
-  usuario  citext NOT NULL DEFAULT '' CHECK (char_length(usuario) <= 8)
-);
-
-CREATE TABLE IF NOT EXISTS a_carter (
-  clave    citext PRIMARY KEY CHECK (char_length(clave) <= 3),
-  descrip  citext NOT NULL DEFAULT '',
-  status   citext NOT NULL DEFAULT 'A' CHECK (char_length(status) <= 1)  -- "A" active
-);
