@@ -3,6 +3,8 @@
 // frm_empleado_registro.cpp, the save and the user synchronisation in frm_empleado_guarda.cpp.
 #include "personnel/frm_empleado.h"
 
+#include <vector>
+
 #include "core/aviso.h"
 #include "core/formas.h"
 #include "core/g_empresas.h"
@@ -23,17 +25,12 @@ constexpr const char* kActivo = "ACTIVO";
 constexpr const char* kBloqueado = "BLOQUEADO";
 constexpr const char* kBaja = "BAJA";
 
-// The module tables that may hold a row of the employee's user, in the order of chk_refer.
-struct Referencia {
-  const char* consulta;
-};
-constexpr Referencia kReferencias[] = {
-    {"SELECT usuario FROM g_paswor WHERE usuario = $1"},
-    {"SELECT almacen FROM r_agente WHERE almacen = $1"},
-    {"SELECT clave FROM s_person WHERE clave = $1"},
-    {"SELECT usuario FROM v_agente WHERE usuario = $1"},
-    {"SELECT usuario FROM f_agente WHERE usuario = $1"},
-    {"SELECT usuario FROM c_numope WHERE usuario = $1"},
+// The module tables that may hold a row of the employee's user, in the order of chk_refer; a
+// row counts whatever its status.
+constexpr const char* kReferencias[] = {
+    "SELECT usuario FROM g_paswor WHERE usuario = $1", "SELECT almacen FROM r_agente WHERE almacen = $1",
+    "SELECT clave FROM s_person WHERE clave = $1",     "SELECT usuario FROM v_agente WHERE usuario = $1",
+    "SELECT usuario FROM f_agente WHERE usuario = $1", "SELECT usuario FROM c_numope WHERE usuario = $1",
 };
 
 // A column's value as text; Null reads as the empty text.
@@ -154,8 +151,8 @@ frm_empleado::frm_empleado() : Form("frm_empleado") {
   lbl_contrato.add(6, frm_contrato, "Teléfono Celular:").place(3, 2);
   txt_Contrato.add(0, frm_contrato).MaxLength(10).place(3, 3);
   frm_referencias.Enabled(false).grid(3, 2).place(4, 0, 3, 2);  // a display only
-  const char* referencias[] = {"Usuario de VELQUOR",         "Vendedor de Refacciones", "Personal de Taller de Servicio",
-                               "Asesor de Ventas Autos", "Operador Financieros",    "Cajero"};
+  const char* referencias[] = {"Usuario de VELQUOR",    "Vendedor de Refacciones", "Personal de Taller de Servicio",
+                               "Asesor de Ventas Autos", "Operador Financieros", "Cajero"};
   for (int i = 0; i < 6; ++i) chk_refer.add(i, frm_referencias, referencias[i]).place(i % 3, i / 3);
   lbl_contrato.add(7, frm_contrato, "Estatus del Empleado:").place(4, 2);
   opt_status.add(0, frm_contrato, "Activo").Value(true).place(4, 3);
@@ -365,7 +362,8 @@ void frm_empleado::Llena_Combo(forms::ComboBox& combo, int codigo, const std::st
           " WHERE status = 'A' AND nomina <> 'S' ORDER BY nombre";
       break;
     case 2:
-      consulta = "SELECT lpad(clave::text, 3) || ' - ' || nombre AS dato FROM g_areas WHERE status = 'A' ORDER BY nombre";
+      consulta =
+          "SELECT lpad(clave::text, 3) || ' - ' || nombre AS dato FROM g_areas WHERE status = 'A' ORDER BY nombre";
       break;
     case 3:
       consulta =
@@ -529,8 +527,8 @@ void frm_empleado::MuestraStatus(const std::string& status) {
 void frm_empleado::Muestra_Referencias() {
   if (sUsuario.empty()) return;
   for (int i = 0; i < 6; ++i) {
-    db::Resultset rs = Publico::vg_Conexion->openResultset(kReferencias[i].consulta, {sUsuario},
-                                                           db::CursorType::ForwardOnly);
+    db::Resultset rs =
+        Publico::vg_Conexion->openResultset(kReferencias[i], {sUsuario}, db::CursorType::ForwardOnly);
     if (!rs.eof()) chk_refer[i].Value(forms::vbChecked);
   }
 }

@@ -60,8 +60,9 @@ std::string codigo(const forms::ComboBox& combo, int ancho) {
 // "&Guardar". At the first login a user who meanwhile got an employee record cannot save another.
 void frm_empleado::Guardar() {
   if (TipoSesion == 1 && Existe_Usuario_Empleado()) {
-    Publico::Aviso("Ya existe un Empleado configurado con el Usuario " + vb::UCase(sUsuario) + "\r Verifique con Sistemas",
-                   forms::vbCritical);
+    Publico::Aviso(
+        "Ya existe un Empleado configurado con el Usuario " + vb::UCase(sUsuario) + "\r Verifique con Sistemas",
+        forms::vbCritical);
     return;
   }
   Guarda_Empleado();

@@ -1,8 +1,8 @@
 // The employee window's first-login registration (the name search of "Continuar" and the list of
 // the employees of the same surnames) and the identity check of the user information.
 #include "core/aviso.h"
-#include "core/login_state.h"
 #include "core/llena_lista.h"
+#include "core/login_state.h"
 #include "core/publico.h"
 #include "personnel/frm_empleado.h"
 #include "personnel/frm_lista_empleados.h"

@@ -85,11 +85,12 @@ void frm_empleado::ValidaTarjeta(int index, bool& cancel) {
 }
 
 bool frm_empleado::Existe_Tarjeta(const std::string& tarjeta) {
+  db::Connection& conexion = *Publico::vg_Conexion;
   db::Resultset rs =
-      iClave != 0 ? Publico::vg_Conexion->openResultset("SELECT tarjeta FROM g_personal WHERE tarjeta = $1 AND clave <> $2",
-                                                        {tarjeta, iClave}, db::CursorType::ForwardOnly)
-                  : Publico::vg_Conexion->openResultset("SELECT tarjeta FROM g_personal WHERE tarjeta = $1",
-                                                        {tarjeta}, db::CursorType::ForwardOnly);
+      iClave != 0 ? conexion.openResultset("SELECT tarjeta FROM g_personal WHERE tarjeta = $1 AND clave <> $2",
+                                           {tarjeta, iClave}, db::CursorType::ForwardOnly)
+                  : conexion.openResultset("SELECT tarjeta FROM g_personal WHERE tarjeta = $1", {tarjeta},
+                                           db::CursorType::ForwardOnly);
   return !rs.eof();
 }
 

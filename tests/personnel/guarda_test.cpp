@@ -57,7 +57,11 @@ const Revision kRevisiones[] = {
      forms::vbInformation, 1, [](W& w) -> forms::Control& { return w.txt_personales[1]; }},
     {"postal_code_empty", "", [](D& d, W& w) { d.selectTab(w.tab_Personal, 1); d.clear(w.txt_personales[4]); }, kFalta,
      forms::vbInformation, 1, [](W& w) -> forms::Control& { return w.txt_personales[4]; }},
-    {"address_of_nine", "", [](D& d, W& w) { d.selectTab(w.tab_Personal, 1); d.retype(w.txt_personales[0], " calle 1 a "); },
+    {"address_of_nine", "",
+     [](D& d, W& w) {
+       d.selectTab(w.tab_Personal, 1);
+       d.retype(w.txt_personales[0], " calle 1 a ");
+     },
      "Se Requieren mínimo 10 caracteres", forms::vbInformation, 1,
      [](W& w) -> forms::Control& { return w.txt_personales[0]; }},
     {"city_of_four", "", [](D& d, W& w) { d.selectTab(w.tab_Personal, 1); d.retype(w.txt_personales[2], "leon"); },
@@ -80,8 +84,13 @@ const Revision kRevisiones[] = {
      [](W& w) -> forms::Control& { return w.txt_fecha[4]; }},
     {"no_category", "DELETE FROM g_categorias", {}, kFalta,
      forms::vbInformation, 3, [](W& w) -> forms::Control& { return w.cmb_Categoria; }},
-    {"no_cost_centre", "UPDATE g_personal SET ccostos = ''", {}, kFalta, forms::vbInformation, 3, [](W& w) -> forms::Control& { return w.cmb_ccostos; }},
-    {"customer_without_portfolio", "", [](D& d, W& w) { d.selectTab(w.tab_Personal, 3); d.type(w.txt_Deudores[0], "000101"); },
+    {"no_cost_centre", "UPDATE g_personal SET ccostos = ''", {}, kFalta, forms::vbInformation, 3,
+     [](W& w) -> forms::Control& { return w.cmb_ccostos; }},
+    {"customer_without_portfolio", "",
+     [](D& d, W& w) {
+       d.selectTab(w.tab_Personal, 3);
+       d.type(w.txt_Deudores[0], "000101");
+     },
      kFalta, forms::vbInformation, 3, [](W& w) -> forms::Control& { return w.cmb_Cartera; }},
     {"customer_without_second_portfolio", "",
      [](D& d, W& w) {

@@ -59,7 +59,8 @@ TEST_F(UserInformation, HisPasswordOpensHisRecordAndTheSaveLeavesTheContractAndD
   EXPECT_EQ(valor("SELECT nombre || '|' || depcia || '|' || depto || '|' || to_char(cumpleanos, 'DD/MM/YYYY')"
                   " FROM g_paswor WHERE usuario = 'LGOMEZ'"),
             "LUIS GOMEZ RUIZ|JEFE DE PISO|VENTAS|01/03/1985");
-  EXPECT_EQ(auditoria(), "911|LGOMEZ|10.0.0.7|AUDITORIA|LGOMEZ - Actualización de Registro en el Catálogo de Personal");
+  EXPECT_EQ(auditoria(),
+            "911|LGOMEZ|10.0.0.7|AUDITORIA|LGOMEZ - Actualización de Registro en el Catálogo de Personal");
 }
 
 // The checks in their order, existence, password, status; the user id box can be changed.

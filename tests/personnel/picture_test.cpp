@@ -58,7 +58,9 @@ TEST(PersonnelPictures, TheEmployeeWindowWithTheDemoRecordAndTheSameNameList) {
   auto& w = forms::instance<frm_empleado>();
   w.TipoSesion = 3;
   w.bNuevo = false;
-  w.iClave = static_cast<std::int32_t>(std::stol(*database.scalar("SELECT clave FROM g_personal WHERE usuario = 'VENTAS1'")));
+  const auto clave = database.scalar("SELECT clave FROM g_personal WHERE usuario = 'VENTAS1'");
+  ASSERT_TRUE(clave.has_value());
+  w.iClave = static_cast<std::int32_t>(std::stol(*clave));
   qt.run([&] { w.Show(); });
   auto* pestanas = qobject_cast<QTabWidget*>(qt.widgetOf(w.tab_Personal));
   ASSERT_NE(pestanas, nullptr);

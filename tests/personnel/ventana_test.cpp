@@ -53,8 +53,8 @@ TEST_F(EmployeeWindow, TheFirstLoginOpensOnTheNameAloneWithTheInstallationsCompa
     EXPECT_EQ(w.cmb_contrato.Text(), "  1 - BASE");
     EXPECT_EQ(w.cmb_Categoria.Text(), "A - ADMINISTRATIVO");
     // Every "D" portfolio, only the active "C" ones.
-    EXPECT_EQ(elementos(w.cmb_Cartera),
-              (std::vector<std::string>{"CV - CLIENTES VEHICULOS", "DX - DEUDORES DIVERSOS", "DE - DEUDORES EMPLEADOS"}));
+    EXPECT_EQ(elementos(w.cmb_Cartera), (std::vector<std::string>{"CV - CLIENTES VEHICULOS", "DX - DEUDORES DIVERSOS",
+                                                                 "DE - DEUDORES EMPLEADOS"}));
     EXPECT_EQ(elementos(w.cmb_carterand), elementos(w.cmb_Cartera));
     EXPECT_EQ(elementos(w.cmb_ccostos), (std::vector<std::string>{"0200 - ADMINISTRACION", "0310 - VENTAS NUEVOS"}));
     for (forms::ComboBox* c : {&w.cmb_Cartera, &w.cmb_carterand, &w.cmb_ccostos}) EXPECT_EQ(c->ListIndex(), -1);
