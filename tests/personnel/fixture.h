@@ -61,11 +61,6 @@ class Personal : public Desk {
         " ('DX', 'DEUDORES DIVERSOS', 'B'), ('CV', 'CLIENTES VEHICULOS', 'A'), ('CZ', 'CLIENTES BAJA', 'B'),"
         " ('AR', 'ARRENDAMIENTO', 'A')");
   }
-  void TearDown() override {
-    forms::instance<frm_lista_empleados>().sArreglo.reset();
-    Desk::TearDown();
-  }
-
   // Inserts an employee row; its key.
   std::int32_t empleado(const Empleado& e) {
     db::Resultset rs = Publico::vg_Conexion->openResultset(
