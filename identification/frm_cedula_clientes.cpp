@@ -27,8 +27,8 @@ void AbreVentana(int formato, const std::string& cliente, const std::string& tip
 
 frm_cedula_clientes::frm_cedula_clientes() : Form("frm_cedula_clientes") {
   Caption("Cédula de Clientes");
-  Width(7200);
-  Height(2400);
+  Width(8400);
+  Height(1800);
   grid(3, 4);
   lbl_numope.Alignment(forms::vbRightJustify).place(0, 0);
   txt_numope.Format("#####;#####").MinValue(-99999).MaxValue(99999).place(0, 1);
