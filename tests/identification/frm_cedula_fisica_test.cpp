@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/g_empresas.h"
 #include "core/login_state.h"
@@ -465,6 +466,88 @@ TEST_F(Fisica, ASaveWhoseCleanUpFailsLeavesTheTableAsItWas) {
   EXPECT_EQ(tipos(1001), "B F");
   EXPECT_EQ(columna(1001, "F", "nacionalidad"), "MEXICANA");
   EXPECT_EQ(columna(1001, "F", "beneficiario"), "S");
+}
+
+TEST_F(Fisica, TheBeneficialOwnerAndTheCustomersFlagChangeTogetherOrNotAtAll) {
+  // The database refuses one of the two writes: a new row "B", or the customer row's flag.
+  database_.exec(
+      "CREATE FUNCTION niega() RETURNS trigger LANGUAGE plpgsql AS $$"
+      " BEGIN RAISE EXCEPTION 'No permitido'; END $$;"
+      "CREATE TRIGGER niega_b BEFORE INSERT ON v_cedulaclientes FOR EACH ROW"
+      " WHEN (NEW.tipocli::text = 'B' AND NEW.nombre = 'NIEGA') EXECUTE FUNCTION niega();"
+      "CREATE TRIGGER niega_f BEFORE UPDATE OF beneficiario ON v_cedulaclientes FOR EACH ROW"
+      " WHEN (NEW.tipocli::text = 'F' AND OLD.nacionalidad = 'NIEGA') EXECUTE FUNCTION niega()");
+  filaPersona("N");
+  for (bool niegaFila : {true, false}) {
+    SCOPED_TRACE(niegaFila ? "row B refused" : "flag refused");
+    database_.exec(std::string("UPDATE v_cedulaclientes SET nacionalidad = '") + (niegaFila ? "MEXICANA" : "NIEGA") +
+                   "'");
+    abre([this, niegaFila](frm_cedula_fisica& f) {
+      auto& b = f.beneficiario;
+      driver_.check(f.chk_benefi);
+      driver_.selectTab(f.TabCedula, 1);
+      driver_.type(b.txt_beneficiario[kNombre], niegaFila ? "niega" : "rosa");
+      const std::pair<int, const char*> tecleadas[] = {
+          {kApPat, "perez"},     {kApMat, "luna"},  {kPaisNacim, "mexico"}, {kNacionalidad, "mexicana"},
+          {kActividad, "medica"}, {kTipoDoc, "ine"}, {kNumFolio, "1"},       {kAutEmisora, "ine"},
+          {kCalle, "madero"},    {kNumExt, "10"},   {kColonia, "centro"},   {kPais, "mexico"},
+          {kCiudad, "leon"},     {kEstado, "gto"},  {kCP, "37000"},
+      };
+      for (const auto& [caja, texto] : tecleadas) driver_.type(b.txt_beneficiario[caja], texto);
+      for (int d : {kIdentificacion, kComprobante, kCopiaRfc}) driver_.check(b.chk_beneficiario[d]);
+      driver_.answer(forms::vbYes, "Están Correctos los Datos?");
+      driver_.expectBox("Ocurrió el siguiente Error: No permitido", forms::vbCritical);
+      driver_.click(f.cmd_guardar[1]);
+      EXPECT_FALSE(driver_.sawBox("Datos Actualizados..."));
+      EXPECT_EQ(b.frm_beneficiario.Caption(), "");
+      EXPECT_EQ(Publico::vg_Conexion->transactionLevel(), 0);
+    });
+    EXPECT_EQ(tipos(1001), "F");
+    EXPECT_EQ(columna(1001, "F", "beneficiario"), "N");
+  }
+
+  // The owner's delete with the flag refused: the owner stays.
+  filaBeneficiario();
+  database_.exec("ALTER TABLE v_cedulaclientes DISABLE TRIGGER niega_f;"
+                 "UPDATE v_cedulaclientes SET beneficiario = 'S' WHERE tipocli::text = 'F';"
+                 "ALTER TABLE v_cedulaclientes ENABLE TRIGGER niega_f");
+  abre([this](frm_cedula_fisica& f) {
+    ASSERT_TRUE(driver_.selectTab(f.TabCedula, 1));
+    driver_.answer(forms::vbYes, "Confirma Eliminar el Registro?");
+    driver_.expectBox("Ocurrió el siguiente Error: No permitido", forms::vbCritical);
+    driver_.click(f.cmd_eliminar[1]);
+    EXPECT_TRUE(f.TabCedula.TabEnabled(1));
+    EXPECT_EQ(f.beneficiario.frm_beneficiario.Caption(), "Existe");
+  });
+  EXPECT_EQ(tipos(1001), "B F");
+  EXPECT_EQ(columna(1001, "F", "beneficiario"), "S");
+}
+
+TEST_F(Fisica, TheTabKeyWalksThePersonSectionInItsOrder) {
+  abre([this](frm_cedula_fisica& f) {
+    driver_.focus(f.txt_fechafisica[kFechaRegistro]);
+    std::vector<std::string> recorrido;
+    for (int i = 0; i < 38; ++i) {
+      forms::Control* c = f.ActiveControl();
+      recorrido.push_back(c->Name() + (c->Index() >= 0 ? std::to_string(c->Index()) : ""));
+      driver_.pressTab(f);
+    }
+    std::vector<std::string> esperado = {"txt_fechafisica0", "txt_fisica0", "txt_fisica1", "txt_fisica2",
+                                         "txt_fechafisica1"};
+    for (int i = kPaisNacim; i <= kCorreo; ++i) esperado.push_back("txt_fisica" + std::to_string(i));
+    esperado.push_back("cmd_actualizar");
+    for (int d = kIdentificacion; d <= kOtros; ++d) esperado.push_back("chk_fisica" + std::to_string(d));
+    for (int i = kOtrosEspecifica; i <= kObservaciones; ++i) esperado.push_back("txt_fisica" + std::to_string(i));
+    for (const char* c : {"chk_benefi", "cmd_guardar0", "cmd_eliminar0"}) esperado.push_back(c);
+    recorrido.resize(esperado.size());
+    EXPECT_EQ(recorrido, esperado);
+    // Locked and shaded as the customer record and the save rule say.
+    EXPECT_TRUE(f.txt_fisica[kColonia].Locked());
+    EXPECT_EQ(f.txt_fisica[kColonia].BackColor(), kColorBloqueado);
+    EXPECT_FALSE(f.txt_fisica[kDelegacion].Locked());
+    EXPECT_EQ(f.txt_fisica[kNacionalidad].BackColor(), kColorRequerido);
+    EXPECT_TRUE(f.txt_fechafisica[kFechaRegistro].ReadOnly());
+  });
 }
 
 class Impresion : public Fisica {
