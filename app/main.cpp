@@ -5,9 +5,10 @@
 // front to FILE.png, prints what that window shows (one control a line) and stops: the pictures
 // of the program's windows are made this way, with Qt's offscreen platform.
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPixmap>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <memory>
@@ -21,10 +22,11 @@
 namespace {
 
 int snapshot(qtview::QtDesktop& desktop, const QString& file) {
-  // Let the window settle: layouts, polish, the first paint.
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  // Let the window settle (layouts, polish, the first paint): an event loop that sleeps until
+  // each event comes, for 300 ms.
+  QEventLoop settle;
+  QTimer::singleShot(300, &settle, &QEventLoop::quit);
+  settle.exec();
   forms::Form* front = forms::activeForm();
   QWidget* window = front ? desktop.windowOf(*front) : nullptr;
   if (!window) {

@@ -1,25 +1,35 @@
-// The database layer and the SQL cursor layer against bare libpq on the same statements: a
-// one-row query (with a bound parameter, and as plain text the way the cursor layer runs it)
-// and a 10,000-row query, every value of every row read. The layer converts each value to a
-// Variant and the cursor layer that Variant to text; libpq hands out text; the ratio is what
-// that costs.
+// The database layer and the SQL cursor layer against bare libpq on the same statements.
+//
+// Two floors for every statement: floor A reads every value's bytes (PQgetvalue + PQgetlength)
+// and converts nothing; floor B converts the same values by hand to the C++ types the layer
+// gives (int, text, Currency, Date, a text or nothing for NULL). The ways measured: one row with
+// a bound parameter; the same row as plain text through the cursor layer; 10,000 rows read by
+// position, by name, through a record's column table (bound once per result set, then each row read
+// by position into the members) and through the cursor layer; and
+// the optimistic save of one record through a Keyset result set, against the same UPDATE sent
+// bare.
 //
 // Run through bench/run, which provides the database (ZEN_BENCH_CONNINFO).
-#include <benchmark/benchmark.h>
 #include <libpq-fe.h>
-#include <unistd.h>
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <set>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "bench/measure.h"
 #include "core/login_state.h"
 #include "core/sql_utils.h"
+#include "platform/db/columns.h"
 #include "platform/db/connection.h"
 
 namespace {
+
+using bench::keep;
+using bench::Role;
 
 PGconn* bare = nullptr;
 db::Connection layer;
@@ -27,7 +37,15 @@ db::Connection layer;
 const char* const kOneRow = "SELECT id, nombre, importe, fecha, nota FROM bench_rows WHERE id = $1";
 const char* const kOneRowText = "SELECT id, nombre, importe, fecha, nota FROM bench_rows WHERE id = 4242";
 const char* const kManyRows = "SELECT id, nombre, importe, fecha, nota FROM bench_rows ORDER BY id";
+// The statement the layer sends to save a changed amount of a row read whole (none of its values
+// NULL): the key finds the row, every other value read proves it unchanged.
+const char* const kSave =
+    "UPDATE bench_rows SET importe = $1 WHERE id = $2 AND nombre IS NOT DISTINCT FROM $3 AND importe IS NOT "
+    "DISTINCT FROM $4 AND fecha IS NOT DISTINCT FROM $5 AND nota IS NOT DISTINCT FROM $6 RETURNING id, nombre, "
+    "importe, fecha, nota";
 constexpr int kColumns = 5;
+// As code names them: literals, their length known where they are written.
+constexpr std::string_view kNames[kColumns] = {"id", "nombre", "importe", "fecha", "nota"};
 
 void prepareData() {
   layer.execute(
@@ -38,148 +56,193 @@ void prepareData() {
       "ANALYZE bench_rows");
 }
 
-void readAll(db::Resultset& rs, std::int64_t& rows) {
-  for (; !rs.eof(); rs.moveNext()) {
-    for (int c = 0; c < kColumns; ++c) benchmark::DoNotOptimize(rs.value(c));
-    ++rows;
-  }
-}
-
-void readAll(PGresult* r, std::int64_t& rows) {
-  for (int row = 0; row < PQntuples(r); ++row) {
-    for (int c = 0; c < kColumns; ++c) {
-      benchmark::DoNotOptimize(PQgetisnull(r, row, c));
-      benchmark::DoNotOptimize(PQgetvalue(r, row, c));
-    }
-    ++rows;
-  }
-}
-
-void checked(PGresult* r) {
-  if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+PGresult* checked(PGresult* r) {
+  ExecStatusType status = PQresultStatus(r);
+  if (status != PGRES_TUPLES_OK) {
     std::fprintf(stderr, "bench_db: %s", PQresultErrorMessage(r));
     std::exit(1);
   }
+  return r;
 }
 
-void oneRowLayer(benchmark::State& state) {
-  std::int64_t rows = 0;
-  for (auto _ : state) {
-    db::Resultset rs = layer.openResultset(kOneRow, {4242});
-    readAll(rs, rows);
-  }
-  state.SetItemsProcessed(rows);
-}
+// ---- Floors
 
-void oneRowLibpq(benchmark::State& state) {
-  std::int64_t rows = 0;
-  const char* values[] = {"4242"};
-  for (auto _ : state) {
-    PGresult* r = PQexecParams(bare, kOneRow, 1, nullptr, values, nullptr, nullptr, 0);
-    checked(r);
-    readAll(r, rows);
-    PQclear(r);
-  }
-  state.SetItemsProcessed(rows);
-}
-
-void readAllThroughCursor(std::int64_t& rows) {
-  while (SQL_utils::SiguienteRenglon()) {
-    for (int c = 1; c <= kColumns; ++c) benchmark::DoNotOptimize(SQL_utils::Campo(c));
-    ++rows;
-  }
-}
-
-void oneRowTextCursor(benchmark::State& state) {
-  std::int64_t rows = 0;
-  for (auto _ : state) {
-    SQL_utils::EjecutaSQL(kOneRowText);
-    readAllThroughCursor(rows);
-  }
-  state.SetItemsProcessed(rows);
-}
-
-void oneRowTextLibpq(benchmark::State& state) {
-  std::int64_t rows = 0;
-  for (auto _ : state) {
-    PGresult* r = PQexec(bare, kOneRowText);
-    checked(r);
-    readAll(r, rows);
-    PQclear(r);
-  }
-  state.SetItemsProcessed(rows);
-}
-
-void manyRowsCursor(benchmark::State& state) {
-  std::int64_t rows = 0;
-  for (auto _ : state) {
-    SQL_utils::EjecutaSQL(kManyRows);
-    readAllThroughCursor(rows);
-  }
-  state.SetItemsProcessed(rows);
-}
-
-void manyRowsLayer(benchmark::State& state) {
-  std::int64_t rows = 0;
-  for (auto _ : state) {
-    db::Resultset rs = layer.openResultset(kManyRows);
-    readAll(rs, rows);
-  }
-  state.SetItemsProcessed(rows);
-}
-
-void manyRowsLibpq(benchmark::State& state) {
-  std::int64_t rows = 0;
-  for (auto _ : state) {
-    PGresult* r = PQexec(bare, kManyRows);
-    checked(r);
-    readAll(r, rows);
-    PQclear(r);
-  }
-  state.SetItemsProcessed(rows);
-}
-
-// The console report, then each benchmark "<case>/<way>" against "<case>/libpq".
-// With repetitions the median stands for the benchmark.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      std::string name = run.run_name.str();
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        times_[name] = run.GetAdjustedRealTime();
-        medians_.insert(name);
-      } else if (run.run_type == Run::RT_Iteration && !medians_.contains(name)) {
-        times_[name] = run.GetAdjustedRealTime();
-      }
+// A: every value's bytes.
+void bytesOf(const PGresult* r) {
+  const int rows = PQntuples(r);
+  for (int row = 0; row < rows; ++row) {
+    for (int c = 0; c < kColumns; ++c) {
+      keep(PQgetvalue(r, row, c));
+      keep(PQgetlength(r, row, c));
     }
   }
+}
 
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    std::printf("\nTime against bare libpq on the same statement:\n");
-    for (const auto& [name, time] : times_) {
-      auto slash = name.rfind('/');
-      if (slash == std::string::npos || name.substr(slash + 1) == "libpq") continue;
-      auto base = times_.find(name.substr(0, slash) + "/libpq");
-      if (base == times_.end() || base->second <= 0) continue;
-      std::printf("  %-28s %6.2fx\n", name.c_str(), time / base->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-  std::set<std::string> medians_;
+// B: the values as C++ types, converted by hand.
+struct Record {
+  std::int32_t id = 0;
+  std::string nombre;
+  vb::Currency importe;
+  vb::Date fecha;
+  std::optional<std::string> nota;
 };
+
+std::int32_t intOf(const char* s, int length) {
+  std::int32_t v = 0;
+  std::from_chars(s, s + length, v);
+  return v;
+}
+
+// "[-]digits[.digits]" with up to four decimals, as numeric(19,4) arrives.
+vb::Currency currencyOf(const char* s, int length) {
+  const char* end = s + length;
+  bool negative = s != end && *s == '-';
+  if (negative) ++s;
+  std::int64_t raw = 0;
+  for (; s != end && *s != '.'; ++s) raw = raw * 10 + (*s - '0');
+  int decimals = 0;
+  if (s != end)
+    for (++s; s != end && decimals < 4; ++s, ++decimals) raw = raw * 10 + (*s - '0');
+  for (; decimals < 4; ++decimals) raw *= 10;
+  return vb::Currency::fromRaw(negative ? -raw : raw);
+}
+
+vb::Date dateOf(const char* s) {
+  int y = 0, m = 0, d = 0;
+  std::from_chars(s, s + 4, y);
+  std::from_chars(s + 5, s + 7, m);
+  std::from_chars(s + 8, s + 10, d);
+  return vb::Date::fromParts(y, m, d).value_or(vb::Date());
+}
+
+void recordOf(const PGresult* r, int row, Record& out) {
+  out.id = intOf(PQgetvalue(r, row, 0), PQgetlength(r, row, 0));
+  out.nombre.assign(PQgetvalue(r, row, 1), static_cast<std::size_t>(PQgetlength(r, row, 1)));
+  out.importe = currencyOf(PQgetvalue(r, row, 2), PQgetlength(r, row, 2));
+  out.fecha = dateOf(PQgetvalue(r, row, 3));
+  if (PQgetisnull(r, row, 4))
+    out.nota.reset();
+  else
+    out.nota.emplace(PQgetvalue(r, row, 4), static_cast<std::size_t>(PQgetlength(r, row, 4)));
+}
+
+void recordsOf(const PGresult* r) {
+  const int rows = PQntuples(r);
+  for (int row = 0; row < rows; ++row) {
+    Record rec;  // each row its own record, as the layer gives each value its own Variant
+    recordOf(r, row, rec);
+    keep(rec);
+  }
+}
+
+void floorA(const char* sql) {
+  PGresult* r = checked(PQexec(bare, sql));
+  bytesOf(r);
+  PQclear(r);
+}
+
+void floorB(const char* sql) {
+  PGresult* r = checked(PQexec(bare, sql));
+  recordsOf(r);
+  PQclear(r);
+}
+
+void floorAWithParam(const char* value) {
+  const char* values[] = {value};
+  PGresult* r = checked(PQexecParams(bare, kOneRow, 1, nullptr, values, nullptr, nullptr, 0));
+  bytesOf(r);
+  PQclear(r);
+}
+
+void floorBWithParam(const char* value) {
+  const char* values[] = {value};
+  PGresult* r = checked(PQexecParams(bare, kOneRow, 1, nullptr, values, nullptr, nullptr, 0));
+  recordsOf(r);
+  PQclear(r);
+}
+
+// ---- The layer
+
+void byPosition(db::Resultset& rs) {
+  for (; !rs.eof(); rs.moveNext())
+    for (int c = 0; c < kColumns; ++c) keep(rs.value(c));
+}
+
+void byName(db::Resultset& rs) {
+  for (; !rs.eof(); rs.moveNext())
+    for (std::string_view name : kNames) keep(rs.value(name));
+}
+
+// A record read through its column table, as every record class reads: the columns looked up
+// once per result set (bind), then each row read by position into the members. The note's Null
+// reads as empty text, the record's rule for it.
+struct TableRecord {
+  std::int32_t id = 0;
+  std::string nombre;
+  vb::Currency importe;
+  vb::Date fecha;
+  std::string nota;
+};
+
+const db::Columns<TableRecord> kTableColumns{
+    {"id", &TableRecord::id},
+    {"nombre", &TableRecord::nombre},
+    {"importe", &TableRecord::importe},
+    {"fecha", &TableRecord::fecha},
+    {"nota", &TableRecord::nota, db::NullAsEmpty},
+};
+
+void throughColumnTable(db::Resultset& rs) {
+  const auto table = kTableColumns.bind(rs);
+  for (; !rs.eof(); rs.moveNext()) {
+    TableRecord rec;
+    table.read(rec);
+    keep(rec);
+  }
+}
+
+void throughCursor(const char* sql) {
+  SQL_utils::EjecutaSQL(sql);
+  while (SQL_utils::SiguienteRenglon())
+    for (int c = 1; c <= kColumns; ++c) keep(SQL_utils::Campo(c));
+}
+
+// ---- Saves: a new amount on each save, so that every update writes.
+
+long saves = 0;
+
+std::string nextAmount() { return std::to_string(1000 + ++saves % 1000) + ".25"; }
+
+void saveThroughLayer() {
+  db::Resultset rs = layer.openResultset(kOneRow, {1}, db::CursorType::Keyset);
+  rs.edit();
+  rs.setValue("importe", vb::Currency::fromRaw(10'000'000 + (++saves % 1000) * 10'000 + 2'500));
+  rs.update();
+  keep(rs.value(2));
+}
+
+// The row read, its values bound back into the UPDATE, the returned row read.
+template <class Read>
+void saveBare(const char* id, Read read) {
+  const char* key[] = {id};
+  PGresult* row = checked(PQexecParams(bare, kOneRow, 1, nullptr, key, nullptr, nullptr, 0));
+  read(row);
+  const std::string amount = nextAmount();
+  const char* values[] = {amount.c_str(),        PQgetvalue(row, 0, 0), PQgetvalue(row, 0, 1),
+                          PQgetvalue(row, 0, 2), PQgetvalue(row, 0, 3), PQgetvalue(row, 0, 4)};
+  PGresult* saved = checked(PQexecParams(bare, kSave, 6, nullptr, values, nullptr, nullptr, 0));
+  if (PQntuples(saved) != 1) {
+    std::fprintf(stderr, "bench_db: the bare save found no row\n");
+    std::exit(1);
+  }
+  read(saved);
+  PQclear(saved);
+  PQclear(row);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
   const char* conninfo = std::getenv("ZEN_BENCH_CONNINFO");
   if (!conninfo || !*conninfo) {
     std::fprintf(stderr, "bench_db: run it through bench/run, which starts the database\n");
@@ -198,20 +261,54 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_db: %s", PQerrorMessage(bare));
     return 1;
   }
+  // The session settings the layer makes, so that both read the same texts.
+  PQclear(PQexec(bare, "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 1"));
 
-  benchmark::RegisterBenchmark("one_row/db", oneRowLayer);
-  benchmark::RegisterBenchmark("one_row/libpq", oneRowLibpq);
-  benchmark::RegisterBenchmark("one_row_text/cursor", oneRowTextCursor);
-  benchmark::RegisterBenchmark("one_row_text/libpq", oneRowTextLibpq);
-  benchmark::RegisterBenchmark("rows_10000/cursor", manyRowsCursor)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("rows_10000/db", manyRowsLayer)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("rows_10000/libpq", manyRowsLibpq)->Unit(benchmark::kMillisecond);
+  bench::Suite suite;
+  suite.group("one_row", "one row by a bound key");
+  suite.add("one_row", "floor A: libpq bytes", Role::FloorA, [] { floorAWithParam("4242"); });
+  suite.add("one_row", "floor B: libpq by hand", Role::FloorB, [] { floorBWithParam("4242"); });
+  suite.add("one_row", "db, by position", Role::Way, [] {
+    db::Resultset rs = layer.openResultset(kOneRow, {4242});
+    byPosition(rs);
+  }, {1.05, 0});
 
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  suite.group("one_row_text", "the same row as plain SQL text");
+  suite.add("one_row_text", "floor A: libpq bytes", Role::FloorA, [] { floorA(kOneRowText); });
+  suite.add("one_row_text", "floor B: libpq by hand", Role::FloorB, [] { floorB(kOneRowText); });
+  suite.add("one_row_text", "cursor layer (Campo)", Role::Way, [] { throughCursor(kOneRowText); });
+
+  suite.group("rows_10000", "10,000 rows of five columns (integer, citext, numeric, date, text or NULL)");
+  suite.add("rows_10000", "floor A: libpq bytes", Role::FloorA, [] { floorA(kManyRows); });
+  suite.add("rows_10000", "floor B: libpq by hand", Role::FloorB, [] { floorB(kManyRows); });
+  suite.add("rows_10000", "db, by position", Role::Way, [] {
+    db::Resultset rs = layer.openResultset(kManyRows);
+    byPosition(rs);
+  }, {1.10, 1.05});
+  suite.add("rows_10000", "db, by name", Role::Way, [] {
+    db::Resultset rs = layer.openResultset(kManyRows);
+    byName(rs);
+  }, {1.10, 1.05});
+  suite.add("rows_10000", "db, column table", Role::Way, [] {
+    db::Resultset rs = layer.openResultset(kManyRows);
+    throughColumnTable(rs);
+  }, {1.15, 0});
+  suite.add("rows_10000", "cursor layer (Campo)", Role::Way, [] { throughCursor(kManyRows); }, {1.15, 0});
+
+  suite.group("keyset_save", "read one record, change its amount, save it optimistically");
+  suite.add("keyset_save", "floor A: libpq bytes", Role::FloorA, [] { saveBare("2", bytesOf); });
+  suite.add("keyset_save", "floor B: libpq by hand", Role::FloorB, [] {
+    saveBare("4", [](const PGresult* r) {
+      Record rec;
+      recordOf(r, 0, rec);
+      keep(rec);
+    });
+  });
+  suite.add("keyset_save", "db, Keyset edit + update", Role::Way, saveThroughLayer);
+
+  const int status = suite.run(argc, argv);
   PQfinish(bare);
   layer.close();
   Publico::vg_Conexion.reset();
-  return 0;
+  return status;
 }

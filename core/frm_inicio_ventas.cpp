@@ -108,30 +108,52 @@ void frm_inicio_ventas::LlenaConfiguraciones() {
 void frm_inicio_ventas::IniciaSesion() {
   g_usuarios usuario;
 
-  // Only a failure to reach the database or the user earns the retry with the installation's
-  // configured account; it is the one retry.
-  bool existe = false;
+  // Up to the account's renewal a failure has shown the person nothing: a failure to reach the
+  // database or the user, or to renew the account (a user whose own database role may not write
+  // the user table), earns the one retry through the installation's configured account, which
+  // runs the sequence again from the start.
+  std::string perfil;
   for (bool reintento = false;; reintento = true) {
+    auto falla = [&](const std::exception& e) {
+      if (!reintento) return true;
+      Publico::Aviso(core::DescripcionError(e) + " " + std::to_string(NumeroDeError(e)), forms::vbInformation);
+      TerminaIntento(true);
+      return false;
+    };
+    bool existe = false;
     try {
       existe = Conecta(reintento, usuario);
-      break;
     } catch (const std::exception& e) {
-      if (!reintento) continue;
-      Publico::Aviso(core::DescripcionError(e) + " " + std::to_string(NumeroDeError(e)), forms::vbInformation);
+      if (falla(e)) continue;
+      return;
+    }
+    if (!existe) {
+      Publico::Aviso("No existe el usuario indicado", forms::vbCritical);
       TerminaIntento(true);
       return;
     }
-  }
-  if (!existe) {
-    Publico::Aviso("No existe el usuario indicado", forms::vbCritical);
-    TerminaIntento(true);
-    return;
+    bool sigue = false;
+    try {
+      sigue = Revisa(usuario);
+    } catch (const std::exception& e) {
+      core::MuestraErrorOcurrido(e);
+      TerminaIntento(true);
+      return;
+    }
+    if (!sigue) return;
+    try {
+      perfil = RenuevaCuenta();
+      break;
+    } catch (const std::exception& e) {
+      if (falla(e)) continue;
+      return;
+    }
   }
 
   // Later failures are reported once and end the attempt: nothing runs again.
   bool sigue = false;
   try {
-    sigue = Valida(usuario);
+    sigue = Valida(usuario, perfil);
   } catch (const std::exception& e) {
     CierraAvisos();
     core::MuestraErrorOcurrido(e);
@@ -169,10 +191,8 @@ bool frm_inicio_ventas::Conecta(bool reintento, g_usuarios& usuario) {
   return usuario.Trae(vg_Usuario);
 }
 
-bool frm_inicio_ventas::Valida(g_usuarios& usuario) {
+bool frm_inicio_ventas::Revisa(g_usuarios& usuario) {
   using namespace Publico;
-  db::Connection& conexion = *vg_Conexion;
-  const std::string id = vb::RTrim(vg_Usuario);
 
   bool encontrado = false;
   ValidaVersion(encontrado);
@@ -195,23 +215,32 @@ bool frm_inicio_ventas::Valida(g_usuarios& usuario) {
     Unload();
     return false;
   }
+  return true;
+}
 
+std::string frm_inicio_ventas::RenuevaCuenta() {
   // Every sign-in renews the account: to the year's end for the privileged profiles, 45 days
   // for the others.
-  std::string perfil;
-  {
-    db::Resultset rs = conexion.openResultset("SELECT perfil, localtimestamp AS fecha FROM g_paswor WHERE usuario = $1",
-                                              {id}, db::CursorType::ForwardOnly);
-    perfil = ValidaNulo(rs.value("perfil"));
-    const vb::Date fecha = rs.value("fecha").toDate();
-    rs.close();
-    if (Ingreso::EsPerfilPrivilegiado(perfil)) {
-      conexion.execute("UPDATE g_paswor SET vigencia = $1 WHERE usuario = $2",
-                       {Ingreso::VigenciaPrivilegiada(fecha), id});
-    } else {
-      conexion.execute("UPDATE g_paswor SET vigencia = localtimestamp + interval '45 days' WHERE usuario = $1", {id});
-    }
+  db::Connection& conexion = *Publico::vg_Conexion;
+  const std::string id = vb::RTrim(Publico::vg_Usuario);
+  db::Resultset rs = conexion.openResultset("SELECT perfil, localtimestamp AS fecha FROM g_paswor WHERE usuario = $1",
+                                            {id}, db::CursorType::ForwardOnly);
+  const std::string perfil = Publico::ValidaNulo(rs.value("perfil"));
+  const vb::Date fecha = rs.value("fecha").toDate();
+  rs.close();
+  if (Ingreso::EsPerfilPrivilegiado(perfil)) {
+    conexion.execute("UPDATE g_paswor SET vigencia = $1 WHERE usuario = $2", {Ingreso::VigenciaPrivilegiada(fecha), id});
+  } else {
+    conexion.execute("UPDATE g_paswor SET vigencia = localtimestamp + interval '45 days' WHERE usuario = $1", {id});
   }
+  return perfil;
+}
+
+bool frm_inicio_ventas::Valida(g_usuarios& usuario, const std::string& perfil) {
+  using namespace Publico;
+  db::Connection& conexion = *vg_Conexion;
+  const std::string id = vb::RTrim(vg_Usuario);
+
   usuario.Trae(vg_Usuario);
 
   const double diasCuenta = usuario.Vigencia.serial() - vg_FechaServidor.serial();

@@ -38,9 +38,14 @@ class frm_inicio_ventas : public forms::Form {
   // retry, with the installation's configured account), the server's date and the user. False
   // when the user does not exist; any other failure raises.
   bool Conecta(bool reintento, g_usuarios& usuario);
-  // From the version gate to the first-login employee record. False when the sign-in stopped
-  // here (the program ending, or the window waiting for another attempt); failures raise.
-  bool Valida(g_usuarios& usuario);
+  // The version gate, the password, the user's status and the account's validity. False when
+  // the sign-in stopped here (the program ending, or the window waiting for another attempt).
+  bool Revisa(g_usuarios& usuario);
+  // Renews the account's validity by the user's profile, which it returns.
+  std::string RenuevaCuenta();
+  // From the renewed user's notices to the first-login employee record. False when the sign-in
+  // stopped here; failures raise.
+  bool Valida(g_usuarios& usuario, const std::string& perfil);
   // Opens the main window and hands the program over to it.
   void AbrePrincipal(const g_usuarios& usuario);
 

@@ -5,6 +5,9 @@
 
 #include "core/aviso.h"
 #include "core/frm_about.h"
+#include "core/frm_admon_zentrolia.h"
+#include "core/frm_carta_responsiva.h"
+#include "core/frm_lista_cambios.h"
 #include "core/frm_creportes.h"
 #include "core/frm_menurep.h"
 #include "core/frm_repview.h"
@@ -119,7 +122,7 @@ frm_Zentrolia::frm_Zentrolia() : MDIForm("frm_Zentrolia") {
       {.item = &DR06},
       {.item = &DR07},
       {.item = &DR10},
-      {.item = &DM07, .reidentifica = true},
+      {.item = &DM07, .reidentifica = true, .propia = &Z::AdmonZentrolia},
       {.item = &DM08},
       {.item = &DM12, .guardado = true, .reidentifica = true},
       {.item = &DM16, .guardado = true},
@@ -132,10 +135,10 @@ frm_Zentrolia::frm_Zentrolia() : MDIForm("frm_Zentrolia") {
       {.item = &DR11, .variables = reportesAuditoria, .propia = &Z::ReportesAuditoria},
       {.item = &MisReportes, .variables = misReportes, .propia = &Z::AbreMisReportes},
       {.item = &mnu_manual},
-      {.item = &mnu_avisos, .variables = moduloZentrolia},
+      {.item = &mnu_avisos, .variables = moduloZentrolia, .propia = &Z::AvisosUsuarios},
       {.item = &mnu_actualizapermisos, .propia = &Z::ActualizaPermisos},
       {.item = &mnu_usuario},
-      {.item = &mnu_carta, .guardado = true, .variables = moduloZentrolia},
+      {.item = &mnu_carta, .guardado = true, .variables = moduloZentrolia, .propia = &Z::CartaResponsiva},
       {.item = &mnu_about, .propia = &Z::AcercaDe},
       {.item = &mnu_salir, .propia = &Z::Salir},
   };
@@ -317,6 +320,12 @@ void frm_Zentrolia::ReportesAuditoria() {
 void frm_Zentrolia::AbreMisReportes() { forms::get<frm_MisReportes>().Show(forms::vbModal); }
 
 void frm_Zentrolia::AcercaDe() { forms::get<frm_about>().Show(); }
+
+void frm_Zentrolia::AdmonZentrolia() { forms::get<frm_Admon_Zentrolia>().Show(); }
+
+void frm_Zentrolia::AvisosUsuarios() { forms::get<frm_lista_cambios>().Show(); }
+
+void frm_Zentrolia::CartaResponsiva() { forms::get<frm_carta_responsiva>().Show(); }
 
 void frm_Zentrolia::Salir() { Unload(); }
 

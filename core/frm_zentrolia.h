@@ -12,7 +12,8 @@
 // while a one-at-a-time window is open (vg_VentanaAbierta), may ask the user to identify himself
 // again (frm_Usuario), may require him to be a salesperson, sets the shared variables it names
 // and opens its window. The core's own windows (the report browser, the report menu, the user's
-// recent reports, the about box) open directly; the windows of other areas are reached through
+// recent reports, the about box, the version notices, the access request and the plan
+// administration search) open directly; the windows of other areas are reached through
 // VentanasMenu, and an item whose window is not registered there stays disabled.
 //
 // The window serves the report routine (Vizavaz_var::ImprimeReporte) as its PanelReportes: the
@@ -157,6 +158,9 @@ class frm_Zentrolia : public forms::MDIForm, public Vizavaz_var::PanelReportes {
   void ReportesAuditoria();
   void AbreMisReportes();
   void AcercaDe();
+  void AdmonZentrolia();
+  void AvisosUsuarios();
+  void CartaResponsiva();
   void Salir();
   void Preliminar();
 

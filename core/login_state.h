@@ -51,7 +51,7 @@ inline std::string vg_Cadena;
 inline std::string vg_Parte;
 inline std::int16_t vg_Posicion = 0;
 // The version notice to show; 0 for a new one.
-inline std::int16_t vg_IdAviso = 0;
+inline std::int32_t vg_IdAviso = 0;
 // The module letter and menu code whose report templates the report menu lists.
 inline std::string vg_ModuloReportes;
 inline std::string vg_MenuReportes;

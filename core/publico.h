@@ -57,6 +57,33 @@ bool RequiereEmail();
 // The active parameter row G 11: the address of the taxpayer-id look-up page; "" without one.
 std::string TraeLigaSAT();
 
+// ---- The company web service (its description's address: urlcfd of C_NUMOPE's first row, read
+// at every call). Every failure is shown here and answered False; the pointer shows the hourglass
+// while the address is read and the service called, and is restored on every exit.
+
+// Sends an e-mail through the service's EnviarCorreo with the ten values in this order: sender
+// name, sender address, recipient as name + "|" + address, recipient address, subject, the data
+// block (fields joined by "|"), the user id in upper case, the template code, the company code
+// and 0. True when the service answers "OK" in any case; another answer shows "Hubo Un Error al
+// Enviar el Correo a la siguiente Dirección: " + recipient + " " + the answer (critical, OK,
+// "Velquor"); any failure "Ocurrió el siguiente Error: " + its description.
+bool EnviaCorreo(const std::string& nombreRemitente, const std::string& correoRemitente,
+                 const std::string& destinatario, const std::string& correoDestinatario,
+                 const std::string& asunto, const std::string& datos, const std::string& usuario,
+                 const std::string& plantilla, std::int16_t empresa, std::int16_t opcion);
+// True when the RFC may be used: an exception of G_RFC_EXC for it (as given, dashes included)
+// valid on the login's date, the check switched off (G 14 "N"), or the service's RfcExiste
+// answering "EXISTE" after its first "|". The RFC loses its dashes, and without "&" becomes upper
+// case and is sent with its token (GeneraToken); with "&" the token is empty. Refusals and
+// failures are shown: no address ("No está configurada la URL para el acceso al Web Service.
+// Comuníquese con Informática"), not registered ("El RFC: " + RFC + " No está Inscrito en el
+// SAT. Favor de Verificar"), anything else "Ocurrió el siguiente Error: " + its description.
+bool ValidaRfcSAT(std::string& rfc);
+// The token of a registry query: the text turned to upper case (in place), then each character
+// replaced by the key character at its position in "ABCDEFGHIJKLMNOPQRSTUVWXYZ9876543210". A
+// character outside that alphabet raises vb::Error 5, a text longer than 255 characters vb::Error 6.
+std::string GeneraToken(std::string& texto);
+
 // ---- Format checks.
 
 // True for an accepted RFC shape as typed with dashes ("XXXX-AAMMDD-XXX", 14 or 15 characters);

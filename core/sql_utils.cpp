@@ -83,8 +83,7 @@ bool SiguienteRenglon() {
 std::string Campo(int columna) {
   Cursor& c = cursor();
   if (!c.open || c.result->eof()) return {};
-  const vb::Variant value = c.result->value(columna - 1);
-  return value.isNull() ? std::string() : value.toString();
+  return c.result->text(columna - 1);
 }
 
 std::string CadenaSQL(std::string_view texto) {

@@ -10,7 +10,10 @@
 //
 // The core's own windows are not registered: the main window opens them itself. They are the
 // report browser (mnu_crm_rep and DR09), the report menu (DR11), the user's recent reports
-// (MisReportes) and the about box; registering one of those items changes nothing.
+// (MisReportes), the about box, the version notices (mnu_avisos, frm_lista_cambios, after
+// vg_Modulo "D"), the access request (mnu_carta, frm_carta_responsiva: guarded, after vg_Modulo
+// "D") and the plan administration search (DM07, frm_Admon_Zentrolia, after the
+// re-identification), each modeless; registering one of those items changes nothing.
 //
 // What each registered window does when its item runs (the main window has already made its
 // checks and set the shared variables named):
@@ -30,16 +33,13 @@
 //   DM03          frm_cancela                                                       modal
 //   DR06, DR07    frm_plan_fecha, frm_plan_cliente                                  modal
 //   DR10          frm_plan_localidad                                                modeless
-//   DM07          frm_Admon_Zentrolia                                               modeless
 //   DM08          frm_pase_salida                                                   modeless
 //   DM12, DM16    frm_cedula_clientes           vm_Actor = 1 (DM12) or 2 (DM16)     modeless
 //   DM13, DM14    frm_lista_facturas_unidades   vm_Actor = 1 (DM13) or 2 (DM14)     modeless
 //   DM04, DM05    frm_autoriza_ventas, frm_autoriza_credito                         modeless
 //   DM15          frm_reenvio_zentrol                                               modeless
 //   mnu_manual    frm_Manual_Linea                                                  modeless
-//   mnu_avisos    frm_lista_cambios (vg_Modulo "D" set)                             modeless
 //   mnu_usuario   frm_empleado                  TipoSesion = 2                      modal
-//   mnu_carta     frm_carta_responsiva (vg_Modulo "D" set)                          modeless
 //
 // The stale-plan list: frm_ver_zentrol, iAgente = the salesperson's number, modal.
 #include <cstdint>

@@ -7,11 +7,11 @@ INSERT INTO v_agente (nume, nombre, base, descuen, iniciale, usuario, promotor, 
 
 INSERT INTO v_unidad (tipovta, numinv1, numinv2, numserie, nummotor, nummod, cvemod, presenta, descpres, cvecext,
                       desccext, cvecint, desccint, estado, localida, transmi, ferecep, totalv, totald) VALUES
-  ('N', 1, 1001, '3KPA24AD5SE101001', 'G4FG1001', 2025, 'RIO', 'L', 'RIO SEDAN LX TM', 'BLA', 'BLANCO NIEVE',
+  ('N', 1, 1001, '3KPA24AD5SE101001', 'G4FG1001', 26, 'RIO', 'L', 'RIO SEDAN LX TM', 'BLA', 'BLANCO NIEVE',
    'NEG', 'NEGRO', 'Z', 1, 'M', current_date - 60, 329900, 301000),
-  ('N', 1, 1002, '3KPA24AD5SE101002', 'G4FG1002', 2025, 'K3', 'E', 'K3 SEDAN EX TA', 'ROJ', 'ROJO RUBI',
+  ('N', 1, 1002, '3KPA24AD5SE101002', 'G4FG1002', 26, 'K3', 'E', 'K3 SEDAN EX TA', 'ROJ', 'ROJO RUBI',
    'NEG', 'NEGRO', 'R', 1, 'A', current_date - 40, 389900, 356000),
-  ('N', 1, 1003, 'KNDPM3AC5S7101003', 'G4NA1003', 2025, 'SPORTAGE', 'X', 'SPORTAGE SXL TA', 'GRI', 'GRIS ACERO',
+  ('N', 1, 1003, 'KNDPM3AC5S7101003', 'G4NA1003', 26, 'SPORTAGE', 'X', 'SPORTAGE SXL TA', 'GRI', 'GRIS ACERO',
    'NEG', 'NEGRO', 'R', 1, 'A', current_date - 20, 689900, 629000);
 
 INSERT INTO v_usadas (numinv1, numinv2, ferecep, descrip1, colext, colint, transmi, numserie, localida, estado,
@@ -32,11 +32,11 @@ INSERT INTO v_unidade (tipovta, numinv1, numinv2, depcia, agente, fecapart, dias
 INSERT INTO v_zentrolia (numope, nombre, clave, numserie, color, paquete, marca, tipauto, fechaop, tipovta, numinv1,
                          numinv2, nummod, alfmod, localida, agente, plista, status, fvendedor) VALUES
   (1001, 'JUAN PEREZ LOPEZ', '000101', '3KPA24AD5SE101001', 'BLANCO NIEVE', 'RIO SEDAN LX TM', 'KIA', 'NUEVO',
-   current_date - 25, 'N', 1, 1001, 2025, 'RIO', 1, 12, 329900, 'P', 'LAURA MENDEZ ORTIZ'),
+   current_date - 25, 'N', 1, 1001, 26, 'RIO', 1, 12, 329900, 'P', 'LAURA MENDEZ ORTIZ'),
   (1002, 'MARIA GONZALEZ RUIZ', '000102', 'KNAFK411AK5050501', 'AZUL', 'FORTE SEDAN 2019', 'KIA', 'USADO',
    current_date - 3, 'U', 2, 501, 0, '', 1, 12, 189000, 'P', 'LAURA MENDEZ ORTIZ'),
   (1003, 'CARLOS HERNANDEZ DIAZ', '000103', '3KPA24AD5SE100950', 'NEGRO', 'RIO SEDAN LX TM', 'KIA', 'NUEVO',
-   current_date - 90, 'N', 1, 950, 2025, 'RIO', 1, 12, 319900, 'F', 'LAURA MENDEZ ORTIZ'),
+   current_date - 90, 'N', 1, 950, 26, 'RIO', 1, 12, 319900, 'F', 'LAURA MENDEZ ORTIZ'),
   (1004, 'ANA TORRES MEJIA', '000104', '', '', '', '', 'NUEVO', current_date - 70, 'N', 0, 0, 0, '', 1, 12, 0, 'K',
    'LAURA MENDEZ ORTIZ');
 SELECT setval(pg_get_serial_sequence('v_zentrolia', 'numope'), 1004);

@@ -31,9 +31,9 @@ UPDATE v_unidad SET sumad = totald, suma2d = totald WHERE tipovta = 'N' AND numi
 INSERT INTO v_unidad (tipovta, numinv1, numinv2, numserie, nummotor, nummod, cvemod, presenta, descpres, cvecext,
                       desccext, cvecint, desccint, estado, localida, transmi, ferecep, totalv, totald, sumad,
                       suma2d) VALUES
-  ('N', 1, 1004, '3KPA24AD5SE101004', 'G4FG1004', 2025, 'RIO', 'L', 'RIO SEDAN LX TM', 'ROJ', 'ROJO RUBI',
+  ('N', 1, 1004, '3KPA24AD5SE101004', 'G4FG1004', 26, 'RIO', 'L', 'RIO SEDAN LX TM', 'ROJ', 'ROJO RUBI',
    'NEG', 'NEGRO', 'R', 2, 'M', current_date - 15, 329900, 301000, 301000, 301000),
-  ('N', 1, 1005, '3KPA24AD5SE101005', '', 2025, 'RIO', 'L', 'RIO SEDAN LX TM', 'GRI', 'GRIS ACERO',
+  ('N', 1, 1005, '3KPA24AD5SE101005', '', 26, 'RIO', 'L', 'RIO SEDAN LX TM', 'GRI', 'GRIS ACERO',
    'NEG', 'NEGRO', 'A', 1, 'M', DATE '1980-01-01', 329900, 0, 0, 0);
 INSERT INTO v_unidade (tipovta, numinv1, numinv2, depcia) VALUES
   ('N', 1, 1004, 2),
@@ -49,7 +49,7 @@ SELECT setval(pg_get_serial_sequence('v_preclist_e', 'numlist'), 3);
 
 INSERT INTO v_preclist_p (numlist, numero, clave, paquete, plista, pfinanciado, pflotilla, pminimo, punico,
                           ppromocion, pespecial, potro) VALUES
-  (2, 2025, 'RIO', 'L', 329900, 339900, 319900, 315000, 324900, 309900, 312500, 329900),
-  (2, 2025, 'K3', 'E', 389900, 399900, 379900, 372000, 384900, 369900, 374500, 389900),
-  (2, 2025, 'SPORTAGE', 'X', 689900, 704900, 675000, 668000, 684900, 659900, 664500, 689900),
-  (3, 2025, 'RIO', 'L', 299900, 309900, 294900, 289900, 299900, 289900, 289900, 299900);
+  (2, 26, 'RIO', 'L', 329900, 339900, 319900, 315000, 324900, 309900, 312500, 329900),
+  (2, 26, 'K3', 'E', 389900, 399900, 379900, 372000, 384900, 369900, 374500, 389900),
+  (2, 26, 'SPORTAGE', 'X', 689900, 704900, 675000, 668000, 684900, 659900, 664500, 689900),
+  (3, 26, 'RIO', 'L', 299900, 309900, 294900, 289900, 299900, 289900, 289900, 299900);

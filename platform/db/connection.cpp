@@ -315,7 +315,6 @@ Resultset Connection::openResultset(std::string_view sql, const Params& params, 
     for (int i = 0; i < n; ++i) {
       detail::Column c;
       c.name = PQfname(r.get(), i);
-      c.folded = detail::foldName(c.name);
       c.type = PQftype(r.get(), i);
       c.table = PQftable(r.get(), i);
       c.attnum = PQftablecol(r.get(), i);

@@ -33,8 +33,13 @@ struct ColumnKind {
   Conv conv;
 };
 ColumnKind kindOf(Oid type, const std::unordered_set<Oid>& citextTypes);
-// `text` is NUL-terminated at `length` (libpq's values are, and so are std::string's).
+// `text` is the server's text of a value, NUL-terminated at `length` (libpq's values are, and
+// so are std::string's); it holds no NUL (no text-format value does). Only a Text column needs
+// the length: the others may pass kUnknownLength.
+inline constexpr std::size_t kUnknownLength = static_cast<std::size_t>(-1);
 vb::Variant convert(Conv conv, const char* text, std::size_t length);
+// The text convert(...).toString() gives, made straight from the server's text where it can be.
+std::string textOf(Conv conv, const char* text, std::size_t length);
 
 // The text a Variant binds as; nothing for SQL NULL. Raises Usage for a text holding NUL.
 std::optional<std::string> paramText(const vb::Variant& v);
@@ -111,21 +116,39 @@ struct Session {
 
 struct Column {
   std::string name;
-  std::string folded;  // for lookups without regard to case
+  std::string folded;  // for lookups without regard to case (set when the names are mapped)
   Oid type = 0;
   Oid table = 0;  // the table the column was read from (0 for an expression)
   int attnum = 0;
   int modifier = -1;  // the type modifier the server reports (-1: none)
   TypeCategory category = TypeCategory::Other;
   Conv conv = Conv::Text;
+  bool firstOfName = false;  // no column before it has the same name (set when the names are mapped)
 };
 
 // A row's raw texts, as the server sent them (nothing for NULL).
 using RawRow = std::vector<std::optional<std::string>>;
 
+// The positions of a result set's columns by name, without regard to case: built once, at the
+// first look-up by name, so that finding a column costs one pass over the name, not a scan.
+class ColumnNames {
+ public:
+  bool built() const { return !slots_.empty(); }
+  // Also folds each column's name and marks the first column of each name.
+  void build(std::vector<Column>& columns);
+  // The first column of that name; -1 when there is none.
+  int find(std::string_view name, const std::vector<Column>& columns) const;
+
+ private:
+  std::vector<std::uint32_t> hashes_;  // of each column's folded name
+  std::vector<int> slots_;             // open addressing: column position + 1, 0 when free
+  std::size_t mask_ = 0;
+};
+
 struct ResultData {
   ResultPtr result;
   std::vector<Column> columns;
+  ColumnNames names;
   int fetched = 0;                            // rows the server sent
   std::unordered_map<int, RawRow> replaced;  // rows rewritten by an update
   std::vector<RawRow> added;                  // rows inserted through addNew
@@ -145,9 +168,41 @@ struct ResultsetState {
   std::int64_t pos = 0;
   EditMode mode = EditMode::None;
   std::map<int, vb::Variant> pending;  // column -> value set since edit()/addNew()
+
+  // Where the position stands, worked out again by sync() after every change of set, row or
+  // rows, so that reading a value checks no more than its column number.
+  const ResultData* set = nullptr;  // the current result set; none when closed or past the last
+  int width = 0;                    // its columns
+  std::int64_t total = 0;           // its rows
+  bool onRow = false;               // a row is current (neither BOF nor EOF)
+  int serverRow = -1;               // the current row among those the server sent, as it sent it
+  const RawRow* keptRow = nullptr;  // or the current row as rewritten by an update or added
+
+  int nextColumn = 0;  // where a read by name looks first: code reads a row's columns in order
+
+  void sync();
+  // The column of that name, without regard to case (the first of a repeated name); -1 when
+  // none. requireColumn() raises Usage instead.
+  int columnNamed(std::string_view name);
+  int requireColumn(std::string_view name);
+  [[gnu::noinline]] int lookUpColumn(std::string_view name);  // through the map of names
 };
+
+inline const char* const kNoCurrentRow = "No hay un registro actual";
+// Raises Usage for a column number beyond the list.
+[[noreturn]] void noColumn(int index);
 
 // ASCII and Latin-1 letters folded to lower case, for names compared without case.
 std::string foldName(std::string_view name);
 
 }  // namespace db::detail
+
+namespace db {
+
+inline detail::ResultsetState& Resultset::state() const {
+  if (!impl_) [[unlikely]]
+    throw Error(ErrorKind::Usage, "El conjunto de registros no existe (fue movido)");
+  return *impl_;
+}
+
+}  // namespace db

@@ -9,59 +9,30 @@ namespace db {
 
 namespace {
 
-const char* const kNoCurrentRow = "No hay un registro actual";
+using detail::kNoCurrentRow;
 
 [[noreturn]] void usage(const std::string& description) { throw Error(ErrorKind::Usage, description); }
 
 }  // namespace
 
 Resultset::Resultset() : impl_(std::make_unique<detail::ResultsetState>()) {}
-Resultset::Resultset(std::unique_ptr<detail::ResultsetState> state) : impl_(std::move(state)) {}
+Resultset::Resultset(std::unique_ptr<detail::ResultsetState> state) : impl_(std::move(state)) {
+  if (impl_) impl_->sync();
+}
 Resultset::~Resultset() = default;
 Resultset::Resultset(Resultset&&) noexcept = default;
 Resultset& Resultset::operator=(Resultset&&) noexcept = default;
 
-detail::ResultsetState& Resultset::state() const {
-  if (!impl_) usage("El conjunto de registros no existe (fue movido)");
-  return *impl_;
-}
-
 namespace {
-
-const detail::ResultData* currentSet(const detail::ResultsetState& s) {
-  return s.open && s.current < s.sets.size() ? &s.sets[s.current] : nullptr;
-}
-
-std::int64_t rowsOf(const detail::ResultsetState& s) {
-  const auto* set = currentSet(s);
-  return set ? set->rows() : 0;
-}
 
 void leaveEdit(detail::ResultsetState& s) {
   s.mode = EditMode::None;
-  s.pending.clear();
+  if (!s.pending.empty()) s.pending.clear();
 }
 
 const detail::Column& columnAt(const detail::ResultsetState& s, int index) {
-  const auto* set = currentSet(s);
-  if (!set || index < 0 || index >= static_cast<int>(set->columns.size()))
-    usage("No existe la columna número " + std::to_string(index));
-  return set->columns[static_cast<std::size_t>(index)];
-}
-
-int findColumn(const detail::ResultsetState& s, std::string_view name) {
-  const auto* set = currentSet(s);
-  if (!set) return -1;
-  std::string folded = detail::foldName(name);
-  for (std::size_t i = 0; i < set->columns.size(); ++i)
-    if (set->columns[i].folded == folded) return static_cast<int>(i);
-  return -1;
-}
-
-int requireColumn(const detail::ResultsetState& s, std::string_view name) {
-  int i = findColumn(s, name);
-  if (i < 0) usage("No existe la columna '" + std::string(name) + "'");
-  return i;
+  if (index < 0 || index >= s.width) detail::noColumn(index);
+  return s.set->columns[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
@@ -75,19 +46,20 @@ void Resultset::close() {
   s.open = false;
   s.pos = 0;
   leaveEdit(s);
+  s.sync();
 }
 
 bool Resultset::bof() const {
   const auto& s = state();
-  return rowsOf(s) == 0 || s.pos < 0;
+  return s.total == 0 || s.pos < 0;
 }
 
 bool Resultset::eof() const {
   const auto& s = state();
-  return rowsOf(s) == 0 || s.pos >= rowsOf(s);
+  return s.total == 0 || s.pos >= s.total;
 }
 
-std::int64_t Resultset::rowCount() const { return rowsOf(state()); }
+std::int64_t Resultset::rowCount() const { return state().total; }
 
 void Resultset::moveFirst() {
   auto& s = state();
@@ -95,19 +67,28 @@ void Resultset::moveFirst() {
     usage("El conjunto de registros es de sólo avance: no puede volver al primer registro");
   leaveEdit(s);
   s.pos = 0;
+  s.sync();
 }
 
 void Resultset::moveLast() {
   auto& s = state();
   leaveEdit(s);
-  s.pos = std::max<std::int64_t>(rowsOf(s) - 1, 0);
+  s.pos = std::max<std::int64_t>(s.total - 1, 0);
+  s.sync();
 }
 
 void Resultset::moveNext() {
   auto& s = state();
-  if (eof()) throw Error(ErrorKind::NoCurrentRow, kNoCurrentRow);
+  // The usual step: from one row the server sent to the next, nothing edited or saved.
+  if (s.serverRow >= 0 && s.mode == EditMode::None && s.pos + 1 < s.set->fetched && s.set->replaced.empty()) {
+    ++s.pos;
+    ++s.serverRow;
+    return;
+  }
+  if (s.total == 0 || s.pos >= s.total) throw Error(ErrorKind::NoCurrentRow, kNoCurrentRow);
   leaveEdit(s);
   ++s.pos;
+  s.sync();
 }
 
 void Resultset::movePrevious() {
@@ -117,6 +98,7 @@ void Resultset::movePrevious() {
   if (bof()) throw Error(ErrorKind::NoCurrentRow, kNoCurrentRow);
   leaveEdit(s);
   --s.pos;
+  s.sync();
 }
 
 bool Resultset::moreResults() {
@@ -127,13 +109,11 @@ bool Resultset::moreResults() {
   s.sets[s.current] = detail::ResultData{};
   ++s.current;
   s.pos = 0;
+  s.sync();
   return s.current < s.sets.size();
 }
 
-int Resultset::columnCount() const {
-  const auto* set = currentSet(state());
-  return set ? static_cast<int>(set->columns.size()) : 0;
-}
+int Resultset::columnCount() const { return state().width; }
 
 std::string Resultset::columnName(int index) const { return columnAt(state(), index).name; }
 TypeCategory Resultset::columnType(int index) const { return columnAt(state(), index).category; }
@@ -145,23 +125,7 @@ std::optional<int> Resultset::columnScale(int index) const {
   if (c.category != TypeCategory::Decimal || c.modifier < kHeader) return std::nullopt;
   return (c.modifier - kHeader) & 0xFFFF;
 }
-int Resultset::columnIndex(std::string_view name) const { return findColumn(state(), name); }
-
-vb::Variant Resultset::value(int index) const {
-  const auto& s = state();
-  const detail::Column& c = columnAt(s, index);
-  if (s.mode != EditMode::None) {
-    auto it = s.pending.find(index);
-    if (it != s.pending.end()) return it->second;
-    if (s.mode == EditMode::AddNew) return vb::Null;
-  }
-  if (bof() || eof()) throw Error(ErrorKind::NoCurrentRow, kNoCurrentRow);
-  auto raw = currentSet(s)->raw(s.pos, index);
-  if (!raw) return vb::Null;
-  return detail::convert(c.conv, raw->data(), raw->size());
-}
-
-vb::Variant Resultset::value(std::string_view name) const { return value(requireColumn(state(), name)); }
+int Resultset::columnIndex(std::string_view name) const { return state().columnNamed(name); }
 
 // ---- Optimistic saves
 
@@ -177,7 +141,7 @@ struct Target {
 Target targetOf(detail::ResultsetState& s) {
   if (s.cursor != CursorType::Keyset)
     usage("El conjunto de registros no es actualizable: ábralo como Keyset");
-  const auto* set = currentSet(s);
+  const auto* set = s.set;
   if (!set) usage("El conjunto de registros está cerrado");
   detail::Session& session = *s.session;
   session.requireOpen();
@@ -281,7 +245,7 @@ void Resultset::setValue(int index, const vb::Variant& v) {
   s.pending[index] = v;
 }
 
-void Resultset::setValue(std::string_view name, const vb::Variant& v) { setValue(requireColumn(state(), name), v); }
+void Resultset::setValue(std::string_view name, const vb::Variant& v) { setValue(state().requireColumn(name), v); }
 
 void Resultset::cancelUpdate() { leaveEdit(state()); }
 
@@ -375,6 +339,7 @@ void Resultset::update() {
       set.replaced[static_cast<int>(s.pos)] = std::move(row);
   }
   leaveEdit(s);
+  s.sync();
 }
 
 }  // namespace db

@@ -58,11 +58,17 @@ class Resultset {
   // The scale a Decimal column was declared with (numeric(19,4) gives 4); nothing for a numeric
   // of free scale (most computed values) and for every other category.
   std::optional<int> columnScale(int index) const;
-  int columnIndex(std::string_view name) const;  // without regard to case; -1 when absent
+  // The position of a column, without regard to case; the first of a repeated name; -1 when
+  // absent. Names are mapped once per result set: a read by name costs what one by position does.
+  int columnIndex(std::string_view name) const;
 
   // The current row's value; SQL NULL is vb::Null. Names are matched without regard to case.
   vb::Variant value(int index) const;
   vb::Variant value(std::string_view name) const;
+  // The current row's value as the runtime's text conversion writes it (value(...).toString()),
+  // "" for SQL NULL; made from the server's text without a Variant where it can be.
+  std::string text(int index) const;
+  std::string text(std::string_view name) const;
 
   // Optimistic saves (Keyset only).
   void edit();
@@ -76,7 +82,7 @@ class Resultset {
   explicit Resultset(std::unique_ptr<detail::ResultsetState> state);  // made by Connection
 
  private:
-  detail::ResultsetState& state() const;
+  inline detail::ResultsetState& state() const;  // defined where the layer's sources see it
   std::unique_ptr<detail::ResultsetState> impl_;
 };
 

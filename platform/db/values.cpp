@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "platform/db/internal.h"
@@ -18,6 +19,8 @@ enum : Oid {
   kDate = 1082, kTime = 1083, kTimestamp = 1114, kTimestamptz = 1184, kTimetz = 1266,
   kNumeric = 1700,
 };
+
+// ---- The general way: any text of the type, its length known.
 
 template <class T>
 std::optional<T> parseInt(std::string_view s) {
@@ -154,6 +157,75 @@ std::string shortest(T value) {
   return std::string(buffer, end);
 }
 
+// ---- The short way: the texts the server writes for the usual values, read in one pass from
+// NUL-terminated text (libpq's values are NUL-terminated, and text-format values never hold NUL),
+// without their length. Anything else goes the general way.
+
+// `count` digits at `p` (advancing it) into `value`; false at the first that is not a digit
+// (the terminating NUL included, so that nothing past it is read).
+bool digits(const char*& p, int count, int& value) {
+  value = 0;
+  for (int i = 0; i < count; ++i, ++p) {
+    auto digit = static_cast<unsigned>(*p - '0');
+    if (digit > 9) return false;
+    value = value * 10 + static_cast<int>(digit);
+  }
+  return true;
+}
+
+// "yyyy-mm-dd" at the start of the text (years 0100..9999 as the server writes them).
+bool shortYmd(const char* p, int& year, int& month, int& day) {
+  return digits(p, 4, year) && *p++ == '-' && digits(p, 2, month) && *p++ == '-' && digits(p, 2, day);
+}
+
+// "hh:mm:ss" at the start of the text, within a day.
+bool shortHms(const char* p, int& hour, int& minute, int& second) {
+  return digits(p, 2, hour) && *p++ == ':' && digits(p, 2, minute) && *p++ == ':' && digits(p, 2, second) &&
+         hour <= 23 && minute <= 59 && second <= 59;
+}
+
+// "[-]digits", at most 18 of them (no overflow possible).
+std::optional<std::int64_t> shortInt(const char* p) {
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  const char* const start = p;
+  std::int64_t v = 0;
+  for (auto digit = static_cast<unsigned>(*p - '0'); digit <= 9; digit = static_cast<unsigned>(*++p - '0'))
+    v = v * 10 + digit;
+  if (*p != '\0' || p == start || p - start > 18) return std::nullopt;
+  return negative ? -v : v;
+}
+
+// "[-]digits[.digits]" with at most 14 whole digits (no overflow possible) and nothing but zeros
+// beyond the fourth decimal: the count of ten-thousandths a Currency holds.
+std::optional<std::int64_t> shortCurrency(const char* p) {
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  const char* const start = p;
+  std::int64_t raw = 0;
+  for (auto digit = static_cast<unsigned>(*p - '0'); digit <= 9; digit = static_cast<unsigned>(*++p - '0'))
+    raw = raw * 10 + digit;
+  if (p == start || p - start > 14) return std::nullopt;
+  int decimals = 0;
+  if (*p == '.') {
+    for (auto digit = static_cast<unsigned>(*++p - '0'); digit <= 9; digit = static_cast<unsigned>(*++p - '0')) {
+      if (decimals < 4) {
+        raw = raw * 10 + digit;
+        ++decimals;
+      } else if (digit != 0) {
+        return std::nullopt;
+      }
+    }
+  }
+  if (*p != '\0') return std::nullopt;
+  for (; decimals < 4; ++decimals) raw *= 10;
+  return negative ? -raw : raw;
+}
+
+std::size_t lengthOf(const char* text, std::size_t length) {
+  return length == kUnknownLength ? std::strlen(text) : length;
+}
+
 }  // namespace
 
 ColumnKind kindOf(Oid type, const std::unordered_set<Oid>& citextTypes) {
@@ -183,8 +255,10 @@ ColumnKind kindOf(Oid type, const std::unordered_set<Oid>& citextTypes) {
   return {TypeCategory::Other, Conv::Text};
 }
 
-vb::Variant convert(Conv conv, const char* text, std::size_t length) {
-  std::string_view s(text, length);
+namespace {
+
+// Any text of the column's type, the general way.
+vb::Variant convertGeneral(Conv conv, std::string_view s) {
   switch (conv) {
     case Conv::Text: return vb::Variant(std::string(s));
     case Conv::Bool: return vb::Variant(s == "t" || s == "true");
@@ -204,7 +278,7 @@ vb::Variant convert(Conv conv, const char* text, std::size_t length) {
     case Conv::Timestamp: return timestampValue(s);
     case Conv::Bytea: {
       std::size_t n = 0;
-      unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &n);
+      unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(s.data()), &n);
       if (!raw) throw Error(ErrorKind::Usage, "Sin memoria para leer un valor binario");
       std::string bytes(reinterpret_cast<const char*>(raw), n);
       PQfreemem(raw);
@@ -212,6 +286,140 @@ vb::Variant convert(Conv conv, const char* text, std::size_t length) {
     }
   }
   return vb::Variant(std::string(s));
+}
+
+}  // namespace
+
+vb::Variant convert(Conv conv, const char* text, std::size_t length) {
+  int year, month, day, hour, minute, second;
+  switch (conv) {
+    case Conv::Text: return vb::Variant(std::string_view(text, lengthOf(text, length)));
+    case Conv::Int2:
+    case Conv::Int4:
+    case Conv::Int8:
+      if (auto v = shortInt(text)) {
+        if (conv == Conv::Int8) return vb::Variant(static_cast<long long>(*v));
+        if (conv == Conv::Int4 && *v >= std::numeric_limits<std::int32_t>::min() &&
+            *v <= std::numeric_limits<std::int32_t>::max())
+          return vb::Variant(static_cast<int>(*v));
+        if (conv == Conv::Int2 && *v >= std::numeric_limits<std::int16_t>::min() &&
+            *v <= std::numeric_limits<std::int16_t>::max())
+          return vb::Variant(static_cast<std::int16_t>(*v));
+      }
+      break;
+    case Conv::Numeric:
+      if (auto raw = shortCurrency(text)) return vb::Currency::fromRaw(*raw);
+      break;
+    case Conv::Date:
+      if (shortYmd(text, year, month, day) && text[10] == '\0')
+        if (auto date = vb::Date::fromParts(year, month, day)) return *date;
+      break;
+    case Conv::Timestamp:
+      if (shortYmd(text, year, month, day) && text[10] == ' ' && shortHms(text + 11, hour, minute, second) &&
+          text[19] == '\0')
+        if (auto date = vb::Date::fromParts(year, month, day, hour, minute, second)) return *date;
+      break;
+    default: break;
+  }
+  return convertGeneral(conv, std::string_view(text, lengthOf(text, length)));
+}
+
+namespace {
+
+// "dd/mm/yyyy" from the server's "yyyy-mm-dd", as a Date's text shows it.
+void appendDayFirst(std::string& out, const char* ymd) {
+  const char text[10] = {ymd[8], ymd[9], '/', ymd[5], ymd[6], '/', ymd[0], ymd[1], ymd[2], ymd[3]};
+  out.append(text, sizeof text);
+}
+
+// " hh:mm:ss AM" from the server's "hh:mm:ss", as a Date's text shows the time of day.
+void appendTimeOfDay(std::string& out, int hour, const char* hms) {
+  const int h12 = hour % 12 == 0 ? 12 : hour % 12;
+  const char text[12] = {' ',    static_cast<char>('0' + h12 / 10), static_cast<char>('0' + h12 % 10),
+                         ':',    hms[3],
+                         hms[4], ':',
+                         hms[6], hms[7],
+                         ' ',    hour < 12 ? 'A' : 'P',
+                         'M'};
+  out.append(text, sizeof text);
+}
+
+// A date written straight from the server's text only when it is a valid calendar date other
+// than the zero day (whose text is a time of day).
+bool plainDate(int year, int month, int day) {
+  return vb::Date::fromParts(year, month, day).has_value() && !(year == 1899 && month == 12 && day == 30);
+}
+
+// A numeric that converts to Currency, written as Currency writes it (no trailing zeros, no
+// point without decimals, no minus on zero); false when it is not one.
+bool currencyText(std::string_view s, std::string& out) {
+  const char* p = s.data();
+  const char* const end = p + s.size();
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  const char* const whole = p;
+  while (p != end && static_cast<unsigned>(*p - '0') <= 9) ++p;
+  const char* const wholeEnd = p;
+  if (wholeEnd == whole || wholeEnd - whole > 14 || (*whole == '0' && wholeEnd - whole > 1)) return false;
+  const char* fraction = wholeEnd;
+  const char* significantEnd = wholeEnd;  // past the last non-zero decimal
+  if (p != end) {
+    if (*p != '.') return false;
+    fraction = ++p;
+    significantEnd = fraction;
+    for (; p != end; ++p) {
+      if (static_cast<unsigned>(*p - '0') > 9) return false;
+      if (*p != '0') significantEnd = p + 1;
+    }
+    if (significantEnd - fraction > 4) return false;
+  }
+  const bool zero = *whole == '0' && significantEnd == fraction;
+  out.reserve(s.size());
+  if (negative && !zero) out += '-';
+  out.append(whole, wholeEnd);
+  if (significantEnd != fraction) {
+    out += '.';
+    out.append(fraction, significantEnd);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string textOf(Conv conv, const char* text, std::size_t length) {
+  std::string out;
+  int year, month, day, hour, minute, second;
+  switch (conv) {
+    case Conv::Text: return std::string(text, length);
+    case Conv::Int2:
+    case Conv::Int4:
+      // The server's text of a 16- or 32-bit integer is the one the runtime writes.
+      return std::string(text, length);
+    case Conv::Int8:
+      // Beyond nine digits it may be a Double, written with 15 significant digits.
+      if (length <= 9 || (length == 10 && text[0] == '-')) return std::string(text, length);
+      break;
+    case Conv::Numeric:
+      if (currencyText(std::string_view(text, length), out)) return out;
+      break;
+    case Conv::Date:
+      if (shortYmd(text, year, month, day) && text[10] == '\0' && plainDate(year, month, day)) {
+        appendDayFirst(out, text);
+        return out;
+      }
+      break;
+    case Conv::Timestamp:
+      if (shortYmd(text, year, month, day) && text[10] == ' ' && shortHms(text + 11, hour, minute, second) &&
+          text[19] == '\0' && plainDate(year, month, day)) {
+        out.reserve(22);
+        appendDayFirst(out, text);
+        if (hour != 0 || minute != 0 || second != 0) appendTimeOfDay(out, hour, text + 11);
+        return out;
+      }
+      break;
+    default: break;
+  }
+  return convert(conv, text, length).toString();
 }
 
 std::string isoText(const vb::Date& d) {
@@ -299,42 +507,6 @@ const int* Binding::lengths() const {
   lengths_.clear();
   for (const auto& v : values_) lengths_.push_back(v ? static_cast<int>(v->size()) : 0);
   return lengths_.data();
-}
-
-std::optional<std::string_view> ResultData::raw(std::int64_t row, int col) const {
-  if (row >= fetched) {
-    const auto& cell = added[static_cast<std::size_t>(row - fetched)][static_cast<std::size_t>(col)];
-    if (!cell) return std::nullopt;
-    return std::string_view(*cell);
-  }
-  int r = static_cast<int>(row);
-  if (!replaced.empty()) {
-    auto it = replaced.find(r);
-    if (it != replaced.end()) {
-      const auto& cell = it->second[static_cast<std::size_t>(col)];
-      if (!cell) return std::nullopt;
-      return std::string_view(*cell);
-    }
-  }
-  if (PQgetisnull(result.get(), r, col)) return std::nullopt;
-  return std::string_view(PQgetvalue(result.get(), r, col),
-                          static_cast<std::size_t>(PQgetlength(result.get(), r, col)));
-}
-
-std::string foldName(std::string_view name) {
-  std::string out(name);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(out[i]);
-    if (c >= 'A' && c <= 'Z') {
-      out[i] = static_cast<char>(c + 32);
-    } else if (c == 0xC3 && i + 1 < out.size()) {
-      // U+00C0..U+00DE (except U+00D7, the multiplication sign) -> U+00E0..U+00FE
-      unsigned char d = static_cast<unsigned char>(out[i + 1]);
-      if (d >= 0x80 && d <= 0x9E && d != 0x97) out[i + 1] = static_cast<char>(d + 32);
-      ++i;
-    }
-  }
-  return out;
 }
 
 }  // namespace db::detail

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "platform/vb/error.h"
@@ -93,15 +92,25 @@ Date fromLinearSeconds(std::int64_t s) {
   return Date::fromSerial(join(day, sec));
 }
 
-std::string two(int v) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d", v);
-  return buf;
+// Two digits of a number 0..99 at `out`.
+char* two(char* out, int v) {
+  out[0] = static_cast<char>('0' + v / 10);
+  out[1] = static_cast<char>('0' + v % 10);
+  return out + 2;
 }
 
-std::string timeText(int h, int m, int s) {
+// "hh:mm:ss AM", twelve-hour clock.
+char* timeText(char* out, int h, int m, int s) {
   const int h12 = h % 12 == 0 ? 12 : h % 12;
-  return two(h12) + ":" + two(m) + ":" + two(s) + (h < 12 ? " AM" : " PM");
+  out = two(out, h12);
+  *out++ = ':';
+  out = two(out, m);
+  *out++ = ':';
+  out = two(out, s);
+  *out++ = ' ';
+  *out++ = h < 12 ? 'A' : 'P';
+  *out++ = 'M';
+  return out;
 }
 
 }  // namespace
@@ -168,15 +177,25 @@ std::string Date::toString() const {
   const int h = static_cast<int>(dt.seconds / 3600);
   const int mi = static_cast<int>(dt.seconds / 60 % 60);
   const int s = static_cast<int>(dt.seconds % 60);
+  char buf[32];
+  char* end = buf;
   // The zero day shows only the time of day, midnight included ("12:00:00 AM").
-  if (dt.day == 0) return timeText(h, mi, s);
+  if (dt.day == 0) {
+    end = timeText(end, h, mi, s);
+    return std::string(buf, end);
+  }
   int y, m, d;
   detail::civilFromDayNumber(dt.day, y, m, d);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d, m, y);
-  std::string out = buf;
-  if (dt.seconds != 0) out += " " + timeText(h, mi, s);
-  return out;
+  end = two(end, d);
+  *end++ = '/';
+  end = two(end, m);
+  *end++ = '/';
+  end = two(two(end, y / 100), y % 100);  // years 100..9999
+  if (dt.seconds != 0) {
+    *end++ = ' ';
+    end = timeText(end, h, mi, s);
+  }
+  return std::string(buf, end);
 }
 
 Date Date::noDate1900() { return Date(2.0); }

@@ -48,8 +48,8 @@ class Variant {
   Variant(Currency c) : v_(c) {}
   Variant(Date d) : v_(d) {}
   Variant(std::string s) : v_(std::move(s)) {}
-  Variant(std::string_view s) : v_(std::string(s)) {}
-  Variant(const char* s) : v_(std::string(s)) {}
+  Variant(std::string_view s) : v_(std::in_place_type<std::string>, s) {}
+  Variant(const char* s) : v_(std::in_place_type<std::string>, s) {}
   static Variant byte(std::uint8_t b);
 
   VarType type() const;

@@ -50,7 +50,7 @@ TEST_F(Arranque, AnItemOfAnotherAreaIsUsableExactlyWhenTheProgramHasItsWindow) {
   }
   // The window's own commands follow the grant alone.
   for (forms::Menu* m : {&w.mnu_crm_rep, &w.DR09, &w.DR11, &w.MisReportes, &w.mnu_actualizapermisos, &w.mnu_about,
-                         &w.mnu_salir}) {
+                         &w.mnu_avisos, &w.mnu_carta, &w.mnu_salir}) {
     EXPECT_TRUE(m->Enabled()) << m->Name();
   }
 }

@@ -80,7 +80,7 @@ TEST(CatalogPictures, TheUnitPickerWithAListAndThePricePickerWithAListOpen) {
   // Today's list of the demo RIO, open on its prices (the unit picker stays loaded, or the
   // program would end with its last window).
   auto& precios = forms::instance<frm_Precios>();
-  precios.Numero = 2025;
+  precios.Numero = 26;
   precios.Clave = "RIO";
   precios.PAQUETE = "L";
   precios.Fecha = core::Hoy().toString();

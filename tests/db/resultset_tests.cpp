@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
+#include <initializer_list>
 #include <optional>
+#include <string>
 
 #include "platform/db/connection.h"
 #include "tests/db/db_fixture.h"
@@ -236,6 +239,142 @@ TEST_F(DbTest, LiteralDoublesApostrophes) {
   const std::string text = R"(it's \ 'quoted'' ñ)";
   db::Resultset rs = cn.openResultset("SELECT " + db::literal(text));
   EXPECT_EQ(rs.value(0).toString(), text);
+}
+
+// One column of every type the schema uses, and a few it may come to use.
+const char* const kEveryType = R"(
+  CREATE TABLE todos (
+    c_citext citext, c_text text, c_varchar varchar(10), c_char char(4), c_smallint smallint,
+    c_integer integer, c_bigint bigint, c_numeric numeric(19,4), c_libre numeric, c_real real,
+    c_double double precision, c_date date, c_time time, c_timestamp timestamp, c_boolean boolean,
+    c_bit bit(3), c_bytea bytea);
+  INSERT INTO todos VALUES
+    ('Ñandú', 'texto', 'corto', 'ab', -32768, 2147483647, 9000000000, -1234.5600, 1.23456, 1.5,
+     0.1, '2024-02-29', '23:59:58', '2024-02-29 13:45:10', true, B'101', '\x00ff41'),
+    (NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+    ('', '', '', '', 0, -1, -5, 0, -0.5, -0.25, 1e20, '1899-12-30', '00:00:00', '1899-12-30 06:00:00.5',
+     false, B'000', ''),
+    ('O''Brien', 'línea' || chr(10) || 'dos', 'x', 'abcd', 7, 0, 1234567890123456789, 922337203685477.5807,
+     100, 3.25, -1e-5, '0100-01-01', '12:00:00', '2024-12-31 23:59:59.6', true, B'111', 'a''\\')
+)";
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  return s;
+}
+
+std::string shown(const vb::Variant& v) { return v.isNull() ? std::string() : v.toString(); }
+
+TEST_F(DbTest, ReadsByNameAndByPositionGiveTheSameValuesForEveryType) {
+  database.exec(kEveryType);
+  for (auto cursor : {db::CursorType::ForwardOnly, db::CursorType::Keyset}) {
+    db::Resultset rs = cn.openResultset("SELECT * FROM todos", {}, cursor);
+    ASSERT_EQ(rs.columnCount(), 17);
+    int rows = 0;
+    for (; !rs.eof(); rs.moveNext(), ++rows) {
+      for (int i = 0; i < rs.columnCount(); ++i) {
+        const std::string name = rs.columnName(i);
+        SCOPED_TRACE(name + " of row " + std::to_string(rows + 1));
+        const vb::Variant byPosition = rs.value(i);
+        for (const std::string& spelling : {name, upper(name)}) {
+          EXPECT_EQ(rs.columnIndex(spelling), i);
+          const vb::Variant byName = rs.value(spelling);
+          EXPECT_EQ(byName.type(), byPosition.type());
+          EXPECT_EQ(shown(byName), shown(byPosition));
+          // The text of a value is the one the runtime writes for it, by name and by position.
+          EXPECT_EQ(rs.text(spelling), shown(byPosition));
+        }
+        EXPECT_EQ(rs.text(i), shown(byPosition));
+        if (rows == 1) {
+          EXPECT_TRUE(byPosition.isNull());
+        }
+      }
+    }
+    EXPECT_EQ(rows, 4);
+  }
+}
+
+TEST_F(DbTest, AMisspeltNameFailsAsItAlwaysDid) {
+  db::Resultset rs = cn.openResultset("SELECT 1 AS nombre, 2 AS Nombre, 3 AS nombres");
+  for (int twice = 0; twice < 2; ++twice) EXPECT_EQ(rs.value("NOMBRE").toLong(), 1);  // a repeated name: the first
+  EXPECT_EQ(rs.value("nombres").toLong(), 3);
+  for (const char* misspelt : {"nombr", "nombre ", "nombress", ""}) {
+    SCOPED_TRACE(misspelt);
+    EXPECT_EQ(rs.columnIndex(misspelt), -1);
+    for (const auto& read : std::initializer_list<std::function<void()>>{
+             [&] { rs.value(misspelt); }, [&] { rs.text(misspelt); }, [&] { rs.setValue(misspelt, 1); }}) {
+      db::Error e = errorOf(read);
+      EXPECT_EQ(e.kind(), db::ErrorKind::Usage);
+      EXPECT_EQ(e.description(), "No existe la columna '" + std::string(misspelt) + "'");
+    }
+  }
+  // A name is looked up in the result set that is current.
+  db::Resultset batch = cn.openResultset("SELECT 1 AS a; SELECT 2 AS b");
+  EXPECT_EQ(batch.columnIndex("b"), -1);
+  ASSERT_TRUE(batch.moreResults());
+  EXPECT_EQ(batch.value("B").toLong(), 2);
+  EXPECT_EQ(errorOf([&] { batch.value("a"); }).kind(), db::ErrorKind::Usage);
+  EXPECT_FALSE(batch.moreResults());
+  EXPECT_EQ(errorOf([&] { batch.value("b"); }).kind(), db::ErrorKind::Usage);
+}
+
+TEST_F(DbTest, ANameIsFoundOnlyWhenEveryCharacterMatches) {
+  db::Resultset rs = cn.openResultset("SELECT 1 AS ab, 2 AS abcdef, 3 AS abcdefghijk, 4 AS abcdefghijklmnopqrstu");
+  // In this order each look-up meets first the column after the last one found, so every
+  // misspelling below is compared with a column name of its own length, differing towards its end.
+  const struct {
+    const char* name;
+    int column;
+  } reads[] = {
+      {"ab", 0},
+      {"abcdXf", -1},
+      {"ABCDEF", 1},
+      {"abcdefghiXk", -1},
+      {"abcdefghijK", 2},
+      {"abcdefghijXlmnopqrstu", -1},
+      {"abcdefghijklmnopqrstU", 3},
+      {"Xb", -1},
+      {"AB", 0},
+  };
+  for (const auto& read : reads) {
+    SCOPED_TRACE(read.name);
+    EXPECT_EQ(rs.columnIndex(read.name), read.column);
+    if (read.column >= 0) {
+      EXPECT_EQ(rs.value(read.name).toLong(), read.column + 1);
+    } else {
+      EXPECT_EQ(errorOf([&] { rs.value(read.name); }).kind(), db::ErrorKind::Usage);
+    }
+  }
+}
+
+TEST_F(DbTest, TheTextOfAValueIsTheOneItsVariantWrites) {
+  // Values whose text is easy to get wrong: trailing zeros, no-date days, rounded seconds, years
+  // out of range, integers too wide for a Long.
+  const char* const expressions[] = {
+      "0.0000::numeric(19,4)", "(-0.0000)::numeric(19,4)", "10.0000::numeric(19,4)", "(-0.0001)::numeric(19,4)",
+      "0.5::numeric", "12.34567::numeric", "1.230000::numeric(10,6)", "(-922337203685477.5808)::numeric",
+      "922337203685477.5808::numeric", "'NaN'::numeric", "2147483647::int8", "(-2147483648)::int8",
+      "(-999999999)::int8", "1234567890::int8", "1234567890123456789::int8", "(-32768)::int2",
+      "0.1::float4", "'-Infinity'::float8", "'NaN'::float8", "123456789012345678::float8",
+      "date '1899-12-30'", "date '1899-12-29'", "date '0099-06-01'", "date '9999-12-31'", "date '10000-01-01'",
+      "'infinity'::date", "'0044-03-15 BC'::date", "timestamp '2024-02-29 00:00:00'",
+      "timestamp '2024-02-29 12:00:00'", "timestamp '2024-02-29 00:00:01'", "timestamp '2024-02-29 23:59:59.6'",
+      "timestamp '1899-12-30 00:00:00'", "timestamp '1899-12-29 18:30:00'", "timestamp '0099-01-01 10:00:00'",
+      "timestamptz '2024-02-29 13:45:10+00'", "time '00:00:00'", "time '13:05:09.25'", "true", "false",
+      "'\\x00ff41'::bytea", "'{\"a\": 1}'::json", "'ab'::char(4)", "NULL::date",
+  };
+  cn.execute("SET TimeZone = 'UTC'");
+  std::string sql = "SELECT ";
+  for (const char* e : expressions) sql += std::string(e == expressions[0] ? "" : ", ") + e;
+  db::Resultset rs = cn.openResultset(sql);
+  ASSERT_EQ(rs.columnCount(), static_cast<int>(std::size(expressions)));
+  for (int i = 0; i < rs.columnCount(); ++i) EXPECT_EQ(rs.text(i), shown(rs.value(i))) << expressions[i];
+  EXPECT_EQ(rs.text(0), "0");
+  EXPECT_EQ(rs.text(20), "12:00:00 AM");  // the zero day is shown as a time of day
+  EXPECT_EQ(rs.text(30), "01/03/2024");   // 23:59:59.6 rounds into the next day
+  EXPECT_EQ(errorOf([&] { rs.text(rs.columnCount()); }).kind(), db::ErrorKind::Usage);
+  rs.moveNext();
+  EXPECT_EQ(errorOf([&] { rs.text(0); }).kind(), db::ErrorKind::NoCurrentRow);
 }
 
 }  // namespace

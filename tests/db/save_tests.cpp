@@ -126,6 +126,23 @@ TEST_F(SaveTest, AddNewInsertsAndReadsBackTheIdentityKey) {
   EXPECT_EQ(rs.value("id").toLong(), 4);
 }
 
+TEST_F(SaveTest, SavedAndAddedRowsReadTheirNewValuesWhenThePositionComesBack) {
+  db::Resultset rs = cn.openResultset("SELECT id, nombre FROM cliente ORDER BY id", {}, db::CursorType::Keyset);
+  rs.edit();
+  rs.setValue("nombre", "Ana María");
+  rs.update();
+  rs.addNew();
+  rs.setValue("nombre", "Dora");
+  rs.update();
+  std::string seen;
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) seen += rs.text("nombre") + "|";
+  EXPECT_EQ(seen, "Ana María|Beto|Dora|");
+  rs.movePrevious();
+  EXPECT_EQ(rs.value("NOMBRE").toString(), "Dora");
+  rs.moveFirst();
+  EXPECT_EQ(rs.value(1).toString(), "Ana María");
+}
+
 TEST_F(SaveTest, SavesNeedAKeysetOnOneTableWithItsKey) {
   database.exec("CREATE TABLE sin_llave (a integer); INSERT INTO sin_llave VALUES (1)");
   struct Case {

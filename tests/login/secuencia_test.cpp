@@ -115,6 +115,46 @@ TEST_F(Secuencia, AFailedLookUpOfTheUserOnHisOwnConnectionIsRetriedOnTheConfigur
   EXPECT_EQ(Publico::vg_Conexion->openResultset("SELECT current_user").value(0).toString(), kServicio);
 }
 
+// The user table refuses updates from the database users named (an SQL array of names).
+void NiegaEscritura(zen::testing::TestDatabase& db, const std::string& usuarios) {
+  db.exec("CREATE FUNCTION niega() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+          " IF current_user = ANY (" + usuarios + ") THEN"
+          "  RAISE EXCEPTION USING ERRCODE = '42501', MESSAGE = 'permiso denegado a la tabla g_paswor';"
+          " END IF; RETURN NEW; END $$;"
+          "CREATE TRIGGER niega BEFORE UPDATE ON g_paswor FOR EACH ROW EXECUTE FUNCTION niega()");
+}
+
+TEST_F(Secuencia, ARenewalHisOwnDatabaseRoleMayNotWriteIsRetriedOnTheConfiguredAccount) {
+  Usuario({.diasCuenta = 3});
+  NiegaEscritura(database_, "ARRAY['PRUEBA']");
+  Inicia();
+  Ingresa("PRUEBA", "clave1");
+  EXPECT_TRUE(driver_.boxes().empty()) << "nothing is shown before the main window";
+  // The renewed validity is far off: no expiry notice (a modal window without a script fails).
+  ASSERT_TRUE(Principal());
+  EXPECT_EQ(Publico::vg_ModoConexion, 2);
+  EXPECT_EQ(Publico::vg_Conexion->openResultset("SELECT current_user").value(0).toString(), kServicio);
+  EXPECT_TRUE(Cierto("SELECT vigencia::date = current_date + 45 FROM g_paswor"));
+}
+
+TEST_F(Secuencia, ARenewalTheConfiguredAccountMayNotWriteEitherIsReportedAndTheWindowWaits) {
+  Usuario({.diasCuenta = 3});
+  NiegaEscritura(database_, "ARRAY['PRUEBA', '" + std::string(kServicio) + "']");
+  auto& w = Inicia();
+  driver_.answer(forms::vbOK);
+  Ingresa("PRUEBA", "clave1");
+  ASSERT_EQ(driver_.boxes().size(), 1u);
+  EXPECT_NE(driver_.lastBox().prompt.find("permiso denegado a la tabla g_paswor"), std::string::npos)
+      << driver_.lastBox().prompt;
+  EXPECT_EQ(driver_.lastBox().icon, forms::vbInformation);
+  EXPECT_EQ(Publico::vg_ModoConexion, 2);
+  EXPECT_FALSE(Principal());
+  EXPECT_TRUE(w.isShown());
+  EXPECT_EQ(w.txt_Usuario.Text(), "");
+  EXPECT_FALSE(Publico::vg_Conexion.exists());
+  EXPECT_TRUE(Cierto("SELECT vigencia::date = current_date + 3 FROM g_paswor"));
+}
+
 TEST_F(Secuencia, ANotesWindowThatCannotLoadIsReportedAndClosed) {
   Usuario({});
   // The notes reach the desk through a view one of whose columns cannot be computed: the login's

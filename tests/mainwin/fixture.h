@@ -23,13 +23,14 @@
 namespace zen::testing {
 
 // Every menu item that opens a window of another area (registered through VentanasMenu); the
-// report items open the core's own windows (reportes_test.cpp).
+// report items (reportes_test.cpp), the version notices, the access request and the plan
+// administration search (ventanas_core_test.cpp) open the core's own windows.
 inline const std::vector<std::string>& itemsConVentana() {
   static const std::vector<std::string> items = {
       "DC06", "DC07", "DC08", "DC09", "DC10", "DC11", "DC12", "DC01", "DC02", "DC03", "DC04", "DC05",
-      "DM06", "DM09", "DM10", "DM02", "DM11", "DR05", "DM03", "DR06", "DR07", "DR10", "DM07",
+      "DM06", "DM09", "DM10", "DM02", "DM11", "DR05", "DM03", "DR06", "DR07", "DR10",
       "DM08", "DM12", "DM16", "DM13", "DM14", "DM04", "DM05", "DM15",
-      "mnu_manual", "mnu_avisos", "mnu_usuario", "mnu_carta"};
+      "mnu_manual", "mnu_usuario"};
   return items;
 }
 

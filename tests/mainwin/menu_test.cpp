@@ -69,7 +69,7 @@ TEST_F(MainMenu, WhileAOneAtATimeWindowIsOpenExactlyTheGuardedItemsDoNothing) {
   auto& w = abreConTodo();
   identificaSiempre();
   const std::set<std::string> guardados = {"DC06", "DC07", "DC08", "DC09", "DC10", "DC11", "DC12", "DM06",
-                                            "DM09", "DM10", "DM12", "DM13", "DM14", "DM15", "DM16", "mnu_carta"};
+                                            "DM09", "DM10", "DM12", "DM13", "DM14", "DM15", "DM16"};
   Publico::vg_VentanaAbierta = true;
   std::vector<std::string> esperado;
   for (forms::Menu* m : items(w)) {
@@ -89,8 +89,7 @@ TEST_F(MainMenu, WhileAOneAtATimeWindowIsOpenExactlyTheGuardedItemsDoNothing) {
     }
   }
   EXPECT_EQ(abiertos(), (std::vector<std::string>{"DC06", "DC07", "DC08", "DC09", "DC10", "DC11", "DC12", "DM06",
-                                                   "DM09", "DM10", "DM12", "DM16", "DM13", "DM14", "DM15",
-                                                   "mnu_carta"}));
+                                                   "DM09", "DM10", "DM12", "DM16", "DM13", "DM14", "DM15"}));
 }
 
 TEST_F(MainMenu, ReIdentificationGoesBeforeExactlyTheSensitiveItems) {
@@ -106,7 +105,7 @@ TEST_F(MainMenu, ReIdentificationGoesBeforeExactlyTheSensitiveItems) {
     driver_.clickMenu(*m);
     if (pedidos.size() != antes) pedidos.back() = m->Name();
   }
-  EXPECT_EQ(pedidos, (std::vector<std::string>{"DM06", "DM09", "DM10", "DM02", "DM07", "DM12", "DM13"}));
+  EXPECT_EQ(pedidos, (std::vector<std::string>{"DM06", "DM09", "DM10", "DM02", "DM12", "DM13"}));
   const std::vector<std::string> abiertosAhora = abiertos();
   for (const std::string& item : pedidos) {
     EXPECT_EQ(std::count(abiertosAhora.begin(), abiertosAhora.end(), item), 0) << item;
@@ -177,18 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Su clave de Agente 0 está Bloqueado. Consulte con su Administrador de Sistemas",
                    forms::vbCritical}));
 
-TEST_F(MainMenu, TheSharedVariablesAreSetBeforeTheWindowOpens) {
+TEST_F(MainMenu, TheExitPassIsNeverShownButItsCommandOpensItsWindow) {
   auto& w = abreConTodo();
-  Publico::vg_Modulo = "X";
-  ASSERT_TRUE(driver_.clickMenu(w.mnu_avisos));
-  Publico::vg_Modulo = "X";
-  ASSERT_TRUE(driver_.clickMenu(w.mnu_carta));
-  ASSERT_EQ(abiertos(), (std::vector<std::string>{"mnu_avisos", "mnu_carta"}));
-  EXPECT_EQ(aperturas_[0].modulo, "D");
-  EXPECT_EQ(aperturas_[1].modulo, "D");
-  // The exit pass is never shown in the menu; its command opens its window all the same.
   w.DM08.click();
-  EXPECT_EQ(abiertos().back(), "DM08");
+  EXPECT_EQ(abiertos(), std::vector<std::string>{"DM08"});
 }
 
 TEST_F(MainMenu, TheAboutBoxOpensModeless) {

@@ -107,7 +107,7 @@ struct Unidad {
   std::int32_t numinv2 = 1001;
   std::string numserie = "3KPA24AD5SE101001";
   std::string nummotor = "G4FG1001";
-  std::int16_t modelo = 2025;        // nummod (used: anomod)
+  std::int16_t modelo = 26;          // nummod (used: anomod)
   std::string cvemod = "RIO";        // new units
   std::string descripcion = "RIO SEDAN LX TM";  // descpres (used: descrip1)
   std::string marca = "KIA";         // used units

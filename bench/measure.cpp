@@ -1,0 +1,240 @@
+#include "bench/measure.h"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string_view>
+
+namespace bench {
+
+namespace {
+
+double seconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The value at fraction `q` of the sorted values, interpolated between neighbours.
+double quantile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const double at = q * static_cast<double>(v.size() - 1);
+  const auto lo = static_cast<std::size_t>(std::floor(at));
+  const std::size_t hi = std::min(lo + 1, v.size() - 1);
+  return v[lo] + (v[hi] - v[lo]) * (at - static_cast<double>(lo));
+}
+
+struct Spread {
+  double median, low, high;  // low and high: the quartiles
+};
+
+Spread spreadOf(const std::vector<double>& v) { return {quantile(v, 0.5), quantile(v, 0.25), quantile(v, 0.75)}; }
+
+// The interquartile range as a share of the median, in percent.
+double percent(const Spread& s) { return s.median > 0 ? (s.high - s.low) / s.median * 100 : 0; }
+
+std::string duration(double s) {
+  char buf[32];
+  if (s >= 1e-3)
+    std::snprintf(buf, sizeof buf, "%8.3f ms", s * 1e3);
+  else if (s >= 1e-6)
+    std::snprintf(buf, sizeof buf, "%8.2f us", s * 1e6);
+  else
+    std::snprintf(buf, sizeof buf, "%8.1f ns", s * 1e9);
+  return buf;
+}
+
+// A ratio is trusted when the middle half of its rounds lies within ±2.5% of the median.
+constexpr double kTrustedWidth = 0.05;
+
+std::vector<double> paired(const std::vector<double>& way, const std::vector<double>& floor) {
+  std::vector<double> out;
+  for (std::size_t i = 0; i < way.size() && i < floor.size(); ++i)
+    if (floor[i] > 0) out.push_back(way[i] / floor[i]);
+  return out;
+}
+
+std::string ratioText(const Spread& r) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%5.2fx [%4.2f-%4.2f]", r.median, r.low, r.high);
+  return buf;
+}
+
+std::string verdict(const Spread& r, double target) {
+  char buf[96];
+  if (r.high <= target)
+    std::snprintf(buf, sizeof buf, "<= %.2f met", target);
+  else if (r.low > target)
+    std::snprintf(buf, sizeof buf, "<= %.2f MISSED", target);
+  else
+    std::snprintf(buf, sizeof buf, "<= %.2f unclear: the spread straddles it", target);
+  return buf;
+}
+
+std::string loadAverage() {
+  std::ifstream in("/proc/loadavg");
+  std::string one;
+  in >> one;
+  return one.empty() ? std::string("unknown") : one;
+}
+
+}  // namespace
+
+void Suite::group(std::string name, std::string what) { groups_.push_back({std::move(name), std::move(what)}); }
+
+void Suite::add(std::string group, std::string name, Role role, std::function<void()> once, Target target) {
+  Way w;
+  w.group = std::move(group);
+  w.name = std::move(name);
+  w.role = role;
+  w.once = std::move(once);
+  w.target = target;
+  ways_.push_back(std::move(w));
+}
+
+void Suite::calibrate(Way& way, double sliceSeconds) {
+  way.once();  // warm: connections, caches, the table descriptions of saves
+  long n = 1;
+  for (;;) {
+    const double start = seconds(CLOCK_MONOTONIC);
+    for (long i = 0; i < n; ++i) way.once();
+    const double took = seconds(CLOCK_MONOTONIC) - start;
+    if (took >= sliceSeconds / 4 || n >= (1L << 24)) {
+      way.iterations = std::max(1L, std::lround(static_cast<double>(n) * sliceSeconds / std::max(took, 1e-9)));
+      return;
+    }
+    n *= 2;
+  }
+}
+
+// One repetition of a group: its ways take turns in slices of about a tenth of the batch (the
+// order turning at each turn), so that every way of the group is measured in the same moments.
+void Suite::measureRound(std::vector<Way*>& ways, int round) {
+  constexpr int kSlices = 10;
+  std::vector<double> wall(ways.size()), cpu(ways.size());
+  for (int slice = 0; slice < kSlices; ++slice) {
+    for (std::size_t k = 0; k < ways.size(); ++k) {
+      const std::size_t i = (k + static_cast<std::size_t>(round + slice)) % ways.size();
+      Way& way = *ways[i];
+      const double wall0 = seconds(CLOCK_MONOTONIC);
+      const double cpu0 = seconds(CLOCK_PROCESS_CPUTIME_ID);
+      for (long n = 0; n < way.iterations; ++n) way.once();
+      cpu[i] += seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+      wall[i] += seconds(CLOCK_MONOTONIC) - wall0;
+    }
+  }
+  for (std::size_t i = 0; i < ways.size(); ++i) {
+    const double n = static_cast<double>(ways[i]->iterations * kSlices);
+    ways[i]->wall.push_back(wall[i] / n);
+    ways[i]->cpu.push_back(cpu[i] / n);
+  }
+}
+
+int Suite::run(int argc, char** argv) {
+  int repetitions = 21;
+  double batchMs = 50;
+  std::string filter;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    if (a.starts_with("--repetitions="))
+      repetitions = std::max(10, std::atoi(argv[i] + 14));
+    else if (a.starts_with("--batch-ms="))
+      batchMs = std::max(1.0, std::atof(argv[i] + 11));
+    else if (a.starts_with("--filter="))
+      filter = a.substr(9);
+    else {
+      std::fprintf(stderr, "usage: %s [--repetitions=N] [--batch-ms=N] [--filter=TEXT]\n", argv[0]);
+      return 2;
+    }
+  }
+
+  std::vector<Group> chosen;
+  for (const Group& g : groups_)
+    if (g.name.find(filter) != std::string::npos) chosen.push_back(g);
+
+#ifdef NDEBUG
+  const char* build = "optimised, assertions off";
+#else
+  const char* build = "NOT optimised (assertions on): a debug build, the times mean little";
+#endif
+  std::printf("Build: %s; measured by this program's own loop (no benchmark library).\n", build);
+  std::printf("Machine: %ld processors, load average %s at the start.\n", sysconf(_SC_NPROCESSORS_ONLN),
+              loadAverage().c_str());
+  std::printf("%d repetitions of about %.0f ms per way, the ways of a statement taking turns in slices of a\n"
+              "tenth of that; medians with the interquartile range (IQR).\n",
+              repetitions, batchMs);
+  std::printf("Wall time includes the server's work; CPU time is this process's (the client's).\n");
+  std::printf("Ratios are taken repetition by repetition against the floors of the same repetition.\n\n");
+  std::fflush(stdout);
+
+  for (const Group& g : chosen)
+    for (Way& w : ways_)
+      if (w.group == g.name) calibrate(w, batchMs / 1000 / 10);
+
+  for (int r = 0; r < repetitions; ++r) {
+    for (const Group& g : chosen) {
+      std::vector<Way*> members;
+      for (Way& w : ways_)
+        if (w.group == g.name) members.push_back(&w);
+      if (members.empty()) continue;
+      measureRound(members, r);
+    }
+  }
+
+  for (const Group& g : chosen) report(g, repetitions);
+  return 0;
+}
+
+void Suite::report(const Group& g, int repetitions) const {
+  const Way* floorA = nullptr;
+  const Way* floorB = nullptr;
+  for (const Way& w : ways_) {
+    if (w.group != g.name) continue;
+    if (w.role == Role::FloorA) floorA = &w;
+    if (w.role == Role::FloorB) floorB = &w;
+  }
+  std::printf("== %s: %s\n", g.name.c_str(), g.what.c_str());
+  std::printf("  %-28s %11s %6s %11s %6s  %-22s %-22s %7s %7s\n", "way", "wall", "IQR", "CPU", "IQR",
+              "wall / floor A", "wall / floor B", "CPU/A", "CPU/B");
+  std::vector<std::string> notes;
+  for (const Way& w : ways_) {
+    if (w.group != g.name) continue;
+    const Spread wall = spreadOf(w.wall), cpu = spreadOf(w.cpu);
+    std::string overA = "", overB = "", cpuA = "", cpuB = "";
+    Spread ra{}, rb{};
+    if (floorA && &w != floorA) {
+      ra = spreadOf(paired(w.wall, floorA->wall));
+      overA = ratioText(ra);
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "%5.2fx", spreadOf(paired(w.cpu, floorA->cpu)).median);
+      cpuA = buf;
+      if (ra.high - ra.low > kTrustedWidth)
+        notes.push_back(w.name + " / floor A: spread too wide to trust the ratio");
+    }
+    if (floorB && &w != floorB && w.role != Role::FloorA) {
+      rb = spreadOf(paired(w.wall, floorB->wall));
+      overB = ratioText(rb);
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "%5.2fx", spreadOf(paired(w.cpu, floorB->cpu)).median);
+      cpuB = buf;
+      if (rb.high - rb.low > kTrustedWidth)
+        notes.push_back(w.name + " / floor B: spread too wide to trust the ratio");
+    }
+    std::printf("  %-28s %s %5.1f%% %s %5.1f%%  %-22s %-22s %7s %7s\n", w.name.c_str(), duration(wall.median).c_str(),
+                percent(wall), duration(cpu.median).c_str(), percent(cpu), overA.c_str(), overB.c_str(), cpuA.c_str(),
+                cpuB.c_str());
+    if (w.target.overA > 0 && floorA) notes.push_back(w.name + " against floor A: " + verdict(ra, w.target.overA));
+    if (w.target.overB > 0 && floorB) notes.push_back(w.name + " against floor B: " + verdict(rb, w.target.overB));
+  }
+  for (const std::string& n : notes) std::printf("  - %s\n", n.c_str());
+  std::printf("  (%d repetitions; ratio: median [first quartile - third quartile] of the repetitions)\n\n", repetitions);
+  std::fflush(stdout);
+}
+
+}  // namespace bench

@@ -1,0 +1,279 @@
+#include "catalogs/v_usadas.h"
+
+#include <string>
+
+#include "core/aviso.h"
+#include "core/login_state.h"
+#include "core/mensaje_error.h"
+#include "core/publico.h"
+#include "platform/db/columns.h"
+#include "platform/db/connection.h"
+#include "platform/forms/desktop.h"
+#include "platform/vb/strings.h"
+
+namespace {
+
+// The columns Trae loads, in its order. Texts read a Null as empty; numbers, amounts and dates
+// must hold a value.
+const db::Columns<v_usadas> kColumnas{
+    {"ferecep", &v_usadas::FERECEP},
+    {"numfactu", &v_usadas::NUMFACTU},
+    {"numremi", &v_usadas::NUMREMI},
+    {"descrip1", &v_usadas::DESCRIP1, db::NullAsEmpty},
+    {"descrip2", &v_usadas::DESCRIP2, db::NullAsEmpty},
+    {"descrip3", &v_usadas::DESCRIP3, db::NullAsEmpty},
+    {"descrip4", &v_usadas::DESCRIP4, db::NullAsEmpty},
+    {"colext", &v_usadas::COLEXT, db::NullAsEmpty},
+    {"colint", &v_usadas::COLINT, db::NullAsEmpty},
+    {"tipouni", &v_usadas::tipouni, db::NullAsEmpty},
+    {"transmi", &v_usadas::TRANSMI, db::NullAsEmpty},
+    {"nummotor", &v_usadas::NUMMOTOR, db::NullAsEmpty},
+    {"numserie", &v_usadas::NumSerie, db::NullAsEmpty},
+    {"localida", &v_usadas::localida},
+    {"costo", &v_usadas::costo},
+    {"precio", &v_usadas::PRECIO},
+    {"estado", &v_usadas::Estado, db::NullAsEmpty},
+    {"rfa", &v_usadas::RFA, db::NullAsEmpty},
+    {"iva", &v_usadas::IVA},
+    {"total", &v_usadas::Total},
+    {"financ", &v_usadas::financ, db::NullAsEmpty},
+    {"consig", &v_usadas::CONSIG, db::NullAsEmpty},
+    {"comadic", &v_usadas::comadic},
+    {"adic1", &v_usadas::ADIC1},
+    {"desc1", &v_usadas::DESC1, db::NullAsEmpty},
+    {"pven1", &v_usadas::PVEN1},
+    {"pdis1", &v_usadas::pdis1},
+    {"adic2", &v_usadas::ADIC2},
+    {"desc2", &v_usadas::DESC2, db::NullAsEmpty},
+    {"pven2", &v_usadas::PVEN2},
+    {"pdis2", &v_usadas::pdis2},
+    {"p_basev", &v_usadas::PBASEV},
+    {"p_based", &v_usadas::PBASED},
+    {"sumav", &v_usadas::SUMAV},
+    {"sumad", &v_usadas::SUMAD},
+    {"imptov", &v_usadas::IMPTOV},
+    {"imptod", &v_usadas::IMPTOD},
+    {"totalv", &v_usadas::TOTALV},
+    {"totald", &v_usadas::TOTALD},
+    {"piva", &v_usadas::piva},
+    {"anomod", &v_usadas::anomod},
+    {"marca", &v_usadas::Marca, db::NullAsEmpty},
+    {"pediment", &v_usadas::pediment, db::NullAsEmpty},
+    {"lugapedi", &v_usadas::lugapedi, db::NullAsEmpty},
+    {"fechpedi", &v_usadas::FECHPEDI},
+    {"observac", &v_usadas::OBSERVAC, db::NullAsEmpty},
+    {"kilometros", &v_usadas::Kilometros},
+    {"cvemodconta", &v_usadas::cvemodconta, db::NullAsEmpty},
+    {"interior", &v_usadas::interior, db::NullAsEmpty},
+    {"puertas", &v_usadas::puertas, db::NullAsEmpty},
+    {"responsable", &v_usadas::responsable, db::NullAsEmpty},
+    {"alias", &v_usadas::Alias, db::NullAsEmpty},
+};
+
+// A date as the procedures take it.
+std::string fecha(const vb::Date& d) { return vb::Format(vb::Variant(d), "dd/mm/yyyy"); }
+
+// "$1, $2, ... $n".
+std::string marcas(int n) {
+  std::string out;
+  for (int i = 1; i <= n; ++i) out += (i > 1 ? ", $" : "$") + std::to_string(i);
+  return out;
+}
+
+// The box of the three updates.
+void muestraError(const std::exception& error) {
+  Publico::Aviso("Se generó el Siguiente Error: " + core::DescripcionError(error), forms::vbCritical);
+}
+
+}  // namespace
+
+bool v_usadas::Trae(std::int16_t intnuminv1, std::int32_t intnuminv2) {
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      "SELECT * FROM v_usadas WHERE numinv2 = $1 AND numinv1 = $2", {intnuminv2, intnuminv1},
+      db::CursorType::ForwardOnly);
+  if (rs.bof() && rs.eof()) {
+    const vb::Date hoy = forms::Now().dateOnly();
+    FERECEP = hoy;
+    NUMFACTU = 0;
+    NUMREMI = 0;
+    for (std::string* texto : {&DESCRIP1, &DESCRIP2, &DESCRIP3, &DESCRIP4, &COLEXT, &COLINT, &tipouni, &TRANSMI,
+                               &NUMMOTOR, &NumSerie, &Estado, &RFA, &financ, &CONSIG, &DESC1, &DESC2})
+      *texto = "0";
+    localida = 0;
+    comadic = 0;
+    ADIC1 = 0;
+    ADIC2 = 0;
+    for (vb::Currency* importe : {&costo, &PRECIO, &IVA, &Total, &PVEN1, &pdis1, &PVEN2, &pdis2, &PBASEV, &PBASED,
+                                  &SUMAV, &SUMAD, &IMPTOV, &IMPTOD, &TOTALV, &TOTALD, &piva})
+      *importe = vb::Currency();
+    anomod = static_cast<std::int16_t>(hoy.year());
+    for (std::string* texto : {&Marca, &pediment, &lugapedi, &OBSERVAC, &cvemodconta, &interior, &puertas,
+                               &responsable, &Alias})
+      texto->clear();
+    FECHPEDI = vb::Date::noDate1980();
+    Kilometros = 0;
+    return false;
+  }
+  kColumnas.read(rs, *this);
+  return true;
+}
+
+void v_usadas::graba_usadas(std::string_view nvo) {
+  const db::Params valores{
+      std::string(nvo), NumInv1, NumInv2, fecha(FERECEP), NUMFACTU, NUMREMI, DESCRIP1, DESCRIP2, DESCRIP3, DESCRIP4,
+      COLEXT, COLINT, tipouni, TRANSMI, NUMMOTOR, NumSerie, localida, costo, PRECIO, Estado, RFA, IVA, financ, CONSIG,
+      comadic, ADIC1, DESC1, PVEN1, pdis1, ADIC2, DESC2, PVEN2, pdis2, PBASEV, PBASED, SUMAV, SUMAD, IMPTOV, IMPTOD,
+      TOTALV, TOTALD, piva, anomod, Marca, fecha(FECHPEDI), lugapedi, pediment, OBSERVAC, Kilometros, cvemodconta,
+      interior, puertas, responsable, Alias};
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      "SELECT p_numinv2 FROM v_graba_recep_usadas(" + marcas(54) + ")", valores, db::CursorType::ForwardOnly);
+  const std::string asignado = Publico::ValidaNulo(rs.value(0));
+  rs.close();
+  if (nvo == "S") Publico::Aviso("Inventario Asignado Número: " + asignado, forms::vbInformation);
+}
+
+void v_usadas::elimina() {
+  db::Resultset rs = Publico::vg_Conexion->openResultset("SELECT p_mensaje FROM v_elimina_unidad_usada($1, $2, $3)",
+                                                         {NumInv1, NumInv2, std::string()},
+                                                         db::CursorType::ForwardOnly);
+  const std::string mensaje = Publico::ValidaNulo(rs.value(0));
+  rs.close();
+  Publico::Aviso(mensaje, forms::vbInformation);
+}
+
+void v_usadas::elimina_usadas() {
+  std::string motivo;
+  for (;;) {
+    motivo = forms::InputBox("Introduzca el Motivo de esta Acción", Publico::kTituloMensajes);
+    if (vb::Len(motivo) >= 20) break;
+    Publico::Aviso("Debe Introducir un Motivo", forms::vbCritical);
+  }
+  std::string mensaje;
+  {
+    forms::Hourglass espera;
+    db::Resultset rs = Publico::vg_Conexion->openResultset(
+        "SELECT p_mensaje FROM v_elimina_unidad(" + marcas(12) + ")",
+        {std::string("U"), NumInv1, NumInv2, Estado, std::int16_t{0}, std::string(), std::string(), std::string(),
+         fecha(FERECEP), vb::UCase(Publico::vg_Usuario), vb::UCase(vb::Left(motivo, 30)), std::string()},
+        db::CursorType::ForwardOnly);
+    mensaje = Publico::ValidaNulo(rs.value(0));
+  }
+  if (!vb::Trim(mensaje).empty()) Publico::Aviso(mensaje, forms::vbCritical);
+}
+
+std::string v_usadas::trae_serie(std::string_view strserie) {
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      "SELECT numserie, numinv1, numinv2 FROM v_usadas WHERE numserie = $1", {Publico::LimpiaCadena(strserie)},
+      db::CursorType::ForwardOnly);
+  if (rs.bof() && rs.eof()) return "NA";
+  return "U" + std::to_string(rs.value("numinv1").toInteger()) + std::to_string(rs.value("numinv2").toLong());
+}
+
+void v_usadas::trae_inventario(std::string_view strserie) {
+  db::Resultset rs = Publico::vg_Conexion->openResultset("SELECT numinv1, numinv2 FROM v_usadas WHERE numserie = $1",
+                                                         {Publico::LimpiaCadena(strserie)},
+                                                         db::CursorType::ForwardOnly);
+  if (rs.bof() && rs.eof()) return;
+  NumInv1 = rs.value("numinv1").toInteger();
+  NumInv2 = rs.value("numinv2").toLong();
+}
+
+void v_usadas::registra_kardex(std::string_view vTipoVta, std::int16_t vNumInv1, std::int32_t vNumInv2,
+                               std::string_view vMovto) {
+  Publico::vg_Conexion->execute("SELECT v_guarda_kardex($1, $2, $3, $4, $5)",
+                                {std::string(vTipoVta), vNumInv1, vNumInv2, std::string(vMovto),
+                                 vb::UCase(Publico::vg_Usuario)});
+}
+
+bool v_usadas::Revisa_CxP(std::string_view vTipoVta, std::int16_t vNumInv1, std::int32_t vNumInv2) {
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      "SELECT 1 FROM p_cargos WHERE tipovta = $1 AND numinv1 = $2 AND numinv2 = $3 AND status <> 'C'",
+      {std::string(vTipoVta), vNumInv1, vNumInv2}, db::CursorType::ForwardOnly);
+  if (rs.bof() && rs.eof()) return false;
+  rs.close();
+  Publico::Aviso("No Proceden Cambios, Solo Consulta, El Registro Ya Fue Integrado en CxP...", forms::vbInformation);
+  return true;
+}
+
+bool v_usadas::validaNumserie(std::string_view vVin) {
+  const auto caracter = [&](int posicion) { return vb::Mid(vVin, posicion, 1); };
+  if (vb::Len(vVin) != 17) {
+    Publico::Aviso("Número de Serie Incorrecto: La Referencia debe contener 17 letras y/o números",
+                   forms::vbInformation);
+    return false;
+  }
+  // Letters and digits; I, O and Q are no part of a serial.
+  constexpr std::string_view kPrimeras = "ABCDEFGHJKLMNPRSTUVWXYZ1234567890";
+  for (int i = 1; i <= 8; ++i) {
+    if (kPrimeras.find(vb::UCase(caracter(i))) == std::string_view::npos) {
+      Publico::Aviso("Número de Serie Incorrecto: La Referencia es Incorrecta en las Primeras 8 letras y/números",
+                     forms::vbInformation);
+      return false;
+    }
+  }
+  constexpr std::string_view kDigitos = "1234567890";
+  for (int i = 13; i <= 17; ++i) {
+    if (kDigitos.find(caracter(i)) == std::string_view::npos) {
+      Publico::Aviso("Número de Serie Incorrecto: La Referencia es Incorrecta en los Ultimos Digitos",
+                     forms::vbInformation);
+      return false;
+    }
+  }
+  // The model year of position 10: G 2016; H to Y (no I, O, Q, U, Z) 1987 to 2000; A to F 2010
+  // to 2015; 1 to 9 2001 to 2009. Capitals only.
+  constexpr std::string_view kAnios80 = "HJKLMNPRSTVWXY";
+  constexpr std::string_view kAnios10 = "ABCDEF";
+  const std::string decimo = caracter(10);
+  std::int16_t anio = 0;
+  if (decimo.size() == 1) {
+    const char c = decimo[0];
+    if (c == 'G')
+      anio = 2016;
+    else if (const auto p = kAnios80.find(c); p != std::string_view::npos)
+      anio = static_cast<std::int16_t>(1987 + p);
+    else if (const auto q = kAnios10.find(c); q != std::string_view::npos)
+      anio = static_cast<std::int16_t>(2010 + q);
+    else if (c >= '1' && c <= '9')
+      anio = static_cast<std::int16_t>(2000 + (c - '0'));
+  }
+  if (anio == 0) {
+    Publico::Aviso("Número de Serie Incorrecto: La Referencia es Incorrecta en la posisicion 10", forms::vbInformation);
+    return false;
+  }
+  AnioMod = anio;
+  return true;
+}
+
+void v_usadas::Actualiza_Estado(std::int16_t iNuminv1, std::int32_t iNuminv2, std::string_view sEstado) {
+  try {
+    Publico::vg_Conexion->execute("UPDATE v_usadas SET estado = $1 WHERE numinv1 = $2 AND numinv2 = $3",
+                                  {std::string(sEstado), iNuminv1, iNuminv2});
+  } catch (const std::exception& error) {
+    muestraError(error);
+  }
+}
+
+void v_usadas::Desbloquea_Unidad(std::int16_t iNuminv1, std::int32_t iNuminv2) {
+  try {
+    db::Resultset rs = Publico::vg_Conexion->openResultset(
+        "SELECT sumad FROM v_usadas WHERE numinv1 = $1 AND numinv2 = $2", {iNuminv1, iNuminv2},
+        db::CursorType::ForwardOnly);
+    if (rs.bof() && rs.eof()) return;
+    const vb::Variant suma = rs.value("sumad");
+    rs.close();
+    const bool costeada = !suma.isNull() && suma.toCurrency() > vb::Currency();
+    Publico::vg_Conexion->execute("UPDATE v_usadas SET estado = $1 WHERE numinv1 = $2 AND numinv2 = $3",
+                                  {std::string(costeada ? "R" : "A"), iNuminv1, iNuminv2});
+  } catch (const std::exception& error) {
+    muestraError(error);
+  }
+}
+
+void v_usadas::Actualiza_Localidad(std::int16_t iNuminv1, std::int32_t iNuminv2, std::int16_t iLocali) {
+  try {
+    Publico::vg_Conexion->execute("UPDATE v_usadas SET localida = $1 WHERE numinv1 = $2 AND numinv2 = $3",
+                                  {iLocali, iNuminv1, iNuminv2});
+  } catch (const std::exception& error) {
+    muestraError(error);
+  }
+}

@@ -1,0 +1,308 @@
+// Reading result sets: columns found by name, the current row's values.
+#include <cstring>
+
+#include "platform/db/internal.h"
+
+namespace db::detail {
+
+// ---- Column names
+
+namespace {
+
+// Hands each byte of the name folded to lower case to `take`, in order; folding keeps the length.
+template <class Take>
+void foldEach(std::string_view name, Take&& take) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    auto c = static_cast<unsigned char>(name[i]);
+    if (c >= 'A' && c <= 'Z') {
+      take(static_cast<unsigned char>(c + 32));
+    } else if (c == 0xC3 && i + 1 < name.size()) {
+      // U+00C0..U+00DE (except U+00D7, the multiplication sign) -> U+00E0..U+00FE
+      take(c);
+      auto d = static_cast<unsigned char>(name[++i]);
+      take(d >= 0x80 && d <= 0x9E && d != 0x97 ? static_cast<unsigned char>(d + 32) : d);
+    } else {
+      take(c);
+    }
+  }
+}
+
+// An ASCII byte folded to lower case.
+unsigned asciiLower(unsigned c) { return c - 'A' < 26u ? c + 32u : c; }
+
+// The hash of the folded name (FNV-1a). Names in plain ASCII, nearly all, fold one byte at a
+// time on the way; the others through foldEach.
+std::uint32_t foldedHash(std::string_view name) {
+  std::uint32_t h = 2166136261u;
+  for (char ch : name) {
+    auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x80) {
+      h = 2166136261u;
+      foldEach(name, [&h](unsigned char b) { h = (h ^ b) * 16777619u; });
+      return h;
+    }
+    h = (h ^ asciiLower(c)) * 16777619u;
+  }
+  return h;
+}
+
+template <class Word>
+Word load(const char* p) {
+  Word w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// Whether two texts of the same length hold the same bytes. Names are short: two overlapping
+// loads of a word from each end, no call.
+bool sameBytes(const char* a, const char* b, std::size_t n) {
+  if (n >= 8) {
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    return load<std::uint64_t>(a) == load<std::uint64_t>(b) &&
+           load<std::uint64_t>(a + n - 8) == load<std::uint64_t>(b + n - 8);
+  }
+  if (n >= 4)
+    return load<std::uint32_t>(a) == load<std::uint32_t>(b) &&
+           load<std::uint32_t>(a + n - 4) == load<std::uint32_t>(b + n - 4);
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+// Whether the name folds to `folded`.
+bool foldedEquals(std::string_view name, const std::string& folded) {
+  if (name.size() != folded.size()) return false;
+  unsigned seen = 0;  // the bytes that matched as they stand, or-ed together
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    auto c = static_cast<unsigned char>(name[i]);
+    auto f = static_cast<unsigned char>(folded[i]);
+    if (c == f) {
+      seen |= c;
+      continue;
+    }
+    // A byte beyond ASCII anywhere in the name: the careful way, byte pairs and all.
+    if (((seen | c) & 0x80) != 0) {
+      std::size_t k = 0;
+      bool same = true;
+      foldEach(name, [&](unsigned char b) { same &= static_cast<unsigned char>(folded[k++]) == b; });
+      return same;
+    }
+    if (asciiLower(c) != f) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string foldName(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  foldEach(name, [&out](unsigned char c) { out += static_cast<char>(c); });
+  return out;
+}
+
+void ColumnNames::build(std::vector<Column>& columns) {
+  std::size_t size = 4;
+  while (size < columns.size() * 2) size *= 2;
+  slots_.assign(size, 0);
+  mask_ = size - 1;
+  hashes_.clear();
+  hashes_.reserve(columns.size());
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    Column& c = columns[i];
+    c.folded = foldName(c.name);
+    const std::uint32_t h = foldedHash(c.folded);
+    hashes_.push_back(h);
+    // A repeated name keeps finding the first column of that name.
+    std::size_t slot = h & mask_;
+    c.firstOfName = true;
+    for (; slots_[slot] != 0; slot = (slot + 1) & mask_) {
+      const auto j = static_cast<std::size_t>(slots_[slot] - 1);
+      if (hashes_[j] == h && columns[j].folded == c.folded) {
+        c.firstOfName = false;
+        break;
+      }
+    }
+    if (c.firstOfName) slots_[slot] = static_cast<int>(i) + 1;
+  }
+}
+
+int ColumnNames::find(std::string_view name, const std::vector<Column>& columns) const {
+  if (slots_.empty()) return -1;
+  const std::uint32_t h = foldedHash(name);
+  for (std::size_t slot = h & mask_; slots_[slot] != 0; slot = (slot + 1) & mask_) {
+    const auto i = static_cast<std::size_t>(slots_[slot] - 1);
+    if (hashes_[i] == h && foldedEquals(name, columns[i].folded)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int ResultsetState::columnNamed(std::string_view name) {
+  // The column after the last one found first: code reads a row's columns in order.
+  if (nextColumn < width) {
+    const Column& c = set->columns[static_cast<std::size_t>(nextColumn)];
+    if (c.firstOfName && c.folded.size() == name.size() &&
+        (sameBytes(name.data(), c.folded.data(), name.size()) || foldedEquals(name, c.folded))) {
+      const int i = nextColumn;
+      nextColumn = i + 1 < width ? i + 1 : 0;
+      return i;
+    }
+  }
+  return lookUpColumn(name);
+}
+
+int ResultsetState::lookUpColumn(std::string_view name) {
+  if (!set) return -1;
+  // The names are mapped at the first look-up: code that reads by position never pays for it.
+  ResultData& data = sets[current];
+  if (!data.names.built()) data.names.build(data.columns);
+  const int i = data.names.find(name, data.columns);
+  if (i >= 0) nextColumn = i + 1 < width ? i + 1 : 0;
+  return i;
+}
+
+namespace {
+
+[[noreturn]] void missingColumn(std::string_view name) {
+  throw Error(ErrorKind::Usage, "No existe la columna '" + std::string(name) + "'");
+}
+
+}  // namespace
+
+int ResultsetState::requireColumn(std::string_view name) {
+  int i = columnNamed(name);
+  if (i < 0) [[unlikely]] missingColumn(name);
+  return i;
+}
+
+// ---- The current row
+
+std::optional<std::string_view> ResultData::raw(std::int64_t row, int col) const {
+  if (row >= fetched) {
+    const auto& cell = added[static_cast<std::size_t>(row - fetched)][static_cast<std::size_t>(col)];
+    if (!cell) return std::nullopt;
+    return std::string_view(*cell);
+  }
+  int r = static_cast<int>(row);
+  if (!replaced.empty()) {
+    auto it = replaced.find(r);
+    if (it != replaced.end()) {
+      const auto& cell = it->second[static_cast<std::size_t>(col)];
+      if (!cell) return std::nullopt;
+      return std::string_view(*cell);
+    }
+  }
+  if (PQgetisnull(result.get(), r, col)) return std::nullopt;
+  return std::string_view(PQgetvalue(result.get(), r, col),
+                          static_cast<std::size_t>(PQgetlength(result.get(), r, col)));
+}
+
+void ResultsetState::sync() {
+  set = open && current < sets.size() ? &sets[current] : nullptr;
+  width = set ? static_cast<int>(set->columns.size()) : 0;
+  total = set ? set->rows() : 0;
+  onRow = pos >= 0 && pos < total;
+  serverRow = -1;
+  keptRow = nullptr;
+  if (!onRow) return;
+  if (pos >= set->fetched) {
+    keptRow = &set->added[static_cast<std::size_t>(pos - set->fetched)];
+  } else if (auto it = set->replaced.find(static_cast<int>(pos)); it != set->replaced.end()) {
+    keptRow = &it->second;
+  } else {
+    serverRow = static_cast<int>(pos);
+  }
+}
+
+void noColumn(int index) { throw Error(ErrorKind::Usage, "No existe la columna número " + std::to_string(index)); }
+
+namespace {
+
+// A column of the current row as read: its text (nullptr for NULL) and length (kUnknownLength
+// when not asked for), or in an edit the value set on the column.
+struct Cell {
+  const char* text = nullptr;
+  std::size_t length = kUnknownLength;
+  const vb::Variant* pending = nullptr;
+};
+
+// Raises Usage for a column beyond the list and NoCurrentRow at BOF/EOF; in an edit, a column
+// set reads its new value and, after addNew, the others read as NULL. Only a Text column (or
+// `withLength`) asks the server's result for the length; libpq gives NULL as an empty text, so
+// only an empty value needs asking whether it is NULL.
+Cell cellOf(const ResultsetState& s, int index, bool withLength) {
+  if (index < 0 || index >= s.width) noColumn(index);
+  if (s.mode != EditMode::None) [[unlikely]] {
+    auto it = s.pending.find(index);
+    if (it != s.pending.end()) return Cell{nullptr, 0, &it->second};
+    if (s.mode == EditMode::AddNew) return Cell{};
+  }
+  if (!s.onRow) throw Error(ErrorKind::NoCurrentRow, kNoCurrentRow);
+  if (s.keptRow) [[unlikely]] {
+    const auto& kept = (*s.keptRow)[static_cast<std::size_t>(index)];
+    if (!kept) return Cell{};
+    return Cell{kept->c_str(), kept->size()};
+  }
+  const PGresult* r = s.set->result.get();
+  const char* text = PQgetvalue(r, s.serverRow, index);
+  if (!withLength && *text != '\0' && s.set->columns[static_cast<std::size_t>(index)].conv != Conv::Text)
+    return Cell{text};
+  const int length = PQgetlength(r, s.serverRow, index);
+  if (length == 0 && PQgetisnull(r, s.serverRow, index)) return Cell{};
+  return Cell{text, static_cast<std::size_t>(length)};
+}
+
+}  // namespace
+
+}  // namespace db::detail
+
+namespace db {
+
+namespace {
+
+// Every case the short way below leaves: checks and their errors, NULL, texts, edits, rows kept.
+[[gnu::noinline]] vb::Variant valueChecked(const detail::ResultsetState& s, int index) {
+  const detail::Cell c = detail::cellOf(s, index, false);
+  if (c.pending) return *c.pending;
+  if (!c.text) return vb::Null;
+  return detail::convert(s.set->columns[static_cast<std::size_t>(index)].conv, c.text, c.length);
+}
+
+vb::Variant valueAt(const detail::ResultsetState& s, int index) {
+  // The usual read: a column in the list, a row the server sent, nothing edited, a value that
+  // is not empty (so not NULL). Only a text needs its length.
+  if (static_cast<unsigned>(index) < static_cast<unsigned>(s.width) && s.serverRow >= 0 &&
+      s.mode == EditMode::None) {
+    const PGresult* r = s.set->result.get();
+    const detail::Conv conv = s.set->columns[static_cast<std::size_t>(index)].conv;
+    const char* text = PQgetvalue(r, s.serverRow, index);
+    if (conv == detail::Conv::Text) {
+      const int length = PQgetlength(r, s.serverRow, index);
+      if (length != 0) return vb::Variant(std::string_view(text, static_cast<std::size_t>(length)));
+    } else if (*text != '\0') {
+      return detail::convert(conv, text, detail::kUnknownLength);
+    }
+  }
+  return valueChecked(s, index);
+}
+
+}  // namespace
+
+vb::Variant Resultset::value(int index) const { return valueAt(state(), index); }
+
+vb::Variant Resultset::value(std::string_view name) const {
+  auto& s = state();
+  return valueAt(s, s.requireColumn(name));
+}
+
+std::string Resultset::text(int index) const {
+  const auto& s = state();
+  const detail::Cell c = detail::cellOf(s, index, true);
+  if (c.pending) return c.pending->isNull() ? std::string() : c.pending->toString();
+  if (!c.text) return {};
+  return detail::textOf(s.set->columns[static_cast<std::size_t>(index)].conv, c.text, c.length);
+}
+
+std::string Resultset::text(std::string_view name) const { return text(state().requireColumn(name)); }
+
+}  // namespace db

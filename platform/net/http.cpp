@@ -1,0 +1,106 @@
+#include "platform/net/http.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace net {
+namespace {
+
+void initialiseOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+      throw Error(ErrorKind::Transport, "No se pudo iniciar la biblioteca de comunicaciones");
+  });
+}
+
+struct EasyDeleter {
+  void operator()(CURL* h) const { curl_easy_cleanup(h); }
+};
+struct ListDeleter {
+  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+std::size_t collect(char* data, std::size_t size, std::size_t count, void* target) {
+  static_cast<std::string*>(target)->append(data, size * count);
+  return size * count;
+}
+
+long effectiveTimeout(long timeoutMs) { return timeoutMs > 0 ? timeoutMs : kDefaultTimeoutMs; }
+
+// Runs one prepared request and turns libcurl's failures into the client's errors.
+Response perform(CURL* h, const std::string& url, long timeoutMs) {
+  Response response;
+  char detail[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, detail);
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &collect);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &response.body);
+
+  const CURLcode rc = curl_easy_perform(h);
+  if (rc != CURLE_OK) {
+    const std::string why = detail[0] ? detail : curl_easy_strerror(rc);
+    switch (rc) {
+      case CURLE_OPERATION_TIMEDOUT:
+        throw Error(ErrorKind::Timeout, "No hubo respuesta de " + url + " en " + std::to_string(timeoutMs) +
+                                            " ms (tiempo de espera agotado)");
+      case CURLE_URL_MALFORMAT:
+      case CURLE_UNSUPPORTED_PROTOCOL:
+        throw Error(ErrorKind::Address, "La dirección \"" + url + "\" no es válida: " + why);
+      default:
+        throw Error(ErrorKind::Transport, "No se pudo comunicar con " + url + ": " + why);
+    }
+  }
+  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.status);
+  char* type = nullptr;
+  if (curl_easy_getinfo(h, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) response.contentType = type;
+  return response;
+}
+
+void append(std::unique_ptr<curl_slist, ListDeleter>& list, const std::string& line, const std::string& url) {
+  curl_slist* grown = curl_slist_append(list.get(), line.c_str());
+  if (!grown) throw Error(ErrorKind::Transport, "No se pudo preparar la comunicación con " + url);
+  if (!list) list.reset(grown);  // later lines are added behind the same first one
+}
+
+std::unique_ptr<CURL, EasyDeleter> handle(const std::string& url) {
+  if (url.find_first_not_of(" \t\r\n") == std::string::npos)
+    throw Error(ErrorKind::Address, "No se indicó la dirección del servicio");
+  initialiseOnce();
+  std::unique_ptr<CURL, EasyDeleter> h(curl_easy_init());
+  if (!h) throw Error(ErrorKind::Transport, "No se pudo preparar la comunicación con " + url);
+  return h;
+}
+
+}  // namespace
+
+Response get(const std::string& url, long timeoutMs) {
+  auto h = handle(url);
+  curl_easy_setopt(h.get(), CURLOPT_HTTPGET, 1L);
+  return perform(h.get(), url, effectiveTimeout(timeoutMs));
+}
+
+Response post(const std::string& url, std::string_view body, const std::vector<Header>& headers, long timeoutMs) {
+  auto h = handle(url);
+  std::unique_ptr<curl_slist, ListDeleter> list;
+  for (const Header& header : headers) append(list, header.name + ": " + header.value, url);
+  // Without this libcurl would wait for a "100 Continue" before sending a large body.
+  append(list, "Expect:", url);
+
+  curl_easy_setopt(h.get(), CURLOPT_POST, 1L);
+  curl_easy_setopt(h.get(), CURLOPT_POSTFIELDS, body.data());
+  curl_easy_setopt(h.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+  curl_easy_setopt(h.get(), CURLOPT_HTTPHEADER, list.get());
+  return perform(h.get(), url, effectiveTimeout(timeoutMs));
+}
+
+}  // namespace net
