@@ -237,8 +237,6 @@ bool V_CedulaClientes::elimina() {
     Publico::vg_Conexion->execute("DELETE FROM v_cedulaclientes WHERE numope = $1 AND tipocli::text = $2",
                                   {Numope, TipoCli});
     return true;
-  } catch (const forms::EndOfProcess&) {
-    throw;
   } catch (const std::exception& error) {
     core::MuestraErrorOcurrido(error);
     return false;
@@ -296,8 +294,6 @@ bool V_CedulaClientes::Guarda() {
       cn.execute("DELETE FROM v_cedulaclientes WHERE numope = $1 AND tipocli::text = 'B'", {Numope});
     transaccion.commit();
     return true;
-  } catch (const forms::EndOfProcess&) {
-    throw;
   } catch (const std::exception& error) {
     core::MuestraErrorOcurrido(error);
     return false;
