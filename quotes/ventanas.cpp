@@ -1,7 +1,21 @@
 #include "quotes/ventanas.h"
 
+#include <string>
+
+#include "platform/forms/forms.h"
+#include "prospects/ventana_cotizaciones.h"
+#include "quotes/frm_cotizaciones_prospecto.h"
+
 namespace quotes {
 
-void RegistraVentanas() {}
+void RegistraVentanas() {
+  VentanaCotizaciones::Registra([](std::int32_t folio, std::int32_t proceso, const std::string& nombre) {
+    auto& lista = forms::instance<frm_Cotizaciones_Prospecto>();
+    lista.iFolioProspecto = folio;
+    lista.iIDProceso = proceso;
+    lista.Caption("Cotizaciones del Prospecto: " + nombre);  // loads the window, after both values
+    lista.Show(forms::vbModal);
+  });
+}
 
 }  // namespace quotes
