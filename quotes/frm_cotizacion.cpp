@@ -206,7 +206,8 @@ frm_Cotizacion::frm_Cotizacion() : Form("frm_Cotizacion") {
 void frm_Cotizacion::Form_Load() {
   core::Protegido([this] {
     Publico::CentraForma(*this);
-    oCotiza.reset();
+    // A record from the start, so that no handler meets none even when a list could not be read.
+    oCotiza = std::make_unique<V_Cotiza_E>();
     modeloInteres_.reset();
     actividadGuardada_ = false;
     if (!agente_.Trae(Publico::vg_Agente)) {
