@@ -11,6 +11,7 @@
 #include "core/confi_velquor.h"
 #include "core/report_setup.h"
 #include "platform/report/output.h"
+#include "platform/vb/strings.h"
 #include "core/ventanas_menu.h"
 #include "prospects/frm_alta_prospecto.h"
 #include "prospects/frm_cat_prospecto.h"
@@ -381,8 +382,13 @@ TEST_F(Asistente, TheUnitTypeAndThePriceSetPageOne) {
     driver_.focus(w.txt_PrecioVenta);
     EXPECT_EQ(w.GridEqOpcional.rowCount(), 0);
     EXPECT_TRUE(w.txt_ColorExt.Visible());
+    ASSERT_TRUE(driver_.editCell(w.GridEqOpcional, 0, 3, "   "));
+    EXPECT_FALSE(driver_.clickCell(w.GridEqOpcional, 0, 2)) << "a blank description stays in edit";
+    EXPECT_TRUE(w.GridEqOpcional.EditActive());
+    EXPECT_EQ(w.GridEqOpcional.currentCol(), 3);
     ASSERT_TRUE(driver_.editCell(w.GridEqOpcional, 0, 3, "rines"));
     driver_.focus(w.txt_PrecioVenta);
+    EXPECT_EQ(vb::Trim((*w.oCotiza->oCotizaP.Arreglo())(0, 3).toString()), "RINES");
     driver_.cannotEditCell(w.GridEqOpcional, 0, 1, "x");
     driver_.choose(w.cmb_TipoUnidad, "NUEVO");
     driver_.focus(w.txt_PrecioVenta);
