@@ -474,16 +474,18 @@ TEST_F(Asistente, TheConceptListAddsInsertsChangesAndDeletes) {
     EXPECT_EQ(w.lbl_TotalAdicionales.Caption(), "600.00");
     EXPECT_EQ(w.lbl_Total.Caption(), "0.00") << "no unit total yet";
 
-    // Inserting with no current row puts the line first, and renumbers.
+    // Inserting with no current row puts the line first, and renumbers; typed letters become
+    // capitals, pasted ones stay as they are, both trimmed.
     w.listAdicionales.Row(-1);
     driver_.onModal<frm_Cotizacion_Adicionales>([&](frm_Cotizacion_Adicionales& d) {
-      driver_.type(d.txt_descripcion, "cero");
+      driver_.focus(d.txt_descripcion);
+      driver_.paste(d.txt_descripcion, "  Cero pegado ");  // pasted text keeps its letters
       driver_.type(d.txt_Precio, "50");
       driver_.click(d.cmdAceptar);
     });
     driver_.click(w.cmd_Insertar);
     EXPECT_EQ(celdas(w.listAdicionales),
-              "1|1|CERO|50.00|6.90|43.10;2|1|UNO|100.00|13.79|86.21;3|1|DOS|200.00|27.59|172.41;"
+              "1|1|Cero pegado|50.00|6.90|43.10;2|1|UNO|100.00|13.79|86.21;3|1|DOS|200.00|27.59|172.41;"
               "4|4|TRES|300.00|41.38|258.62");
 
     // Changing a line keeps its number and row; the dialog opens on its values.
@@ -525,7 +527,7 @@ TEST_F(Asistente, TheConceptListAddsInsertsChangesAndDeletes) {
     driver_.expectBox("Confirma eliminar el Concepto de la lista?", vbQuestion, vbYes);
     driver_.click(w.cmd_eliminar);
     EXPECT_EQ(celdas(w.listAdicionales),
-              "1|1|CERO|50.00|6.90|43.10;2|4|DOS|1,160.00|160.00|1,000.00;3|4|TRES|300.00|41.38|258.62");
+              "1|1|Cero pegado|50.00|6.90|43.10;2|4|DOS|1,160.00|160.00|1,000.00;3|4|TRES|300.00|41.38|258.62");
     EXPECT_EQ(w.listAdicionales.Row(), 0);
     EXPECT_EQ(w.lbl_TotalAdicionales.Caption(), "1,510.00");
     for (int i = 0; i < 3; ++i) {
