@@ -71,7 +71,7 @@ class DialogHost final : public Host<QDialog> {
 
 class SubWindowHost final : public Host<QMdiSubWindow> {
  public:
-  explicit SubWindowHost(FormView& v) : Host(v) {}
+  SubWindowHost(FormView& v, QWidget* viewport) : Host(v, viewport) {}
 };
 
 class MainWindowHost final : public Host<QMainWindow> {
@@ -115,7 +115,9 @@ QWidget* makeDialogHost(FormView& view) {
 }
 
 QWidget* makeSubWindowHost(FormView& view, QMdiArea* area) {
-  auto* host = new SubWindowHost(view);
+  // A child of the MDI area from the start: a sub-window without a parent would show as a window
+  // of its own when its content shows, for a moment, and take the activation from the main window.
+  auto* host = new SubWindowHost(view, area->viewport());
   host->setObjectName(qs(view.form().Name()));
   host->setAttribute(Qt::WA_DeleteOnClose, false);
   host->setWidget(view.content());
