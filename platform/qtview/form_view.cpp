@@ -428,21 +428,37 @@ void FormView::hide() {
   if (host_) host_->hide();
 }
 
+namespace {
+
+// Makes a window of its own the one the keyboard goes to.
+void activateWindow(QWidget* window) {
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
+  window->activateWindow();
+}
+
+}  // namespace
+
 void FormView::activate() {
   if (!attached_ || !host_ || !host_->isVisible()) return;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(host_)) {
+    // The main window that holds it is the active window too: after a modal window or a box
+    // closes, no window of the program may be active any more, and the keys would go nowhere.
+    if (QWidget* main = sub->window(); main && main != sub && main->isVisible() && !main->isActiveWindow()) {
+      activateWindow(main);
+    }
     if (sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub) sub->mdiArea()->setActiveSubWindow(sub);
-  } else if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-    host_->raise();
-    host_->activateWindow();
   } else {
-    host_->activateWindow();
+    activateWindow(host_);
   }
   syncFocus();
 }
 
 void FormView::syncFocus() {
   if (!attached_ || !form_->isLoaded() || forms::endCalled()) return;
+  // Only the window the person works in takes Qt's focus: focus put into another sub-window
+  // would make it the active one behind the runtime's back. The others' focus shows when they
+  // are activated.
+  if (forms::Form* active = forms::activeForm(); active && active != form_ && active->isLoaded()) return;
   QWidget* target = content_;
   if (Control* a = form_->ActiveControl()) {
     if (ControlView* v = viewOf(a)) target = v->focusWidget();
@@ -459,7 +475,18 @@ void FormView::closeRequested() {
 }
 
 void FormView::activatedByPerson() {
-  if (!attached_ || forms::activeForm() == form_) return;
+  if (!attached_) return;
+  if (mdiArea_) {
+    // The main window comes to the front with the sub-window the person was working in.
+    if (QMdiSubWindow* sub = mdiArea_->currentSubWindow(); sub && sub->isVisible()) {
+      const Binding b = shell_->find(sub);
+      if (b.view && b.view != this) {
+        b.view->activatedByPerson();
+        return;
+      }
+    }
+  }
+  if (forms::activeForm() == form_) return;
   Form& f = *form_;
   shell_->act([&] { forms::user::activate(f); });
 }

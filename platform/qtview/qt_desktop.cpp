@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
@@ -180,11 +181,14 @@ int Shell::runDialog(QDialog& dialog) {
   if (ended_) return QDialog::Rejected;
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.setAccessibleName(dialog.windowTitle());
+  // The window the person was in has the keyboard again once the box goes.
+  const QPointer<QWidget> before = QApplication::activeWindow();
   QEventLoop loop;
   QObject::connect(&dialog, &QDialog::finished, &loop, [&loop] { loop.quit(); });
   dialog.show();
   runLoop(loop);
   dialog.hide();
+  if (before && before != &dialog && before->isVisible() && !ended_) before->activateWindow();
   return dialog.result();
 }
 

@@ -115,13 +115,14 @@ QWidget* makeDialogHost(FormView& view) {
 }
 
 QWidget* makeSubWindowHost(FormView& view, QMdiArea* area) {
-  // A child of the MDI area from the start: a sub-window without a parent would show as a window
-  // of its own when its content shows, for a moment, and take the activation from the main window.
+  // A child of the MDI area from the start, shown only once it is placed: a sub-window shows
+  // itself when its content shows, and one without a parent would show as a window of its own
+  // for a moment and take the activation (the keys) from the main window. The content shows with
+  // the sub-window.
   auto* host = new SubWindowHost(view, area->viewport());
   host->setObjectName(qs(view.form().Name()));
   host->setAttribute(Qt::WA_DeleteOnClose, false);
   host->setWidget(view.content());
-  view.content()->show();
   area->addSubWindow(host);
   return host;
 }
