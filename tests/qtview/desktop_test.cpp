@@ -221,6 +221,22 @@ TEST_F(Desktop, OpeningASubWindowLeavesTheMainWindowActiveAndTheKeysInTheSubWind
   EXPECT_EQ(windowsShown, 0);
 }
 
+TEST_F(Desktop, AfterABoxTheKeysReachTheSubWindowAgain) {
+  run([] {
+    instance<frm_marco>().Show();
+    instance<frm_hija>().Show();
+  });
+  settle();
+  whenReady([] { return box() != nullptr; }, [] { QTest::keyClick(box(), Qt::Key_Return); });
+  run([] { MsgBox("No encontré el registro", vbInformation, "Velquor"); });
+  settle();
+  EXPECT_EQ(QApplication::activeWindow(), mainWindow());
+  EXPECT_EQ(activeForm(), &instance<frm_hija>());
+  ASSERT_EQ(QApplication::focusWidget(), widgetOf(instance<frm_hija>().cmd_cerrar));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(instance<frm_hija>().isLoaded());
+}
+
 TEST_F(Desktop, EveryWindowIsNamedByItsCaptionForTheDesktop) {
   // A window of its own without a caption (the login has none) is named by the program.
   run([] {
