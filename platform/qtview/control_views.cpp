@@ -120,10 +120,13 @@ class PictureScroller final : public QScrollArea {
     setBackgroundRole(QPalette::NoRole);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
+  // The whole picture, with room for a scroll bar: a page taller than the screen scrolls up and
+  // down without also needing a bar across.
   QSize sizeHint() const override {
     const QWidget* picture = widget();
     if (!picture) return QScrollArea::sizeHint();
-    return picture->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return picture->sizeHint() + QSize(2 * frameWidth() + bar, 2 * frameWidth() + bar);
   }
   QSize minimumSizeHint() const override {
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
