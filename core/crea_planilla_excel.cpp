@@ -198,9 +198,9 @@ void GuardaYAbre(const sheet::Workbook& libro, const std::string& titulo) {
   const fs::path archivo = os::writeNewFile(os::documentsFolder(), nombreDeArchivo(titulo) + ".xlsx",
                                             [&](const fs::path& borrador) { libro.save(borrador); });
   if (!forms::OpenDocument(archivo.string(), "open"))
-    forms::MsgBox("El libro se guardó en " + archivo.string() +
-                      "\r\nNo hay en esta computadora un programa de hojas de cálculo que lo abra.",
-                  forms::vbInformation, forms::kTituloMensajes);
+    Publico::Aviso("El libro se guardó en " + archivo.string() +
+                       "\r\nNo hay en esta computadora un programa de hojas de cálculo que lo abra.",
+                   forms::vbInformation);
 }
 
 // Reads `sql` on the shared connection into a workbook; nothing when the query returns no row.

@@ -155,7 +155,7 @@ TEST_F(Desktop, WhenTheMainWindowGetsSmallerItsSubWindowsComeInside) {
   });
   mainWindow()->showNormal();
   mainWindow()->resize(560, 420);
-  settle();
+  zen::testing::processPendingEvents();
   const QRect inside = area()->viewport()->rect();
   const QRect placed = subWindowOf(instance<frm_hija>());
   EXPECT_TRUE(inside.contains(placed))
@@ -172,7 +172,7 @@ TEST_F(Desktop, AWindowLargerThanTheScreenIsFittedAndItsPageScrolls) {
     w.img_pagina.Picture(file);
     w.Show();
   });
-  settle();
+  zen::testing::processPendingEvents();
   QWidget* window = windowOf(w);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(workArea().contains(window->frameGeometry()))
@@ -186,13 +186,13 @@ TEST_F(Desktop, AWindowLargerThanTheScreenIsFittedAndItsPageScrolls) {
   // A small picture shows whole, without scroll bars.
   const std::string small = picture(QSize(120, 90));
   run([&] { w.img_pagina.Picture(small); });
-  settle();
+  zen::testing::processPendingEvents();
   EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(Desktop, OpeningASubWindowLeavesTheMainWindowActiveAndTheKeysInTheSubWindow) {
   run([] { instance<frm_marco>().Show(); });
-  settle();
+  zen::testing::processPendingEvents();
   // No window of its own flashes on the screen while the sub-window is made.
   int windowsShown = 0;
   struct Watch : QObject {
@@ -207,13 +207,13 @@ TEST_F(Desktop, OpeningASubWindowLeavesTheMainWindowActiveAndTheKeysInTheSubWind
   for (int vez = 1; vez <= 3; ++vez) {
     SCOPED_TRACE(vez);
     run([] { instance<frm_hija>().Show(); });
-    settle();
+    zen::testing::processPendingEvents();
     EXPECT_EQ(QApplication::activeWindow(), mainWindow());
     EXPECT_TRUE(windowOf(instance<frm_hija>())->windowState().testFlag(Qt::WindowActive));
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), widgetOf(instance<frm_hija>().cmd_cerrar));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // the person's Escape reaches it
-    settle();
+    zen::testing::processPendingEvents();
     EXPECT_FALSE(instance<frm_hija>().isLoaded());
     EXPECT_TRUE(area()->subWindowList().isEmpty()) << "the closed sub-window is gone";
   }
@@ -226,10 +226,10 @@ TEST_F(Desktop, AfterABoxTheKeysReachTheSubWindowAgain) {
     instance<frm_marco>().Show();
     instance<frm_hija>().Show();
   });
-  settle();
+  zen::testing::processPendingEvents();
   whenReady([] { return box() != nullptr; }, [] { QTest::keyClick(box(), Qt::Key_Return); });
   run([] { MsgBox("No encontré el registro", vbInformation, "Velquor"); });
-  settle();
+  zen::testing::processPendingEvents();
   EXPECT_EQ(QApplication::activeWindow(), mainWindow());
   EXPECT_EQ(activeForm(), &instance<frm_hija>());
   ASSERT_EQ(QApplication::focusWidget(), widgetOf(instance<frm_hija>().cmd_cerrar));

@@ -76,7 +76,7 @@ class ZEN_SCREEN_SUITE : public zen::testing::Screen {
         Publico::vg_Empresa->Trae(1);
         w.Caption(frm_Zentrolia::TituloUsuario("ADMINISTRADOR DE VENTAS"));
       });
-      settle(100);
+      zen::testing::processPendingEvents();
     }
     return qobject_cast<QMainWindow*>(windowOf(w));
   }
@@ -177,7 +177,7 @@ class ZEN_SCREEN_SUITE : public zen::testing::Screen {
 TEST_F(ZEN_SCREEN_SUITE, TheLoginOpensCentredInsideTheScreen) {
   auto& login = forms::instance<frm_inicio_ventas>();
   run([&] { login.Show(); });
-  settle();
+  zen::testing::processPendingEvents();
   QWidget* ventana = windowOf(login);
   dentro(ventana, "login");
   const QPoint centro = ventana->frameGeometry().center();
@@ -213,7 +213,7 @@ TEST_F(ZEN_SCREEN_SUITE, EveryWindowOfTheMenuOpensInsideTheScreen) {
   dentro(emisor, "report_menu");
   retrata(emisor, "report_menu", "Emisor de Reportes : Reportes Auditoría");
   dobleClic(qobject_cast<QListWidget*>(widgetOf(forms::instance<frm_menurep>().TDBList1[0])), 0);
-  settle(100);
+  zen::testing::processPendingEvents();
   QWidget* vista = windowOf(forms::instance<frm_VistaPrevia>());
   ASSERT_NE(qobject_cast<QMdiSubWindow*>(vista), nullptr);
   dentro(vista, "report_menu_preview");
@@ -292,12 +292,12 @@ TEST_F(ZEN_SCREEN_SUITE, TheAboutBoxOpensEveryTimeAfterOtherWindows) {
   principal();
   elige("DR11");
   dobleClic(qobject_cast<QListWidget*>(widgetOf(forms::instance<frm_menurep>().TDBList1[0])), 0);
-  settle(100);
+  zen::testing::processPendingEvents();
   whenReady([&] { return cargada<frm_MisReportes>(); }, [&] { pulsa<frm_MisReportes>(Qt::Key_Escape); });
   elige("MisReportes");
   QTest::mouseClick(widgetOf(forms::instance<frm_VistaPrevia>().cmd_cerrar), Qt::LeftButton);
   pulsa<frm_menurep>(Qt::Key_Escape);
-  settle();
+  zen::testing::processPendingEvents();
   ASSERT_FALSE(forms::isLoaded<frm_menurep>());
   ASSERT_TRUE(area()->subWindowList().isEmpty());
 
@@ -310,7 +310,7 @@ TEST_F(ZEN_SCREEN_SUITE, TheAboutBoxOpensEveryTimeAfterOtherWindows) {
   for (const auto& cierra : cierres) {
     SCOPED_TRACE(++vez);
     elige("mnu_about");
-    settle();
+    zen::testing::processPendingEvents();
     auto& acerca = forms::instance<frm_about>();
     QWidget* ventana = windowOf(acerca);
     ASSERT_NE(ventana, nullptr);
@@ -320,7 +320,7 @@ TEST_F(ZEN_SCREEN_SUITE, TheAboutBoxOpensEveryTimeAfterOtherWindows) {
     EXPECT_TRUE(ventana->windowState().testFlag(Qt::WindowActive));
     EXPECT_EQ(QApplication::focusWidget(), widgetOf(acerca.cmd_aceptar));
     cierra();
-    settle();
+    zen::testing::processPendingEvents();
     EXPECT_FALSE(acerca.isLoaded());
     EXPECT_TRUE(area()->subWindowList().isEmpty()) << "the closed box is released";
   }
