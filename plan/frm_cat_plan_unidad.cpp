@@ -174,7 +174,7 @@ bool frm_cat_plan::valida_numserie(std::string& serie) {
 }
 
 void frm_cat_plan::trae_descripciones(bool precios) {
-  const std::string modelo = msk_catalogos.Text();
+  const std::string modelo = msk_catalogos.ClipText();
   const auto numero = static_cast<std::int16_t>(vb::Val(vb::Trim(modelo.substr(0, std::min<std::size_t>(2, modelo.size())))));
   const std::string clave = modelo.size() > 2 ? vb::Trim(modelo.substr(2)) : std::string();
   db::Connection& cn = *Publico::vg_Conexion;
@@ -222,7 +222,7 @@ void frm_cat_plan::EligePrecio() {
     Enfoca(txt_catalogos[kSerie]);
     return;
   }
-  const std::string modelo = msk_catalogos.Text();
+  const std::string modelo = msk_catalogos.ClipText();
   auto& precios = forms::get<frm_Precios>();
   precios.Numero = static_cast<std::int16_t>(vb::Val(modelo.substr(0, std::min<std::size_t>(2, modelo.size()))));
   precios.Clave = modelo.size() > 2 ? vb::Trim(modelo.substr(2)) : std::string();

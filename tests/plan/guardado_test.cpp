@@ -1,0 +1,254 @@
+// A plan from the first key to the saved row: the unit taken by its serial (and refused by its
+// state or warehouse), the trade-in, the save as one transaction with its messages and clear, the
+// load of a saved plan for change, and the windows the menu and the plan administration open.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalogs/editor_plan.h"
+#include "core/login_state.h"
+#include "core/ventana_plan.h"
+#include "core/ventanas_menu.h"
+#include "plan/frm_cat_plan.h"
+#include "plan/ventanas.h"
+#include "tests/plan/fixture.h"
+
+namespace {
+
+class PlanGuardado : public zen::testing::Planes {
+ protected:
+  void SetUp() override {
+    Planes::SetUp();
+    sql("INSERT INTO v_modelo (numero, clave, descrip, marca) VALUES (19, 'RIO', 'RIO SEDAN', 'KIA')");
+    sql("INSERT INTO v_presen (clave_num, clave_alf, present, descrip, venta) VALUES (19, 'RIO', 'L', 'LX TM', 250000)");
+    almacen({});
+    almacen({.clave = 5, .localizacion = "NORTE"});
+    acceso({});
+    unidad({.numserie = "VIN0001", .modelo = 19, .estado = "R"});
+  }
+  void TearDown() override {
+    VentanasMenu::Olvida();
+    EditorPlan::Registra({});
+    VentanaPlan::Registra({});
+    Planes::TearDown();
+  }
+
+  std::string valor(const std::string& consulta, const db::Params& valores = {}) {
+    db::Resultset rs = Publico::vg_Conexion->openResultset(consulta, valores);
+    return rs.eof() || rs.value(0).isNull() ? std::string("<none>") : rs.value(0).toString();
+  }
+
+  // Customer 000101 by name, unit VIN0001 by its serial, paid cash on delivery.
+  frm_cat_plan& contado() {
+    auto& w = abre();
+    procesa(w, "1 - CONTADO");
+    driver_.type(w.cmb_cliente, "perez\n");
+    driver_.pressTab(w);
+    driver_.pressTab(w);
+    EXPECT_EQ(w.txt_catalogos[0].Text(), "000101");
+    driver_.selectTab(w.SSTab1, 1);
+    EXPECT_TRUE(driver_.type(w.txt_catalogos[6], "vin0001"));
+    driver_.focus(w.msk_catalogos);
+    EXPECT_EQ(w.txt_catalogos[9].Text(), "2019");
+    EXPECT_EQ(w.txt_catalogos[12].Text(), "RIO SEDAN");
+    EXPECT_EQ(w.txt_catalogos[10].Text(), "LX TM");
+    EXPECT_EQ(w.txt_catalogos[23].Text(), "JORGE RAMIREZ SOTO");  // the branch's sales manager
+    driver_.selectTab(w.SSTab1, 2);
+    EXPECT_EQ(w.num_catalogos[2].Value().toCurrency(), vb::Currency::fromInt(250000));
+    EXPECT_EQ(monto(w, 28), "250,000.00");
+    driver_.retype(w.num_catalogos[5], "250000");
+    driver_.choose(w.cbo_metodopago, 0);
+    driver_.choose(w.cbo_usocfdi, 0);
+    return w;
+  }
+
+  // Presses "&Guardar", confirms, and answers the print question No.
+  void guarda(frm_cat_plan& w, const std::string& aviso) {
+    driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+    driver_.expectBox(aviso, forms::vbInformation);
+    driver_.answer(forms::vbNo, "¿Desea imprimir el Zentrolia No. " + aviso.substr(aviso.rfind(' ') + 1) + " ?");
+    ASSERT_TRUE(driver_.click(w.cmd_catalogos[1]));
+  }
+};
+
+TEST_F(PlanGuardado, ACashPlanIsSavedWholeAndTheWindowClearedForTheNext) {
+  auto& w = contado();
+  const std::string siguiente = valor("SELECT coalesce(max(numope), 0) + 1 FROM v_zentrolia");
+  guarda(w, "Se Agregó el Zentrolia No. " + siguiente);
+
+  EXPECT_EQ(valor("SELECT status || tipref || rfc || chk01 || chk02 || chk03 || chk04 FROM v_zentrolia WHERE numope = $1",
+                  {siguiente}),
+            "PMXAXX-010101-0001110");
+  EXPECT_EQ(valor("SELECT numserie || '|' || tipovta || numinv1 || '/' || numinv2 || '|' || contado::numeric(12,2)"
+                  " || '|' || clave || '|' || fvendedor FROM v_zentrolia WHERE numope = $1",
+                  {siguiente}),
+            "VIN0001|N1/1001|250000.00|000101|12 - " + valor("SELECT nombre FROM v_agente WHERE nume = 12"));
+  EXPECT_EQ(w.numope(), std::stoi(siguiente));
+  EXPECT_EQ(monto(w, 0), "0");
+  EXPECT_EQ(w.cmb_cliente.Text(), "");
+  EXPECT_EQ(w.txt_catalogos[6].Text(), "");
+  EXPECT_FALSE(w.cmd_catalogos[1].Enabled());
+}
+
+TEST_F(PlanGuardado, AFailingStepWritesNothingAndKeepsThePlanOnScreen) {
+  // The customer's write fails after the plan's own write has run.
+  sql("CREATE FUNCTION falla() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'sin escritura'; END $$");
+  sql("CREATE TRIGGER falla BEFORE UPDATE ON a_client FOR EACH ROW EXECUTE FUNCTION falla()");
+  auto& w = contado();
+  const std::string planes = valor("SELECT count(*) FROM v_zentrolia");
+  driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+  driver_.answer(forms::vbOK);  // the error, once
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[1]));
+  EXPECT_FALSE(driver_.sawBox("Se Agregó el Zentrolia No. "));
+  EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia"), planes);
+  EXPECT_EQ(w.cmb_cliente.Text(), "JUAN PEREZ LOPEZ");
+  EXPECT_EQ(w.txt_catalogos[6].Text(), "VIN0001");
+  EXPECT_TRUE(w.cmd_catalogos[1].Enabled());
+}
+
+TEST_F(PlanGuardado, TheUnitsStateAndWarehouseDecideWhetherItIsTaken) {
+  unidad({.numinv2 = 1002, .numserie = "VINZ07", .modelo = 19, .estado = "Z", .claven = 12});
+  unidad({.numinv2 = 1003, .numserie = "VINZ09", .modelo = 19, .estado = "Z", .claven = 9});
+  unidad({.numinv2 = 1004, .numserie = "VINF", .modelo = 19, .estado = "F"});
+  unidad({.numinv2 = 1005, .numserie = "VINNORTE", .modelo = 19, .estado = "R", .depcia = 5});
+  struct Caso {
+    const char* serie;
+    const char* mensaje;  // "" taken
+    int icono;
+  };
+  const Caso casos[] = {
+      {"VINZ07", "", 0},
+      {"VINZ09", "La Unidad está Apartada. No Procede la Toma de Inventario!", forms::vbCritical},
+      {"VINF", "La Unidad está Facturada. No Procede la Toma de Inventario!", forms::vbCritical},
+      {"NOHAY", "No se encontró el registro.", forms::vbInformation},
+      {"VINNORTE", "La Unidad Esta Asignada al Inventario de  5 - NORTE. No Procede la Toma del Inventario",
+       forms::vbCritical},
+  };
+  auto& w = abre();
+  procesa(w, "1 - CONTADO");
+  driver_.type(w.cmb_cliente, "perez\n");
+  driver_.pressTab(w);
+  driver_.pressTab(w);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.serie);
+    driver_.selectTab(w.SSTab1, 1);
+    driver_.clear(w.txt_catalogos[6]);
+    driver_.type(w.txt_catalogos[6], c.serie);
+    if (*c.mensaje) driver_.expectBox(c.mensaje, c.icono);
+    driver_.focus(w.msk_catalogos);
+    if (*c.mensaje) {
+      EXPECT_EQ(w.txt_catalogos[6].Text(), "");
+      EXPECT_EQ(w.numinv2(), 0);  // nothing of the refused unit stays for the save
+    } else {
+      EXPECT_EQ(w.txt_catalogos[6].Text(), c.serie);
+      EXPECT_EQ(w.numinv2(), 1002);
+    }
+  }
+}
+
+TEST_F(PlanGuardado, AUsedUnitReservedIsAlwaysRefused) {
+  unidad({.tipovta = "U", .numinv2 = 77, .numserie = "USADAZ", .estado = "Z"});
+  auto& w = abre();
+  ASSERT_TRUE(driver_.click(w.opt_tipo[1]));
+  procesa(w, "1 - CONTADO");
+  driver_.type(w.cmb_cliente, "perez\n");
+  driver_.pressTab(w);
+  driver_.pressTab(w);
+  driver_.selectTab(w.SSTab1, 1);
+  driver_.type(w.txt_catalogos[6], "USADAZ");
+  driver_.expectBox("La Unidad está Apartada. No Procede la Toma de Inventario!", forms::vbCritical);
+  driver_.focus(w.msk_catalogos);
+  EXPECT_EQ(w.txt_catalogos[6].Text(), "");
+}
+
+TEST_F(PlanGuardado, OnlyAnOwnPreparedPlanLoadsForChange) {
+  auto& w = contado();
+  const std::string numero = valor("SELECT coalesce(max(numope), 0) + 1 FROM v_zentrolia");
+  guarda(w, "Se Agregó el Zentrolia No. " + numero);
+  // Three more plans copied from it: another salesperson's, an authorised and an invoiced one.
+  for (const char* cambio : {"agente = 9", "status = 'V'", "status = 'F'", "status = 'K'"})
+    sql(std::string("INSERT INTO v_zentrolia (nombre, clave, agente, status) SELECT nombre, clave, agente, status"
+                    " FROM v_zentrolia WHERE numope = ") + numero + "; UPDATE v_zentrolia SET " + cambio +
+        " WHERE numope = (SELECT max(numope) FROM v_zentrolia)");
+  const int n = std::stoi(numero);
+  struct Caso {
+    int plan;
+    const char* mensaje;
+  };
+  for (const Caso& c : {Caso{n + 1, "El Zentrolia no Existe o no eres el propietario."},
+                        Caso{n + 2, "El Zentrolia se encuentra en proceso de autorización."},
+                        Caso{n + 3, "Este Zentrolia ya fue Facturado."}, Caso{n + 4, "El Zentrolia fue Cancelado."}}) {
+    SCOPED_TRACE(c.plan);
+    driver_.expectBox(c.mensaje, forms::vbInformation);
+    driver_.retype(w.num_catalogos[0], std::to_string(c.plan));
+    driver_.pressTab(w);
+    EXPECT_EQ(monto(w, 0), "0");
+  }
+
+  // The customer moved meanwhile: the load shows where he lives now.
+  sql("UPDATE a_client SET direccio = 'AV. NUEVA', telcasa = '4770000000' WHERE clave = '000101'");
+  driver_.retype(w.num_catalogos[0], numero);
+  driver_.pressTab(w);
+  EXPECT_EQ(w.txt_catalogos[1].Text(), "AV. NUEVA");
+  EXPECT_EQ(w.txt_catalogos[5].Text(), "4770000000");
+  EXPECT_EQ(w.txt_catalogos[6].Text(), "VIN0001");
+  EXPECT_FALSE(w.txt_catalogos[6].Enabled());
+  EXPECT_EQ(monto(w, 5), "250,000.00");
+  EXPECT_EQ(w.txt_catalogos[23].Text(), "JORGE RAMIREZ SOTO");
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[0]));  // "&Procesar" opens the loaded plan
+  guarda(w, "Se Actualizó el Zentrolia No. " + numero);
+  EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia WHERE numserie = 'VIN0001'"), "1");
+  EXPECT_EQ(valor("SELECT direccion FROM v_zentrolia WHERE numope = $1", {n}), "AV. NUEVA");
+}
+
+TEST_F(PlanGuardado, APlanAuthorisedWhileOnScreenIsNotOverwritten) {
+  auto& w = contado();
+  const std::string numero = valor("SELECT coalesce(max(numope), 0) + 1 FROM v_zentrolia");
+  guarda(w, "Se Agregó el Zentrolia No. " + numero);
+  driver_.retype(w.num_catalogos[0], numero);
+  driver_.pressTab(w);
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[0]));
+  sql("UPDATE v_zentrolia SET status = 'V' WHERE numope = $1", {std::stoi(numero)});
+  driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+  driver_.answer(forms::vbOK);
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[1]));
+  EXPECT_FALSE(driver_.sawBox("Se Actualizó el Zentrolia No. " + numero));
+  EXPECT_EQ(valor("SELECT status FROM v_zentrolia WHERE numope = $1", {std::stoi(numero)}), "V");
+  EXPECT_EQ(w.txt_catalogos[6].Text(), "VIN0001");
+}
+
+TEST_F(PlanGuardado, TheMenuAndThePlanAdministrationOpenTheEditor) {
+  plan::RegistraVentanas();
+  ASSERT_NE(VentanasMenu::Busca("DM02"), nullptr);
+  ASSERT_TRUE(VentanaPlan::Existe());
+  ASSERT_TRUE(EditorPlan::Existe());
+  bool abierto = false;
+  driver_.onModal<frm_cat_plan>([&](frm_cat_plan& w) {
+    abierto = true;
+    EXPECT_TRUE(w.bAgente);
+    EXPECT_FALSE(w.Administra);
+    EXPECT_TRUE(w.num_catalogos[0].Enabled());
+    w.Unload();
+  });
+  (*VentanasMenu::Busca("DM02"))();
+  EXPECT_TRUE(abierto);
+
+  // A plan saved by salesperson 12, opened by the administration: its salesperson in the caption.
+  sql("INSERT INTO v_zentrolia (nombre, clave, agente, status, tipauto) VALUES ('JUAN PEREZ LOPEZ', '000101', 12, 'P',"
+      " 'NUEVO')");
+  const int numero = std::stoi(valor("SELECT max(numope) FROM v_zentrolia"));
+  abierto = false;
+  driver_.onModal<frm_cat_plan>([&](frm_cat_plan& w) {
+    abierto = true;
+    EXPECT_TRUE(w.Administra);
+    EXPECT_FALSE(w.bAgente);
+    EXPECT_EQ(w.Caption(), "Zentrolia - Agente: " + valor("SELECT nombre FROM v_agente WHERE nume = 12"));
+    EXPECT_FALSE(w.num_catalogos[0].Enabled());
+    EXPECT_EQ(w.cmb_cliente.Text(), "JUAN PEREZ LOPEZ");
+    w.Unload();
+  });
+  EXPECT_TRUE(VentanaPlan::Modifica(numero));
+  EXPECT_TRUE(abierto);
+}
+
+}  // namespace
