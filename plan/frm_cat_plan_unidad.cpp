@@ -61,7 +61,7 @@ void frm_cat_plan::BuscaUnidad() {
   }
   if (vb::Trim(txt_catalogos[kSerie].Text()).empty())
     for (int i = 7; i <= 12; ++i) txt_catalogos[i].Text("");
-  auto& picker = forms::get<frm_ver_unidad>();
+  auto& picker = forms::instance<frm_ver_unidad>();
   picker.vTipUni = cmb_movs[1].Text();
   picker.iNumAgente = vm_agente;
   picker.Show(forms::vbModal);
@@ -223,7 +223,7 @@ void frm_cat_plan::EligePrecio() {
     return;
   }
   const std::string modelo = msk_catalogos.ClipText();
-  auto& precios = forms::get<frm_Precios>();
+  auto& precios = forms::instance<frm_Precios>();
   precios.Numero = static_cast<std::int16_t>(vb::Val(modelo.substr(0, std::min<std::size_t>(2, modelo.size()))));
   precios.Clave = modelo.size() > 2 ? vb::Trim(modelo.substr(2)) : std::string();
   precios.PAQUETE = vb::Trim(txt_catalogos[11].Text());
@@ -237,7 +237,7 @@ void frm_cat_plan::EligePrecio() {
 }
 
 void frm_cat_plan::EligeUsada() {
-  auto& picker = forms::get<frm_ver_usadas>();
+  auto& picker = forms::instance<frm_ver_usadas>();
   picker.Show(forms::vbModal);
   if (picker.iNuminv2 == 0) return;
   v_usadas usada;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "catalogs/editor_plan.h"
+#include "catalogs/frm_precios.h"
+#include "catalogs/frm_ver_usadas.h"
 #include "core/login_state.h"
 #include "core/ventana_plan.h"
 #include "core/ventanas_menu.h"
@@ -249,6 +251,68 @@ TEST_F(PlanGuardado, TheMenuAndThePlanAdministrationOpenTheEditor) {
   });
   EXPECT_TRUE(VentanaPlan::Modifica(numero));
   EXPECT_TRUE(abierto);
+}
+
+}  // namespace
+
+namespace {
+
+// The prices that come with the unit: the price list's pick, and the trade-in unit.
+class PlanPrecios : public PlanGuardado {
+ protected:
+  void SetUp() override {
+    PlanGuardado::SetUp();
+    sql("INSERT INTO v_preclist_e (numlist, referencia, vigini, vigfin, status) VALUES"
+        " (5, 'MAR', DATE '2019-03-01', DATE '2019-03-31', 'A')");
+    sql("INSERT INTO v_preclist_p (numlist, numero, clave, paquete, plista, pfinanciado, pflotilla, pminimo, punico,"
+        " ppromocion, pespecial, potro) VALUES (5, 19, 'RIO', 'L', 0, 0, 0, 0, 0, 0, 0, 0)");
+  }
+};
+
+TEST_F(PlanPrecios, APickedPriceArrivesInWholePesosAndACancelledPickKeepsBoth) {
+  auto& w = contado();
+  struct Caso {
+    const char* lista;
+    std::int64_t pesos;
+  };
+  for (const Caso& c : {Caso{"199999.50", 200000}, Caso{"199998.50", 199998}}) {
+    SCOPED_TRACE(c.lista);
+    sql(std::string("UPDATE v_preclist_p SET plista = ") + c.lista);
+    driver_.onModal<frm_Precios>([this](frm_Precios& p) {
+      driver_.dblClickCell(p.TDBGrid1, 0, 1);
+      driver_.click(p.cmd_precios[0]);
+    });
+    ASSERT_TRUE(driver_.click(w.lbl_movs[18]));
+    EXPECT_EQ(w.num_catalogos[2].Value().toCurrency(), vb::Currency::fromInt(c.pesos));
+    EXPECT_EQ(w.num_catalogos[28].Value().toCurrency(), vb::Currency::fromInt(c.pesos));
+  }
+  driver_.onModal<frm_Precios>([this](frm_Precios& p) { driver_.close(p); });
+  ASSERT_TRUE(driver_.click(w.lbl_movs[18]));
+  EXPECT_EQ(w.num_catalogos[2].Value().toCurrency(), vb::Currency::fromInt(199998));
+  EXPECT_EQ(w.num_catalogos[28].Value().toCurrency(), vb::Currency::fromInt(199998));
+}
+
+TEST_F(PlanPrecios, ATypedTradeInKeepsItsPriceOpenAndAnEmptyPickChangesNothing) {
+  auto& w = contado();
+  driver_.selectTab(w.SSTab1, 1);
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[5]));  // "&Unidad a Cambio"
+  driver_.type(w.txt_catalogos[17], "NISSAN");
+  driver_.type(w.txt_catalogos[18], "2015");
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[6]));
+  EXPECT_TRUE(w.num_catalogos[13].Enabled());  // the person types its price
+  EXPECT_EQ(w.num_catalogos[13].Value().toCurrency(), vb::Currency());
+
+  // With the used inventory required, closing its picker without a pick leaves the plan as it was.
+  parametro({.modulo = "D", .numero = 5, .valtext = "S"});
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[5]));
+  EXPECT_TRUE(w.cmd_usadas.Visible());
+  driver_.onModal<frm_ver_usadas>([this](frm_ver_usadas& u) { driver_.close(u); });
+  ASSERT_TRUE(driver_.click(w.cmd_usadas));
+  EXPECT_EQ(w.txt_catalogos[17].Text(), "NISSAN");
+  EXPECT_EQ(w.txt_catalogos[18].Text(), "2015");
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[7]));  // "&Borrar"
+  EXPECT_EQ(w.txt_catalogos[17].Text(), "");
+  EXPECT_TRUE(w.num_catalogos[13].Enabled());
 }
 
 }  // namespace
