@@ -425,6 +425,7 @@ void frm_cat_plan::Asigna_Eventos() {
       case kGuardar: Guardar(); break;
       case 6: AceptaUnidadACambio(); break;
       case 7: BorraUnidadACambio(); break;
+      case 4: AceptaAnticipos(); break;
       case kSalir: Salir(); break;
       case kLimpiar: Limpia(); break;
       case kUnidadACambio: AbreUnidadACambio(); break;
@@ -517,6 +518,9 @@ void frm_cat_plan::Asigna_Eventos() {
   });
   cmb_cliente.Validate = [this](bool&) { TomaCliente(); };
   cmd_buscar.Click = core::Protegido([this] { BuscaUnidad(); });
+  cmd_recibos.Click = core::Protegido([this](int index) { AbreRecibos(index); });
+  cmd_busca.Click = core::Protegido([this](int index) { BuscaRecibo(index); });
+  cmd_elimina_ant.Click = core::Protegido([this] { EliminaAnticipos(); });
   cmd_usadas.Click = core::Protegido([this] { EligeUsada(); });
   lbl_movs.Click = core::Protegido([this](int index) {
     if (index == kLblPrecioVenta) EligePrecio();

@@ -129,6 +129,10 @@ class frm_cat_plan : public forms::Form {
   // the state gate, its warehouse configured and open to the user) and its fields filled. A
   // refused unit leaves no trace: the unit key is reset and the serial field emptied.
   bool valida_numserie(std::string& serie);
+  // Refills the down-payment list ("S") or the other-charges list ("N") with the customer's
+  // receipts in the plan branch's dependency that are free or held by this plan; False, the list
+  // unchanged, when there are none.
+  bool Trae_Anticipo(const std::string& tipo);
   // The number of the last plan this window saved (0 before any).
   std::int32_t numope() const { return vm_numope; }
   // The unit key the plan will save.
@@ -198,6 +202,14 @@ class frm_cat_plan : public forms::Form {
   void AceptaUnidadACambio();
   void BorraUnidadACambio();
   void OlvidaUnidad();
+
+  // ---- Receipts.
+  void marca_recibos_plan(const std::string& tipo);
+  void AbreRecibos(int index);
+  void AceptaAnticipos();
+  void EliminaAnticipos();
+  void BuscaRecibo(int index);
+  void EscribeRecibos(std::int32_t numope);
 
   // ---- Save.
   void Guardar();

@@ -239,6 +239,7 @@ bool frm_cat_plan::EscribePlan() {
     db::Transaction transaccion(cn);
     const std::int32_t numero = plan::v_ins_zentrol(Valores_Plan());
     if (numero == 0) throw db::Error(db::ErrorKind::Usage, "No se obtuvo el número del Zentrolia");
+    EscribeRecibos(numero);
     ActualizaCliente();
     const int elegido = cmb_Prospecto.ListIndex();
     if (elegido >= 0)

@@ -410,6 +410,10 @@ bool frm_cat_plan::Trae_plan(std::int32_t numope) {
     if (!color.eof()) txt_catalogos[kColorInterior].Text(Texto(color.value("colorint")));
   }
   rs.close();
+  Trae_Anticipo("S");
+  marca_recibos_plan("E");
+  Trae_Anticipo("N");
+  marca_recibos_plan("C");
   trae_descripciones(false);
   return true;
 }

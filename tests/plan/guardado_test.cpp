@@ -12,6 +12,7 @@
 #include "core/ventana_plan.h"
 #include "core/ventanas_menu.h"
 #include "plan/frm_cat_plan.h"
+#include "plan/frm_valida_anticipo.h"
 #include "plan/ventanas.h"
 #include "tests/plan/fixture.h"
 
@@ -313,6 +314,151 @@ TEST_F(PlanPrecios, ATypedTradeInKeepsItsPriceOpenAndAnEmptyPickChangesNothing) 
   ASSERT_TRUE(driver_.click(w.cmd_catalogos[7]));  // "&Borrar"
   EXPECT_EQ(w.txt_catalogos[17].Text(), "");
   EXPECT_TRUE(w.num_catalogos[13].Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The customer's cash-desk receipts at the branch's cash desk 1: down payments 101 and 102 with
+// their stamped invoices, 103 whose invoice "F-9" is not stamped yet, and 104 held by another
+// plan.
+class PlanRecibos : public PlanGuardado {
+ protected:
+  void SetUp() override {
+    PlanGuardado::SetUp();
+    sql("INSERT INTO a_tipmov (clave, descrip) VALUES ('AN', 'ANTICIPO') ON CONFLICT DO NOTHING");
+    struct Recibo {
+      int numero;
+      int monto;
+      const char* factura;
+      const char* uuid;
+    };
+    for (const Recibo& r : {Recibo{101, 1000, "F-1", "UUID-1"}, Recibo{102, 2000, "F-2", "UUID-2"},
+                            Recibo{103, 500, "F-9", ""}, Recibo{104, 700, "F-4", "UUID-4"}}) {
+      sql("INSERT INTO c_movdia (fecha, cajero, operacio, recibo, cliente, importe, observ) VALUES"
+          " (current_date, 1, $1, $1, '000101', $2, 'ANTICIPO')",
+          {r.numero, r.monto});
+      sql("INSERT INTO c_movdip (fecha, cajero, operacio, movto, importe) VALUES (current_date, 1, $1, 'AN', $2)",
+          {r.numero, r.monto});
+      sql("INSERT INTO c_movdit (fecha, cajero, operacio, movto, importe) VALUES (current_date, 1, $1, 'EF ', $2)",
+          {r.numero, r.monto});
+      sql("INSERT INTO c_antfac (fecha, cajero, operacio, factura, uuid) VALUES (current_date, 1, $1, $2, $3)",
+          {r.numero, std::string(r.factura), std::string(r.uuid)});
+    }
+    sql("INSERT INTO v_zentrolia_ant (numope, clacli, numficha, cajero, importe, anticipo) VALUES"
+        " (999, '000101', 104, 1, 700, 'S')");
+  }
+  std::vector<std::string> recibos(frm_cat_plan& w) {
+    std::vector<std::string> v;
+    for (int i = 0; i < w.TDBGrid1.rowCount(); ++i)
+      v.push_back(w.TDBGrid1.cellText(i, 2) + (w.Arreglo->Value(i, 1).toLong() == -1 ? "*" : ""));
+    return v;
+  }
+  // Opens the down payments, ticks the rows given and accepts them.
+  void toma(frm_cat_plan& w, std::initializer_list<int> filas) {
+    ASSERT_TRUE(driver_.click(w.cmd_recibos[0]));
+    ASSERT_TRUE(w.Frame1.Visible());
+    for (int fila : filas) driver_.toggleCell(w.TDBGrid1, fila, 1);
+    ASSERT_TRUE(driver_.click(w.cmd_catalogos[4]));
+  }
+};
+
+TEST_F(PlanRecibos, TickedDownPaymentsCountOnceAndAreSavedWithThePlan) {
+  auto& w = contado();
+  toma(w, {0, 1});
+  EXPECT_EQ(recibos(w), (std::vector<std::string>{"101*", "102*", "103"}));  // 104 is another plan's
+  EXPECT_EQ(w.num_catalogos[8].Value().toCurrency(), vb::Currency::fromInt(3000));
+  EXPECT_EQ(w.txt_catalogos[14].Text(), "101,102");
+  EXPECT_TRUE(w.Frame2.Visible());
+  toma(w, {0, 1});  // again: already counted
+  EXPECT_EQ(w.num_catalogos[8].Value().toCurrency(), vb::Currency::fromInt(3000));
+  EXPECT_EQ(w.txt_catalogos[14].Text(), "101,102");
+
+  // An unstamped invoice blocks the whole accept.
+  driver_.expectBox("La Factura de Anticipo No. F-9 No ha sido Timbrada. Favor de Verificar...", forms::vbCritical);
+  toma(w, {0, 2});
+  EXPECT_TRUE(w.Frame1.Visible());
+  EXPECT_EQ(w.TDBGrid1.Row(), 2);
+  EXPECT_EQ(w.num_catalogos[8].Value().toCurrency(), vb::Currency::fromInt(3000));
+  driver_.toggleCell(w.TDBGrid1, 2, 1);
+  driver_.toggleCell(w.TDBGrid1, 1, 1);
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[4]));
+
+  driver_.retype(w.num_catalogos[5], "247000");
+  const std::string numero = valor("SELECT coalesce(max(numope), 0) + 1 FROM v_zentrolia WHERE numope < 999");
+  guarda(w, "Se Agregó el Zentrolia No. " + numero);
+  EXPECT_EQ(valor("SELECT string_agg(numficha || ':' || importe::numeric(10,2) || ':' || anticipo || ':' || tipopago,"
+                  " ',' ORDER BY numficha) FROM v_zentrolia_ant WHERE numope = $1",
+                  {std::stoi(numero)}),
+            "101:1000.00:S:EF,102:2000.00:S:EF");
+  EXPECT_EQ(valor("SELECT string_agg(recibo || anticipoap, ',' ORDER BY recibo) FROM c_movdia"), "101S,102S,103N,104N");
+
+  // Loaded again, its receipts come back ticked and a second save keeps the same rows.
+  driver_.retype(w.num_catalogos[0], numero);
+  driver_.pressTab(w);
+  EXPECT_EQ(recibos(w), (std::vector<std::string>{"101*", "102*", "103"}));
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[0]));
+  guarda(w, "Se Actualizó el Zentrolia No. " + numero);
+  EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia_ant WHERE numope = $1", {std::stoi(numero)}), "2");
+
+  // "Eliminar Anticipos" writes nothing; the save then drops the rows and frees the receipts.
+  driver_.retype(w.num_catalogos[0], numero);
+  driver_.pressTab(w);
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[0]));
+  driver_.selectTab(w.SSTab1, 2);
+  driver_.expectBox("Confirma Eliminar los Anticipos?", forms::vbQuestion, forms::vbYes);
+  ASSERT_TRUE(driver_.click(w.cmd_elimina_ant));
+  EXPECT_EQ(w.num_catalogos[8].Value().toCurrency(), vb::Currency());
+  EXPECT_EQ(w.txt_catalogos[14].Text(), "");
+  EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia_ant WHERE numope = $1", {std::stoi(numero)}), "2");
+  driver_.retype(w.num_catalogos[5], "250000");
+  guarda(w, "Se Actualizó el Zentrolia No. " + numero);
+  EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia_ant WHERE numope = $1", {std::stoi(numero)}), "0");
+  EXPECT_EQ(valor("SELECT string_agg(recibo || anticipoap, ',' ORDER BY recibo) FROM c_movdia"), "101N,102N,103N,104N");
+}
+
+TEST_F(PlanRecibos, AReceiptTypedByHandIsFoundOnlyWithItsOwnData) {
+  // An other charge, 201, of today.
+  sql("INSERT INTO c_movdia (fecha, cajero, operacio, recibo, cliente, importe) VALUES (current_date, 1, 201, 201,"
+      " '000101', 300)");
+  sql("INSERT INTO c_movdip (fecha, cajero, operacio, movto, importe) VALUES (current_date, 1, 201, 'AN', 300)");
+  auto& w = contado();
+  ASSERT_TRUE(driver_.click(w.cmd_recibos[1]));
+  ASSERT_TRUE(w.Frame5.Visible());
+  ASSERT_EQ(w.TDBGrid2.rowCount(), 1);
+  struct Caso {
+    const char* recibo;
+    const char* importe;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"101", "999", "No se localizó el recibo, está Cancelado o alguno de los Datos son Incorrectos"},
+      {"201", "300", "El recibo que intenta agregar ya se encuentra en la Lista"},
+      {"101", "1000", ""},
+  };
+  const std::string hoy = valor("SELECT to_char(current_date, 'DD/MM/YYYY')");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.importe);
+    driver_.onModal<frm_valida_anticipo>([&](frm_valida_anticipo& v) {
+      EXPECT_EQ(v.Caption(), "Valida Anticipo");
+      EXPECT_EQ(v.txt_fecha.Text(), "15/03/2019");  // the server's date
+      driver_.retype(v.txt_fecha, hoy);
+      driver_.type(v.txt_recibo, c.recibo);
+      driver_.type(v.txt_importe, c.importe);
+      if (*c.mensaje) {
+        driver_.expectBox(c.mensaje, forms::vbCritical);
+        driver_.click(v.cmdOK);
+        driver_.click(v.cmdCancel);
+      } else {
+        driver_.click(v.cmdOK);
+      }
+    });
+    ASSERT_TRUE(driver_.click(w.cmd_busca[1]));
+  }
+  ASSERT_EQ(w.TDBGrid2.rowCount(), 2);
+  EXPECT_EQ(w.TDBGrid2.cellText(1, 0) + "|" + w.TDBGrid2.cellText(1, 2), "2|101");
+  EXPECT_EQ(w.arreglo2->Value(1, 1).toLong(), 0);  // it counts once ticked and accepted
 }
 
 }  // namespace
