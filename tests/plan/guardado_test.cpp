@@ -3,18 +3,24 @@
 // load of a saved plan for change, and the windows the menu and the plan administration open.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "catalogs/editor_plan.h"
 #include "catalogs/frm_precios.h"
 #include "catalogs/frm_ver_usadas.h"
+#include "core/confi_velquor.h"
 #include "core/login_state.h"
+#include "core/report_setup.h"
 #include "core/ventana_plan.h"
 #include "core/ventanas_menu.h"
 #include "plan/frm_cat_plan.h"
 #include "plan/frm_valida_anticipo.h"
 #include "plan/ventanas.h"
+#include "platform/report/output.h"
 #include "tests/plan/fixture.h"
+#include "tests/report/report_test_support.h"
 
 namespace {
 
@@ -459,6 +465,67 @@ TEST_F(PlanRecibos, AReceiptTypedByHandIsFoundOnlyWithItsOwnData) {
   ASSERT_EQ(w.TDBGrid2.rowCount(), 2);
   EXPECT_EQ(w.TDBGrid2.cellText(1, 0) + "|" + w.TDBGrid2.cellText(1, 2), "2|101");
   EXPECT_EQ(w.arreglo2->Value(1, 1).toLong(), 0);  // it counts once ticked and accepted
+}
+
+}  // namespace
+
+namespace {
+
+// The plan printed after its save, through the window's report control.
+class PlanImpreso : public PlanRecibos {
+ protected:
+  void SetUp() override {
+    PlanRecibos::SetUp();
+    ConfiVelquor::vg_RutaReportes = std::string(ZEN_SOURCE_DIR) + "/reports";
+    core::setUpReports();
+    auto grabadora = std::make_unique<reporttest::RecordingOutput>();
+    vistas_ = grabadora.get();
+    salidaPrevia_ = report::installOutput(std::move(grabadora));
+  }
+  void TearDown() override {
+    report::installOutput(std::move(salidaPrevia_));
+    report::setEnvironment({});
+    PlanRecibos::TearDown();
+  }
+  reporttest::RecordingOutput* vistas_ = nullptr;
+  std::unique_ptr<report::Output> salidaPrevia_;
+};
+
+TEST_F(PlanImpreso, TheSavedPlanIsPrintedWithItsCustomerUnitAndReceipts) {
+  auto& w = contado();
+  toma(w, {0});
+  driver_.retype(w.num_catalogos[5], "249000");
+  const std::string numero = valor("SELECT coalesce(max(numope), 0) + 1 FROM v_zentrolia WHERE numope < 999");
+  driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+  driver_.expectBox("Se Agregó el Zentrolia No. " + numero, forms::vbInformation);
+  driver_.expectBox("¿Desea imprimir el Zentrolia No. " + numero + " ?", forms::vbQuestion, forms::vbYes);
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[1]));
+
+  EXPECT_EQ(w.rep.ParameterFields(0), "FOLIO;" + numero + ";true");
+  EXPECT_EQ(vistas_->dialogs, 1);  // the printer was offered first
+  ASSERT_EQ(vistas_->previews.size(), 1u);
+  const report::Preview& vista = *vistas_->previews[0];
+  EXPECT_EQ(vista.title(), "Zentrolia");
+  const report::Page& hoja = vista.page();
+  EXPECT_TRUE(hoja.contains("ZENTROLIA No. " + numero)) << hoja.text();
+  EXPECT_TRUE(hoja.contains("JUAN PEREZ LOPEZ"));
+  EXPECT_TRUE(hoja.contains("Serie: VIN0001"));
+  EXPECT_TRUE(hoja.contains("Contado/Entrega: 249,000.00"));
+  EXPECT_TRUE(hoja.contains("Total de recibos: 1,000.00"));
+  EXPECT_TRUE(hoja.contains("JORGE RAMIREZ SOTO"));  // the manager's signature
+
+  // The same template written to a PDF file.
+  const auto archivo = std::filesystem::temp_directory_path() / ("zentrolia_" + numero + ".pdf");
+  report::ReportControl rep;
+  rep.ReportFileName(ConfiVelquor::vg_RutaReportes + "\\Zentrolia\\Zentrolia.rpt")
+      .ParameterFields(0, "FOLIO;" + numero + ";true")
+      .Destination(report::ToFile)
+      .PrintFileName(archivo.string())
+      .Action(1);
+  const std::string texto = reporttest::pdfText(archivo);
+  std::filesystem::remove(archivo);
+  EXPECT_NE(texto.find("ZENTROLIA No. " + numero), std::string::npos) << texto;
+  EXPECT_NE(texto.find("JUAN PEREZ LOPEZ"), std::string::npos) << texto;
 }
 
 }  // namespace
