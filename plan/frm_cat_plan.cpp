@@ -729,9 +729,9 @@ void frm_cat_plan::Procesar() {
         }
       }
     }
-    // Plans drawn from a quotation or a credit application read their reference first; that
-    // processing belongs to the reference readers, still to come.
-    if (!opt_catalogos[2].Value()) return;
+    // Plans drawn from a credit application or a quotation read their reference first.
+    if (opt_catalogos[0].Value() && !LeeSolicitud()) return;
+    if (opt_catalogos[1].Value() && !LeeCotizacion()) return;
     SSTab1.Enabled(true);
     SSTab1.Tab(kCliente);
     cmd_catalogos[kProcesar].Enabled(false);
@@ -914,6 +914,7 @@ void frm_cat_plan::SalidaClave() {
       Publico::Aviso("¿Desea mantener los Datos de la Referencia?", forms::vbYesNo | forms::vbQuestion) ==
           forms::vbYes) {
     cmb_cliente.Text(cliente_.Razon);
+    DatosDeReferencia();
   } else {
     LlenaDeCliente();
     chk_Desglosa.Value(cliente_.tipopers == "F" ? forms::vbUnchecked : forms::vbChecked);

@@ -203,6 +203,11 @@ class frm_cat_plan : public forms::Form {
   void BorraUnidadACambio();
   void OlvidaUnidad();
 
+  // ---- References.
+  bool LeeSolicitud();
+  bool LeeCotizacion();
+  void DatosDeReferencia();
+
   // ---- Receipts.
   void marca_recibos_plan(const std::string& tipo);
   void AbreRecibos(int index);

@@ -529,3 +529,87 @@ TEST_F(PlanImpreso, TheSavedPlanIsPrintedWithItsCustomerUnitAndReceipts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Plans drawn from a quotation or from a credit application.
+class PlanReferencias : public PlanGuardado {
+ protected:
+  std::int32_t solicitud(const std::string& status, const std::string& cliente) {
+    db::Resultset rs = Publico::vg_Conexion->openResultset(
+        "INSERT INTO v_solperfis (solnomraz, solapepat, solapemat, solrfccli, soldomact, solcoldom, solciudom,"
+        " soledodom, solcodpos, soltel, tipoauto, valfact, segfinan, gtiaext, otros, montofinan, cliente, status)"
+        " VALUES ('ROSA', 'DIAZ', 'MORA', 'DIMR800101AA1', 'AV. LUZ 5', 'CENTRO', 'LEON', 'GUANAJUATO', 37000,"
+        " '4771234567', 'NUEVO', 250000, 5000, 3000, 50000, 208000, $1, $2) RETURNING numsol",
+        {cliente, status});
+    return rs.value(0).toLong();
+  }
+};
+
+TEST_F(PlanReferencias, AQuotationBringsItsCustomerPriceAndVersion) {
+  const std::int32_t folio = cotizacion({.idprospecto = 0, .colonia = "LOS ARCOS", .presnume = 7, .presalfa = "ABC",
+                                         .totalcotizacion = 341387.93});
+  auto& w = abre();
+  ASSERT_TRUE(driver_.click(w.opt_catalogos[1]));  // "Cotización"
+  driver_.expectBox("Debe capturar el No. de Cotización.", forms::vbInformation);
+  procesa(w, "1 - CONTADO");
+  driver_.expectBox("No se encontró la Cotización.", forms::vbInformation);
+  driver_.retype(w.num_catalogos[1], std::to_string(folio + 1000));
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[0]));
+  EXPECT_EQ(monto(w, 1), "0");
+
+  driver_.retype(w.num_catalogos[1], std::to_string(folio));
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[0]));
+  EXPECT_EQ(w.cmb_cliente.Text(), "MARIA JOSE HERNANDEZ RUIZ");
+  EXPECT_EQ(w.txt_catalogos[27].Text(), "LOS ARCOS");
+  EXPECT_EQ(w.num_catalogos[2].Value().toCurrency(), *vb::Currency::parse("341387.93"));
+  EXPECT_EQ(w.msk_catalogos.ClipText(), "07            ABC");
+  EXPECT_EQ(w.cmb_movs[1].Text(), "NUEVO");
+  EXPECT_TRUE(w.cmd_catalogos[1].Enabled());
+
+  // The customer's key, keeping the quotation's data: its address and colonia stay.
+  driver_.expectBox("¿Desea mantener los Datos de la Referencia?", forms::vbQuestion, forms::vbYes);
+  driver_.type(w.txt_catalogos[0], "000101");
+  driver_.pressTab(w);
+  EXPECT_EQ(w.cmb_cliente.Text(), "JUAN PEREZ LOPEZ");
+  EXPECT_EQ(w.txt_catalogos[1].Text(), "BLVD. CAMPESTRE 1201 LOS ARCOS");
+  EXPECT_EQ(w.txt_catalogos[27].Text(), "LOS ARCOS");
+  EXPECT_EQ(w.txt_catalogos[5].Text(), "4777150011");
+}
+
+TEST_F(PlanReferencias, OnlyAnAcceptedCreditApplicationIsRead) {
+  // A credit application reaches the editor through a plan that names it.
+  const std::int32_t rechazada = solicitud("R", "0");
+  const std::int32_t aceptada = solicitud("A", "000101");
+  sql("INSERT INTO v_zentrolia (nombre, clave, agente, status, tipauto, tipref, numref, tipope) VALUES"
+      " ('X', '000101', 12, 'P', 'NUEVO', 'S', $1, 2), ('X', '000101', 12, 'P', 'NUEVO', 'S', $2, 2)",
+      {rechazada, aceptada});
+  const int ultimo = std::stoi(valor("SELECT max(numope) FROM v_zentrolia"));
+  auto& w = abre();
+  struct Caso {
+    int plan;
+    const char* mensaje;
+  };
+  for (const Caso& c : {Caso{ultimo - 1, "La solicitud no ha sido Aceptada, favor de verificar."}, Caso{ultimo, ""}}) {
+    SCOPED_TRACE(c.plan);
+    driver_.retype(w.num_catalogos[0], std::to_string(c.plan));
+    driver_.pressTab(w);
+    ASSERT_TRUE(w.opt_catalogos[0].Value());
+    driver_.expectBox("¿Desea obtener Nuevamente los datos de la Referencia?", forms::vbQuestion, forms::vbYes);
+    if (*c.mensaje) driver_.expectBox(c.mensaje, forms::vbInformation);
+    ASSERT_TRUE(driver_.click(w.cmd_catalogos[0]));
+    if (*c.mensaje) {
+      EXPECT_FALSE(w.cmd_catalogos[1].Enabled());
+      EXPECT_TRUE(w.cmd_catalogos[0].Enabled());
+    }
+  }
+  EXPECT_EQ(w.cmb_cliente.Text(), "ROSA DIAZ MORA");
+  EXPECT_EQ(w.txt_catalogos[0].Text(), "000101");
+  EXPECT_EQ(w.txt_catalogos[1].Text(), "AV. LUZ 5 CENTRO");
+  EXPECT_EQ(w.txt_catalogos[2].Text(), "LEON, GUANAJUATO");
+  EXPECT_EQ(w.num_catalogos[6].Value().toCurrency(), vb::Currency::fromInt(208000));
+  EXPECT_EQ(w.num_catalogos[5].Value().toCurrency(), vb::Currency::fromInt(50000));
+  EXPECT_TRUE(w.cmd_catalogos[1].Enabled());
+}
+
+}  // namespace
