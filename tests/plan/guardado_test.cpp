@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,13 +49,18 @@ class PlanGuardado : public zen::testing::Planes {
   }
 
   // Customer 000101 by name, unit VIN0001 by its serial, paid cash on delivery.
-  frm_cat_plan& contado() {
+  frm_cat_plan& contado(const std::string& clave = "") {
     auto& w = abre();
     procesa(w, "1 - CONTADO");
-    driver_.type(w.cmb_cliente, "perez\n");
-    driver_.pressTab(w);
-    driver_.pressTab(w);
-    EXPECT_EQ(w.txt_catalogos[0].Text(), "000101");
+    if (clave.empty()) {
+      driver_.type(w.cmb_cliente, "perez\n");
+      driver_.pressTab(w);
+      driver_.pressTab(w);
+      EXPECT_EQ(w.txt_catalogos[0].Text(), "000101");
+    } else {
+      driver_.type(w.txt_catalogos[0], clave);
+      driver_.pressTab(w);
+    }
     driver_.selectTab(w.SSTab1, 1);
     EXPECT_TRUE(driver_.type(w.txt_catalogos[6], "vin0001"));
     driver_.focus(w.msk_catalogos);
@@ -610,6 +616,102 @@ TEST_F(PlanReferencias, OnlyAnAcceptedCreditApplicationIsRead) {
   EXPECT_EQ(w.num_catalogos[6].Value().toCurrency(), vb::Currency::fromInt(208000));
   EXPECT_EQ(w.num_catalogos[5].Value().toCurrency(), vb::Currency::fromInt(50000));
   EXPECT_TRUE(w.cmd_catalogos[1].Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The checks of "&Guardar": each refusal says what is missing, shows its page and puts the
+// focus where the person must act; nothing is written.
+TEST_F(PlanGuardado, EachCheckStopsTheSaveOnItsPageAndField) {
+  cliente({.clave = "000102", .razon = "AUTOS DEL BAJIO SA", .tipopers = "M", .rfc = "ABA-990101-AA1",
+           .telofic = ""});
+  cliente({.clave = "000103", .razon = "PEDRO GOMEZ DIAZ", .cp = "3716"});
+  struct Caso {
+    const char* que;
+    std::string clave;
+    std::function<void()> antes;  // before the window opens
+    std::function<void(frm_cat_plan&)> cambia;
+    const char* mensaje;
+    int icono;
+    int pagina;
+    std::function<forms::Control&(frm_cat_plan&)> foco;
+  };
+  const auto nada = [] {};
+  const auto correo = [this] { parametro({.modulo = "A", .numero = 1, .valtext = "S"}); };
+  const Caso casos[] = {
+      {"no exterior number", "", nada, [this](frm_cat_plan& w) { driver_.selectTab(w.SSTab1, 0); driver_.clear(w.txt_catalogos[29]); },
+       "Falta Información...", forms::vbInformation, 0, [](frm_cat_plan& w) -> forms::Control& { return w.txt_catalogos[29]; }},
+      {"no colonia", "", nada, [this](frm_cat_plan& w) { driver_.selectTab(w.SSTab1, 0); driver_.clear(w.txt_catalogos[27]); },
+       "Falta Información", forms::vbInformation, 0, [](frm_cat_plan& w) -> forms::Control& { return w.txt_catalogos[27]; }},
+      {"no phone, every box ticked", "",
+       nada,
+       [this](frm_cat_plan& w) {
+         driver_.selectTab(w.SSTab1, 0);
+         for (int i : {5, 30, 31}) driver_.clear(w.txt_catalogos[i]);
+         for (int i = 0; i <= 2; ++i) driver_.check(w.chk_notiene[i]);
+       },
+       "Debe Capturar al menos un Teléfono", forms::vbInformation, 0,
+       [](frm_cat_plan& w) -> forms::Control& { return w.txt_catalogos[5]; }},
+      {"the policy asks for the office phone", "",
+       [this] { sql("INSERT INTO g_politicas_datos (modulo, reqtelofic) VALUES ('D', 'S')"); }, [](frm_cat_plan&) {},
+       "Falta Información...", forms::vbInformation, 0, [](frm_cat_plan& w) -> forms::Control& { return w.txt_catalogos[31]; }},
+      {"e-mail required, a legal entity without office phone", "000102", correo, [](frm_cat_plan&) {},
+       "Capture el Teléfono de Oficina...", forms::vbInformation, 0,
+       [](frm_cat_plan& w) -> forms::Control& { return w.txt_catalogos[0]; }},
+      {"e-mail required, a stored postal code of four", "000103", correo, [](frm_cat_plan&) {},
+       "El Código Postal del Cliente debe ser de 5 dígitos", forms::vbCritical, 0,
+       [](frm_cat_plan& w) -> forms::Control& { return w.txt_catalogos[0]; }},
+      {"the payments do not add up to the price", "", nada,
+       [this](frm_cat_plan& w) { driver_.retype(w.num_catalogos[5], "249999.99"); },
+       "La Suma de las Formas de Pago debe ser igual al Precio de Venta", forms::vbCritical, 2,
+       [](frm_cat_plan& w) -> forms::Control& { return w.cmd_recibos[0]; }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    sql("DELETE FROM g_politicas_datos");
+    sql("DELETE FROM g_parame WHERE modulo = 'A'");
+    c.antes();
+    auto& w = contado(c.clave);
+    c.cambia(w);
+    const std::string planes = valor("SELECT count(*) FROM v_zentrolia");
+    driver_.expectBox(c.mensaje, c.icono);
+    ASSERT_TRUE(driver_.click(w.cmd_catalogos[1]));
+    EXPECT_EQ(w.SSTab1.Tab(), c.pagina);
+    EXPECT_EQ(w.ActiveControl(), &c.foco(w));
+    EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia"), planes);
+    w.Unload();
+  }
+}
+
+// What the save brings up to date in the customer's record.
+TEST_F(PlanGuardado, TheSaveFillsTheCustomersGapsAndMovesHimOnlyWhenAsked) {
+  parametro({.modulo = "D", .numero = 7, .valtext = "S"});  // "Actualizar Datos del Cliente" offered
+  sql("INSERT INTO a_contacto (idcliente, nombre, status, calle) VALUES ('000101', 'JUAN', 'P', 'VIEJA')");
+  sql("UPDATE a_client SET telofic = '' WHERE clave = '000101'");
+  struct Caso {
+    bool actualiza;
+    const char* direccion;  // of the record after the save
+    const char* calle;      // of the principal contact
+  };
+  for (const Caso& c : {Caso{false, "BLVD. ADOLFO LOPEZ MATEOS", "VIEJA"}, Caso{true, "AV. NUEVA 1", "AV. NUEVA 1"}}) {
+    SCOPED_TRACE(c.actualiza);
+    auto& w = contado();
+    driver_.selectTab(w.SSTab1, 0);
+    driver_.clear(w.txt_catalogos[30]);             // an empty mobile never empties the stored one
+    driver_.retype(w.txt_catalogos[31], "4777009988");  // the stored office phone was empty
+    driver_.retype(w.txt_catalogos[1], "AV. NUEVA 1");
+    ASSERT_TRUE(w.chk_actCliente.Visible());
+    if (c.actualiza) driver_.check(w.chk_actCliente);
+    const std::string numero = valor("SELECT coalesce(max(numope), 0) + 1 FROM v_zentrolia");
+    guarda(w, "Se Agregó el Zentrolia No. " + numero);
+    EXPECT_EQ(valor("SELECT telcel || '|' || telofic || '|' || direccio FROM a_client WHERE clave = '000101'"),
+              std::string("4771002233|4777009988|") + c.direccion);
+    EXPECT_EQ(valor("SELECT calle FROM a_contacto WHERE idcliente = '000101'"), c.calle);
+    w.Unload();
+    sql("UPDATE a_client SET direccio = 'BLVD. ADOLFO LOPEZ MATEOS' WHERE clave = '000101'");
+  }
 }
 
 }  // namespace
