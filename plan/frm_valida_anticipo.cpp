@@ -28,6 +28,8 @@ vb::Currency Valor(forms::NumberBox& caja) {
 
 frm_valida_anticipo::frm_valida_anticipo() : Form("frm_valida_anticipo") {
   Caption("Valida Anticipo");
+  Width(5400);
+  Height(2400);
   grid(2, 2);
   frm_anticipo.grid(3, 2).place(0, 0, 1, 2);
   lbl_recibo.place(0, 0);
