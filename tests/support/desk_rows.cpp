@@ -18,9 +18,9 @@ std::string scrambled(std::string_view password) { return vb::toWindows1252(Publ
 std::int16_t inserta(db::Connection& cn, const Empresa& e) {
   cn.execute(
       "INSERT INTO daempres (compania, razonsoc, no_dist, tipdis, rfc, direccio, numext, colonia, ciudad, estado, cp,"
-      " telefono, correo) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13)",
+      " telefono, correo, codact) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14)",
       {e.compania, e.razonsoc, e.no_dist, e.tipdis, e.rfc, e.direccio, e.numext, e.colonia, e.ciudad, e.estado, e.cp,
-       e.telefono, e.correo});
+       e.telefono, e.correo, e.codact});
   return e.compania;
 }
 

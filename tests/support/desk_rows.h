@@ -37,6 +37,7 @@ struct Empresa {
   std::string cp = "37000";
   std::string telefono = "4777123400";
   std::string correo = "soporte@velquor.mx";
+  std::string codact = "";  // its key in the personnel catalogue's list of companies (g_empresas)
 };
 std::int16_t inserta(db::Connection& cn, const Empresa& e);
 
