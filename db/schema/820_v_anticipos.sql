@@ -1,3 +1,8 @@
+-- The description of a movement type, looked up when read: the view does not hold on to the
+-- movement types' table.
+CREATE FUNCTION descripcion_tipmov(p_clave text) RETURNS citext
+LANGUAGE sql STABLE AS $$ SELECT coalesce((SELECT descrip FROM a_tipmov WHERE clave = $1::citext), '')::citext $$;
+
 -- The cash-desk receipts a plan can take, one row per receipt and movement type: "S" a
 -- down payment (a receipt with its invoice in c_antfac), "N" any other receipt of the last 70
 -- days. Every receipt of the customer is listed, with its applied flag and the plan that holds it
@@ -11,7 +16,7 @@ SELECT CASE WHEN f.operacio IS NULL THEN 'N' ELSE 'S' END::citext            AS 
        e.fecha,
        e.recibo,
        p.movto                                                               AS tipomov,
-       coalesce(t.descrip, '')::citext                                       AS desctipomov,
+       descripcion_tipmov(p.movto)                                           AS desctipomov,
        p.importe,
        coalesce((SELECT trim(d.movto) FROM c_movdit d
                  WHERE d.fecha = e.fecha AND d.cajero = e.cajero AND d.operacio = e.operacio
@@ -25,7 +30,6 @@ SELECT CASE WHEN f.operacio IS NULL THEN 'N' ELSE 'S' END::citext            AS 
                  WHERE a.numficha = e.recibo AND a.cajero = e.cajero), 0)    AS numope
 FROM c_movdia e
 JOIN c_movdip p ON p.fecha = e.fecha AND p.cajero = e.cajero AND p.operacio = e.operacio
-LEFT JOIN a_tipmov t ON t.clave = p.movto
 LEFT JOIN c_antfac f ON f.fecha = e.fecha AND f.cajero = e.cajero AND f.operacio = e.operacio
 WHERE e.importe <> 0
   AND (f.operacio IS NOT NULL OR e.fecha >= current_date - 70);
