@@ -10,6 +10,7 @@
 
 #include "catalogs/editor_plan.h"
 #include "catalogs/frm_precios.h"
+#include "catalogs/frm_ver_unidad.h"
 #include "catalogs/frm_ver_usadas.h"
 #include "core/confi_velquor.h"
 #include "core/login_state.h"
@@ -712,6 +713,46 @@ TEST_F(PlanGuardado, TheSaveFillsTheCustomersGapsAndMovesHimOnlyWhenAsked) {
     w.Unload();
     sql("UPDATE a_client SET direccio = 'BLVD. ADOLFO LOPEZ MATEOS' WHERE clave = '000101'");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A unit the picker hands over and the editor refuses leaves nothing behind once the picker is
+// closed; an accepted one closes the picker with the unit in the plan.
+TEST_F(PlanGuardado, TheUnitPickersRefusedUnitLeavesNoTrace) {
+  plan::RegistraVentanas();
+  // Reserved at the warehouse for salesperson 12, but held for salesperson 9's plan.
+  unidad({.numinv2 = 1010, .numserie = "PICKZ00010", .modelo = 19, .estado = "Z", .agente = 12, .apartadaHace = 1,
+          .diasApartado = 5, .claven = 9});
+  auto& w = abre();
+  procesa(w, "1 - CONTADO");
+  driver_.type(w.txt_catalogos[0], "000101");
+  driver_.pressTab(w);
+  driver_.selectTab(w.SSTab1, 1);
+  driver_.onModal<frm_ver_unidad>([this](frm_ver_unidad& p) {
+    EXPECT_EQ(p.vTipUni, "NUEVO");
+    driver_.type(p.txt_catalogos, "PICKZ0\n");
+    driver_.choose(p.lst_unidad, 0);
+    driver_.expectBox("La Unidad está Apartada. No Procede la Toma de Inventario!", forms::vbCritical);
+    driver_.press(p.lst_unidad, forms::vbKeyReturn);
+    EXPECT_TRUE(p.isLoaded());
+    driver_.close(p);
+  });
+  ASSERT_TRUE(driver_.click(w.cmd_buscar));
+  EXPECT_EQ(w.txt_catalogos[6].Text(), "");
+  EXPECT_EQ(w.numinv2(), 0);
+
+  driver_.onModal<frm_ver_unidad>([this](frm_ver_unidad& p) {
+    driver_.type(p.txt_catalogos, "VIN000\n");
+    driver_.choose(p.lst_unidad, 0);
+    driver_.press(p.lst_unidad, forms::vbKeyReturn);
+  });
+  ASSERT_TRUE(driver_.click(w.cmd_buscar));
+  EXPECT_EQ(w.txt_catalogos[6].Text(), "VIN0001");
+  EXPECT_EQ(w.numinv2(), 1001);
+  EXPECT_EQ(w.txt_catalogos[9].Text(), "2019");
 }
 
 }  // namespace
