@@ -250,6 +250,15 @@ bool frm_cat_plan::EscribePlan() {
     return true;
   } catch (const YaMostrado&) {
     return false;
+  } catch (const db::Error& error) {
+    // The plan's own refusals in the words the person knows; any other failure as it came.
+    switch (error.number()) {
+      case 50631: Publico::Aviso("El Zentrolia se encuentra en proceso de autorización.", forms::vbCritical); break;
+      case 50632: Publico::Aviso("El Zentrolia no Existe o no eres el propietario.", forms::vbCritical); break;
+      case 50630: Publico::Aviso("El Anticipo ya ha sido utilizado", forms::vbCritical); break;
+      default: core::MuestraErrorOcurrido(error); break;
+    }
+    return false;
   } catch (const std::exception& error) {
     core::MuestraErrorOcurrido(error);
     return false;

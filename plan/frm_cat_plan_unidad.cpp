@@ -304,8 +304,7 @@ bool frm_cat_plan::Trae_plan(std::int32_t numope) {
   auto monto = [&](const char* nombre) { return Monto(rs.value(nombre)); };
 
   // The combos: the operation type by its number, then its own set-up.
-  Publico::BuscaCombo(cmb_movs[0], col("tipope") + " ");
-  if (cmb_movs[0].ListIndex() < 0) Publico::BuscaCombo(cmb_movs[0], col("tipope"));
+  Publico::BuscaCombo(cmb_movs[0], col("tipope"));
   Publico::BuscaCombo(cmb_movs[1], col("tipauto"));
   Publico::BuscaCombo(cmb_movs[2], col("vtaprov"));
   ValidaMovimiento();

@@ -226,7 +226,7 @@ TEST_F(PlanGuardado, APlanAuthorisedWhileOnScreenIsNotOverwritten) {
   ASSERT_TRUE(driver_.click(w.cmd_catalogos[0]));
   sql("UPDATE v_zentrolia SET status = 'V' WHERE numope = $1", {std::stoi(numero)});
   driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
-  driver_.answer(forms::vbOK);
+  driver_.expectBox("El Zentrolia se encuentra en proceso de autorización.", forms::vbCritical);
   ASSERT_TRUE(driver_.click(w.cmd_catalogos[1]));
   EXPECT_FALSE(driver_.sawBox("Se Actualizó el Zentrolia No. " + numero));
   EXPECT_EQ(valor("SELECT status FROM v_zentrolia WHERE numope = $1", {std::stoi(numero)}), "V");
