@@ -50,9 +50,9 @@ class PlanGuardado : public zen::testing::Planes {
   }
 
   // Customer 000101 by name, unit VIN0001 by its serial, paid cash on delivery.
-  frm_cat_plan& contado(const std::string& clave = "") {
+  frm_cat_plan& contado(const std::string& clave = "", const std::string& tipo = "1 - CONTADO") {
     auto& w = abre();
-    procesa(w, "1 - CONTADO");
+    procesa(w, tipo);
     if (clave.empty()) {
       driver_.type(w.cmb_cliente, "perez\n");
       driver_.pressTab(w);
@@ -684,6 +684,21 @@ TEST_F(PlanGuardado, EachCheckStopsTheSaveOnItsPageAndField) {
     EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia"), planes);
     w.Unload();
   }
+}
+
+// A plan whose charges and credits differ is saved all the same, but not offered for printing.
+TEST_F(PlanGuardado, APlanThatDoesNotSquareIsSavedWithoutThePrintQuestion) {
+  auto& w = contado("", "5 - FLOTILLA");
+  driver_.retype(w.num_catalogos[5], "1000");  // a fleet sale finances nothing: 249,000.00 unpaid
+  driver_.selectTab(w.SSTab1, 3);
+  driver_.type(w.txt_catalogos[28], "FLOTILLA NORTE");
+  const std::string numero = valor("SELECT coalesce(max(numope), 0) + 1 FROM v_zentrolia");
+  driver_.expectBox("El Documento No Cuadra en Importes. No se puede Emitir...", forms::vbExclamation);
+  driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+  driver_.expectBox("Se Agregó el Zentrolia No. " + numero, forms::vbInformation);
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[1]));  // no print question follows
+  EXPECT_EQ(valor("SELECT tipope || '|' || referencia FROM v_zentrolia WHERE numope = $1", {std::stoi(numero)}),
+            "5|FLOTILLA NORTE");
 }
 
 // What the save brings up to date in the customer's record.
