@@ -456,7 +456,7 @@ void FormView::keepInside() {
   // container grows enough.
   const QSize needed = layoutMinimum();
   const bool tooLarge = needed.width() > room.width() || needed.height() > room.height();
-  if (tooLarge != !scroller_.isNull()) {
+  if (!form_->isMDIForm() && tooLarge != !scroller_.isNull()) {
     QSize size = win->size();
     setScrolled(tooLarge);
     if (scroller_) {
@@ -468,10 +468,10 @@ void FormView::keepInside() {
     win->resize(size.expandedTo(win->minimumSize()));
   }
   if (win->isMaximized()) {
-    // A window of its own that nobody maximised (a desktop without a window manager) is given
-    // the whole work area itself.
-    if (win->isWindow() && !win->frameGeometry().contains(area)) win->setGeometry(area.marginsRemoved(frame));
     --placing_;
+    // A window of its own that nobody maximised (a desktop without a window manager) is given
+    // the whole work area itself, and the runtime hears of its size as of a person's.
+    if (win->isWindow() && !win->frameGeometry().contains(area)) win->setGeometry(area.marginsRemoved(frame));
     return;
   }
   // Larger than its container: as large as the container.

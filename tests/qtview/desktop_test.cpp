@@ -226,9 +226,11 @@ TEST_F(Desktop, AWindowWhoseControlsNeedMoreThanTheScreenScrollsToTheRest) {
     const char* como;
     bool enElMarco;
   } casos[] = {{"a window of its own", false}, {"a sub-window", true}};
+  run([] { instance<frm_pagina>().Load(); });  // loaded, never shown: the program goes on between the cases
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.como);
     auto& ficha = instance<frm_ficha>();
+    ficha.guardados = 0;
     run([&] {
       if (caso.enElMarco) instance<frm_marco>().Show();
       ficha.Load();
@@ -274,7 +276,10 @@ TEST_F(Desktop, AWindowWhoseControlsNeedMoreThanTheScreenScrollsToTheRest) {
 // A window that fits shows its contents as ever, without a scroll area; in the main window it
 // scrolls while the main window is too small for it and not once it is large again.
 TEST_F(Desktop, AWindowThatFitsHasNoScrollArea) {
-  run([] { instance<frm_hija>().Show(); });
+  run([] {
+    instance<frm_pagina>().Load();  // loaded, never shown: the program goes on without the first window
+    instance<frm_hija>().Show();
+  });
   zen::testing::processPendingEvents();
   EXPECT_EQ(scrollerOf(windowOf(instance<frm_hija>())), nullptr) << "a window of its own";
   run([] { Unload(instance<frm_hija>()); });
