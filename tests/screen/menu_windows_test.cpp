@@ -1,6 +1,7 @@
 // The program as a person meets it on a laptop's screen: the login, the main window maximised,
 // and every window the menu opens today wholly inside the screen (and inside the main window when
-// it is a sub-window), the report preview included. A picture of each window is kept in the
+// it is a sub-window), the report preview included; the windows larger than some screens scroll
+// to their last buttons. A picture of each window is kept in the
 // build tree (artifacts/<screen>/<window>.png) and checked to be a real drawing of that window.
 //
 // The suite is built once per screen size; its name says which (OnA1024x768Screen…).
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -36,8 +38,12 @@
 #include "core/login_state.h"
 #include "core/report_setup.h"
 #include "core/version.h"
+#include "identification/frm_cedula_fisica.h"
+#include "personnel/frm_empleado.h"
+#include "plan/frm_cat_plan.h"
 #include "platform/report/environment.h"
 #include "platform/report/windows.h"
+#include "prospects/frm_alta_prospecto.h"
 #include "tests/qtview/screen.h"
 #include "tests/support/test_database.h"
 
@@ -164,6 +170,21 @@ class ZEN_SCREEN_SUITE : public zen::testing::Screen {
     const QSize sitio = pagina->viewport()->size();
     EXPECT_EQ(pagina->horizontalScrollBar()->maximum() > 0, hoja.width() > sitio.width()) << nombre;
     EXPECT_EQ(pagina->verticalScrollBar()->maximum() > 0, hoja.height() > sitio.height()) << nombre;
+  }
+  // The whole of `control` can be seen in `ventana` once the person scrolls to it (a window whose
+  // contents need more room than the screen has scrolls them): no edge of a container cuts it.
+  void alcanza(QWidget* ventana, QWidget* control, const std::string& nombre) {
+    ASSERT_NE(control, nullptr) << nombre;
+    ASSERT_TRUE(control->isVisible()) << nombre;
+    if (auto* scroller = ventana->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
+      scroller->ensureWidgetVisible(control);
+    }
+    QRect visible = control->rect();
+    for (QWidget* w = control; w != ventana && w->parentWidget(); w = w->parentWidget()) {
+      visible = visible.translated(w->pos()).intersected(w->parentWidget()->rect());
+    }
+    EXPECT_EQ(visible.size(), control->size()) << nombre << ": " << texto(visible) << " of "
+                                              << control->width() << "x" << control->height() << " in sight";
   }
   template <class F>
   bool cargada() {
@@ -323,6 +344,73 @@ TEST_F(ZEN_SCREEN_SUITE, TheAboutBoxOpensEveryTimeAfterOtherWindows) {
     zen::testing::processPendingEvents();
     EXPECT_FALSE(acerca.isLoaded());
     EXPECT_TRUE(area()->subWindowList().isEmpty()) << "the closed box is released";
+  }
+}
+
+// The windows wider or taller than a laptop's screen, opened as their menu items open them (as
+// modal windows over the main window, on the demo data): each lies inside the screen and its last
+// buttons are reached by scrolling. A picture of each is kept.
+TEST_F(ZEN_SCREEN_SUITE, TheLargeWindowsScrollToTheirLastButtons) {
+  principal();
+  Publico::vg_Usuario = "VENTAS1";
+  struct Grande {
+    const char* nombre;
+    std::function<forms::Form&()> abre;  // prepares the window as its caller does
+    std::function<forms::Control&()> ultimo;  // the control in its far corner
+  } grandes[] = {
+      {"natural_person",
+       [] () -> forms::Form& {
+         auto& w = forms::instance<frm_cedula_fisica>();
+         w.vm_Cliente = "000101";
+         w.vm_TipoPers = "F";
+         w.vm_numope = 1001;
+         return w;
+       },
+       [] () -> forms::Control& { return forms::instance<frm_cedula_fisica>().cmd_guardar[0]; }},
+      {"plan_editor",
+       [] () -> forms::Form& {
+         auto& w = forms::instance<frm_cat_plan>();
+         w.bAgente = true;
+         return w;
+       },
+       [] () -> forms::Control& {
+         auto& botones = forms::instance<frm_cat_plan>().cmd_catalogos;
+         return botones[botones.UBound()];
+       }},
+      {"employee",
+       [this] () -> forms::Form& {
+         auto& w = forms::instance<frm_empleado>();
+         w.TipoSesion = 3;
+         w.bNuevo = false;
+         w.iClave = static_cast<std::int32_t>(
+             std::stol(database_.scalar("SELECT clave FROM g_personal WHERE usuario = 'VENTAS1'").value_or("0")));
+         return w;
+       },
+       [] () -> forms::Control& { return forms::instance<frm_empleado>().cmd_guardar; }},
+      {"prospect_entry",
+       [] () -> forms::Form& {
+         auto& w = forms::instance<frm_alta_Prospecto>();
+         w.FolioProspecto = 31;
+         w.AdministraProspecto = false;
+         return w;
+       },
+       [] () -> forms::Control& { return forms::instance<frm_alta_Prospecto>().cmd_prospecto[1]; }},
+  };
+  for (const Grande& g : grandes) {
+    SCOPED_TRACE(g.nombre);
+    forms::Form& forma = g.abre();
+    bool visto = false;
+    whenReady([&] { return forma.isLoaded() && windowOf(forma) != nullptr; },
+              [&] {
+                visto = true;
+                QWidget* ventana = windowOf(forma);
+                dentro(ventana, g.nombre);
+                alcanza(ventana, qt().widgetOf(g.ultimo()), g.nombre);
+                retrata(ventana, g.nombre, forma.Caption());
+                run([&] { forma.Hide(); });  // ends its modal show
+              });
+    run([&] { forma.Show(forms::vbModal); });
+    EXPECT_TRUE(visto);
   }
 }
 
