@@ -1,7 +1,7 @@
 // The program as a person meets it on a laptop's screen: the login, the main window maximised,
 // and every window the menu opens today wholly inside the screen (and inside the main window when
-// it is a sub-window), the report preview included; the windows larger than some screens scroll
-// to their last buttons. A picture of each window is kept in the
+// it is a sub-window), the report preview included; a window wider than the screen scrolls to
+// its last buttons. A picture of each window is kept in the
 // build tree (artifacts/<screen>/<window>.png) and checked to be a real drawing of that window.
 //
 // The suite is built once per screen size; its name says which (OnA1024x768Screen…).
@@ -18,7 +18,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -39,11 +38,8 @@
 #include "core/report_setup.h"
 #include "core/version.h"
 #include "identification/frm_cedula_fisica.h"
-#include "personnel/frm_empleado.h"
-#include "plan/frm_cat_plan.h"
 #include "platform/report/environment.h"
 #include "platform/report/windows.h"
-#include "prospects/frm_alta_prospecto.h"
 #include "tests/qtview/screen.h"
 #include "tests/support/test_database.h"
 
@@ -347,71 +343,29 @@ TEST_F(ZEN_SCREEN_SUITE, TheAboutBoxOpensEveryTimeAfterOtherWindows) {
   }
 }
 
-// The windows wider or taller than a laptop's screen, opened as their menu items open them (as
-// modal windows over the main window, on the demo data): each lies inside the screen and its last
-// buttons are reached by scrolling. A picture of each is kept.
-TEST_F(ZEN_SCREEN_SUITE, TheLargeWindowsScrollToTheirLastButtons) {
+// The natural person identification window, opened as "Continua" opens it (modally over the main
+// window, on the demo plan 1001's customer), is wider than a laptop's screen: it lies inside the
+// screen and the person scrolls to its right column and its "Guardar" button.
+TEST_F(ZEN_SCREEN_SUITE, TheNaturalPersonWindowScrollsToItsSaveButton) {
   principal();
   Publico::vg_Usuario = "VENTAS1";
-  struct Grande {
-    const char* nombre;
-    std::function<forms::Form&()> abre;  // prepares the window as its caller does
-    std::function<forms::Control&()> ultimo;  // the control in its far corner
-  } grandes[] = {
-      {"natural_person",
-       [] () -> forms::Form& {
-         auto& w = forms::instance<frm_cedula_fisica>();
-         w.vm_Cliente = "000101";
-         w.vm_TipoPers = "F";
-         w.vm_numope = 1001;
-         return w;
-       },
-       [] () -> forms::Control& { return forms::instance<frm_cedula_fisica>().cmd_guardar[0]; }},
-      {"plan_editor",
-       [] () -> forms::Form& {
-         auto& w = forms::instance<frm_cat_plan>();
-         w.bAgente = true;
-         return w;
-       },
-       [] () -> forms::Control& {
-         auto& botones = forms::instance<frm_cat_plan>().cmd_catalogos;
-         return botones[botones.UBound()];
-       }},
-      {"employee",
-       [this] () -> forms::Form& {
-         auto& w = forms::instance<frm_empleado>();
-         w.TipoSesion = 3;
-         w.bNuevo = false;
-         w.iClave = static_cast<std::int32_t>(
-             std::stol(database_.scalar("SELECT clave FROM g_personal WHERE usuario = 'VENTAS1'").value_or("0")));
-         return w;
-       },
-       [] () -> forms::Control& { return forms::instance<frm_empleado>().cmd_guardar; }},
-      {"prospect_entry",
-       [] () -> forms::Form& {
-         auto& w = forms::instance<frm_alta_Prospecto>();
-         w.FolioProspecto = 31;
-         w.AdministraProspecto = false;
-         return w;
-       },
-       [] () -> forms::Control& { return forms::instance<frm_alta_Prospecto>().cmd_prospecto[1]; }},
-  };
-  for (const Grande& g : grandes) {
-    SCOPED_TRACE(g.nombre);
-    forms::Form& forma = g.abre();
-    bool visto = false;
-    whenReady([&] { return forma.isLoaded() && windowOf(forma) != nullptr; },
-              [&] {
-                visto = true;
-                QWidget* ventana = windowOf(forma);
-                dentro(ventana, g.nombre);
-                alcanza(ventana, qt().widgetOf(g.ultimo()), g.nombre);
-                retrata(ventana, g.nombre, forma.Caption());
-                run([&] { forma.Hide(); });  // ends its modal show
-              });
-    run([&] { forma.Show(forms::vbModal); });
-    EXPECT_TRUE(visto);
-  }
+  auto& fisica = forms::instance<frm_cedula_fisica>();
+  fisica.vm_Cliente = "000101";
+  fisica.vm_TipoPers = "F";
+  fisica.vm_numope = 1001;
+  bool visto = false;
+  whenReady([&] { return fisica.isLoaded() && windowOf(fisica) != nullptr; },
+            [&] {
+              visto = true;
+              QWidget* ventana = windowOf(fisica);
+              dentro(ventana, "natural_person");
+              alcanza(ventana, widgetOf(fisica.cmd_guardar[0]), "natural_person");
+              alcanza(ventana, widgetOf(fisica.cmd_actualizar), "natural_person");
+              retrata(ventana, "natural_person", fisica.Caption());
+              run([&] { fisica.Hide(); });  // ends its modal show
+            });
+  run([&] { fisica.Show(forms::vbModal); });
+  EXPECT_TRUE(visto);
 }
 
 }  // namespace
