@@ -73,12 +73,13 @@ class frm_pagina : public Form {
   }
 };
 
-// A record window whose controls need more room than the 800x800 screen both ways: rows of long
-// captions, its Save button in the far corner of the last row.
+// A record window whose controls need more room than the 800x800 screen both ways: a name box in
+// the first corner, rows of long captions, its Save button in the far corner of the last row.
 class frm_ficha : public Form {
  public:
   static constexpr int kFilas = 45;
   static constexpr int kColumnas = 4;
+  TextBox txt_nombre{this, "txt_nombre"};
   ControlArray<Label> lbl_dato{this, "lbl_dato"};
   CommandButton cmd_guardar{this, "cmd_guardar", "&Guardar"};
   int guardados = 0;
@@ -87,7 +88,8 @@ class frm_ficha : public Form {
     Width(9000);   // 600 px
     Height(6000);  // 400 px
     grid(kFilas + 1, kColumnas);
-    for (int i = 0; i < kFilas * kColumnas; ++i) {
+    txt_nombre.place(0, 0);
+    for (int i = 1; i < kFilas * kColumnas; ++i) {
       lbl_dato.add(i, this, "Dato de la ficha con una etiqueta larga no. " + std::to_string(i))
           .place(i / kColumnas, i % kColumnas);
     }
@@ -264,6 +266,20 @@ TEST_F(Desktop, AWindowWhoseControlsNeedMoreThanTheScreenScrollsToTheRest) {
     QTest::mouseClick(guardar, Qt::LeftButton);
     EXPECT_EQ(ficha.guardados, 1);
     EXPECT_TRUE(ficha.cmd_guardar.hasFocus());
+
+    // Back at the top, the person clicks the name box and tabs on: the window scrolls to Save.
+    scroller->horizontalScrollBar()->setValue(0);
+    scroller->verticalScrollBar()->setValue(0);
+    auto* nombre = widgetOf(ficha.txt_nombre);
+    ASSERT_NE(nombre, nullptr);
+    QTest::mouseClick(nombre, Qt::LeftButton);
+    ASSERT_TRUE(ficha.txt_nombre.hasFocus());
+    EXPECT_FALSE(scroller->viewport()->rect().contains(
+        QRect(guardar->mapTo(scroller->viewport(), QPoint(0, 0)), guardar->size()).center()));
+    QTest::keyClick(nombre, Qt::Key_Tab);
+    EXPECT_TRUE(ficha.cmd_guardar.hasFocus());
+    EXPECT_TRUE(scroller->viewport()->rect().contains(
+        QRect(guardar->mapTo(scroller->viewport(), QPoint(0, 0)), guardar->size())));
 
     run([&] {
       Unload(ficha);
