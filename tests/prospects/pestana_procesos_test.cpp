@@ -184,7 +184,9 @@ TEST_F(PestanaProcesos, LeavingCancelarBringsTheProcessesForward) {
       EXPECT_EQ(alta.tabProspecto.Tab(), c.queda);
       EXPECT_EQ(alta.ActiveControl(), c.atras ? static_cast<forms::Control*>(&alta.cmd_prospecto[0])
                                               : static_cast<forms::Control*>(&alta.listProcesos));
-      if (c.guardado) EXPECT_EQ(alta.listProcesos.Row(), 1) << "the chosen process stays current";
+      if (c.guardado) {
+        EXPECT_EQ(alta.listProcesos.Row(), 1) << "the chosen process stays current";
+      }
       driver_.expectBox("Desea Salir de la Ventana?", forms::vbQuestion, forms::vbYes);
       driver_.close(alta);
     });

@@ -494,11 +494,11 @@ TEST_F(Procesos, AModelIsFoundByItsVersionAndItsColourByItsKey) {
     if (hallado) {
       EXPECT_EQ(m.IDProceso, c.proceso);
       EXPECT_EQ(std::to_string(m.PresNume) + m.PresAlfa + m.Presenta, std::to_string(c.numero) + c.modelo + c.version);
-      EXPECT_EQ(std::to_string(m.IDModelo),
-                valor("SELECT min(idmodelo) FROM v_modelosprospeccion WHERE idproceso = " + std::to_string(c.proceso) +
-                      " AND presnume = " + std::to_string(c.numero) + " AND presalfa = '" + c.modelo +
-                      "' AND presenta = '" + c.version + "'")
-                    .substr(0, std::string::npos));
+      db::Resultset primera = Publico::vg_Conexion->openResultset(
+          "SELECT min(idmodelo) FROM v_modelosprospeccion WHERE idproceso = $1 AND presnume = $2 AND presalfa = $3"
+          " AND presenta = $4",
+          {c.proceso, c.numero, std::string(c.modelo), std::string(c.version)});
+      EXPECT_EQ(m.IDModelo, primera.value(0).toLong());
     } else {
       EXPECT_EQ(m.IDModelo + m.IDProceso + m.PresNume + m.AnioMod, 0);
       EXPECT_EQ(m.PresAlfa + m.Presenta, "");
