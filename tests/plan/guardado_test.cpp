@@ -726,6 +726,8 @@ TEST_F(PlanGuardado, EveryOtherCheckStopsTheSaveOnItsPageAndField) {
   cliente({.clave = "000102", .razon = "AUTOS DEL BAJIO SA", .tipopers = "M", .rfc = "ABA-990101-AA1",
            .telofic = "4777001122"});
   cliente({.clave = "000104", .razon = "GRUPO LEON SA", .tipopers = "M", .rfc = "GLE-9901-AA1"});
+  cliente({.clave = "000105", .razon = "ANA SOTO RUIZ", .estado = "SONORA"});
+  cliente({.clave = "000106", .razon = "LUIS MORA GIL", .email = ""});
   struct Caso {
     const char* que;
     std::string clave;
@@ -777,15 +779,28 @@ TEST_F(PlanGuardado, EveryOtherCheckStopsTheSaveOnItsPageAndField) {
        "Falta Información", forms::vbInformation, 0, campo(3)},
       {"no postal code", "", contado1, true, nada, borra(0, 4), "Falta Información", forms::vbInformation, 0, campo(4)},
       {"no country", "", contado1, true, nada, borra(0, 34), "Falta Información", forms::vbInformation, 0, campo(34)},
+      {"a stored state not in the list", "000105", contado1, true, nada, igual, "Falta Información...",
+       forms::vbInformation, 0, [](frm_cat_plan& w) -> forms::Control& { return w.cmb_estado; }},
+      {"e-mail required, none typed", "000106", contado1, true, correo, igual, "Falta Información...",
+       forms::vbInformation, 0, campo(32)},
       {"no serial", "", contado1, true, nada, borra(1, 6), "Falta Información", forms::vbInformation, 1, campo(6)},
+      {"no branch", "", contado1, true, nada,
+       [this](frm_cat_plan& w) {
+         driver_.selectTab(w.SSTab1, 1);
+         driver_.retype(w.num_catalogos[27], "0");
+       },
+       "Falta Información", forms::vbInformation, 1, importe(27)},
+      {"no list price", "", contado1, true, nada,
+       [this](frm_cat_plan& w) { driver_.retype(w.num_catalogos[28], "0"); }, "Falta Información",
+       forms::vbInformation, 2, importe(28)},
       {"no sale price", "", contado1, true, nada,
        [this](frm_cat_plan& w) { driver_.retype(w.num_catalogos[2], "0"); }, "Falta Información",
        forms::vbInformation, 2, importe(2)},
       {"a stored RFC out of format", "000104", contado1, true, nada, igual,
        "RFC Inválido, Verifique Formato (XXXX-AAMMDD-XXX)...", forms::vbCritical, 0, campo(3)},
-      // The registry check shows its own message and leaves the person where he was.
+      // The registry check shows its own message and leaves the person on the page he was.
       {"an RFC the registry cannot be asked about", "000102", contado1, true, nada, igual,
-       "No está configurada la URL para el acceso al Web Service. Comuníquese con Informática", forms::vbCritical, 2,
+       "No está configurada la URL para el acceso al Web Service. Comuníquese con Informática", forms::vbCritical, 3,
        [](frm_cat_plan& w) -> forms::Control& { return w.cmd_catalogos[1]; }},
       {"a trade-in without its price", "", contado1, true, nada,
        [this](frm_cat_plan& w) {
@@ -834,6 +849,8 @@ TEST_F(PlanGuardado, EveryOtherCheckStopsTheSaveOnItsPageAndField) {
     c.antes();
     auto& w = contado(c.clave, c.tipo, c.fiscales);
     c.cambia(w);
+    // Away from the page the check must show (the registry's refusal shows none).
+    driver_.selectTab(w.SSTab1, c.pagina == 3 && &c.foco(w) != &w.cmd_catalogos[1] ? 0 : 3);
     const std::string planes = valor("SELECT count(*) FROM v_zentrolia");
     driver_.expectBox(c.mensaje, c.icono);
     ASSERT_TRUE(driver_.click(w.cmd_catalogos[1]));
