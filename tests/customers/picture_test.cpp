@@ -18,6 +18,10 @@ namespace {
 class CustomersPictures : public zen::testing::Pictures {
  protected:
   CustomersPictures() { fechaServidor_ = *vb::Date::fromParts(2025, 6, 14); }
+  void TearDown() override {
+    zen::testing::processPendingEvents();
+    Pictures::TearDown();
+  }
 
   // The window as drawn now, kept as artifacts/customers_<nombre>.png.
   QImage retrata(const forms::Form& w, const std::string& nombre) {

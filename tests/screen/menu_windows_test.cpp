@@ -55,6 +55,7 @@ class ZEN_SCREEN_SUITE : public zen::testing::Pictures {
     core::setUpReports();
   }
   void TearDown() override {
+    zen::testing::processPendingEvents();
     Pictures::TearDown();
     report::setEnvironment({});
   }

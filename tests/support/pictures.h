@@ -49,8 +49,9 @@ class Pictures : public Screen {
     Publico::vg_FechaServidor =
         fechaServidor_ ? *fechaServidor_ : Publico::vg_Conexion->openResultset("SELECT current_date").value(0).toDate();
   }
+  // The windows still open go with the desktop, as they stand: no pending event is let through.
   void TearDown() override {
-    Screen::TearDown();
+    restore();
     core::resetLoginState();
   }
 
