@@ -422,6 +422,10 @@ void frm_cat_plan::Asigna_Eventos() {
   cmd_catalogos.Click = core::Protegido([this](int index) {
     switch (index) {
       case kProcesar: Procesar(); break;
+      case kGuardar: Guardar(); break;
+      case 6: AceptaUnidadACambio(); break;
+      case 7: BorraUnidadACambio(); break;
+      case 4: AceptaAnticipos(); break;
       case kSalir: Salir(); break;
       case kLimpiar: Limpia(); break;
       case kUnidadACambio: AbreUnidadACambio(); break;
@@ -447,6 +451,7 @@ void frm_cat_plan::Asigna_Eventos() {
   };
   txt_catalogos.Change = [this](int index) {
     if (index != kSerie) return;
+    vm_unidad_valida = false;
     for (int i = 7; i <= 13; ++i) txt_catalogos[i].Text("");
     msk_catalogos.Text("");
   };
@@ -473,7 +478,13 @@ void frm_cat_plan::Asigna_Eventos() {
     if (index == kPlan && importe(kPlan) == vb::Currency()) num_catalogos[kPlan].Enabled(false);
   };
   num_catalogos.Validate = core::Protegido([this](int index, bool& cancel) {
-    if (index == kPrecioVenta)
+    if (index == kPlan) {
+      const std::int64_t numero = importe(kPlan).raw() / vb::Currency::kScale;
+      if (numero != 0 && !Trae_plan(static_cast<std::int32_t>(numero))) {
+        importe(kPlan, vb::Currency());
+        cancel = true;
+      }
+    } else if (index == kPrecioVenta)
       importe(kPrecioLista, importe(kPrecioVenta));
     else if (index == kLocalidad)
       ValidaLocalidad(cancel);
@@ -506,6 +517,14 @@ void frm_cat_plan::Asigna_Eventos() {
     if (keyAscii == forms::vbKeyReturn) BuscaCliente();
   });
   cmb_cliente.Validate = [this](bool&) { TomaCliente(); };
+  cmd_buscar.Click = core::Protegido([this] { BuscaUnidad(); });
+  cmd_recibos.Click = core::Protegido([this](int index) { AbreRecibos(index); });
+  cmd_busca.Click = core::Protegido([this](int index) { BuscaRecibo(index); });
+  cmd_elimina_ant.Click = core::Protegido([this] { EliminaAnticipos(); });
+  cmd_usadas.Click = core::Protegido([this] { EligeUsada(); });
+  lbl_movs.Click = core::Protegido([this](int index) {
+    if (index == kLblPrecioVenta) EligePrecio();
+  });
   cmb_Prospecto.KeyPress = core::Protegido([this](int& keyAscii) {
     if (keyAscii == forms::vbKeyReturn) BuscaProspecto();
   });
@@ -591,6 +610,12 @@ void frm_cat_plan::Limpia() {
   arreglo2->ReDim(0, -1, 0, 10);
   TDBGrid2.Array(arreglo2);
   vm_usada_capturada = false;
+  vm_usada_elegida = false;
+  vm_unidad_valida = false;
+  vm_tipovta.clear();
+  vm_numinv1 = 0;
+  vm_numinv2 = 0;
+  num_catalogos[13].Enabled(true);
   frm_tipo.Enabled(true);
   MuestraProspectos(false);
   TDBGrid2.ReBind();
@@ -704,9 +729,9 @@ void frm_cat_plan::Procesar() {
         }
       }
     }
-    // Plans drawn from a quotation or a credit application read their reference first; that
-    // processing belongs to the reference readers, still to come.
-    if (!opt_catalogos[2].Value()) return;
+    // Plans drawn from a credit application or a quotation read their reference first.
+    if (opt_catalogos[0].Value() && !LeeSolicitud()) return;
+    if (opt_catalogos[1].Value() && !LeeCotizacion()) return;
     SSTab1.Enabled(true);
     SSTab1.Tab(kCliente);
     cmd_catalogos[kProcesar].Enabled(false);
@@ -857,8 +882,14 @@ void frm_cat_plan::ValidaTexto(int index, bool& cancel) {
     case kRFC:
       if (!Publico::ValidaRFC(caja.Text())) cancel = true;
       break;
-    case kSerie:
-      break;  // the serial is checked against the units by the unit check
+    case kSerie: {
+      std::string serie = texto;
+      if (!valida_numserie(serie)) {
+        caja.Text("");
+        if (caja.Enabled()) cancel = true;
+      }
+      break;
+    }
     case kEmail:
       if (!Publico::ValidaCorreo(texto)) {
         Publico::Aviso("Formato de Correo Eléctronico Incorrecto...\n(usuario@dominio.com)", forms::vbCritical);
@@ -883,6 +914,7 @@ void frm_cat_plan::SalidaClave() {
       Publico::Aviso("¿Desea mantener los Datos de la Referencia?", forms::vbYesNo | forms::vbQuestion) ==
           forms::vbYes) {
     cmb_cliente.Text(cliente_.Razon);
+    DatosDeReferencia();
   } else {
     LlenaDeCliente();
     chk_Desglosa.Value(cliente_.tipopers == "F" ? forms::vbUnchecked : forms::vbChecked);

@@ -21,6 +21,7 @@
 #include "customers/a_client.h"
 #include "platform/forms/array.h"
 #include "platform/forms/forms.h"
+#include "platform/report/control.h"
 #include "platform/vb/currency.h"
 #include "platform/vb/variant.h"
 
@@ -91,6 +92,8 @@ class frm_cat_plan : public forms::Form {
   // The down-payment (13 columns) and other-charges (11 columns) receipt lists.
   std::shared_ptr<forms::XArray> Arreglo = std::make_shared<forms::XArray>();
   std::shared_ptr<forms::XArray> arreglo2 = std::make_shared<forms::XArray>();
+  // The window's report control: the plan's print.
+  report::ReportControl rep;
 
   frm_cat_plan();
   void Form_Load() override;
@@ -116,6 +119,26 @@ class frm_cat_plan : public forms::Form {
 
   // The 93 values of the plan's write (v_ins_zentrol), in order, from the fields.
   std::vector<vb::Variant> Valores_Plan();
+
+  // Loads saved plan `numope` (the callers put it into num_catalogos(0) first): True when it is in
+  // "P" and the window now holds it; False after its own message ("El Zentrolia no Existe o no
+  // eres el propietario.", facturado, cancelado, en proceso de autorización), fields unchanged.
+  // With bAgente True only the window salesperson's plans are found.
+  bool Trae_plan(std::int32_t numope);
+  // The serial check: True when the unit with serial `serie` is taken into the plan (found, past
+  // the state gate, its warehouse configured and open to the user) and its fields filled. A
+  // refused unit leaves no trace: the unit key is reset and the serial field emptied.
+  bool valida_numserie(std::string& serie);
+  // Refills the down-payment list ("S") or the other-charges list ("N") with the customer's
+  // receipts in the plan branch's dependency that are free or held by this plan; False, the list
+  // unchanged, when there are none.
+  bool Trae_Anticipo(const std::string& tipo);
+  // The number of the last plan this window saved (0 before any).
+  std::int32_t numope() const { return vm_numope; }
+  // The unit key the plan will save.
+  const std::string& tipovta() const { return vm_tipovta; }
+  std::int16_t numinv1() const { return vm_numinv1; }
+  std::int32_t numinv2() const { return vm_numinv2; }
 
   // The window's working state, read by the rest of the editor and by its tests.
   const std::string& tipo() const { return vm_tipo; }
@@ -170,6 +193,36 @@ class frm_cat_plan : public forms::Form {
   void AceptaOtrosCargos();
   void CambioDesglosa();
 
+  // ---- Unit, trade-in, price pick.
+  void BuscaUnidad();
+  void trae_descripciones(bool precios);
+  void trae_precio_version(std::int16_t numero, const std::string& clave, const std::string& version);
+  void EligePrecio();
+  void EligeUsada();
+  void AceptaUnidadACambio();
+  void BorraUnidadACambio();
+  void OlvidaUnidad();
+
+  // ---- References.
+  bool LeeSolicitud();
+  bool LeeCotizacion();
+  void DatosDeReferencia();
+
+  // ---- Receipts.
+  void marca_recibos_plan(const std::string& tipo);
+  void AbreRecibos(int index);
+  void AceptaAnticipos();
+  void EliminaAnticipos();
+  void BuscaRecibo(int index);
+  void EscribeRecibos(std::int32_t numope);
+
+  // ---- Save.
+  void Guardar();
+  bool valida_guardado();
+  bool EscribePlan();
+  void ActualizaCliente();
+  void Imprime(std::int32_t numope);
+
   vb::Currency importe(int index) const;
   void importe(int index, vb::Currency valor);
   void MuestraProspectos(bool mostrar);
@@ -181,6 +234,11 @@ class frm_cat_plan : public forms::Form {
   std::string vm_tipovta;
   std::int16_t vm_numinv1 = 0;
   std::int32_t vm_numinv2 = 0;
+  std::int16_t vm_localidad = 0;
+  std::int32_t vm_numope = 0;
+  bool vm_unidad_valida = false;
+  bool vm_usada_elegida = false;
+  bool vm_imprime = true;  // the last save's checks found the amounts square  // the trade-in came from the used-unit picker  // the serial field holds a unit the check took
   vb::Currency vm_valor_usada;
   bool vm_usada_capturada = false;
   g_empresas vm_empresa;

@@ -144,6 +144,10 @@ TEST_F(PlanEditor, EachFieldTakesTheKeysItsContentAllows) {
   driver_.selectTab(w.SSTab1, 1);
   driver_.type(w.txt_catalogos[6], "3KPA");
   for (int i = 7; i <= 13; ++i) EXPECT_EQ(w.txt_catalogos[i].Text(), "") << i;
+  // Leaving it checks the serial: no such unit, and the field is emptied.
+  driver_.expectBox("No se encontró el registro.", forms::vbInformation);
+  driver_.selectTab(w.SSTab1, 2);
+  EXPECT_EQ(w.txt_catalogos[6].Text(), "");
 
   // A typed minus never reaches an amount.
   driver_.selectTab(w.SSTab1, 2);

@@ -1,6 +1,7 @@
 // The program as a person meets it on a laptop's screen: the login, the main window maximised,
 // and every window the menu opens today wholly inside the screen (and inside the main window when
-// it is a sub-window), the report preview included. A picture of each window is kept in the
+// it is a sub-window), the report preview included; a window wider than the screen scrolls to
+// its last buttons. A picture of each window is kept in the
 // build tree (artifacts/<screen>/<window>.png) and checked to be a real drawing of that window.
 //
 // The suite is built once per screen size; its name says which (OnA1024x768Screen…).
@@ -34,6 +35,7 @@
 #include "core/login_state.h"
 #include "core/report_setup.h"
 #include "core/version.h"
+#include "identification/frm_cedula_fisica.h"
 #include "platform/report/environment.h"
 #include "platform/report/windows.h"
 #include "tests/support/pictures.h"
@@ -154,6 +156,21 @@ class ZEN_SCREEN_SUITE : public zen::testing::Pictures {
     const QSize sitio = pagina->viewport()->size();
     EXPECT_EQ(pagina->horizontalScrollBar()->maximum() > 0, hoja.width() > sitio.width()) << nombre;
     EXPECT_EQ(pagina->verticalScrollBar()->maximum() > 0, hoja.height() > sitio.height()) << nombre;
+  }
+  // The whole of `control` can be seen in `ventana` once the person scrolls to it (a window whose
+  // contents need more room than the screen has scrolls them): no edge of a container cuts it.
+  void alcanza(QWidget* ventana, QWidget* control, const std::string& nombre) {
+    ASSERT_NE(control, nullptr) << nombre;
+    ASSERT_TRUE(control->isVisible()) << nombre;
+    if (auto* scroller = ventana->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
+      scroller->ensureWidgetVisible(control);
+    }
+    QRect visible = control->rect();
+    for (QWidget* w = control; w != ventana && w->parentWidget(); w = w->parentWidget()) {
+      visible = visible.translated(w->pos()).intersected(w->parentWidget()->rect());
+    }
+    EXPECT_EQ(visible.size(), control->size()) << nombre << ": " << texto(visible) << " of "
+                                              << control->width() << "x" << control->height() << " in sight";
   }
   template <class F>
   bool cargada() {
@@ -312,6 +329,31 @@ TEST_F(ZEN_SCREEN_SUITE, TheAboutBoxOpensEveryTimeAfterOtherWindows) {
     EXPECT_FALSE(acerca.isLoaded());
     EXPECT_TRUE(area()->subWindowList().isEmpty()) << "the closed box is released";
   }
+}
+
+// The natural person identification window, opened as "Continua" opens it (modally over the main
+// window, on the demo plan 1001's customer), is wider than a laptop's screen: it lies inside the
+// screen and the person scrolls to its right column and its "Guardar" button.
+TEST_F(ZEN_SCREEN_SUITE, TheNaturalPersonWindowScrollsToItsSaveButton) {
+  principal();
+  Publico::vg_Usuario = "VENTAS1";
+  auto& fisica = forms::instance<frm_cedula_fisica>();
+  fisica.vm_Cliente = "000101";
+  fisica.vm_TipoPers = "F";
+  fisica.vm_numope = 1001;
+  bool visto = false;
+  whenReady([&] { return fisica.isLoaded() && windowOf(fisica) != nullptr; },
+            [&] {
+              visto = true;
+              QWidget* ventana = windowOf(fisica);
+              dentro(ventana, "natural_person");
+              alcanza(ventana, widgetOf(fisica.cmd_guardar[0]), "natural_person");
+              alcanza(ventana, widgetOf(fisica.cmd_actualizar), "natural_person");
+              retrata(ventana, "natural_person", fisica.Caption());
+              run([&] { fisica.Hide(); });  // ends its modal show
+            });
+  run([&] { fisica.Show(forms::vbModal); });
+  EXPECT_TRUE(visto);
 }
 
 }  // namespace
