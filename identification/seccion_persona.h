@@ -71,7 +71,7 @@ void DisponePersona(const SeccionPersona& s);
 // e-mail box `correo` in small letters; on leaving a phone box of `telefonos`, the e-mail box or
 // (when `rfc` is not -1) the RFC box, its check, the focus kept there until the text passes or is
 // emptied; a date box left without a date takes the server's date; ticking "RFC" empties the
-// no-RFC statement, unticking "Otros (Especifique)" its specification.
+// no-RFC statement, unticking "Otros (Especifique)" the text of the other document.
 void ConectaPersona(const SeccionPersona& s, const std::vector<int>& telefonos, int correo, int rfc);
 
 // The row on screen: the dates, then boxes 0 to 26 as the record holds them, then each document
@@ -90,7 +90,7 @@ void PrellenaPersona(const SeccionPersona& s, const a_client& cliente);
 // date.
 void LimpiaPersona(const SeccionPersona& s, const std::vector<int>& cajas, int documentos);
 // The save checks in order: the required boxes, documents 0, 1 (when `pideCurp`) and 2 ticked,
-// the no-RFC statement when "RFC" is unticked, the specification when "Otros (Especifique)" is
+// the no-RFC statement when "RFC" is unticked, the other document's text when "Otros (Especifique)" is
 // ticked, a birth date. The first gap shows "Falta Información..." and takes the focus; False.
 bool PersonaCompleta(const SeccionPersona& s, bool pideCurp);
 
