@@ -15,3 +15,11 @@ void MuestraErrorOcurrido(const std::exception& error, int icono) {
 }
 
 }  // namespace core
+
+namespace core {
+
+void MuestraErrorGenerado(std::string_view descripcion) {
+  Publico::Aviso("Se Generó el Siguiente Error: " + std::string(descripcion), forms::vbCritical);
+}
+
+}  // namespace core

@@ -28,6 +28,7 @@
 #include <concepts>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/forms/form.h"
@@ -41,6 +42,11 @@ std::string DescripcionError(const std::exception& error);
 
 // The box: "Ocurrió el siguiente Error: " + DescripcionError(error), with OK and `icono`.
 void MuestraErrorOcurrido(const std::exception& error, int icono = forms::vbCritical);
+
+// The box the prospect, quotation and CRM records show for a failure: "Se Generó el Siguiente
+// Error: " + the description, critical, OK.
+void MuestraErrorGenerado(std::string_view descripcion);
+inline void MuestraErrorGenerado(const std::exception& error) { MuestraErrorGenerado(DescripcionError(error)); }
 
 // `handler` under the guard described above: a callable taking exactly what `handler` takes,
 // to be assigned to the event in its place.

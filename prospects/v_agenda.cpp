@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr std::string_view kSeGenero = "Se Generó el Siguiente Error: ";
 constexpr std::string_view kOcurrio = "Ocurrió el Siguiente Error: ";
 
 void MuestraError(std::string_view prefijo, std::string_view descripcion) {
@@ -94,7 +93,7 @@ bool V_Agenda::GuardaDetalles() {
   } catch (const forms::EndOfProcess&) {
     throw;
   } catch (const std::exception& error) {
-    MuestraError(kSeGenero, core::DescripcionError(error));
+    core::MuestraErrorGenerado(core::DescripcionError(error));
     return false;
   }
 }

@@ -97,7 +97,7 @@ bool V_ModelosProspeccion::Guarda() {
   } catch (const forms::EndOfProcess&) {
     throw;
   } catch (const std::exception& error) {
-    Publico::Aviso("Se Generó el Siguiente Error: " + core::DescripcionError(error), forms::vbCritical);
+    core::MuestraErrorGenerado(error);
     return false;
   }
 }

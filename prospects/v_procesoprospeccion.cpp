@@ -15,10 +15,6 @@
 
 namespace {
 
-void MuestraError(std::string_view descripcion) {
-  Publico::Aviso("Se Generó el Siguiente Error: " + std::string(descripcion), forms::vbCritical);
-}
-
 std::int16_t Corto(const vb::Variant& v) { return static_cast<std::int16_t>(v.toInteger()); }
 
 }  // namespace
@@ -112,7 +108,7 @@ bool V_ProcesoProspeccion::FinalizaProceso() {
     if (cn.execute("UPDATE v_procesoprospeccion SET idmotivo = $1, idstatusp = $2, idmarca = $3, comentarios = $4,"
                    " fechater = $5 WHERE idproceso = $6",
                    {IDMotivo, IDStatusP, IDMarca, Publico::LimpiaCadena(Comentarios), core::Hoy(), IDProceso}) == 0) {
-      MuestraError("El Proceso " + std::to_string(IDProceso) + " No Existe");
+      core::MuestraErrorGenerado("El Proceso " + std::to_string(IDProceso) + " No Existe");
       return false;
     }
     if (!Agenda().CancelaPendientes(IDProceso)) return false;  // it has told; the scope rolls back
@@ -121,7 +117,7 @@ bool V_ProcesoProspeccion::FinalizaProceso() {
   } catch (const forms::EndOfProcess&) {
     throw;
   } catch (const std::exception& error) {
-    MuestraError(core::DescripcionError(error));
+    core::MuestraErrorGenerado(core::DescripcionError(error));
     return false;
   }
 }
@@ -135,7 +131,7 @@ bool V_ProcesoProspeccion::Guarda(std::int32_t proceso, bool actualizaDetalles) 
                      " idnivel = $5, comentarios = $6 WHERE idproceso = $7",
                      {IDGrupo, IDAgente, IDProspecto, IDStatusP, IDNivel, Publico::LimpiaCadena(Comentarios),
                       proceso}) == 0) {
-        MuestraError("El Proceso " + std::to_string(proceso) + " No Existe");
+        core::MuestraErrorGenerado("El Proceso " + std::to_string(proceso) + " No Existe");
         return false;
       }
       Agenda().IDProceso = proceso;
@@ -153,7 +149,7 @@ bool V_ProcesoProspeccion::Guarda(std::int32_t proceso, bool actualizaDetalles) 
   } catch (const forms::EndOfProcess&) {
     throw;
   } catch (const std::exception& error) {
-    MuestraError(core::DescripcionError(error));
+    core::MuestraErrorGenerado(core::DescripcionError(error));
     return false;
   }
 }
@@ -166,7 +162,7 @@ bool V_ProcesoProspeccion::ActualizaStatusP() {
   } catch (const forms::EndOfProcess&) {
     throw;
   } catch (const std::exception& error) {
-    MuestraError(core::DescripcionError(error));
+    core::MuestraErrorGenerado(core::DescripcionError(error));
     return false;
   }
 }
@@ -184,7 +180,7 @@ bool V_ProcesoProspeccion::EliminaProceso(std::int32_t proceso) {
   } catch (const forms::EndOfProcess&) {
     throw;
   } catch (const std::exception& error) {
-    MuestraError(core::DescripcionError(error));
+    core::MuestraErrorGenerado(core::DescripcionError(error));
     return false;
   }
 }

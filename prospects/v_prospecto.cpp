@@ -77,7 +77,6 @@ constexpr std::string_view kColumnasTabla[] = {
     "nomconyu",        "fnac_cony",          "dato1",            "dato2",             "dato3",
     "fechaactualizado"};
 
-constexpr std::string_view kPrefijoError = "Se Generó el Siguiente Error: ";
 
 std::string Limpia(const std::string& texto) { return Publico::LimpiaCadena(texto); }
 // A searched name as the queries compare it.
@@ -139,10 +138,6 @@ std::vector<Valor> ValoresGuardados(const v_prospecto& p) {
       {"dato3", Limpia(p.Dato3)},
       {"fechaactualizado", Publico::vg_FechaServidor},
   };
-}
-
-void MuestraError(std::string_view descripcion) {
-  Publico::Aviso(std::string(kPrefijoError) + std::string(descripcion), forms::vbCritical);
 }
 
 // The address column of the search list: "street number COL. colony", the colony part only for
@@ -215,7 +210,7 @@ bool v_prospecto::Guarda() {
       parametros.add(Folio);
       // One statement: a row that is gone (before or while saving) is told, never inserted again.
       if (Publico::vg_Conexion->execute(sql, parametros) == 0) {
-        MuestraError("El Prospecto " + std::to_string(Folio) + " No Existe");
+        core::MuestraErrorGenerado("El Prospecto " + std::to_string(Folio) + " No Existe");
         return false;
       }
       return true;
@@ -246,7 +241,7 @@ bool v_prospecto::Guarda() {
   } catch (const forms::EndOfProcess&) {
     throw;
   } catch (const std::exception& error) {
-    MuestraError(core::DescripcionError(error));
+    core::MuestraErrorGenerado(core::DescripcionError(error));
     return false;
   }
 }
@@ -342,7 +337,7 @@ void v_prospecto::Actualiza_Status(std::string_view sStatus) {
   } catch (const forms::EndOfProcess&) {
     throw;
   } catch (const std::exception& error) {
-    MuestraError(core::DescripcionError(error));
+    core::MuestraErrorGenerado(core::DescripcionError(error));
   }
 }
 

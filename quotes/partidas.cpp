@@ -21,7 +21,7 @@ void RenumeraOrden(forms::XArray& lista) {
 }
 
 void MuestraErrorGuardado(const std::exception& error) {
-  Publico::Aviso("Se Generó el Siguiente Error: " + core::DescripcionError(error), forms::vbCritical);
+  core::MuestraErrorGenerado(error);
 }
 
 }  // namespace quotes
