@@ -15,8 +15,8 @@ class Date {
   // Overflow outside 01/01/0100 .. 31/12/9999.
   static Date fromSerial(double serial);
   // A valid calendar date (years 100..9999) and time, or nothing.
-  static std::optional<Date> fromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                                       int second = 0);
+  static std::optional<Date> fromParts(int year, int month, int day);
+  static std::optional<Date> fromParts(int year, int month, int day, int hour, int minute = 0, int second = 0);
   // The original's DateSerial: out-of-range months and days roll over (month 13 is January of
   // the next year, day 0 the last day of the month before); years 0..29 are 2000..2029 and
   // 30..99 are 1930..1999. InvalidCall when the result leaves years 100..9999.
