@@ -312,6 +312,7 @@ Resultset Connection::openResultset(std::string_view sql, const Params& params, 
     detail::ResultData data;
     int n = PQnfields(r.get());
     data.columns.reserve(static_cast<std::size_t>(n));
+    data.convs.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
       detail::Column c;
       c.name = PQfname(r.get(), i);
@@ -322,6 +323,7 @@ Resultset Connection::openResultset(std::string_view sql, const Params& params, 
       auto kind = detail::kindOf(c.type, s.citext);
       c.category = kind.category;
       c.conv = kind.conv;
+      data.convs.push_back(kind.conv);
       data.columns.push_back(std::move(c));
     }
     data.fetched = PQntuples(r.get());

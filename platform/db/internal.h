@@ -41,6 +41,85 @@ vb::Variant convert(Conv conv, const char* text, std::size_t length);
 // The text convert(...).toString() gives, made straight from the server's text where it can be.
 std::string textOf(Conv conv, const char* text, std::size_t length);
 
+// ---- The short way: the texts the server writes for the usual values, read in one pass from
+// NUL-terminated text (libpq's values are NUL-terminated, and text-format values never hold NUL),
+// without their length. Each check fails on the terminating NUL, so nothing past it is read.
+// They decline (nothing) anything else, which convert() reads the general way.
+
+// The value of the digit at `p`; above 9 for any other byte, NUL included.
+inline unsigned digitAt(const char* p) { return static_cast<unsigned>(*p - '0'); }
+
+// "yyyy-mm-dd" at the start of the text (years 0100..9999 as the server writes them).
+inline bool shortYmd(const char* p, int& year, int& month, int& day) {
+  unsigned a, b, c, d;
+  if ((a = digitAt(p)) > 9 || (b = digitAt(p + 1)) > 9 || (c = digitAt(p + 2)) > 9 || (d = digitAt(p + 3)) > 9 ||
+      p[4] != '-')
+    return false;
+  year = static_cast<int>(a * 1000 + b * 100 + c * 10 + d);
+  if ((a = digitAt(p + 5)) > 9 || (b = digitAt(p + 6)) > 9 || p[7] != '-') return false;
+  month = static_cast<int>(a * 10 + b);
+  if ((a = digitAt(p + 8)) > 9 || (b = digitAt(p + 9)) > 9) return false;
+  day = static_cast<int>(a * 10 + b);
+  return true;
+}
+
+// "hh:mm:ss" at the start of the text, within a day.
+inline bool shortHms(const char* p, int& hour, int& minute, int& second) {
+  unsigned a, b;
+  if ((a = digitAt(p)) > 9 || (b = digitAt(p + 1)) > 9 || p[2] != ':') return false;
+  hour = static_cast<int>(a * 10 + b);
+  if ((a = digitAt(p + 3)) > 9 || (b = digitAt(p + 4)) > 9 || p[5] != ':') return false;
+  minute = static_cast<int>(a * 10 + b);
+  if ((a = digitAt(p + 6)) > 9 || (b = digitAt(p + 7)) > 9) return false;
+  second = static_cast<int>(a * 10 + b);
+  return hour <= 23 && minute <= 59 && second <= 59;
+}
+
+// "[-]digits", at most 18 of them.
+inline std::optional<std::int64_t> shortInt(const char* p) {
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  const char* const start = p;
+  std::uint64_t v = 0;  // unsigned: a longer text wraps harmlessly before it is refused
+  for (unsigned digit = digitAt(p); digit <= 9; digit = digitAt(++p)) v = v * 10 + digit;
+  if (*p != '\0' || p == start || p - start > 18) return std::nullopt;
+  const auto magnitude = static_cast<std::int64_t>(v);
+  return negative ? -magnitude : magnitude;
+}
+
+// "[-]digits[.digits]" with at most 14 whole digits and nothing but zeros beyond the fourth
+// decimal: the count of ten-thousandths a Currency holds.
+inline std::optional<std::int64_t> shortCurrency(const char* p) {
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  const char* const start = p;
+  std::uint64_t raw = 0;  // unsigned: a longer text wraps harmlessly before it is refused
+  for (unsigned digit = digitAt(p); digit <= 9; digit = digitAt(++p)) raw = raw * 10 + digit;
+  if (p == start || p - start > 14) return std::nullopt;
+  int decimals = 0;
+  if (*p == '.') {
+    for (unsigned digit = digitAt(++p); digit <= 9; digit = digitAt(++p)) {
+      if (decimals < 4) {
+        raw = raw * 10 + digit;
+        ++decimals;
+      } else if (digit != 0) {
+        return std::nullopt;
+      }
+    }
+  }
+  if (*p != '\0') return std::nullopt;
+  for (; decimals < 4; ++decimals) raw *= 10;
+  const auto magnitude = static_cast<std::int64_t>(raw);
+  return negative ? -magnitude : magnitude;
+}
+
+// A date column's "yyyy-mm-dd".
+inline std::optional<vb::Date> shortDate(const char* p) {
+  int year, month, day;
+  if (!shortYmd(p, year, month, day) || p[10] != '\0') return std::nullopt;
+  return vb::Date::fromParts(year, month, day);
+}
+
 // The text a Variant binds as; nothing for SQL NULL. Raises Usage for a text holding NUL.
 std::optional<std::string> paramText(const vb::Variant& v);
 // Dates as the server reads them whatever its DateStyle: "yyyy-mm-dd[ hh:mm:ss[.fff]]".
@@ -148,6 +227,7 @@ class ColumnNames {
 struct ResultData {
   ResultPtr result;
   std::vector<Column> columns;
+  std::vector<Conv> convs;  // each column's, in order: what the short read of a value looks at
   ColumnNames names;
   int fetched = 0;                            // rows the server sent
   std::unordered_map<int, RawRow> replaced;  // rows rewritten by an update
@@ -177,6 +257,15 @@ struct ResultsetState {
   bool onRow = false;               // a row is current (neither BOF nor EOF)
   int serverRow = -1;               // the current row among those the server sent, as it sent it
   const RawRow* keptRow = nullptr;  // or the current row as rewritten by an update or added
+  // The result a value is read from the short way: set when the current row is one the server
+  // sent, as it sent it, and nothing is being edited; none otherwise.
+  const PGresult* plain = nullptr;
+  const Conv* convs = nullptr;  // the current result set's
+
+  void setMode(EditMode m) {
+    mode = m;
+    plain = m == EditMode::None && serverRow >= 0 ? set->result.get() : nullptr;
+  }
 
   int nextColumn = 0;  // where a read by name looks first: code reads a row's columns in order
 

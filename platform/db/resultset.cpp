@@ -26,7 +26,7 @@ Resultset& Resultset::operator=(Resultset&&) noexcept = default;
 namespace {
 
 void leaveEdit(detail::ResultsetState& s) {
-  s.mode = EditMode::None;
+  s.setMode(EditMode::None);
   if (!s.pending.empty()) s.pending.clear();
 }
 
@@ -42,10 +42,10 @@ bool Resultset::isOpen() const { return impl_ && impl_->open; }
 
 void Resultset::close() {
   auto& s = state();
+  leaveEdit(s);
   s.sets.clear();
   s.open = false;
   s.pos = 0;
-  leaveEdit(s);
   s.sync();
 }
 
@@ -80,7 +80,7 @@ void Resultset::moveLast() {
 void Resultset::moveNext() {
   auto& s = state();
   // The usual step: from one row the server sent to the next, nothing edited or saved.
-  if (s.serverRow >= 0 && s.mode == EditMode::None && s.pos + 1 < s.set->fetched && s.set->replaced.empty()) {
+  if (s.plain && s.pos + 1 < s.set->fetched && s.set->replaced.empty()) {
     ++s.pos;
     ++s.serverRow;
     return;
@@ -227,14 +227,14 @@ void Resultset::edit() {
   targetOf(s);
   if (bof() || eof()) throw Error(ErrorKind::NoCurrentRow, kNoCurrentRow);
   leaveEdit(s);
-  s.mode = EditMode::Edit;
+  s.setMode(EditMode::Edit);
 }
 
 void Resultset::addNew() {
   auto& s = state();
   targetOf(s);
   leaveEdit(s);
-  s.mode = EditMode::AddNew;
+  s.setMode(EditMode::AddNew);
 }
 
 void Resultset::setValue(int index, const vb::Variant& v) {

@@ -1,5 +1,7 @@
 // Reading result sets: columns found by name, the current row's values.
+#include <concepts>
 #include <cstring>
+#include <limits>
 
 #include "platform/db/internal.h"
 
@@ -204,14 +206,17 @@ void ResultsetState::sync() {
   onRow = pos >= 0 && pos < total;
   serverRow = -1;
   keptRow = nullptr;
-  if (!onRow) return;
-  if (pos >= set->fetched) {
-    keptRow = &set->added[static_cast<std::size_t>(pos - set->fetched)];
-  } else if (auto it = set->replaced.find(static_cast<int>(pos)); it != set->replaced.end()) {
-    keptRow = &it->second;
-  } else {
-    serverRow = static_cast<int>(pos);
+  convs = set ? set->convs.data() : nullptr;
+  if (onRow) {
+    if (pos >= set->fetched) {
+      keptRow = &set->added[static_cast<std::size_t>(pos - set->fetched)];
+    } else if (auto it = set->replaced.find(static_cast<int>(pos)); it != set->replaced.end()) {
+      keptRow = &it->second;
+    } else {
+      serverRow = static_cast<int>(pos);
+    }
   }
+  setMode(mode);
 }
 
 void noColumn(int index) { throw Error(ErrorKind::Usage, "No existe la columna número " + std::to_string(index)); }
@@ -268,20 +273,37 @@ namespace {
   return detail::convert(s.set->columns[static_cast<std::size_t>(index)].conv, c.text, c.length);
 }
 
-vb::Variant valueAt(const detail::ResultsetState& s, int index) {
-  // The usual read: a column in the list, a row the server sent, nothing edited, a value that
-  // is not empty (so not NULL). Only a text needs its length.
-  if (static_cast<unsigned>(index) < static_cast<unsigned>(s.width) && s.serverRow >= 0 &&
-      s.mode == EditMode::None) {
-    const PGresult* r = s.set->result.get();
-    const detail::Conv conv = s.set->columns[static_cast<std::size_t>(index)].conv;
-    const char* text = PQgetvalue(r, s.serverRow, index);
-    if (conv == detail::Conv::Text) {
-      const int length = PQgetlength(r, s.serverRow, index);
-      if (length != 0) return vb::Variant(std::string_view(text, static_cast<std::size_t>(length)));
+// The usual read: a column in the list, a row the server sent, nothing edited. Only a text needs
+// its length; libpq gives NULL as an empty text, so only an empty value needs asking whether it
+// is NULL. The usual values in the form the server writes them are read here; the short parses
+// declining, anything else is read by convert().
+inline vb::Variant valueAt(const detail::ResultsetState& s, int index) {
+  using detail::Conv;
+  if (s.plain && static_cast<unsigned>(index) < static_cast<unsigned>(s.width)) [[likely]] {
+    const char* text = PQgetvalue(s.plain, s.serverRow, index);
+    const Conv conv = s.convs[index];
+    if (conv == Conv::Text) {
+      if (const int length = PQgetlength(s.plain, s.serverRow, index); length != 0)
+        return vb::Variant(std::string_view(text, static_cast<std::size_t>(length)));
     } else if (*text != '\0') {
+      switch (conv) {
+        case Conv::Int4:
+          if (auto v = detail::shortInt(text);
+              v && *v >= std::numeric_limits<std::int32_t>::min() && *v <= std::numeric_limits<std::int32_t>::max())
+            return vb::Variant(static_cast<int>(*v));
+          break;
+        case Conv::Numeric:
+          if (auto raw = detail::shortCurrency(text)) return vb::Currency::fromRaw(*raw);
+          break;
+        case Conv::Date:
+          if (auto date = detail::shortDate(text)) return *date;
+          break;
+        default: break;
+      }
       return detail::convert(conv, text, detail::kUnknownLength);
     }
+    if (PQgetisnull(s.plain, s.serverRow, index)) return vb::Null;
+    return detail::convert(conv, text, 0);
   }
   return valueChecked(s, index);
 }
@@ -295,12 +317,126 @@ vb::Variant Resultset::value(std::string_view name) const {
   return valueAt(s, s.requireColumn(name));
 }
 
-std::string Resultset::text(int index) const {
-  const auto& s = state();
+// ---- Values straight into variables
+
+namespace {
+
+// The Variant way, for every case the short ways below leave.
+template <class M>
+[[gnu::noinline]] bool readThroughVariant(const detail::ResultsetState& s, int index, M& out) {
+  const vb::Variant v = valueAt(s, index);
+  if (v.isNull() || v.isEmpty()) return false;
+  if constexpr (std::same_as<M, std::string>)
+    out = v.toString();
+  else if constexpr (std::same_as<M, std::int16_t>)
+    out = v.toInteger();
+  else if constexpr (std::same_as<M, std::int32_t>)
+    out = v.toLong();
+  else if constexpr (std::same_as<M, float>)
+    out = static_cast<float>(v.toDouble());
+  else if constexpr (std::same_as<M, double>)
+    out = v.toDouble();
+  else if constexpr (std::same_as<M, vb::Currency>)
+    out = v.toCurrency();
+  else
+    out = v.toDate();
+  return true;
+}
+
+// A whole number of the column's short text within [low, high]; the value a Variant of it
+// converts to, since a whole number within a target's range converts to itself.
+bool shortWhole(const char* text, std::int64_t low, std::int64_t high, std::int64_t& out) {
+  auto v = detail::shortInt(text);
+  if (!v || *v < low || *v > high) return false;
+  out = *v;
+  return true;
+}
+
+// The short ways: a value of a row the server sent, nothing edited, of a column whose server text
+// converts to the variable's kind without a Variant (see valueAt for what each column gives).
+template <class M>
+inline bool readMember(const detail::ResultsetState& s, int index, M& out) {
+  using detail::Conv;
+  if constexpr (std::same_as<M, float> || std::same_as<M, double>) {
+    return readThroughVariant(s, index, out);  // a float's text is read once, into a Double
+  }
+  if (!s.plain || static_cast<unsigned>(index) >= static_cast<unsigned>(s.width)) [[unlikely]]
+    return readThroughVariant(s, index, out);
+  const Conv conv = s.convs[index];
+  const char* text = PQgetvalue(s.plain, s.serverRow, index);
+  if constexpr (std::same_as<M, std::string>) {
+    // A text as it stands; any other value as the runtime writes it, straight from its text.
+    const int length = PQgetlength(s.plain, s.serverRow, index);
+    if (length == 0 && PQgetisnull(s.plain, s.serverRow, index)) return false;
+    if (conv == Conv::Text)
+      out.assign(text, static_cast<std::size_t>(length));
+    else
+      out = detail::textOf(conv, text, static_cast<std::size_t>(length));
+    return true;
+  } else {
+    if (*text != '\0') {
+      std::int64_t whole;
+      if constexpr (std::same_as<M, std::int16_t> || std::same_as<M, std::int32_t>) {
+        if ((conv == Conv::Int2 || conv == Conv::Int4) &&
+            shortWhole(text, std::numeric_limits<M>::min(), std::numeric_limits<M>::max(), whole)) {
+          out = static_cast<M>(whole);
+          return true;
+        }
+      } else if constexpr (std::same_as<M, vb::Currency>) {
+        if (conv == Conv::Numeric) {
+          if (auto raw = detail::shortCurrency(text)) {
+            out = vb::Currency::fromRaw(*raw);
+            return true;
+          }
+        }
+      } else if constexpr (std::same_as<M, vb::Date>) {
+        if (conv == Conv::Date) {
+          if (auto date = detail::shortDate(text)) {
+            out = *date;
+            return true;
+          }
+        }
+      }
+    }
+    return readThroughVariant(s, index, out);
+  }
+}
+
+}  // namespace
+
+bool Resultset::read(int index, std::string& out) const { return readMember(state(), index, out); }
+bool Resultset::read(int index, std::int16_t& out) const { return readMember(state(), index, out); }
+bool Resultset::read(int index, std::int32_t& out) const { return readMember(state(), index, out); }
+bool Resultset::read(int index, float& out) const { return readMember(state(), index, out); }
+bool Resultset::read(int index, double& out) const { return readMember(state(), index, out); }
+bool Resultset::read(int index, vb::Currency& out) const { return readMember(state(), index, out); }
+bool Resultset::read(int index, vb::Date& out) const { return readMember(state(), index, out); }
+
+namespace {
+
+// Every case the short way of text() leaves: checks and their errors, edits, rows kept.
+[[gnu::noinline]] std::string textChecked(const detail::ResultsetState& s, int index) {
   const detail::Cell c = detail::cellOf(s, index, true);
   if (c.pending) return c.pending->isNull() ? std::string() : c.pending->toString();
   if (!c.text) return {};
-  return detail::textOf(s.set->columns[static_cast<std::size_t>(index)].conv, c.text, c.length);
+  return detail::textOf(s.convs[index], c.text, c.length);
+}
+
+}  // namespace
+
+std::string Resultset::text(int index) const {
+  const auto& s = state();
+  if (s.plain && static_cast<unsigned>(index) < static_cast<unsigned>(s.width)) [[likely]] {
+    const char* text = PQgetvalue(s.plain, s.serverRow, index);
+    const int length = PQgetlength(s.plain, s.serverRow, index);
+    if (length == 0 && PQgetisnull(s.plain, s.serverRow, index)) return {};
+    const detail::Conv conv = s.convs[index];
+    // A text, and a 16- or 32-bit integer, read as the server wrote them (as textOf does).
+    if (conv == detail::Conv::Text || conv == detail::Conv::Int4 || conv == detail::Conv::Int2)
+      return std::string(text, static_cast<std::size_t>(length));
+    return detail::textOf(conv, text, static_cast<std::size_t>(length));
+  }
+  return textChecked(s, index);
 }
 
 std::string Resultset::text(std::string_view name) const { return text(state().requireColumn(name)); }
