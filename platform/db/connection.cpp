@@ -167,11 +167,20 @@ std::vector<ResultPtr> Session::run(std::string_view sql, const Binding& params)
   requireOpen();
   if (sql.find('\0') != std::string_view::npos)
     raise(ErrorKind::Usage, "El texto SQL contiene el carácter NUL");
-  std::string text(sql);
-  int sent = params.empty()
-                 ? PQsendQuery(conn, text.c_str())
-                 : PQsendQueryParams(conn, text.c_str(), params.size(), params.types(), params.values(),
-                                     params.lengths(), params.formats(), 0);
+  // libpq takes the text NUL-terminated: a statement of usual length is copied on the stack.
+  char shortText[1024];
+  std::string longText;
+  const char* text = shortText;
+  if (sql.size() < sizeof shortText) {
+    std::memcpy(shortText, sql.data(), sql.size());
+    shortText[sql.size()] = '\0';
+  } else {
+    longText.assign(sql);
+    text = longText.c_str();
+  }
+  int sent = params.empty() ? PQsendQuery(conn, text)
+                            : PQsendQueryParams(conn, text, params.size(), params.types(), params.values(),
+                                                params.lengths(), params.formats(), 0);
   std::vector<ResultPtr> results;
   std::vector<ErrorItem> failures;
   if (!sent) failures.push_back(ErrorItem{trimmed(PQerrorMessage(conn)), 0, "08006"});
@@ -312,7 +321,6 @@ Resultset Connection::openResultset(std::string_view sql, const Params& params, 
     detail::ResultData data;
     int n = PQnfields(r.get());
     data.columns.reserve(static_cast<std::size_t>(n));
-    data.convs.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
       detail::Column c;
       c.name = PQfname(r.get(), i);

@@ -2,6 +2,7 @@
 // The inside of the database layer: libpq appears here and in the layer's .cpp files only.
 #include <libpq-fe.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -125,16 +126,55 @@ std::optional<std::string> paramText(const vb::Variant& v);
 // Dates as the server reads them whatever its DateStyle: "yyyy-mm-dd[ hh:mm:ss[.fff]]".
 std::string isoText(const vb::Date& d);
 
-// Parameters in the arrays libpq takes.
+// A sequence whose first N elements live in the object itself: a handful of them costs no
+// allocation. Elements past N move to the heap together.
+template <class T, std::size_t N>
+class Small {
+ public:
+  void push_back(T value) {
+    if (size_ < N) {
+      inline_[size_++] = std::move(value);
+      return;
+    }
+    if (size_ == N) {
+      heap_.reserve(2 * N);
+      for (T& kept : inline_) heap_.push_back(std::move(kept));
+    }
+    heap_.push_back(std::move(value));
+    ++size_;
+  }
+  void clear() {
+    size_ = 0;
+    heap_.clear();
+  }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  T* data() { return size_ <= N ? inline_.data() : heap_.data(); }
+  const T* data() const { return size_ <= N ? inline_.data() : heap_.data(); }
+  T& operator[](std::size_t i) { return data()[i]; }
+  const T& operator[](std::size_t i) const { return data()[i]; }
+
+ private:
+  std::array<T, N> inline_{};
+  std::vector<T> heap_;
+  std::size_t size_ = 0;
+};
+
+// Parameters in the arrays libpq takes; a statement's first few parameters bind without
+// allocating. The arrays point into the texts the binding holds: it is neither copied nor moved.
 class Binding {
  public:
+  Binding() = default;
+  Binding(const Binding&) = delete;
+  Binding& operator=(const Binding&) = delete;
+
   void addNull();
   void addText(std::string text);
   void addBinary(std::string bytes);  // as bytea
   void add(const Param& p);
   void add(const vb::Variant& v);
-  int size() const { return static_cast<int>(values_.size()); }
-  bool empty() const { return values_.empty(); }
+  int size() const { return static_cast<int>(texts_.size()); }
+  bool empty() const { return texts_.empty(); }
 
   const Oid* types() const { return types_.data(); }
   const char* const* values() const;
@@ -142,11 +182,13 @@ class Binding {
   const int* formats() const { return formats_.data(); }
 
  private:
-  std::vector<std::optional<std::string>> values_;
-  std::vector<Oid> types_;
-  std::vector<int> formats_;
-  mutable std::vector<const char*> pointers_;
-  mutable std::vector<int> lengths_;
+  static constexpr std::size_t kInline = 8;
+  Small<std::string, kInline> texts_;
+  Small<char, kInline> nulls_;  // 1 for NULL
+  Small<Oid, kInline> types_;
+  Small<int, kInline> formats_;
+  mutable Small<const char*, kInline> pointers_;
+  mutable Small<int, kInline> lengths_;
 };
 
 // A table a Keyset result set saves to.
@@ -227,8 +269,9 @@ class ColumnNames {
 struct ResultData {
   ResultPtr result;
   std::vector<Column> columns;
-  std::vector<Conv> convs;  // each column's, in order: what the short read of a value looks at
+  Small<Conv, 16> convs;  // each column's, in order: what the short read of a value looks at
   ColumnNames names;
+  int scans = 0;  // look-ups by name made before the names were mapped
   int fetched = 0;                            // rows the server sent
   std::unordered_map<int, RawRow> replaced;  // rows rewritten by an update
   std::vector<RawRow> added;                  // rows inserted through addNew

@@ -153,12 +153,35 @@ int ResultsetState::columnNamed(std::string_view name) {
   return lookUpColumn(name);
 }
 
+namespace {
+
+// Whether two names are the same without regard to case.
+bool sameName(std::string_view a, const std::string& b) {
+  if (a.size() != b.size()) return false;  // folding keeps the length
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (((x | y) & 0x80) != 0) return foldName(a) == foldName(b);  // beyond ASCII: the careful way
+    if (asciiLower(x) != asciiLower(y)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int ResultsetState::lookUpColumn(std::string_view name) {
   if (!set) return -1;
-  // The names are mapped at the first look-up: code that reads by position never pays for it.
   ResultData& data = sets[current];
-  if (!data.names.built()) data.names.build(data.columns);
-  const int i = data.names.find(name, data.columns);
+  int i = -1;
+  if (!data.names.built() && data.scans < width) {
+    // About a row's worth of look-ups compare the names in turn: a result set read by name once
+    // (a record, a save) never pays for mapping them. Past that the names are mapped.
+    ++data.scans;
+    for (int k = 0; k < width && i < 0; ++k)
+      if (sameName(name, data.columns[static_cast<std::size_t>(k)].name)) i = k;
+  } else {
+    if (!data.names.built()) data.names.build(data.columns);
+    i = data.names.find(name, data.columns);
+  }
   if (i >= 0) nextColumn = i + 1 < width ? i + 1 : 0;
   return i;
 }

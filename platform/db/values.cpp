@@ -408,19 +408,22 @@ std::optional<std::string> paramText(const vb::Variant& v) {
 }
 
 void Binding::addNull() {
-  values_.emplace_back(std::nullopt);
+  texts_.push_back(std::string());
+  nulls_.push_back(1);
   types_.push_back(0);
   formats_.push_back(0);
 }
 
 void Binding::addText(std::string text) {
-  values_.emplace_back(std::move(text));
+  texts_.push_back(std::move(text));
+  nulls_.push_back(0);
   types_.push_back(0);  // the server infers the type from where the parameter stands
   formats_.push_back(0);
 }
 
 void Binding::addBinary(std::string bytes) {
-  values_.emplace_back(std::move(bytes));
+  texts_.push_back(std::move(bytes));
+  nulls_.push_back(0);
   types_.push_back(kBytea);
   formats_.push_back(1);
 }
@@ -441,13 +444,13 @@ void Binding::add(const Param& p) {
 
 const char* const* Binding::values() const {
   pointers_.clear();
-  for (const auto& v : values_) pointers_.push_back(v ? v->c_str() : nullptr);
+  for (std::size_t i = 0; i < texts_.size(); ++i) pointers_.push_back(nulls_[i] ? nullptr : texts_[i].c_str());
   return pointers_.data();
 }
 
 const int* Binding::lengths() const {
   lengths_.clear();
-  for (const auto& v : values_) lengths_.push_back(v ? static_cast<int>(v->size()) : 0);
+  for (std::size_t i = 0; i < texts_.size(); ++i) lengths_.push_back(nulls_[i] ? 0 : static_cast<int>(texts_[i].size()));
   return lengths_.data();
 }
 
