@@ -266,6 +266,22 @@ class ColumnNames {
   std::size_t mask_ = 0;
 };
 
+// What saving a row of a Keyset result set needs from its table, per result column.
+struct SaveShape {
+  Oid oid = 0;
+  std::string table;               // the table's name, quoted where needed
+  std::vector<int> columns;        // result columns read straight from the table, one per table column
+  std::vector<std::string> names;  // each result column's quoted name in the table ("" when none)
+  std::vector<char> key;           // 1: among `columns`, a column of the primary key
+  std::vector<char> returned;      // 1: among `columns`, read back by RETURNING
+  bool keyRead = false;            // every column of the primary key is among `columns`
+  std::string returning;           // " RETURNING ..." those columns
+  // The last UPDATE made: for the columns set, in order, and the conditions' values read as NULL.
+  std::string lastUpdate;
+  std::vector<int> lastSet;
+  std::vector<char> lastNulls;
+};
+
 struct ResultData {
   ResultPtr result;
   std::vector<Column> columns;
@@ -275,6 +291,7 @@ struct ResultData {
   int fetched = 0;                            // rows the server sent
   std::unordered_map<int, RawRow> replaced;  // rows rewritten by an update
   std::vector<RawRow> added;                  // rows inserted through addNew
+  std::unique_ptr<SaveShape> save;            // made at the first edit() or addNew()
 
   std::int64_t rows() const { return fetched + static_cast<std::int64_t>(added.size()); }
   // The raw text of a cell; nothing for NULL.
