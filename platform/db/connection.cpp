@@ -222,7 +222,7 @@ std::vector<ResultPtr> Session::run(std::string_view sql, const Binding& params)
   return results;
 }
 
-const TableInfo& Session::table(Oid oid) {
+TableInfo& Session::table(Oid oid) {
   auto it = tables.find(oid);
   if (it != tables.end()) return it->second;
   Binding b;

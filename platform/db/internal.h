@@ -191,11 +191,16 @@ class Binding {
   mutable Small<int, kInline> lengths_;
 };
 
+struct SaveShape;
+
 // A table a Keyset result set saves to.
 struct TableInfo {
   std::string name;                              // as SQL text, quoted where needed
   std::unordered_map<int, std::string> columns;  // attribute number -> quoted column name
   std::vector<int> key;                          // attribute numbers of the primary key
+  // What saving needs, for each list of columns result sets saving here have read (the most
+  // recent last, a few kept): a statement opened again saves without working it out again.
+  std::vector<std::shared_ptr<SaveShape>> shapes;
 };
 
 // One session with the server, shared by a connection and the result sets it opened, so that
@@ -231,7 +236,7 @@ struct Session {
   std::vector<ResultPtr> run(std::string_view sql, const Binding& params);
   std::vector<ResultPtr> run(std::string_view sql, const Params& params);
 
-  const TableInfo& table(Oid oid);
+  TableInfo& table(Oid oid);
   Oid tableOid(std::string_view name);
 };
 
@@ -266,8 +271,17 @@ class ColumnNames {
   std::size_t mask_ = 0;
 };
 
+// Where a result column comes from, as far as saving to a table goes.
+struct Origin {
+  Oid table = 0;
+  int attnum = 0;
+  bool comparable = false;  // its type has a plain equality (not TypeCategory::Other)
+  bool operator==(const Origin&) const = default;
+};
+
 // What saving a row of a Keyset result set needs from its table, per result column.
 struct SaveShape {
+  std::vector<Origin> origins;     // the result columns it was worked out for
   Oid oid = 0;
   std::string table;               // the table's name, quoted where needed
   std::vector<int> columns;        // result columns read straight from the table, one per table column
@@ -291,7 +305,7 @@ struct ResultData {
   int fetched = 0;                            // rows the server sent
   std::unordered_map<int, RawRow> replaced;  // rows rewritten by an update
   std::vector<RawRow> added;                  // rows inserted through addNew
-  std::unique_ptr<SaveShape> save;            // made at the first edit() or addNew()
+  std::shared_ptr<SaveShape> save;            // found or made at the first edit() or addNew()
 
   std::int64_t rows() const { return fetched + static_cast<std::int64_t>(added.size()); }
   // The raw text of a cell; nothing for NULL.

@@ -155,7 +155,17 @@ detail::SaveShape& shapeOf(detail::ResultsetState& s) {
     }
     if (oid == 0) usage("El conjunto de registros no lee columnas de ninguna tabla");
   }
-  const detail::TableInfo* table = &session.table(oid);
+  // The same columns saved to the same table before, by this result set's statement or another.
+  std::vector<detail::Origin> origins;
+  origins.reserve(set.columns.size());
+  for (const auto& c : set.columns) origins.push_back({c.table, c.attnum, c.category != TypeCategory::Other});
+  detail::TableInfo* table = &session.table(oid);
+  for (const auto& known : table->shapes) {
+    if (known->origins == origins) {
+      set.save = known;
+      return *known;
+    }
+  }
   // A column added to the table since its description was cached: read the description again.
   for (const auto& c : set.columns) {
     if (c.table == oid && c.attnum > 0 && !table->columns.contains(c.attnum)) {
@@ -166,7 +176,7 @@ detail::SaveShape& shapeOf(detail::ResultsetState& s) {
   }
   if (table->key.empty()) usage("La tabla " + table->name + " no tiene llave primaria: no se puede actualizar");
 
-  auto shape = std::make_unique<detail::SaveShape>();
+  auto shape = std::make_shared<detail::SaveShape>();
   shape->oid = oid;
   shape->table = table->name;
   shape->names.resize(set.columns.size());
@@ -193,6 +203,10 @@ detail::SaveShape& shapeOf(detail::ResultsetState& s) {
   shape->keyRead = std::all_of(table->key.begin(), table->key.end(), [&](int attnum) {
     return std::find(seen.begin(), seen.end(), attnum) != seen.end();
   });
+  shape->origins = std::move(origins);
+  constexpr std::size_t kKeptShapes = 8;
+  if (table->shapes.size() == kKeptShapes) table->shapes.erase(table->shapes.begin());
+  table->shapes.push_back(shape);
   set.save = std::move(shape);
   return *set.save;
 }

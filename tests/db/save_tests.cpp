@@ -121,6 +121,24 @@ TEST_F(SaveTest, SavesInTurnOnOneRowEachFindTheRowAsTheLastOneLeftIt) {
   EXPECT_EQ(database.scalar("SELECT saldo FROM cliente WHERE id = 1"), "2.0000");
 }
 
+TEST_F(SaveTest, AStatementOpenedAgainSavesEachRowByWhatItRead) {
+  // Two result sets of one statement, on rows whose notes differ (NULL and 'x'), saving the
+  // same column in turn: each finds its own row as it read it.
+  db::Resultset ana = openCliente(1);
+  db::Resultset beto = openCliente(2);
+  const struct {
+    db::Resultset* rs;
+    int saldo;
+  } saves[] = {{&ana, 7}, {&beto, 8}, {&ana, 9}, {&beto, 10}};
+  for (const auto& save : saves) {
+    save.rs->edit();
+    save.rs->setValue("saldo", save.saldo);
+    save.rs->update();
+  }
+  EXPECT_EQ(database.scalar("SELECT string_agg(id || '=' || saldo, ' ' ORDER BY id) FROM cliente"),
+            "1=9.0000 2=10.0000");
+}
+
 TEST_F(SaveTest, FailedSaveInsideAScopeRollsTheScopeBack) {
   db::Resultset rs = openCliente(1);
   other.execute("UPDATE cliente SET nota = 'theirs' WHERE id = 1");
