@@ -99,6 +99,13 @@ inline std::optional<std::int64_t> shortCurrency(const char* p) {
   if (p == start || p - start > 14) return std::nullopt;
   int decimals = 0;
   if (*p == '.') {
+    // The usual: four decimals and the end, as a numeric(19,4) column writes its values.
+    unsigned a, b, c, d;
+    if ((a = digitAt(p + 1)) <= 9 && (b = digitAt(p + 2)) <= 9 && (c = digitAt(p + 3)) <= 9 &&
+        (d = digitAt(p + 4)) <= 9 && p[5] == '\0') {
+      const auto magnitude = static_cast<std::int64_t>(raw * 10000 + a * 1000 + b * 100 + c * 10 + d);
+      return negative ? -magnitude : magnitude;
+    }
     for (unsigned digit = digitAt(++p); digit <= 9; digit = digitAt(++p)) {
       if (decimals < 4) {
         raw = raw * 10 + digit;
@@ -259,13 +266,22 @@ using RawRow = std::vector<std::optional<std::string>>;
 // first look-up by name, so that finding a column costs one pass over the name, not a scan.
 class ColumnNames {
  public:
+  // What a read by name compares first, for each column in order: its folded name, its length
+  // (none, the largest length, when a column before it has the same name) and the column after it.
+  struct Key {
+    const char* folded;
+    std::uint32_t size;
+    int next;
+  };
   bool built() const { return !slots_.empty(); }
   // Also folds each column's name and marks the first column of each name.
   void build(std::vector<Column>& columns);
   // The first column of that name; -1 when there is none.
   int find(std::string_view name, const std::vector<Column>& columns) const;
+  const Key* keys() const { return keys_.data(); }
 
  private:
+  std::vector<Key> keys_;
   std::vector<std::uint32_t> hashes_;  // of each column's folded name
   std::vector<int> slots_;             // open addressing: column position + 1, 0 when free
   std::size_t mask_ = 0;
@@ -342,6 +358,7 @@ struct ResultsetState {
   }
 
   int nextColumn = 0;  // where a read by name looks first: code reads a row's columns in order
+  const ColumnNames::Key* keys = nullptr;  // the current result set's, once its names are mapped
 
   void sync();
   // The column of that name, without regard to case (the first of a repeated name); -1 when

@@ -72,7 +72,7 @@ bool sameBytes(const char* a, const char* b, std::size_t n) {
 }
 
 // Whether the name folds to `folded`.
-bool foldedEquals(std::string_view name, const std::string& folded) {
+bool foldedEquals(std::string_view name, std::string_view folded) {
   if (name.size() != folded.size()) return false;
   unsigned seen = 0;  // the bytes that matched as they stand, or-ed together
   for (std::size_t i = 0; i < name.size(); ++i) {
@@ -127,6 +127,13 @@ void ColumnNames::build(std::vector<Column>& columns) {
     }
     if (c.firstOfName) slots_[slot] = static_cast<int>(i) + 1;
   }
+  keys_.clear();
+  keys_.reserve(columns.size());
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const Column& c = columns[i];
+    keys_.push_back(Key{c.folded.data(), c.firstOfName ? static_cast<std::uint32_t>(c.folded.size()) : std::numeric_limits<std::uint32_t>::max(),
+                        i + 1 < columns.size() ? static_cast<int>(i) + 1 : 0});
+  }
 }
 
 int ColumnNames::find(std::string_view name, const std::vector<Column>& columns) const {
@@ -141,12 +148,12 @@ int ColumnNames::find(std::string_view name, const std::vector<Column>& columns)
 
 int ResultsetState::columnNamed(std::string_view name) {
   // The column after the last one found first: code reads a row's columns in order.
-  if (nextColumn < width) {
-    const Column& c = set->columns[static_cast<std::size_t>(nextColumn)];
-    if (c.firstOfName && c.folded.size() == name.size() &&
-        (sameBytes(name.data(), c.folded.data(), name.size()) || foldedEquals(name, c.folded))) {
+  if (keys) {
+    const ColumnNames::Key& k = keys[nextColumn];
+    if (k.size == name.size() && (sameBytes(name.data(), k.folded, name.size()) ||
+                                  foldedEquals(name, std::string_view(k.folded, name.size())))) {
       const int i = nextColumn;
-      nextColumn = i + 1 < width ? i + 1 : 0;
+      nextColumn = k.next;
       return i;
     }
   }
@@ -180,6 +187,7 @@ int ResultsetState::lookUpColumn(std::string_view name) {
       if (sameName(name, data.columns[static_cast<std::size_t>(k)].name)) i = k;
   } else {
     if (!data.names.built()) data.names.build(data.columns);
+    keys = width > 0 ? data.names.keys() : nullptr;
     i = data.names.find(name, data.columns);
   }
   if (i >= 0) nextColumn = i + 1 < width ? i + 1 : 0;
@@ -230,6 +238,8 @@ void ResultsetState::sync() {
   serverRow = -1;
   keptRow = nullptr;
   convs = set ? set->convs.data() : nullptr;
+  keys = width > 0 && set->names.built() ? set->names.keys() : nullptr;
+  if (nextColumn >= width) nextColumn = 0;
   if (onRow) {
     if (pos >= set->fetched) {
       keptRow = &set->added[static_cast<std::size_t>(pos - set->fetched)];

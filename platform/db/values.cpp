@@ -348,8 +348,10 @@ std::string textOf(Conv conv, const char* text, std::size_t length) {
       if (const std::size_t n = currencyText(text, length, buffer); n != 0) return std::string(buffer, n);
       break;
     case Conv::Date:
-      if (shortYmd(text, year, month, day) && text[10] == '\0' && plainDate(year, month, day))
-        return std::string(buffer, dayFirst(buffer, text));
+      if (shortYmd(text, year, month, day) && text[10] == '\0' && plainDate(year, month, day)) {
+        dayFirst(buffer, text);
+        return std::string(buffer, 10);
+      }
       break;
     case Conv::Timestamp:
       if (shortYmd(text, year, month, day) && text[10] == ' ' && shortHms(text + 11, hour, minute, second) &&

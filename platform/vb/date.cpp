@@ -123,20 +123,6 @@ Date Date::fromSerial(double serial) {
   return Date(serial);
 }
 
-std::optional<Date> Date::fromParts(int year, int month, int day) {
-  // Unsigned compares: a negative part wraps to a large number and fails with the rest.
-  const auto y = static_cast<unsigned>(year), m = static_cast<unsigned>(month), d = static_cast<unsigned>(day);
-  if (y - 100 > 9899 || m - 1 > 11 || d - 1 >= static_cast<unsigned>(detail::daysInMonth(year, month)))
-    return std::nullopt;
-  // Days before the first of each month, counted from the first of March; January and February
-  // count as months of the year before, so that the leap day comes last.
-  static constexpr unsigned kFromMarch[12] = {306, 337, 0, 31, 61, 92, 122, 153, 184, 214, 245, 275};
-  const unsigned shifted = y - (m <= 2 ? 1 : 0);  // at least 99: nothing negative below
-  const unsigned days = shifted * 365 + shifted / 4 - shifted / 100 + shifted / 400 + kFromMarch[m - 1] + d - 1;
-  // 30/12/1899, day 0 of the serials, is day 693,899 of that count (from 01/03/0000).
-  return Date(static_cast<double>(static_cast<std::int64_t>(days) - 693899));
-}
-
 std::optional<Date> Date::fromParts(int year, int month, int day, int hour, int minute, int second) {
   const auto date = fromParts(year, month, day);
   if (!date || static_cast<unsigned>(hour) > 23 || static_cast<unsigned>(minute) > 59 ||
