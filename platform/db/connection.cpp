@@ -153,7 +153,7 @@ void Session::open(const std::string& conninfo) {
   }
 }
 
-std::vector<ResultPtr> Session::run(std::string_view sql, const Params& params) {
+Results Session::run(std::string_view sql, const Params& params) {
   Binding binding;
   try {
     for (const Param& p : params) binding.add(p);
@@ -163,7 +163,7 @@ std::vector<ResultPtr> Session::run(std::string_view sql, const Params& params) 
   return run(sql, binding);
 }
 
-std::vector<ResultPtr> Session::run(std::string_view sql, const Binding& params) {
+Results Session::run(std::string_view sql, const Binding& params) {
   requireOpen();
   if (sql.find('\0') != std::string_view::npos)
     raise(ErrorKind::Usage, "El texto SQL contiene el carácter NUL");
@@ -181,7 +181,7 @@ std::vector<ResultPtr> Session::run(std::string_view sql, const Binding& params)
   int sent = params.empty() ? PQsendQuery(conn, text)
                             : PQsendQueryParams(conn, text, params.size(), params.types(), params.values(),
                                                 params.lengths(), params.formats(), 0);
-  std::vector<ResultPtr> results;
+  Results results;
   std::vector<ErrorItem> failures;
   if (!sent) failures.push_back(ErrorItem{trimmed(PQerrorMessage(conn)), 0, "08006"});
   while (sent) {

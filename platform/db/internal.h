@@ -151,6 +151,7 @@ class Small {
     ++size_;
   }
   void clear() {
+    for (std::size_t i = 0; i < size_ && i < N; ++i) inline_[i] = T{};  // nothing held past its time
     size_ = 0;
     heap_.clear();
   }
@@ -160,6 +161,11 @@ class Small {
   const T* data() const { return size_ <= N ? inline_.data() : heap_.data(); }
   T& operator[](std::size_t i) { return data()[i]; }
   const T& operator[](std::size_t i) const { return data()[i]; }
+  T* begin() { return data(); }
+  T* end() { return data() + size_; }
+  const T* begin() const { return data(); }
+  const T* end() const { return data() + size_; }
+  T& back() { return data()[size_ - 1]; }
 
  private:
   std::array<T, N> inline_{};
@@ -199,6 +205,9 @@ class Binding {
 };
 
 struct SaveShape;
+
+// The results of a statement or a batch, in order; one or two held without allocating.
+using Results = Small<ResultPtr, 2>;
 
 // A table a Keyset result set saves to.
 struct TableInfo {
@@ -240,8 +249,8 @@ struct Session {
 
   // Sends `sql` (a batch when there are no parameters) and returns every result in order, rows
   // or not; raises the error list when any statement failed.
-  std::vector<ResultPtr> run(std::string_view sql, const Binding& params);
-  std::vector<ResultPtr> run(std::string_view sql, const Params& params);
+  Results run(std::string_view sql, const Binding& params);
+  Results run(std::string_view sql, const Params& params);
 
   TableInfo& table(Oid oid);
   Oid tableOid(std::string_view name);
