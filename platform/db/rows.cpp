@@ -307,8 +307,9 @@ namespace {
 }
 
 // The usual read: a column in the list, a row the server sent, nothing edited. Only a text needs
-// its length; libpq gives NULL as an empty text, so only an empty value needs asking whether it
-// is NULL. The usual values in the form the server writes them are read here; the short parses
+// its length, which strlen gives for less than libpq's PQgetlength (a value in text format holds
+// no NUL); libpq gives NULL as an empty text, so only an empty value needs asking whether it is
+// NULL. The usual values in the form the server writes them are read here; the short parses
 // declining, anything else is read by convert().
 inline vb::Variant valueAt(const detail::ResultsetState& s, int index) {
   using detail::Conv;
@@ -316,8 +317,7 @@ inline vb::Variant valueAt(const detail::ResultsetState& s, int index) {
     const char* text = PQgetvalue(s.plain, s.serverRow, index);
     const Conv conv = s.convs[index];
     if (conv == Conv::Text) {
-      if (const int length = PQgetlength(s.plain, s.serverRow, index); length != 0)
-        return vb::Variant(std::string_view(text, static_cast<std::size_t>(length)));
+      if (const std::size_t length = std::strlen(text); length != 0) return vb::Variant(std::string_view(text, length));
     } else if (*text != '\0') {
       switch (conv) {
         case Conv::Int4:
@@ -399,12 +399,12 @@ inline bool readMember(const detail::ResultsetState& s, int index, M& out) {
   const char* text = PQgetvalue(s.plain, s.serverRow, index);
   if constexpr (std::same_as<M, std::string>) {
     // A text as it stands; any other value as the runtime writes it, straight from its text.
-    const int length = PQgetlength(s.plain, s.serverRow, index);
+    const std::size_t length = std::strlen(text);
     if (length == 0 && PQgetisnull(s.plain, s.serverRow, index)) return false;
     if (conv == Conv::Text)
-      out.assign(text, static_cast<std::size_t>(length));
+      out.assign(text, length);
     else
-      out = detail::textOf(conv, text, static_cast<std::size_t>(length));
+      out = detail::textOf(conv, text, length);
     return true;
   } else {
     if (*text != '\0') {
@@ -461,13 +461,13 @@ std::string Resultset::text(int index) const {
   const auto& s = state();
   if (s.plain && static_cast<unsigned>(index) < static_cast<unsigned>(s.width)) [[likely]] {
     const char* text = PQgetvalue(s.plain, s.serverRow, index);
-    const int length = PQgetlength(s.plain, s.serverRow, index);
+    const std::size_t length = std::strlen(text);
     if (length == 0 && PQgetisnull(s.plain, s.serverRow, index)) return {};
     const detail::Conv conv = s.convs[index];
     // A text, and a 16- or 32-bit integer, read as the server wrote them (as textOf does).
     if (conv == detail::Conv::Text || conv == detail::Conv::Int4 || conv == detail::Conv::Int2)
-      return std::string(text, static_cast<std::size_t>(length));
-    return detail::textOf(conv, text, static_cast<std::size_t>(length));
+      return std::string(text, length);
+    return detail::textOf(conv, text, length);
   }
   return textChecked(s, index);
 }
