@@ -5,7 +5,6 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -18,6 +17,7 @@
 #include "platform/db/connection.h"
 #include "platform/forms/desktop.h"
 #include "platform/forms/msgbox.h"
+#include "platform/os/os.h"
 #include "platform/vb/strings.h"
 
 namespace CREA_PLANILLA_EXCEL {
@@ -170,46 +170,37 @@ void Encabezado(sheet::Workbook& libro, int columnas, const std::vector<std::str
     libro.text(kRenglonEncabezados, c, encabezados[static_cast<std::size_t>(c - 1)], estiloEncabezado(true));
 }
 
-// A file name made of the title: the characters a file name cannot hold become blanks.
+// A file name made of the title: the characters a file name cannot hold become blanks, and a
+// very long title is cut (at a whole character) to a name every file system takes.
 std::string nombreDeArchivo(const std::string& titulo) {
+  constexpr std::size_t kLargoMaximo = 150;  // bytes, with room for " (n).xlsx"
   std::string nombre;
   for (char c : titulo) nombre += (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos ||
                                    static_cast<unsigned char>(c) < 0x20)
                                       ? ' '
                                       : c;
+  if (nombre.size() > kLargoMaximo) {
+    std::size_t corte = kLargoMaximo;
+    while (corte > 0 && (static_cast<unsigned char>(nombre[corte]) & 0xC0) == 0x80) --corte;
+    nombre.resize(corte);
+  }
   nombre = vb::Trim(nombre);
   while (!nombre.empty() && nombre.back() == '.') nombre.pop_back();
+  if (!nombre.empty() && nombre.front() == '.') nombre.front() = ' ';  // not a hidden file
+  nombre = vb::Trim(nombre);
   return nombre.empty() ? "Libro" : nombre;
 }
 
-// A folder of its own for one workbook, so that its name is the title's.
-fs::path carpetaNueva() {
-  std::random_device azar;
-  const fs::path base = fs::temp_directory_path();
-  for (int intento = 0; intento < 100; ++intento) {
-    fs::path carpeta = base / ("zentrolia-libro-" + std::to_string(azar()));
-    std::error_code ec;
-    if (fs::create_directory(carpeta, ec)) return carpeta;
-  }
-  throw std::runtime_error("No se pudo crear una carpeta para el libro en " + base.string());
-}
-
-// Writes the workbook and opens it for the user; nothing is left behind when either fails.
-void AbreLibro(const sheet::Workbook& libro, const std::string& titulo) {
-  const fs::path carpeta = carpetaNueva();
-  const fs::path archivo = carpeta / (nombreDeArchivo(titulo) + ".xlsx");
-  auto descarta = [&] {
-    std::error_code ec;
-    fs::remove_all(carpeta, ec);
-  };
-  try {
-    libro.save(archivo);
-    if (!forms::OpenDocument(archivo.string(), "open"))
-      throw std::runtime_error("No hay un programa de hojas de cálculo que abra el libro " + archivo.string());
-  } catch (...) {
-    descarta();
-    throw;
-  }
+// Keeps the workbook in the person's documents folder, under the title's name (with a number
+// added when a file of that name is there), and opens it; without a program that opens it, says
+// where it is. A workbook that cannot be written leaves nothing behind.
+void GuardaYAbre(const sheet::Workbook& libro, const std::string& titulo) {
+  const fs::path archivo = os::writeNewFile(os::documentsFolder(), nombreDeArchivo(titulo) + ".xlsx",
+                                            [&](const fs::path& borrador) { libro.save(borrador); });
+  if (!forms::OpenDocument(archivo.string(), "open"))
+    Publico::Aviso("El libro se guardó en " + archivo.string() +
+                       "\r\nNo hay en esta computadora un programa de hojas de cálculo que lo abra.",
+                   forms::vbInformation);
 }
 
 // Reads `sql` on the shared connection into a workbook; nothing when the query returns no row.
@@ -263,7 +254,7 @@ void ExportaConsulta(const std::string& sql, const std::string& titulo) {
       Publico::Aviso(kSinInformacion, forms::vbInformation);
       return;
     }
-    AbreLibro(*libro, titulo);
+    GuardaYAbre(*libro, titulo);
   } catch (const std::exception&) {
     Publico::Aviso("Verifique que Excel esté Instalado en esta Computadora!!", forms::vbCritical);
   }
@@ -278,7 +269,7 @@ void ExportaReporte(const std::string& sql, const std::string& titulo) {
       Publico::Aviso(kSinInformacion, forms::vbInformation);
       return;
     }
-    AbreLibro(*libro, titulo);
+    GuardaYAbre(*libro, titulo);
   } catch (const std::exception& e) {
     core::MuestraErrorOcurrido(e);
   }

@@ -17,9 +17,11 @@
 // dates and date-times as dates "dd/mm/yyyy"; times as times "hh:mm"; texts as the text they
 // hold, unchanged. A Null is an empty cell.
 //
-// The workbook is written whole into a new folder of the temporary folder, named after the title
-// ("Lista de Facturas de Unidades.xlsx"), and opened with the desktop's spreadsheet program; it
-// is the user's to keep or drop. An export that fails leaves no workbook behind.
+// The workbook is written whole into the person's documents folder (os::documentsFolder), named
+// after the title ("Lista de Facturas de Unidades.xlsx"; "… (2).xlsx" when that name is taken, so
+// no earlier workbook is replaced), and opened with the desktop's spreadsheet program. Without
+// such a program an information box says where the workbook was saved. An export that fails
+// leaves no workbook behind.
 #include <string>
 
 #include "platform/db/resultset.h"
@@ -28,9 +30,9 @@
 namespace CREA_PLANILLA_EXCEL {
 
 // Exports the rows of `sql`, read on vg_Conexion. No rows: "No Existe Información Para
-// Exportar" (information, "Velquor") and nothing opens. Any failure (the query, the workbook,
-// no program to open it): "Verifique que Excel esté Instalado en esta Computadora!!" (critical,
-// "Velquor"). The hourglass shows throughout.
+// Exportar" (information, "Velquor") and nothing opens. Any failure (the query, writing the
+// workbook): "Verifique que Excel esté Instalado en esta Computadora!!" (critical, "Velquor").
+// The hourglass shows throughout.
 void ExportaConsulta(const std::string& sql, const std::string& titulo);
 
 // The same export for the report menus: loads vg_Empresa with company 1 first. No rows gives the

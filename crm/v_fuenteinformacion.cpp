@@ -1,12 +1,14 @@
 #include "crm/v_fuenteinformacion.h"
 
 #include "core/login_state.h"
+#include "crm/catalogo.h"
 #include "platform/db/connection.h"
 #include "platform/vb/strings.h"
 
 namespace {
 
 constexpr std::string_view kColumnas[] = {"idfuente", "descripcion", "status"};
+const crm::Catalogo kTabla{"v_fuenteinformacion", "idfuente", false, "v_prospecto", "idfuente"};
 
 }  // namespace
 
@@ -31,3 +33,14 @@ db::Resultset V_FuenteInformacion::lista(std::string_view orden, std::string_vie
   }
   return rs;
 }
+
+bool V_FuenteInformacion::Trae(std::int16_t clave) {
+  std::int32_t leida = IDFuente;
+  const bool hay = crm::TraeFila(kTabla, clave, leida, Descripcion, nullptr, Status);
+  IDFuente = static_cast<std::int16_t>(leida);
+  return hay;
+}
+
+void V_FuenteInformacion::elimina(std::int32_t clave) { crm::EliminaFila(kTabla, clave); }
+
+bool V_FuenteInformacion::Guarda() { return crm::GuardaFila(kTabla, IDFuente, Descripcion, nullptr, Status); }

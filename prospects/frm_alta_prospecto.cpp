@@ -14,7 +14,11 @@
 #include "crm/v_fuenteinformacion.h"
 #include "platform/db/connection.h"
 #include "platform/vb/strings.h"
+#include "prospects/editor_proceso.h"
 #include "prospects/frm_cat_prospecto.h"
+#include "prospects/v_agenda.h"
+#include "prospects/v_modelosprospeccion.h"
+#include "prospects/ventana_cotizaciones.h"
 
 namespace {
 
@@ -174,7 +178,7 @@ frm_alta_Prospecto::frm_alta_Prospecto() : Form("frm_alta_Prospecto") {
     cmbEdocivil.ItemData(cmbEdocivil.NewIndex(), static_cast<std::int32_t>(i));
   }
 
-  // ---- Sales processes.
+  // ---- Sales processes: three views on the fourth tab, the processes one visible at load.
   frm_Agendas.grid(3, 5).place(0, 0);
   listProcesos.addColumn("Proceso")
       .addColumn("Inicio")
@@ -191,6 +195,32 @@ frm_alta_Prospecto::frm_alta_Prospecto() : Form("frm_alta_Prospecto") {
   cmd_ModificarProceso.ToolTipText("Modificar Proceso").place(2, 2);
   cmd_EliminarProceso.ToolTipText("Elimina el Proceso Seleccionado").place(2, 3);
   cmd_Agenda.add(0, frm_Agendas, "Ver Detalles").ToolTipText("Ver Detalles").place(2, 4);
+
+  frm_Detalles.Visible(false).grid(5, 4).place(0, 0);
+  static constexpr const char* kCaptionsDetalle[] = {"Inicio",         "Término",         "Nivel Influencia",
+                                                     "Modelo de Interés", "Motivo de Cierre", "Otras Marcas"};
+  for (int i = 0; i < 6; ++i) {
+    lbl_Agenda.add(i, frm_Detalles, kCaptionsDetalle[i]).place(i / 2, (i % 2) * 2);
+    lbl_DatoAgenda.add(i, frm_Detalles, "").place(i / 2, (i % 2) * 2 + 1);
+  }
+  lbl_Agenda.add(6, frm_Detalles, "Comentarios").place(3, 0);
+  txt_comentarios.MultiLine(true).Locked(true).place(3, 1, 1, 3);
+  cmd_Agenda.add(1, frm_Detalles, "Ver Actividades").ToolTipText("Ver Actividades").place(4, 3);
+
+  frm_Actividades.Visible(false).grid(3, 5).place(0, 0);
+  listActividades.addColumn("Orden")
+      .addColumn("Inicio")
+      .addColumn("Actividad")
+      .addColumn("Término")
+      .addColumn("Status")
+      .addColumn("Comentarios")
+      .addColumn("IDAgenda")
+      .addColumn("IDActividad")
+      .addColumn("IDProceso")
+      .ColumnHeaders(true)
+      .place(0, 0, 2, 5);
+  listActividades.ColumnVisible(6, false).ColumnVisible(7, false).ColumnVisible(8, false);
+  cmd_Agenda.add(2, frm_Actividades, "Regresar").ToolTipText("Regresar").Cancel(true).place(2, 4);
 
   // ---- The bottom row. The e-mail window and the notes and references are not wired yet.
   cmd_email.ToolTipText("E-mail").Enabled(false).place(1, 0);
@@ -209,7 +239,8 @@ frm_alta_Prospecto::frm_alta_Prospecto() : Form("frm_alta_Prospecto") {
            &optSexo[0], &optSexo[1], &txt_Otros[0], &cmbFuente, &txt_Otros[1], &cmbEdocivil, &dteFechaNac,
            &txt_Otros[2], &dteFechaNacCony, &txt_Otros[3], &txt_Otros[4], &txt_Otros[5], &cmd_email,
            &cmd_prospecto[3], &cmd_prospecto[2], &cmd_prospecto[0], &cmd_prospecto[1], &listProcesos,
-           &cmd_Cotizacion, &cmd_AgregarProceso, &cmd_ModificarProceso, &cmd_EliminarProceso, &cmd_Agenda[0]})
+           &cmd_Cotizacion, &cmd_AgregarProceso, &cmd_ModificarProceso, &cmd_EliminarProceso, &cmd_Agenda[0],
+           &txt_comentarios, &cmd_Agenda[1], &listActividades, &cmd_Agenda[2]})
     c->TabIndex(orden++);
 
   // ---- Keys and focus.
@@ -238,7 +269,25 @@ frm_alta_Prospecto::frm_alta_Prospecto() : Form("frm_alta_Prospecto") {
     if (tabProspecto.Tab() == kProcesos && frm_Agendas.Visible()) listProcesos.Refresh();
   });
 
+  // ---- The processes tab.
+  listProcesos.GotFocus = core::Protegido([this] {
+    if (tabProspecto.Tab() == kProcesos || !tabProspecto.TabEnabled(kProcesos)) return;
+    tabProspecto.Tab(kProcesos);
+    listProcesos.Refresh();
+    if (listProcesos.rowCount() > 0) listProcesos.Row(0);
+    listProcesos.SetFocus();
+  });
+  listProcesos.DblClick = core::Protegido([this] { ModificaProceso(); });
+  cmd_AgregarProceso.Click = core::Protegido([this] { AbreEditor(0); });
+  cmd_ModificarProceso.Click = core::Protegido([this] { ModificaProceso(); });
+  cmd_EliminarProceso.Click = core::Protegido([this] { EliminaProceso(); });
+  cmd_Cotizacion.Click = core::Protegido([this] { Cotizaciones(); });
+  cmd_Agenda.Click = core::Protegido([this](int index) { VerAgenda(index); });
+
   // ---- The bottom row.
+  cmd_prospecto.LostFocus = core::Protegido([this](int index) {
+    if (index == 1 && tabProspecto.TabEnabled(kProcesos)) tabProspecto.Tab(kProcesos);
+  });
   cmd_prospecto.Click = core::Protegido([this](int index) {
     switch (index) {
       case 0: Guarda(); break;
@@ -334,13 +383,135 @@ void frm_alta_Prospecto::Muestra_Prospecto() {
 }
 
 void frm_alta_Prospecto::Muestra_Agendas() {
-  // The prospect's sales processes come with the processes' own record; until then the list is
-  // empty and there are no details to see.
-  auto procesos = std::make_shared<forms::XArray>(0, -1, 0, 6);
-  listProcesos.Array(procesos);
+  oProceso = V_ProcesoProspeccion();
+  oProceso.TraeProcesosXProspecto(FolioProspecto);
+  listProcesos.Array(oProceso.Arreglo());
   listProcesos.ReBind();
-  cmd_Agenda[0].Enabled(procesos->Count(1) > 0);
+  // A bound list starts on its first row: that is the chosen process until the person picks another.
+  if (oProceso.Arreglo()->Count(1) > 0) listProcesos.Row(0);
+  cmd_Agenda[0].Enabled(oProceso.Arreglo()->Count(1) > 0);
   listProcesos.Refresh();
+}
+
+std::int32_t frm_alta_Prospecto::ProcesoElegido() const {
+  const auto a = listProcesos.Array();
+  const int r = listProcesos.Row();
+  if (!a || r < 0 || r > a->UpperBound(1)) return 0;
+  return vb::CLng((*a)(r, 5));
+}
+
+std::int32_t frm_alta_Prospecto::StatusElegido() const {
+  const auto a = listProcesos.Array();
+  const int r = listProcesos.Row();
+  if (!a || r < 0 || r > a->UpperBound(1)) return 0;
+  return vb::CLng((*a)(r, 6));
+}
+
+void frm_alta_Prospecto::AbreEditor(std::int32_t proceso) {
+  EditorProceso::Muestra(true, proceso, FolioProspecto, oProspecto.N_Nombre);
+}
+
+namespace {
+
+// The two guards every process button shares: a list with rows and a process not finished. A
+// refusal puts the focus back on `boton`.
+bool Permite(forms::DataList& lista, forms::CommandButton& boton, std::int32_t status, const char* vacia,
+             const char* finalizado) {
+  if (lista.rowCount() == 0 || lista.Row() < 0) {
+    Publico::Aviso(vacia, forms::vbExclamation);
+    boton.SetFocus();
+    return false;
+  }
+  if (status == 2) {
+    Publico::Aviso(finalizado, forms::vbExclamation);
+    boton.SetFocus();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void frm_alta_Prospecto::ModificaProceso() {
+  if (!Permite(listProcesos, cmd_ModificarProceso, StatusElegido(), "No existe ningun proceso por modificar",
+               "El Proceso ha sido Finalizado. Imposible Modificar..."))
+    return;
+  AbreEditor(ProcesoElegido());
+}
+
+void frm_alta_Prospecto::EliminaProceso() {
+  if (!Permite(listProcesos, cmd_EliminarProceso, StatusElegido(), "No existe ningun Proceso para Eliminar",
+               "El Proceso ha sido Finalizado. Imposible Eliminar..."))
+    return;
+  const std::int32_t proceso = ProcesoElegido();
+  V_Agenda agenda;
+  if (agenda.ExisteActividadRealizada(proceso)) {
+    Publico::Aviso("El Proceso Seleccionado Tiene al menos una Actividad Realizada. Imposible Eliminar...",
+                   forms::vbCritical);
+    cmd_EliminarProceso.SetFocus();
+    return;
+  }
+  if (Publico::Aviso("Realmente Desea Eliminar el Proceso?", forms::vbYesNo | forms::vbQuestion) == forms::vbNo)
+    return;
+  if (!oProceso.EliminaProceso(proceso)) return;  // the record has told
+  Publico::Aviso("El Proceso ha sido Eliminado", forms::vbInformation);
+  Muestra_Agendas();
+  cmd_EliminarProceso.SetFocus();
+}
+
+void frm_alta_Prospecto::Cotizaciones() {
+  if (!Permite(listProcesos, cmd_Cotizacion, StatusElegido(),
+               "No Puede Generar una Cotización si no selecciona un Proceso...",
+               "El Proceso ha sido Finalizado. No se Puede genera Cotización..."))
+    return;
+  VentanaCotizaciones::Muestra(FolioProspecto, ProcesoElegido(), oProspecto.N_Nombre);
+}
+
+void frm_alta_Prospecto::VerAgenda(int index) {
+  switch (index) {
+    case 0: {
+      if (listProcesos.rowCount() == 0 || listProcesos.Row() < 0) return;
+      frm_Agendas.Visible(false);
+      frm_Detalles.Visible(true);
+      const std::string titulo = "PROCESO - " + (*listProcesos.Array())(listProcesos.Row(), 0).toString();
+      frm_Detalles.Caption(titulo);
+      frm_Actividades.Caption(titulo);
+      iIDProcesoActual = ProcesoElegido();
+      Muestra_DetalleProceso(iIDProcesoActual);
+      break;
+    }
+    case 1:
+      frm_Detalles.Visible(false);
+      frm_Actividades.Visible(true);
+      Muestra_AgendaProceso();
+      break;
+    case 2:
+      frm_Actividades.Visible(false);
+      frm_Agendas.Visible(true);
+      listProcesos.Refresh();
+      break;
+    default: break;
+  }
+}
+
+void frm_alta_Prospecto::Muestra_DetalleProceso(std::int32_t proceso) {
+  if (!oProceso.Trae(proceso)) return;  // the view keeps what it showed
+  lbl_DatoAgenda[0].Caption(vb::Format(oProceso.FechaIni, "dd/mm/yyyy"));
+  lbl_DatoAgenda[1].Caption(vb::Format(oProceso.FechaTer, "dd/mm/yyyy"));
+  lbl_DatoAgenda[2].Caption(oProceso.oNivelInfluencia.Descripcion);
+  V_ModelosProspeccion modelo;
+  lbl_DatoAgenda[3].Caption(modelo.TraeXProceso(proceso, "S") ? modelo.Descripcion + " " + modelo.DescColor : "");
+  lbl_DatoAgenda[4].Caption(oProceso.oMotivo.Descripcion);
+  lbl_DatoAgenda[5].Caption(oProceso.oOtrasMarcas.Descripcion);
+  txt_comentarios.Text(oProceso.Comentarios);
+}
+
+void frm_alta_Prospecto::Muestra_AgendaProceso() {
+  V_Agenda agenda;
+  agenda.TraeDetallesAgenda(iIDProcesoActual);
+  listActividades.Array(agenda.Arreglo());
+  listActividades.ReBind();
+  if (agenda.Arreglo()->Count(1) > 0) listActividades.Row(0);
 }
 
 // ---- Closing.

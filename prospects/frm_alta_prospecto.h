@@ -4,8 +4,9 @@
 // dealership's configuration (V_Prospec_Config) declares required marked in red and enforced.
 // A new prospect whose name already belongs to a prospect of a salesperson is refused, naming
 // him. The save goes through the prospect record; the search list is emptied after it and the
-// window closes. The fourth tab holds the prospect's sales processes; it is switched off while
-// the prospect is new.
+// window closes. The fourth tab holds the prospect's sales processes (switched off while the
+// prospect is new): their list, a process's details and agenda, and the buttons that open the
+// process editor (EditorProceso) and the quotation list (VentanaCotizaciones), delete a process.
 //
 // Opened modally after setting FolioProspecto (0: a new prospect) and AdministraProspecto (True:
 // the salesperson can be chosen and the chosen one is saved; False: the prospect is saved for the
@@ -16,6 +17,7 @@
 #include "core/v_agente.h"
 #include "platform/forms/array.h"
 #include "platform/forms/forms.h"
+#include "prospects/v_procesoprospeccion.h"
 #include "prospects/v_prospecto.h"
 
 class frm_alta_Prospecto : public forms::Form {
@@ -40,14 +42,25 @@ class frm_alta_Prospecto : public forms::Form {
   forms::ComboBox cmbEdocivil{frmOtros, "cmbEdocivil", forms::vbComboDropdownList};
   forms::DateBox dteFechaNac{frmOtros, "dteFechaNac"};
   forms::DateBox dteFechaNacCony{frmOtros, "dteFechaNacCony"};
-  // ---- Sales processes (tab 3): the processes view.
+  // ---- Sales processes (tab 3): three views, one visible at a time.
+  // The processes view: the prospect's processes, newest first.
   forms::Frame frm_Agendas{tabProspecto.page(3), "frm_Agendas", "Procesos"};
   forms::DataList listProcesos{frm_Agendas, "listProcesos"};
   forms::CommandButton cmd_Cotizacion{frm_Agendas, "cmd_Cotizacion", "Cotizaciones"};
   forms::CommandButton cmd_AgregarProceso{frm_Agendas, "cmd_AgregarProceso", "Agregar"};
   forms::CommandButton cmd_ModificarProceso{frm_Agendas, "cmd_ModificarProceso", "Modificar"};
   forms::CommandButton cmd_EliminarProceso{frm_Agendas, "cmd_EliminarProceso", "Eliminar"};
-  forms::ControlArray<forms::CommandButton> cmd_Agenda{this, "cmd_Agenda"};  // 0 "Ver Detalles"
+  // 0 "Ver Detalles" (processes), 1 "Ver Actividades" (details), 2 "Regresar" (activities; Esc).
+  forms::ControlArray<forms::CommandButton> cmd_Agenda{this, "cmd_Agenda"};
+  // The details view of the chosen process.
+  forms::Frame frm_Detalles{tabProspecto.page(3), "frm_Detalles"};
+  forms::ControlArray<forms::Label> lbl_Agenda{this, "lbl_Agenda"};  // the captions 0..6
+  // 0 start, 1 finish, 2 influence level, 3 model of interest, 4 finish reason, 5 competing brand.
+  forms::ControlArray<forms::Label> lbl_DatoAgenda{this, "lbl_DatoAgenda"};
+  forms::TextBox txt_comentarios{frm_Detalles, "txt_comentarios"};
+  // The activities view: the chosen process's agenda.
+  forms::Frame frm_Actividades{tabProspecto.page(3), "frm_Actividades"};
+  forms::DataList listActividades{frm_Actividades, "listActividades"};
   // ---- The bottom row.
   forms::CommandButton cmd_email{this, "cmd_email", "E-mail"};
   forms::ControlArray<forms::CommandButton> cmd_prospecto{this, "cmd_prospecto"};
@@ -65,7 +78,8 @@ class frm_alta_Prospecto : public forms::Form {
   // True when every field marked required holds something; otherwise tells "Falta
   // Información...", brings the field's tab to the front, puts the focus on it and returns False.
   bool Valida_Requeridos();
-  // Lists the prospect's sales processes on the fourth tab.
+  // Lists the prospect's sales processes on the fourth tab; the process editor calls it after
+  // each save when opened from here. The visible view stays.
   void Muestra_Agendas();
 
  private:
@@ -79,9 +93,21 @@ class frm_alta_Prospecto : public forms::Form {
   void CambiaNombre();
   // Shows "Falta Información...", brings `tab` to the front and puts the focus on `campo`.
   bool FaltaInformacion(int tab, forms::Control& campo);
+  // The processes tab.
+  void AbreEditor(std::int32_t proceso);
+  void ModificaProceso();
+  void EliminaProceso();
+  void Cotizaciones();
+  void VerAgenda(int index);
+  void Muestra_DetalleProceso(std::int32_t proceso);
+  void Muestra_AgendaProceso();
+  // The chosen row's process key and status (0 and 0 without a row).
+  std::int32_t ProcesoElegido() const;
+  std::int32_t StatusElegido() const;
 
   v_prospecto oProspecto;
   v_agente oAgente;
   bool ConfirmaSalida = false;
   std::int32_t iIDProcesoActual = 0;
+  V_ProcesoProspeccion oProceso;
 };

@@ -1,6 +1,9 @@
 #include "platform/os/os.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <stdio.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
@@ -9,6 +12,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <random>
 #include <system_error>
 
 namespace os {
@@ -121,6 +128,101 @@ std::optional<fs::path> resolveNoCase(const fs::path& root, std::string_view rel
     start = end + 1;
   }
   return current;
+}
+
+fs::path homeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* account = getpwuid(getuid()); account && account->pw_dir) return account->pw_dir;
+  return currentFolder();
+}
+
+namespace {
+
+bool isFolder(const fs::path& p) {
+  std::error_code ec;
+  return !p.empty() && fs::is_directory(p, ec);
+}
+
+// A folder as the desktop's settings write it: "$HOME/Documentos" or an absolute path.
+fs::path desktopFolder(std::string value, const fs::path& home) {
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+  if (value.rfind("$HOME", 0) == 0) return home.string() + value.substr(5);
+  if (value.empty() || value.front() != '/') return {};
+  return value;
+}
+
+// The documents folder the desktop's user-dirs.dirs names, if any.
+fs::path documentsOfDesktopSettings(const fs::path& home) {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const fs::path settings = (config && *config ? fs::path(config) : home / ".config") / "user-dirs.dirs";
+  std::ifstream in(settings);
+  std::string line;
+  fs::path found;
+  while (std::getline(in, line)) {
+    const std::string key = "XDG_DOCUMENTS_DIR=";
+    const std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line.compare(at, key.size(), key) != 0) continue;
+    found = desktopFolder(line.substr(at + key.size()), home);
+  }
+  return found;
+}
+
+}  // namespace
+
+fs::path documentsFolder() {
+  const fs::path home = homeFolder();
+  if (const char* documents = std::getenv("XDG_DOCUMENTS_DIR"); documents && *documents) {
+    if (const fs::path p = desktopFolder(documents, home); isFolder(p)) return p;
+  }
+  if (const fs::path p = documentsOfDesktopSettings(home); isFolder(p)) return p;
+  return home;
+}
+
+namespace {
+
+// `name` with the number n added before its extension: "Ventas (2).xlsx".
+std::string numbered(const std::string& name, int n) {
+  if (n == 1) return name;
+  const fs::path p(name);
+  return p.stem().string() + " (" + std::to_string(n) + ")" + p.extension().string();
+}
+
+// Gives `from` the name `to` unless a file is already there. False when the name is taken.
+bool takeName(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  int error = errno;
+  if (error == EINVAL || error == ENOSYS || error == ENOTSUP) {
+    // A file system that cannot rename without replacing: a second link, then the first goes.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+      ::unlink(from.c_str());
+      return true;
+    }
+    error = errno;
+  }
+  if (error == EEXIST) return false;
+  throw fs::filesystem_error("No se pudo guardar el archivo", from, to, std::error_code(error, std::generic_category()));
+}
+
+}  // namespace
+
+fs::path writeNewFile(const fs::path& folder, std::string_view name,
+                      const std::function<void(const fs::path&)>& write) {
+  std::random_device random;
+  const fs::path draft = folder / (".zentrolia-" + std::to_string(random()) + "-" + std::string(name));
+  auto drop = [&] {
+    std::error_code ec;
+    fs::remove(draft, ec);
+  };
+  try {
+    write(draft);
+    for (int n = 1;; ++n) {
+      const fs::path target = folder / numbered(std::string(name), n);
+      if (takeName(draft, target)) return target;
+    }
+  } catch (...) {
+    drop();
+    throw;
+  }
 }
 
 }  // namespace os

@@ -3,6 +3,7 @@
 // folders and files it looks up. Lookups of names ignore case, as the desktop the program
 // was written for did, so "DEMO.CFG" finds "demo.cfg".
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,5 +32,20 @@ std::optional<std::filesystem::path> resolveNoCase(const std::filesystem::path& 
 
 // Wildcard match of a name, case ignored for ASCII letters.
 bool matchesPattern(std::string_view name, std::string_view pattern);
+
+// The person's home folder ($HOME, else the account's).
+std::filesystem::path homeFolder();
+// The person's documents folder, where the files the program makes for the person go: the
+// desktop's documents folder (XDG_DOCUMENTS_DIR from the environment, else from the desktop's
+// user-dirs.dirs) when it exists, else the home folder.
+std::filesystem::path documentsFolder();
+
+// Writes a new file named `name` into `folder`, or, when that name is taken, the name with a
+// number added before its extension ("Ventas (2).xlsx", "Ventas (3).xlsx"…). `write` makes the
+// whole file at the path it is given (a hidden name in the same folder), which then takes the
+// free name: a file already there is never replaced, and a write that fails leaves nothing
+// behind. Returns the file's path. Raises what `write` raises, or std::filesystem::filesystem_error.
+std::filesystem::path writeNewFile(const std::filesystem::path& folder, std::string_view name,
+                                   const std::function<void(const std::filesystem::path&)>& write);
 
 }  // namespace os

@@ -19,7 +19,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -109,9 +111,43 @@ class LabelView final : public ControlView {
   QLabel* w_;
 };
 
+// The view of an image at its own size: it asks for the whole picture, and shows what room the
+// window has for it with scroll bars when the screen cannot give it all (a report page).
+class PictureScroller final : public QScrollArea {
+ public:
+  PictureScroller() {
+    setFrameShape(QFrame::NoFrame);
+    setBackgroundRole(QPalette::NoRole);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  // The whole picture, with room for a scroll bar: a page taller than the screen scrolls up and
+  // down without also needing a bar across.
+  QSize sizeHint() const override {
+    const QWidget* picture = widget();
+    if (!picture) return QScrollArea::sizeHint();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return picture->sizeHint() + QSize(2 * frameWidth() + bar, 2 * frameWidth() + bar);
+  }
+  QSize minimumSizeHint() const override {
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return sizeHint().boundedTo(QSize(4 * bar, 4 * bar));
+  }
+};
+
 class ImageView final : public ControlView {
  public:
-  ImageView(FormView& v, Image& c) : ControlView(v, c), image_(c), w_(new QLabel) { setWidget(w_); }
+  ImageView(FormView& v, Image& c) : ControlView(v, c), image_(c), w_(new QLabel), scroller_(new PictureScroller) {
+    scroller_->setWidget(w_);
+    scroller_->setWidgetResizable(false);
+    setWidget(scroller_);
+  }
+  // The scroll bars are not the picture: a click on them is no Click of the image.
+  bool mouseRelease(QWidget* receiver, QMouseEvent* e) override {
+    return onPicture(receiver) && ControlView::mouseRelease(receiver, e);
+  }
+  bool mouseDoubleClick(QWidget* receiver, QMouseEvent* e) override {
+    return onPicture(receiver) && ControlView::mouseDoubleClick(receiver, e);
+  }
 
  protected:
   bool clicksOnRelease() const override { return true; }
@@ -120,11 +156,18 @@ class ImageView final : public ControlView {
     if (what != Prop::All && what != Prop::Appearance) return;
     w_->setPixmap(pictureOf(image_.Picture()));
     w_->setScaledContents(image_.Stretch());
+    // A stretched picture takes the room it is given; one at its own size scrolls.
+    scroller_->setWidgetResizable(image_.Stretch());
+    if (!image_.Stretch()) w_->adjustSize();
+    scroller_->updateGeometry();
   }
 
  private:
+  bool onPicture(const QWidget* receiver) const { return receiver == w_ || receiver == scroller_->viewport(); }
+
   Image& image_;
   QLabel* w_;
+  PictureScroller* scroller_;
 };
 
 class ShapeWidget final : public QWidget {

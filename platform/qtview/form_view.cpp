@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/forms/msgbox.h"
 #include "platform/forms/user.h"
 #include "platform/qtview/keys.h"
 #include "platform/qtview/text.h"
@@ -184,6 +185,8 @@ FormView::FormView(Shell& shell, Form& form) : shell_(&shell), form_(&form) {
       const Binding b = shell_->find(w);
       if (b.view && b.view != this) b.view->activatedByPerson();
     });
+    // Sub-windows stay inside the area when it gets smaller.
+    mdiArea_->viewport()->installEventFilter(this);
   } else if (!form.menus().empty()) {
     auto* bar = new QMenuBar(content_);
     grid->setMenuBar(bar);
@@ -200,6 +203,16 @@ FormView::~FormView() {
   controls_.clear();
   if (host_) delete host_.data();
   if (content_) delete content_.data();
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::Resize && attached_ && mdiArea_ && watched == mdiArea_->viewport()) {
+    for (QMdiSubWindow* w : mdiArea_->subWindowList()) {
+      const Binding b = shell_->find(w);
+      if (b.view && b.view != this && b.view->attached() && w->isVisible()) b.view->keepInside();
+    }
+  }
+  return false;
 }
 
 void FormView::detach() {
@@ -302,16 +315,19 @@ void FormView::applyGeometry(bool firstShow) {
   if (win->size() != wanted && (firstShow || px(f.Width()) != win->width() || px(f.Height()) != win->height())) {
     win->resize(wanted);
   }
+  placeFromRuntime(firstShow);
+  keepInside();
+}
+
+void FormView::placeFromRuntime(bool firstShow) {
+  Form& f = *form_;
+  QWidget* win = host_;
   if (!firstShow && f.Left() == 0 && f.Top() == 0) return;
   // Where the form's code put the window: its centre is the centre of the runtime's rectangle,
-  // so that a window centred by its code stays centred at the size the screen gives it.
-  QRect area;
+  // so that a window centred by its code stays centred at the size the screen gives it. A
+  // sub-window takes the numbers inside the MDI area, as the original placed its sub-windows.
   auto* sub = qobject_cast<QMdiSubWindow*>(win);
-  if (sub && sub->mdiArea()) {
-    area = sub->mdiArea()->viewport()->rect();
-  } else if (QScreen* s = QGuiApplication::primaryScreen()) {
-    area = s->availableGeometry();
-  }
+  const QRect area = container();
   QPoint centre;
   if (f.Left() != 0 || f.Top() != 0) {
     centre = QPoint(px(f.Left()) + px(f.Width()) / 2, px(f.Top()) + px(f.Height()) / 2);
@@ -324,10 +340,62 @@ void FormView::applyGeometry(bool firstShow) {
     return;  // the MDI area places its sub-windows
   }
   if (f.StartUpPosition() == forms::vbStartUpScreen && firstShow) centre = area.center();
-  QPoint topLeft(centre.x() - win->width() / 2, centre.y() - win->height() / 2);
-  topLeft.setX(std::max(area.left(), topLeft.x()));
-  topLeft.setY(std::max(area.top(), topLeft.y()));
-  win->move(topLeft);
+  win->move(centre.x() - win->width() / 2, centre.y() - win->height() / 2);
+}
+
+QRect FormView::container() const {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(host_.data())) {
+    return sub->mdiArea() ? sub->mdiArea()->viewport()->rect() : QRect();
+  }
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+namespace {
+
+// The frame a window manager puts round a window of its own: the window's own once it is on the
+// screen, else that of the main window (the same desktop draws both), else none yet.
+QMargins frameOf(const QWidget* win, const QWidget* mainWindow) {
+  for (const QWidget* w : {win, mainWindow}) {
+    if (!w || !w->isWindow() || !w->isVisible()) continue;
+    const QRect outer = w->frameGeometry(), inner = w->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+  }
+  return {};
+}
+
+}  // namespace
+
+QMargins FormView::frameMargins() const {
+  if (!host_ || !host_->isWindow()) return {};  // a sub-window draws its own frame
+  const FormView* mdi = shell_->mdiView();
+  return frameOf(host_, mdi && mdi != this ? mdi->host() : nullptr);
+}
+
+void FormView::keepInside() {
+  QWidget* win = host_;
+  if (!win || win->isMinimized() || win->isFullScreen()) return;
+  const QRect area = container();
+  if (area.isEmpty()) return;
+  const QMargins frame = frameMargins();
+  if (win->isMaximized()) {
+    // A window of its own that nobody maximised (a desktop without a window manager) is given
+    // the whole work area itself.
+    if (win->isWindow() && !win->frameGeometry().contains(area)) win->setGeometry(area.marginsRemoved(frame));
+    return;
+  }
+  // Larger than its container: as large as the container (a window's layout keeps its own
+  // minimum, under which it does not shrink).
+  const QSize room = area.size().shrunkBy(frame);
+  if (win->width() > room.width() || win->height() > room.height()) win->resize(win->size().boundedTo(room));
+  // Then moved the least distance that brings the frame wholly inside; a window still larger than
+  // its container keeps its top left corner (title bar, menu) inside.
+  const QSize outer = win->size().grownBy(frame);
+  const QPoint at = win->pos();  // a window's position is its frame's
+  const int x = std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width()));
+  const int y = std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height()));
+  if (QPoint(x, y) != at) win->move(x, y);
 }
 
 void FormView::show(bool modal) {
@@ -347,6 +415,12 @@ void FormView::show(bool modal) {
     default: host_->show(); break;
   }
   shownOnce_ = true;
+  // The MDI area places a sub-window it is given without a place as it shows, and a window
+  // manager tells a window's frame once it is on the screen: the window is kept inside then.
+  keepInside();
+  QTimer::singleShot(0, this, [this] {
+    if (attached_ && host_ && host_->isVisible()) keepInside();
+  });
   syncFocus();
 }
 
@@ -354,21 +428,37 @@ void FormView::hide() {
   if (host_) host_->hide();
 }
 
+namespace {
+
+// Makes a window of its own the one the keyboard goes to.
+void activateWindow(QWidget* window) {
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
+  window->activateWindow();
+}
+
+}  // namespace
+
 void FormView::activate() {
   if (!attached_ || !host_ || !host_->isVisible()) return;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(host_)) {
+    // The main window that holds it is the active window too: after a modal window or a box
+    // closes, no window of the program may be active any more, and the keys would go nowhere.
+    if (QWidget* main = sub->window(); main && main != sub && main->isVisible() && !main->isActiveWindow()) {
+      activateWindow(main);
+    }
     if (sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub) sub->mdiArea()->setActiveSubWindow(sub);
-  } else if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-    host_->raise();
-    host_->activateWindow();
   } else {
-    host_->activateWindow();
+    activateWindow(host_);
   }
   syncFocus();
 }
 
 void FormView::syncFocus() {
   if (!attached_ || !form_->isLoaded() || forms::endCalled()) return;
+  // Only the window the person works in takes Qt's focus: focus put into another sub-window
+  // would make it the active one behind the runtime's back. The others' focus shows when they
+  // are activated.
+  if (forms::Form* active = forms::activeForm(); active && active != form_ && active->isLoaded()) return;
   QWidget* target = content_;
   if (Control* a = form_->ActiveControl()) {
     if (ControlView* v = viewOf(a)) target = v->focusWidget();
@@ -385,7 +475,18 @@ void FormView::closeRequested() {
 }
 
 void FormView::activatedByPerson() {
-  if (!attached_ || forms::activeForm() == form_) return;
+  if (!attached_) return;
+  if (mdiArea_) {
+    // The main window comes to the front with the sub-window the person was working in.
+    if (QMdiSubWindow* sub = mdiArea_->currentSubWindow(); sub && sub->isVisible()) {
+      const Binding b = shell_->find(sub);
+      if (b.view && b.view != this) {
+        b.view->activatedByPerson();
+        return;
+      }
+    }
+  }
+  if (forms::activeForm() == form_) return;
   Form& f = *form_;
   shell_->act([&] { forms::user::activate(f); });
 }
@@ -409,8 +510,13 @@ void FormView::syncForm(Prop what) {
   const bool all = what == Prop::All;
   QWidget* frame = host_ ? host_ : content_;
   if (all || what == Prop::Caption) {
-    frame->setWindowTitle(qs(f.Caption()));
-    content_->setWindowTitle(qs(f.Caption()));
+    // The caption names the window for the desktop (its title, the window list, a screen
+    // reader); a window without one is named by the program's.
+    const QString caption = qs(f.Caption());
+    const QString name = caption.isEmpty() ? qs(forms::kAppTitle) : caption;
+    frame->setWindowTitle(name);
+    frame->setAccessibleName(name);
+    content_->setWindowTitle(name);
   }
   if (all || what == Prop::Enabled) content_->setEnabled(f.Enabled());
   if (all || what == Prop::Appearance) {

@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QMargins>
+#include <QRect>
 #include <QSize>
 #include <QTimer>
 #include <functional>
@@ -210,12 +212,24 @@ class FormView : public QObject, public forms::FormObserver {
   // Puts the control's widget on the grid of its container.
   void place(ControlView& cv);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
  private:
   ControlView* create(forms::Control& c);
   QWidget* gridHostFor(const forms::Control& c);
   QGridLayout* gridOf(QWidget* host);
   void makeHost(bool modal);
+  // The window's size and place from the runtime's rectangle, kept inside its container.
   void applyGeometry(bool firstShow);
+  void placeFromRuntime(bool firstShow);
+  // Where the window must stay wholly visible, in the coordinates its host moves in: the MDI
+  // area's visible part for a sub-window, the screen's work area for a window of its own.
+  QRect container() const;
+  QMargins frameMargins() const;
+  // Fits the window to its container when larger and moves it the least distance that brings it
+  // wholly inside.
+  void keepInside();
   void syncForm(forms::Prop what);
   bool handleKey(ControlView* cv, QWidget* receiver, QKeyEvent* e);
 

@@ -13,16 +13,20 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QUrl>
 #include <algorithm>
@@ -39,9 +43,56 @@ namespace qtview {
 
 using forms::Form;
 
+// ---- Spanish.
+
+namespace {
+
+// The words of the standard buttons as a Spanish desktop shows them. Message and input boxes say
+// these, whatever Qt's own translation says ("Interrumpir" for Anular); they also stand in for
+// Qt's translation where it is not installed.
+class DesktopWords final : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char* /*disambiguation*/, int /*n*/) const override {
+    if (qstrcmp(context, "QPlatformTheme") != 0 && qstrcmp(context, "QGnomeTheme") != 0) return {};
+    static const struct {
+      const char* source;
+      const char* text;
+    } kWords[] = {
+        {"OK", "Aceptar"},      {"&OK", "Aceptar"},         {"Cancel", "Cancelar"}, {"&Cancel", "Cancelar"},
+        {"&Yes", "&Sí"},        {"&No", "&No"},             {"Abort", "Anular"},    {"Retry", "Reintentar"},
+        {"Ignore", "Omitir"},   {"Close", "Cerrar"},        {"&Close", "Cerrar"},
+    };
+    for (const auto& w : kWords) {
+      if (qstrcmp(source, w.source) == 0) return QString::fromUtf8(w.text);
+    }
+    return {};
+  }
+};
+
+// Qt's own Spanish (its dialogs, the edit menus of text fields) and, consulted before it, the
+// desktop's words for the standard buttons. Once per application.
+void speakSpanish() {
+  static const char* const kInstalled = "zenSpanish";
+  if (!qApp || qApp->property(kInstalled).toBool()) return;
+  qApp->setProperty(kInstalled, true);
+  auto* qt = new QTranslator(qApp);
+  if (qt->load(QLocale(QLocale::Spanish, QLocale::Mexico), QStringLiteral("qtbase"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(qt);
+  } else {
+    delete qt;
+  }
+  QCoreApplication::installTranslator(new DesktopWords(qApp));  // the last installed is asked first
+}
+
+}  // namespace
+
 // ---- Shell.
 
 Shell::Shell() {
+  speakSpanish();
   timer_.setSingleShot(true);
   QObject::connect(&timer_, &QTimer::timeout, this, [this] {
     act([] { forms::runDueTimers(); });
@@ -129,11 +180,15 @@ void Shell::runLoop(QEventLoop& loop) {
 int Shell::runDialog(QDialog& dialog) {
   if (ended_) return QDialog::Rejected;
   dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.setAccessibleName(dialog.windowTitle());
+  // The window the person was in has the keyboard again once the box goes.
+  const QPointer<QWidget> before = QApplication::activeWindow();
   QEventLoop loop;
   QObject::connect(&dialog, &QDialog::finished, &loop, [&loop] { loop.quit(); });
   dialog.show();
   runLoop(loop);
   dialog.hide();
+  if (before && before != &dialog && before->isVisible() && !ended_) before->activateWindow();
   return dialog.result();
 }
 

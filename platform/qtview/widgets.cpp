@@ -71,7 +71,7 @@ class DialogHost final : public Host<QDialog> {
 
 class SubWindowHost final : public Host<QMdiSubWindow> {
  public:
-  explicit SubWindowHost(FormView& v) : Host(v) {}
+  SubWindowHost(FormView& v, QWidget* viewport) : Host(v, viewport) {}
 };
 
 class MainWindowHost final : public Host<QMainWindow> {
@@ -115,11 +115,14 @@ QWidget* makeDialogHost(FormView& view) {
 }
 
 QWidget* makeSubWindowHost(FormView& view, QMdiArea* area) {
-  auto* host = new SubWindowHost(view);
+  // A child of the MDI area from the start, shown only once it is placed: a sub-window shows
+  // itself when its content shows, and one without a parent would show as a window of its own
+  // for a moment and take the activation (the keys) from the main window. The content shows with
+  // the sub-window.
+  auto* host = new SubWindowHost(view, area->viewport());
   host->setObjectName(qs(view.form().Name()));
   host->setAttribute(Qt::WA_DeleteOnClose, false);
   host->setWidget(view.content());
-  view.content()->show();
   area->addSubWindow(host);
   return host;
 }

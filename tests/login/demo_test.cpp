@@ -48,6 +48,7 @@ const UsuarioDemo kUsuarios[] = {
     {"VENTAS1", "ventas1", "LAURA MENDEZ ORTIZ"},
     {"GTEVTAS", "gerente1", "JORGE RAMIREZ SOTO"},
     {"GTECRED", "credito1", "ELENA TORRES VEGA"},
+    {"ASESOR2", "asesor2", "RICARDO SALAS MORA"},  // a regular user without an employee record yet
 };
 
 class DemoSignIn : public zen::testing::LoginFixture, public ::testing::WithParamInterface<UsuarioDemo> {
@@ -57,7 +58,7 @@ class DemoSignIn : public zen::testing::LoginFixture, public ::testing::WithPara
 
 }  // namespace
 
-TEST(DemoUsers, TheRunCommandPrintsTheFourUsersWithTheirPasswords) {
+TEST(DemoUsers, TheRunCommandPrintsTheDemoUsersWithTheirPasswords) {
   std::vector<std::pair<std::string, std::string>> esperados;
   for (const auto& u : kUsuarios) esperados.emplace_back(u.id, u.password);
   EXPECT_EQ(UsuariosImpresos(), esperados);

@@ -58,6 +58,50 @@ inline std::int32_t inserta(db::Connection& cn, const Prospecto& p) {
   return rs.value(0).toLong();
 }
 
+// A sales process as an earlier save left it in v_procesoprospeccion.
+struct Proceso {
+  std::int32_t prospecto = 0;
+  std::int16_t grupo = 1;
+  std::int16_t agente = 7;
+  std::int16_t status = 1;
+  std::string inicio = "2024-06-10";
+  std::string fin = "1900-01-01";
+  std::int16_t motivo = 0;
+  std::int16_t marca = 0;
+  std::int16_t nivel = 1;
+  std::string comentarios = "";
+};
+
+inline std::int32_t inserta(db::Connection& cn, const Proceso& p) {
+  db::Resultset rs = cn.openResultset(
+      "INSERT INTO v_procesoprospeccion (fechaini, fechater, idgrupo, idagente, idprospecto, idstatusp, idmotivo,"
+      " idmarca, idnivel, comentarios) VALUES ($1::date, $2::date, $3, $4, $5, $6, $7, $8, $9, $10) RETURNING idproceso",
+      {p.inicio, p.fin, p.grupo, p.agente, p.prospecto, p.status, p.motivo, p.marca, p.nivel, p.comentarios});
+  return rs.value(0).toLong();
+}
+
+// One agenda row of a process.
+struct Actividad {
+  std::int32_t proceso = 0;
+  std::int16_t orden = 1;
+  std::int32_t actividad = 1;
+  std::string fecha = "2024-06-17";
+  std::string hora = "10:00";
+  std::string status = "P";
+  std::string tipo = "A";
+  std::string comentarios = "";
+  std::string fechaTer = "1900-01-01";
+  std::string horaTer = "00:00";
+};
+
+inline std::int32_t inserta(db::Connection& cn, const Actividad& a) {
+  db::Resultset rs = cn.openResultset(
+      "INSERT INTO v_agenda (idproceso, orden, idactividad, fechapro, horapro, fechater, horater, comentarios, status,"
+      " tipo) VALUES ($1, $2, $3, $4::date, $5::time, $6::date, $7::time, $8, $9, $10) RETURNING idagenda",
+      {a.proceso, a.orden, a.actividad, a.fecha, a.hora, a.fechaTer, a.horaTer, a.comentarios, a.status, a.tipo});
+  return rs.value(0).toLong();
+}
+
 class Prospectos : public Desk {
  protected:
   Prospectos() {
@@ -76,6 +120,25 @@ class Prospectos : public Desk {
   static vb::Date fecha(int dia, int mes, int anio) { return *vb::Date::fromParts(anio, mes, dia); }
 
   std::int32_t prospecto(const Prospecto& p = {}) { return inserta(*Publico::vg_Conexion, p); }
+  std::int32_t proceso(const Proceso& p) { return inserta(*Publico::vg_Conexion, p); }
+  std::int32_t actividad(const Actividad& a) { return inserta(*Publico::vg_Conexion, a); }
+  // The CRM catalogues a process needs: activities 1 CONTACTO, 2 COTIZACION, 3 PRUEBA DE MANEJO;
+  // statuses 1 INICIAL, 2 FINALIZADO, 3 CONTACTADO, 4 COTIZADO, 5 NEGOCIANDO; level 1 ALTO; reason
+  // 1 CONTADO; brand 1 KIA; template 1 "VENTA DE PISO" with the lines CONTACTO (0 days, to 3),
+  // COTIZACION (2 days, to 4), PRUEBA DE MANEJO (0 days, to 5) and COTIZACION again (1 day, to 5).
+  void catalogosCrm() {
+    Publico::vg_Conexion->execute(
+        "INSERT INTO g_actividades (idactividad, descripcion) VALUES (1, 'CONTACTO'), (2, 'COTIZACION'),"
+        " (3, 'PRUEBA DE MANEJO');"
+        "INSERT INTO v_statusproceso (idstatusp, descripcion) VALUES (1, 'INICIAL'), (2, 'FINALIZADO'),"
+        " (3, 'CONTACTADO'), (4, 'COTIZADO'), (5, 'NEGOCIANDO');"
+        "INSERT INTO v_nivelinfluencia (idnivel, descripcion) VALUES (1, 'ALTO');"
+        "INSERT INTO v_motivos (idmotivo, descripcion, tipo) VALUES (1, 'CONTADO', 'V');"
+        "INSERT INTO v_otrasmarcas (idmarca, descripcion) VALUES (1, 'KIA');"
+        "INSERT INTO v_grupoactividades (idgrupo, descripcion) VALUES (1, 'VENTA DE PISO');"
+        "INSERT INTO v_grupoactividades_det (idgrupo, idactividad, idstatusp, tiempo, orden) VALUES"
+        " (1, 1, 3, 0, 1), (1, 2, 4, 2, 2), (1, 3, 5, 0, 3), (1, 2, 5, 1, 4)");
+  }
   // A source of information (V_FuenteInformacion); its key.
   std::int16_t fuente(const std::string& descripcion, const std::string& status = "A") {
     db::Resultset rs = Publico::vg_Conexion->openResultset(

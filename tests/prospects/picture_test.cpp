@@ -1,7 +1,8 @@
 // The prospect search list with the demo salesperson's latest prospects and the entry window of a
-// demo prospect on each of its capture tabs, drawn by the Qt view on the offscreen platform with
+// demo prospect on each of its capture tabs and on the three views of its processes tab, drawn by the Qt view on the offscreen platform with
 // the demo data. The pictures are kept in the build tree (artifacts/prospect_list.png and
-// artifacts/prospect_entry_<tab>.png).
+// artifacts/prospect_entry_<tab>.png, prospect_processes.png, prospect_process_details.png,
+// prospect_process_activities.png).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -101,6 +102,26 @@ TEST(ProspectPictures, TheListWithTheLatestProspectsAndTheEntryWindowOnEachCaptu
     EXPECT_GE(imagen.width(), 500);
     EXPECT_GT(colores(imagen), 20);
   }
+  // The processes tab: her two processes (the open one first), then the open one's details and its
+  // agenda.
+  qt.run([&] { forms::user::selectTab(alta.tabProspecto, 3); });
+  settle(150);
+  ASSERT_EQ(alta.listProcesos.rowCount(), 2);
+  EXPECT_EQ(alta.listProcesos.cellText(0, 4), "CONTACTADO");
+  guarda(qt.windowOf(alta), "prospect_processes.png");
+  qt.run([&] { forms::user::click(alta.cmd_Agenda[0]); });
+  settle(150);
+  EXPECT_EQ(alta.lbl_DatoAgenda[3].Caption(), "RIO SEDAN LX TM BLANCO NIEVE");
+  const QImage detalles = guarda(qt.windowOf(alta), "prospect_process_details.png");
+  EXPECT_GT(colores(detalles), 20);
+  qt.run([&] { forms::user::click(alta.cmd_Agenda[1]); });
+  settle(150);
+  EXPECT_EQ(alta.listActividades.rowCount(), 4);
+  const QImage actividades = guarda(qt.windowOf(alta), "prospect_process_activities.png");
+  EXPECT_GT(colores(actividades), 20);
+  qt.run([&] { forms::user::click(alta.cmd_Agenda[2]); });
+  settle(50);
+
   auto* colonia = qobject_cast<QLabel*>(qt.widgetOf(alta.lbl_generales[6]));
   ASSERT_NE(colonia, nullptr);
   EXPECT_EQ(colonia->palette().color(QPalette::WindowText), QColor(192, 0, 0));

@@ -1,11 +1,16 @@
 // The export of a query to a workbook the user sees: heading block, rows by column type, the
-// messages, and nothing left behind by an export that fails.
+// messages, the workbook kept in the person's documents folder, and nothing left behind by an
+// export that fails.
 #include "core/crea_planilla_excel.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "tests/reports/reports_fixture.h"
@@ -31,6 +36,7 @@ class ExcelExport : public reportstest::ReportsTest {
     }
     const auto& doc = driver_.openedDocuments().back();
     EXPECT_EQ(doc.verb, "open");
+    EXPECT_EQ(fs::path(doc.target).parent_path(), documentos.path()) << "kept in the documents folder";
     return leeLibro(doc.target);
   }
 };
@@ -132,23 +138,6 @@ TEST_F(ExcelExport, NumbersAndDatesNoCellCanHoldAreWrittenAsTheirText) {
   EXPECT_EQ(libro["E6"].valor, "04/07/1850");
 }
 
-TEST_F(ExcelExport, TheReportExportReloadsTheCompanyAndTheQueryExportDoesNot) {
-  database_.exec("UPDATE daempres SET razonsoc = 'GRUPO BRIMTAL, S.A.' WHERE compania = 1");
-  const std::string consulta = "SELECT usuario, nombre FROM g_paswor";
-  CREA_PLANILLA_EXCEL::ExportaConsulta(consulta, "Usuarios");
-  EXPECT_EQ(abierto()["A1"].valor, reportstest::kEmpresa) << "the company as loaded at login";
-  CREA_PLANILLA_EXCEL::ExportaReporte(consulta, "Usuarios");
-  const LibroLeido libro = abierto();
-  EXPECT_EQ(libro["A1"].valor, "GRUPO BRIMTAL, S.A.");
-  EXPECT_EQ(libro["A5"].valor, "USUARIO");
-  EXPECT_EQ(libro["B6"].valor, "LAURA MENDEZ");
-  ASSERT_EQ(driver_.openedDocuments().size(), 2u);
-  EXPECT_NE(driver_.openedDocuments()[0].target, driver_.openedDocuments()[1].target)
-      << "two exports, two workbooks";
-  EXPECT_TRUE(fs::exists(driver_.openedDocuments()[0].target));
-  EXPECT_TRUE(fs::exists(driver_.openedDocuments()[1].target));
-}
-
 using Exporta = std::function<void(const std::string&, const std::string&)>;
 
 struct Entrada {
@@ -160,6 +149,74 @@ const Entrada kEntradas[] = {
     {"ExportaConsulta", CREA_PLANILLA_EXCEL::ExportaConsulta},
     {"ExportaReporte", CREA_PLANILLA_EXCEL::ExportaReporte},
 };
+
+TEST_F(ExcelExport, TheReportExportReloadsTheCompanyAndTheQueryExportDoesNot) {
+  database_.exec("UPDATE daempres SET razonsoc = 'GRUPO BRIMTAL, S.A.' WHERE compania = 1");
+  const std::string consulta = "SELECT usuario, nombre FROM g_paswor";
+  CREA_PLANILLA_EXCEL::ExportaConsulta(consulta, "Usuarios");
+  EXPECT_EQ(abierto()["A1"].valor, reportstest::kEmpresa) << "the company as loaded at login";
+  CREA_PLANILLA_EXCEL::ExportaReporte(consulta, "Usuarios");
+  const LibroLeido libro = abierto();
+  EXPECT_EQ(libro["A1"].valor, "GRUPO BRIMTAL, S.A.");
+  EXPECT_EQ(libro["A5"].valor, "USUARIO");
+  EXPECT_EQ(libro["B6"].valor, "LAURA MENDEZ");
+}
+
+TEST_F(ExcelExport, AnExportOfTheSameNameNeverReplacesAnEarlierWorkbook) {
+  const std::string consulta = "SELECT usuario, nombre FROM g_paswor";
+  CREA_PLANILLA_EXCEL::ExportaConsulta(consulta, "Usuarios");
+  database_.exec("UPDATE g_paswor SET nombre = 'OTRO NOMBRE'");
+  CREA_PLANILLA_EXCEL::ExportaReporte(consulta, "Usuarios");
+  CREA_PLANILLA_EXCEL::ExportaReporte(consulta, "Usuarios");
+  EXPECT_TRUE(driver_.boxes().empty());
+  ASSERT_EQ(driver_.openedDocuments().size(), 3u);
+  EXPECT_EQ(librosDejados(), (std::vector<std::string>{"Usuarios (2).xlsx", "Usuarios (3).xlsx", "Usuarios.xlsx"}));
+  EXPECT_EQ(fs::path(driver_.openedDocuments()[1].target).filename(), "Usuarios (2).xlsx");
+  EXPECT_EQ(leeLibro(documentos.path() / "Usuarios.xlsx")["B6"].valor, "LAURA MENDEZ") << "the first is intact";
+  EXPECT_EQ(leeLibro(documentos.path() / "Usuarios (2).xlsx")["B6"].valor, "OTRO NOMBRE");
+}
+
+TEST_F(ExcelExport, WithoutASpreadsheetProgramTheWorkbookIsKeptAndTheBoxSaysWhere) {
+  driver_.desktop().openSucceeds = false;
+  const std::string consulta = "SELECT usuario, nombre FROM g_paswor";
+  for (const Entrada& e : kEntradas) {
+    SCOPED_TRACE(e.nombre);
+    driver_.answer(forms::vbOK);
+    e.exporta(consulta, "Usuarios: activos");
+    const fs::path guardado = driver_.openedDocuments().back().target;
+    EXPECT_EQ(guardado.parent_path(), documentos.path());
+    EXPECT_EQ(driver_.lastBox().prompt, "El libro se guardó en " + guardado.string() +
+                                            "\r\nNo hay en esta computadora un programa de hojas de cálculo que lo abra.");
+    EXPECT_EQ(driver_.lastBox().icon, forms::vbInformation);
+    EXPECT_EQ(driver_.lastBox().title, "Velquor");
+    EXPECT_EQ(leeLibro(guardado)["B6"].valor, "LAURA MENDEZ");
+    EXPECT_EQ(driver_.mousePointer(), 0);
+  }
+  EXPECT_EQ(librosDejados(), (std::vector<std::string>{"Usuarios  activos (2).xlsx", "Usuarios  activos.xlsx"}));
+}
+
+TEST_F(ExcelExport, WithoutADocumentsFolderTheWorkbookGoesToTheHomeFolder) {
+  reporttest::TempFolder casa;
+  const auto home = cambiaEntorno("HOME", casa.path().string());
+  const auto documents = cambiaEntorno("XDG_DOCUMENTS_DIR", (casa.path() / "Documentos").string());  // not there
+  const auto settings = cambiaEntorno("XDG_CONFIG_HOME", (casa.path() / ".config").string());
+  CREA_PLANILLA_EXCEL::ExportaConsulta("SELECT usuario FROM g_paswor", "Usuarios");
+  ASSERT_EQ(driver_.openedDocuments().size(), 1u);
+  EXPECT_EQ(driver_.openedDocuments()[0].target, (casa.path() / "Usuarios.xlsx").string());
+  EXPECT_TRUE(fs::exists(casa.path() / "Usuarios.xlsx"));
+
+  // The desktop's settings name the documents folder.
+  fs::create_directories(casa.path() / "Documentos");
+  unsetenv("XDG_DOCUMENTS_DIR");
+  casa.write(".config/user-dirs.dirs", "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Escritorio\"\n"
+                                        "XDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\n");
+  CREA_PLANILLA_EXCEL::ExportaConsulta("SELECT usuario FROM g_paswor", "Usuarios");
+  ASSERT_EQ(driver_.openedDocuments().size(), 2u);
+  EXPECT_EQ(driver_.openedDocuments()[1].target, (casa.path() / "Documentos" / "Usuarios.xlsx").string());
+  restauraEntorno("XDG_CONFIG_HOME", settings);
+  restauraEntorno("XDG_DOCUMENTS_DIR", documents);
+  restauraEntorno("HOME", home);
+}
 
 TEST_F(ExcelExport, AQueryWithoutRowsSaysSoAndOpensNothing) {
   for (const Entrada& e : kEntradas) {
@@ -174,40 +231,72 @@ TEST_F(ExcelExport, AQueryWithoutRowsSaysSoAndOpensNothing) {
   }
 }
 
+// Files may grow to `bytes` at most while it lives (a full disk, for root too); a write past it
+// fails with EFBIG instead of ending the process.
+class LimiteDeArchivos {
+ public:
+  explicit LimiteDeArchivos(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &antes_);
+    senal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = antes_;
+    limite.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limite);
+  }
+  ~LimiteDeArchivos() {
+    setrlimit(RLIMIT_FSIZE, &antes_);
+    std::signal(SIGXFSZ, senal_);
+  }
+  LimiteDeArchivos(const LimiteDeArchivos&) = delete;
+  LimiteDeArchivos& operator=(const LimiteDeArchivos&) = delete;
+
+ private:
+  rlimit antes_{};
+  void (*senal_)(int) = SIG_DFL;
+};
+
 TEST_F(ExcelExport, AFailedExportSaysSoAndLeavesNoWorkbook) {
   struct Caso {
     const char* situacion;
     std::string consulta;
-    bool abreAlgo;
+    const char* causa;  // in the report export's message
   };
   const Caso casos[] = {
-      {"a query the server refuses", "SELECT * FROM no_existe", true},
-      {"no program to open the workbook", "SELECT usuario FROM g_paswor", false},
+      {"a query the server refuses", "SELECT * FROM no_existe", "no_existe"},
+      {"a workbook the disk cannot hold", "SELECT usuario, nombre FROM g_paswor", "No se pudo escribir el libro"},
   };
   for (const Caso& c : casos) {
-    driver_.desktop().openSucceeds = c.abreAlgo;
+    const bool discoLleno = std::string(c.situacion).find("disk") != std::string::npos;
     {
       SCOPED_TRACE(std::string(c.situacion) + ", ExportaConsulta");
       driver_.answer(forms::vbOK, "Verifique que Excel esté Instalado en esta Computadora!!");
-      CREA_PLANILLA_EXCEL::ExportaConsulta(c.consulta, "Usuarios");
+      {
+        std::optional<LimiteDeArchivos> limite;
+        if (discoLleno) limite.emplace(512);
+        CREA_PLANILLA_EXCEL::ExportaConsulta(c.consulta, "Usuarios");
+      }
       EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);
       EXPECT_EQ(driver_.lastBox().title, "Velquor");
-      EXPECT_TRUE(librosDejados().empty());
+      EXPECT_TRUE(librosDejados().empty()) << librosDejados().front();
       EXPECT_EQ(driver_.mousePointer(), 0);
     }
     {
       SCOPED_TRACE(std::string(c.situacion) + ", ExportaReporte");
       driver_.answer(forms::vbOK);
-      CREA_PLANILLA_EXCEL::ExportaReporte(c.consulta, "Usuarios");
+      {
+        std::optional<LimiteDeArchivos> limite;
+        if (discoLleno) limite.emplace(512);
+        CREA_PLANILLA_EXCEL::ExportaReporte(c.consulta, "Usuarios");
+      }
       const std::string& texto = driver_.lastBox().prompt;
       EXPECT_EQ(texto.rfind("Ocurrió el siguiente Error: ", 0), 0u) << texto;
-      EXPECT_NE(texto.find(c.abreAlgo ? "no_existe" : "programa"), std::string::npos) << texto;
+      EXPECT_NE(texto.find(c.causa), std::string::npos) << texto;
       EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);
       EXPECT_EQ(driver_.lastBox().title, "Velquor");
-      EXPECT_TRUE(librosDejados().empty());
+      EXPECT_TRUE(librosDejados().empty()) << librosDejados().front();
       EXPECT_EQ(driver_.mousePointer(), 0);
     }
   }
+  EXPECT_TRUE(driver_.openedDocuments().empty());
   const auto& punteros = driver_.pointerHistory();
   EXPECT_NE(std::find(punteros.begin(), punteros.end(), 11), punteros.end()) << "the hourglass showed";
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The report windows' fixture: the shared connection on a fresh database with company 1 and a
 // user, a reports root of the test's own, the report engine reading through the shared
-// connection, previews recorded instead of shown, and a temporary folder of the test's own (the
-// exported workbooks go there). Also the spreadsheet reader the export tests check with.
+// connection, previews recorded instead of shown, and a temporary folder and a documents folder
+// of the test's own (the exported workbooks go to the documents folder). Also the spreadsheet
+// reader the export tests check with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -45,9 +47,8 @@ class ReportsTest : public zen::testing::Desk {
   }
   void SetUp() override {
     Desk::SetUp();
-    const char* tmp = std::getenv("TMPDIR");
-    previousTmp_ = tmp ? std::optional<std::string>(tmp) : std::nullopt;
-    setenv("TMPDIR", temporal.path().c_str(), 1);
+    previousTmp_ = cambiaEntorno("TMPDIR", temporal.path().string());
+    previousDocuments_ = cambiaEntorno("XDG_DOCUMENTS_DIR", documentos.path().string());
     ConfiVelquor::vg_RutaReportes = raiz.path().string();
     core::setUpReports();
     auto grabadora = std::make_unique<reporttest::RecordingOutput>();
@@ -57,11 +58,23 @@ class ReportsTest : public zen::testing::Desk {
   void TearDown() override {
     report::installOutput(std::move(previousOutput_));
     report::setEnvironment({});
-    if (previousTmp_)
-      setenv("TMPDIR", previousTmp_->c_str(), 1);
-    else
-      unsetenv("TMPDIR");
+    restauraEntorno("TMPDIR", previousTmp_);
+    restauraEntorno("XDG_DOCUMENTS_DIR", previousDocuments_);
     Desk::TearDown();
+  }
+
+  // Sets an environment variable for the test; returns what it held.
+  static std::optional<std::string> cambiaEntorno(const char* nombre, const std::string& valor) {
+    const char* antes = std::getenv(nombre);
+    std::optional<std::string> previo = antes ? std::optional<std::string>(antes) : std::nullopt;
+    setenv(nombre, valor.c_str(), 1);
+    return previo;
+  }
+  static void restauraEntorno(const char* nombre, const std::optional<std::string>& previo) {
+    if (previo)
+      setenv(nombre, previo->c_str(), 1);
+    else
+      unsetenv(nombre);
   }
 
   // The rows of the report-use log, "usuario|ruta|reporte|modulo|hits", ordered.
@@ -73,21 +86,25 @@ class ReportsTest : public zen::testing::Desk {
     for (; !rs.eof(); rs.moveNext()) filas.push_back(rs.value(0).toString());
     return filas;
   }
-  // The workbook folders the exports left in the test's temporary folder.
-  std::vector<fs::path> librosDejados() const {
-    std::vector<fs::path> found;
-    for (const auto& e : fs::directory_iterator(temporal.path()))
-      if (e.path().filename().string().rfind("zentrolia-libro-", 0) == 0) found.push_back(e.path());
+  // What the exports left in the documents folder and the temporary folder, hidden files
+  // included, by name.
+  std::vector<std::string> librosDejados() const {
+    std::vector<std::string> found;
+    for (const fs::path& carpeta : {documentos.path(), temporal.path()})
+      for (const auto& e : fs::directory_iterator(carpeta)) found.push_back(e.path().filename().string());
+    std::sort(found.begin(), found.end());
     return found;
   }
 
-  reporttest::TempFolder raiz;      // the reports root
-  reporttest::TempFolder temporal;  // the temporary folder
+  reporttest::TempFolder raiz;        // the reports root
+  reporttest::TempFolder temporal;    // the temporary folder
+  reporttest::TempFolder documentos;  // the person's documents folder
   reporttest::RecordingOutput* vistas = nullptr;
 
  private:
   std::unique_ptr<report::Output> previousOutput_;
   std::optional<std::string> previousTmp_;
+  std::optional<std::string> previousDocuments_;
 };
 
 // ---- Reading a workbook back with a spreadsheet reader (python3-openpyxl).

@@ -71,6 +71,7 @@ class Desk : public ::testing::Test {
   std::int16_t sucursal(const Sucursal& s) { return inserta(*Publico::vg_Conexion, s); }
   std::string cliente(const Cliente& c) { return inserta(*Publico::vg_Conexion, c); }
   std::string cuentaCliente(const CuentaCliente& c) { return inserta(*Publico::vg_Conexion, c); }
+  std::int32_t cotizacion(const Cotizacion& c) { return inserta(*Publico::vg_Conexion, c); }
 
   // The first column of the first row `sql` reads, as text; "(null)" for NULL or no row.
   std::string valor(const std::string& sql) const { return database_.scalar(sql).value_or("(null)"); }

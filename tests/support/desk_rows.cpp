@@ -18,9 +18,9 @@ std::string scrambled(std::string_view password) { return vb::toWindows1252(Publ
 std::int16_t inserta(db::Connection& cn, const Empresa& e) {
   cn.execute(
       "INSERT INTO daempres (compania, razonsoc, no_dist, tipdis, rfc, direccio, numext, colonia, ciudad, estado, cp,"
-      " telefono, correo) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13)",
+      " telefono, correo, codact) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14)",
       {e.compania, e.razonsoc, e.no_dist, e.tipdis, e.rfc, e.direccio, e.numext, e.colonia, e.ciudad, e.estado, e.cp,
-       e.telefono, e.correo});
+       e.telefono, e.correo, e.codact});
   return e.compania;
 }
 
@@ -133,6 +133,44 @@ std::string inserta(db::Connection& cn, const CuentaCliente& c) {
       " VALUES ($1, $2, current_date + $3::integer, $4, $5)",
       {c.clave, c.area, static_cast<std::int32_t>(c.diasVigencia), c.condpago, c.tipocred});
   return c.clave;
+}
+
+std::int32_t inserta(db::Connection& cn, const Cotizacion& c) {
+  db::Transaction t(cn);
+  db::Resultset rs = cn.openResultset(
+      "INSERT INTO v_cotiza_e (folio, localidad, idagente, fecha, vigencia, idprospecto, nombre, direccion, colonia,"
+      " ciudad, estado, cp, telefono, ivadesgl, status, tipounidad, presnume, presalfa, presenta, color_e, color_i,"
+      " preciobase, ivaunidad, isanunidad, totalunidad, piva, observaciones, adicionales, ivaadicionales,"
+      " totaladicional, totalcotizacion, planventa, idproceso, descripeqopcional)"
+      " VALUES (coalesce($1, nextval(pg_get_serial_sequence('v_cotiza_e', 'folio'))::integer), $2, $3,"
+      " current_date + $4::integer, current_date + $4::integer + $5::integer, $6, $7, $8, $9, $10, $11, $12, $13,"
+      " $14, $15, $16, $17, $18, $19, $20, $21, $22, $23, $24, $25, $26, $27, $28, $29, $30, $31, $32, $33, $34)"
+      " RETURNING folio",
+      {c.folio != 0 ? vb::Variant(c.folio) : vb::Variant(vb::Null), c.localidad, c.idagente,
+       static_cast<std::int32_t>(c.diasFecha), static_cast<std::int32_t>(c.diasVigencia), c.idprospecto, c.nombre,
+       c.direccion, c.colonia, c.ciudad, c.estado, c.cp, c.telefono, c.ivadesgl, c.status, c.tipounidad, c.presnume,
+       c.presalfa, c.presenta, c.color_e, c.color_i, c.preciobase, c.ivaunidad, c.isanunidad, c.totalunidad, c.piva,
+       c.observaciones, c.adicionales, c.ivaadicionales, c.totaladicional, c.totalcotizacion, c.planventa,
+       c.idproceso, c.descripeqopcional});
+  const std::int32_t folio = rs.value(0).toLong();
+  rs.close();
+  const bool unidad = c.tipounidad == "N";
+  std::int32_t partida = 0;
+  for (const EquipoCotizado& e : c.equipo)
+    cn.execute(
+        "INSERT INTO v_cotiza_p (folio, clave_num, clave_alf, present, partida, codigo, descrip, p_venta)"
+        " VALUES ($1, $2, $3, $4, $5, $6, $7, $8)",
+        {folio, unidad ? c.presnume : std::int16_t{0},
+         unidad ? c.presalfa : std::string(c.tipounidad == "U" ? "USADO" : "OTROS"),
+         unidad ? c.presenta : std::string("0"), ++partida, e.codigo, e.descrip, e.p_venta});
+  partida = 0;
+  for (const ConceptoCotizado& a : c.conceptos)
+    cn.execute(
+        "INSERT INTO v_cotiza_a (folio, partida, adic, descripcion, total, iva, precio)"
+        " VALUES ($1, $2, $3, $4, $5, $6, $7)",
+        {folio, ++partida, a.adic, a.descripcion, a.total, a.iva, a.precio});
+  t.commit();
+  return folio;
 }
 
 std::string passwordHex(std::string_view password) {

@@ -1,7 +1,7 @@
 #pragma once
 // Row builders for the rows most tests of the desk need: the company, a user with his password,
 // menus and operation rights, a salesperson, parameter rows, the sales settings, a unit, a
-// warehouse with the users' rights on it and a branch.
+// warehouse with the users' rights on it, a branch and a quotation with its lines.
 // Each is a struct with the demo installation's values as defaults, named by its columns; a
 // test sets what matters to it and inserts the row through bound parameters:
 //
@@ -37,6 +37,7 @@ struct Empresa {
   std::string cp = "37000";
   std::string telefono = "4777123400";
   std::string correo = "soporte@velquor.mx";
+  std::string codact = "";  // its key in the personnel catalogue's list of companies (g_empresas)
 };
 std::int16_t inserta(db::Connection& cn, const Empresa& e);
 
@@ -208,6 +209,62 @@ struct CuentaCliente {
   std::string tipocred = "C";
 };
 std::string inserta(db::Connection& cn, const CuentaCliente& c);
+
+// A quotation (v_cotiza_e), by default the demo's new RIO LX at the Leon branch, with its
+// optional-equipment lines (v_cotiza_p, numbered 1, 2... under the header's version, or 0 /
+// "USADO" / "0" for a used unit and 0 / "OTROS" / "0" for another) and its concept lines
+// (v_cotiza_a, numbered 1, 2...). Returns the folio: the one given, or the database's when 0.
+struct EquipoCotizado {
+  std::string codigo = "TAP";
+  std::string descrip = "TAPETES ALFOMBRA";
+  double p_venta = 1800;
+};
+struct ConceptoCotizado {
+  std::int16_t adic = 1;
+  std::string descripcion = "PLACAS Y TENENCIA";
+  double total = 5800;
+  double iva = 800;
+  double precio = 5000;
+};
+struct Cotizacion {
+  std::int32_t folio = 0;  // 0: assigned by the database
+  std::int16_t localidad = 1;
+  std::int32_t idagente = 12;
+  int diasFecha = 0;       // dated this many days after the server's date (< 0: before)
+  int diasVigencia = 15;   // valid until this many days after its date
+  std::int32_t idprospecto = 31;
+  std::string nombre = "MARIA JOSE HERNANDEZ RUIZ";
+  std::string direccion = "BLVD. CAMPESTRE 1201";
+  std::string colonia = "JARDINES DEL MORAL";
+  std::string ciudad = "LEON";
+  std::string estado = "GUANAJUATO";
+  std::string cp = "37160";
+  std::string telefono = "4777150011";
+  std::string ivadesgl = "S";
+  std::string status = "E";      // "P" order, "C" cancelled
+  std::string tipounidad = "N";  // "U" used, "O" other
+  std::int16_t presnume = 26;
+  std::string presalfa = "RIO";
+  std::string presenta = "L";
+  std::string color_e = "BLA";
+  std::string color_i = "NEG";
+  double preciobase = 284396.55;
+  double ivaunidad = 45503.45;
+  double isanunidad = 5687.93;
+  double totalunidad = 335587.93;
+  double piva = 16;
+  std::string observaciones = "";
+  double adicionales = 5000;
+  double ivaadicionales = 800;
+  double totaladicional = 5800;
+  double totalcotizacion = 341387.93;
+  std::int32_t planventa = 1;
+  std::int32_t idproceso = 1;
+  std::string descripeqopcional = "TAPETES ALFOMBRA";
+  std::vector<EquipoCotizado> equipo = {EquipoCotizado{}};
+  std::vector<ConceptoCotizado> conceptos = {ConceptoCotizado{}};
+};
+std::int32_t inserta(db::Connection& cn, const Cotizacion& c);
 
 // A password as the user table stores it: scrambled, the bytes as hexadecimal digits (what
 // `encode(password, 'hex')` reads).

@@ -1,0 +1,33 @@
+#pragma once
+// The statuses of a sales process (table V_StatusProceso): 1 initial and 2 finished are written by
+// number; the others are reached along a template. A delete only marks "B" a status still on a
+// template line (processes in that status do not count).
+//
+// One row held in plain members (a new record holds 0 and empty texts). Lists are static result
+// sets, open on their first row with their row count known; the caller closes them. An ordering
+// must be a column of the table. Lists and Trae let database errors reach the caller; elimina and
+// Guarda show theirs.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/db/resultset.h"
+
+class V_StatusProceso {
+ public:
+  std::string Status;
+  std::string Descripcion;
+  std::int16_t IDStatusP = 0;
+
+  // Every row, ordered by the column `orden`.
+  db::Resultset lista(std::string_view orden);
+  // The active rows, ordered by the column `orden`.
+  db::Resultset ListaActivos(std::string_view orden);
+  // Loads the row of `clave`; without one, False with the texts emptied and IDStatusP untouched.
+  bool Trae(std::int16_t clave);
+  // Deletes the row of `clave`, or marks it "B" while v_grupoactividades_det refers to it.
+  void elimina(std::int32_t clave);
+  // Rewrites the row of IDStatusP, or inserts one (under a new key; IDStatusP stays) when IDStatusP is 0 or
+  // has no row. A refused save is shown and answers False.
+  bool Guarda();
+};

@@ -1,0 +1,45 @@
+#include "plan/zentrolia.h"
+
+#include <string>
+
+#include "core/login_state.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+
+namespace plan {
+
+namespace {
+
+// "$1, $2, ..., $n".
+std::string Marcas(std::size_t n) {
+  std::string marcas;
+  for (std::size_t i = 1; i <= n; ++i) marcas += (i > 1 ? ", $" : "$") + std::to_string(i);
+  return marcas;
+}
+
+// An empty text is the null of a number.
+vb::Variant NuloSiVacio(const vb::Variant& valor) {
+  if (valor.isEmpty()) return vb::Variant(vb::Null);
+  const std::string* texto = valor.ifString();
+  return texto && texto->empty() ? vb::Variant(vb::Null) : valor;
+}
+
+}  // namespace
+
+std::int32_t v_ins_zentrol(const std::vector<vb::Variant>& valores) {
+  if (valores.size() != 93) throw db::Error(db::ErrorKind::Usage, "v_ins_zentrol recibe 93 valores");
+  db::Resultset rs = Publico::vg_Conexion->openResultset("SELECT numope FROM v_ins_zentrol(" + Marcas(93) + ")",
+                                                         db::Params(valores), db::CursorType::ForwardOnly);
+  std::int32_t numope = 0;
+  for (; !rs.eof(); rs.moveNext()) numope = rs.value(0).toLong();
+  return numope;
+}
+
+void V_Ins_Anticipos(const std::vector<vb::Variant>& valores) {
+  if (valores.size() != 11) throw db::Error(db::ErrorKind::Usage, "V_Ins_Anticipos recibe 11 valores");
+  std::vector<vb::Variant> enlazados = valores;
+  for (std::size_t i : {2u, 3u, 4u, 5u, 6u, 8u}) enlazados[i] = NuloSiVacio(enlazados[i]);
+  Publico::vg_Conexion->execute("SELECT v_ins_anticipos(" + Marcas(11) + ")", db::Params(enlazados));
+}
+
+}  // namespace plan

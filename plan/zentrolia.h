@@ -1,0 +1,21 @@
+#pragma once
+// The plan's writes through its stored procedures, on the shared connection with bound values:
+// the plan itself (v_ins_zentrol, the editor's 93 values in order) and one cash-desk receipt
+// applied to it (V_Ins_Anticipos, 11 values). A refused write raises db::Error with the
+// database's number: 50631 a plan that is no longer in "P", 50632 a plan number that does not
+// exist, 50630 a receipt that another plan holds.
+#include <cstdint>
+#include <vector>
+
+#include "platform/vb/variant.h"
+
+namespace plan {
+
+// Inserts (value 1 = 0) or updates the plan; answers its number.
+std::int32_t v_ins_zentrol(const std::vector<vb::Variant>& valores);
+// Applies one receipt to a plan: plan, customer key, row, receipt number, amount, payment type,
+// cashier, receipt date ("dd/mm/yyyy"), movement type, remarks and "S"/"N". An empty receipt
+// number or amount is stored as null.
+void V_Ins_Anticipos(const std::vector<vb::Variant>& valores);
+
+}  // namespace plan

@@ -1,0 +1,773 @@
+// A plan from the first key to the saved row: the unit taken by its serial (and refused by its
+// state or warehouse), the trade-in, the save as one transaction with its messages and clear, the
+// load of a saved plan for change, and the windows the menu and the plan administration open.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "catalogs/editor_plan.h"
+#include "catalogs/frm_precios.h"
+#include "catalogs/frm_ver_unidad.h"
+#include "catalogs/frm_ver_usadas.h"
+#include "core/confi_velquor.h"
+#include "core/login_state.h"
+#include "core/report_setup.h"
+#include "core/ventana_plan.h"
+#include "core/ventanas_menu.h"
+#include "plan/frm_cat_plan.h"
+#include "plan/frm_valida_anticipo.h"
+#include "plan/ventanas.h"
+#include "platform/report/output.h"
+#include "tests/plan/fixture.h"
+#include "tests/report/report_test_support.h"
+
+namespace {
+
+class PlanGuardado : public zen::testing::Planes {
+ protected:
+  void SetUp() override {
+    Planes::SetUp();
+    sql("INSERT INTO v_modelo (numero, clave, descrip, marca) VALUES (19, 'RIO', 'RIO SEDAN', 'KIA')");
+    sql("INSERT INTO v_presen (clave_num, clave_alf, present, descrip, venta) VALUES (19, 'RIO', 'L', 'LX TM', 250000)");
+    almacen({});
+    almacen({.clave = 5, .localizacion = "NORTE"});
+    acceso({});
+    unidad({.numserie = "VIN0001", .modelo = 19, .estado = "R"});
+  }
+  void TearDown() override {
+    VentanasMenu::Olvida();
+    EditorPlan::Registra({});
+    VentanaPlan::Registra({});
+    Planes::TearDown();
+  }
+
+  std::string valor(const std::string& consulta, const db::Params& valores = {}) {
+    db::Resultset rs = Publico::vg_Conexion->openResultset(consulta, valores);
+    return rs.eof() || rs.value(0).isNull() ? std::string("<none>") : rs.value(0).toString();
+  }
+
+  // Customer 000101 by name, unit VIN0001 by its serial, paid cash on delivery.
+  frm_cat_plan& contado(const std::string& clave = "", const std::string& tipo = "1 - CONTADO") {
+    auto& w = abre();
+    procesa(w, tipo);
+    if (clave.empty()) {
+      driver_.type(w.cmb_cliente, "perez\n");
+      driver_.pressTab(w);
+      driver_.pressTab(w);
+      EXPECT_EQ(w.txt_catalogos[0].Text(), "000101");
+    } else {
+      driver_.type(w.txt_catalogos[0], clave);
+      driver_.pressTab(w);
+    }
+    driver_.selectTab(w.SSTab1, 1);
+    EXPECT_TRUE(driver_.type(w.txt_catalogos[6], "vin0001"));
+    driver_.focus(w.msk_catalogos);
+    EXPECT_EQ(w.txt_catalogos[9].Text(), "2019");
+    EXPECT_EQ(w.txt_catalogos[12].Text(), "RIO SEDAN");
+    EXPECT_EQ(w.txt_catalogos[10].Text(), "LX TM");
+    EXPECT_EQ(w.txt_catalogos[23].Text(), "JORGE RAMIREZ SOTO");  // the branch's sales manager
+    driver_.selectTab(w.SSTab1, 2);
+    EXPECT_EQ(w.num_catalogos[2].Value().toCurrency(), vb::Currency::fromInt(250000));
+    EXPECT_EQ(monto(w, 28), "250,000.00");
+    driver_.retype(w.num_catalogos[5], "250000");
+    driver_.choose(w.cbo_metodopago, 0);
+    driver_.choose(w.cbo_usocfdi, 0);
+    return w;
+  }
+
+  // Presses "&Guardar", confirms, and answers the print question No.
+  void guarda(frm_cat_plan& w, const std::string& aviso) {
+    driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+    driver_.expectBox(aviso, forms::vbInformation);
+    driver_.answer(forms::vbNo, "¿Desea imprimir el Zentrolia No. " + aviso.substr(aviso.rfind(' ') + 1) + " ?");
+    ASSERT_TRUE(driver_.click(w.cmd_catalogos[1]));
+  }
+};
+
+TEST_F(PlanGuardado, ACashPlanIsSavedWholeAndTheWindowClearedForTheNext) {
+  auto& w = contado();
+  const std::string siguiente = valor("SELECT coalesce(max(numope), 0) + 1 FROM v_zentrolia");
+  guarda(w, "Se Agregó el Zentrolia No. " + siguiente);
+
+  EXPECT_EQ(valor("SELECT status || tipref || rfc || chk01 || chk02 || chk03 || chk04 FROM v_zentrolia WHERE numope = $1",
+                  {siguiente}),
+            "PMXAXX-010101-0001110");
+  EXPECT_EQ(valor("SELECT numserie || '|' || tipovta || numinv1 || '/' || numinv2 || '|' || contado::numeric(12,2)"
+                  " || '|' || clave || '|' || fvendedor FROM v_zentrolia WHERE numope = $1",
+                  {siguiente}),
+            "VIN0001|N1/1001|250000.00|000101|12 - " + valor("SELECT nombre FROM v_agente WHERE nume = 12"));
+  EXPECT_EQ(w.numope(), std::stoi(siguiente));
+  EXPECT_EQ(monto(w, 0), "0");
+  EXPECT_EQ(w.cmb_cliente.Text(), "");
+  EXPECT_EQ(w.txt_catalogos[6].Text(), "");
+  EXPECT_FALSE(w.cmd_catalogos[1].Enabled());
+}
+
+TEST_F(PlanGuardado, AFailingStepWritesNothingAndKeepsThePlanOnScreen) {
+  // The customer's write fails after the plan's own write has run.
+  sql("CREATE FUNCTION falla() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'sin escritura'; END $$");
+  sql("CREATE TRIGGER falla BEFORE UPDATE ON a_client FOR EACH ROW EXECUTE FUNCTION falla()");
+  auto& w = contado();
+  const std::string planes = valor("SELECT count(*) FROM v_zentrolia");
+  driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+  driver_.answer(forms::vbOK);  // the error, once
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[1]));
+  EXPECT_FALSE(driver_.sawBox("Se Agregó el Zentrolia No. "));
+  EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia"), planes);
+  EXPECT_EQ(w.cmb_cliente.Text(), "JUAN PEREZ LOPEZ");
+  EXPECT_EQ(w.txt_catalogos[6].Text(), "VIN0001");
+  EXPECT_TRUE(w.cmd_catalogos[1].Enabled());
+}
+
+TEST_F(PlanGuardado, TheUnitsStateAndWarehouseDecideWhetherItIsTaken) {
+  unidad({.numinv2 = 1002, .numserie = "VINZ07", .modelo = 19, .estado = "Z", .claven = 12});
+  unidad({.numinv2 = 1003, .numserie = "VINZ09", .modelo = 19, .estado = "Z", .claven = 9});
+  unidad({.numinv2 = 1004, .numserie = "VINF", .modelo = 19, .estado = "F"});
+  unidad({.numinv2 = 1005, .numserie = "VINNORTE", .modelo = 19, .estado = "R", .depcia = 5});
+  struct Caso {
+    const char* serie;
+    const char* mensaje;  // "" taken
+    int icono;
+  };
+  const Caso casos[] = {
+      {"VINZ07", "", 0},
+      {"VINZ09", "La Unidad está Apartada. No Procede la Toma de Inventario!", forms::vbCritical},
+      {"VINF", "La Unidad está Facturada. No Procede la Toma de Inventario!", forms::vbCritical},
+      {"NOHAY", "No se encontró el registro.", forms::vbInformation},
+      {"VINNORTE", "La Unidad Esta Asignada al Inventario de  5 - NORTE. No Procede la Toma del Inventario",
+       forms::vbCritical},
+  };
+  auto& w = abre();
+  procesa(w, "1 - CONTADO");
+  driver_.type(w.cmb_cliente, "perez\n");
+  driver_.pressTab(w);
+  driver_.pressTab(w);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.serie);
+    driver_.selectTab(w.SSTab1, 1);
+    driver_.clear(w.txt_catalogos[6]);
+    driver_.type(w.txt_catalogos[6], c.serie);
+    if (*c.mensaje) driver_.expectBox(c.mensaje, c.icono);
+    driver_.focus(w.msk_catalogos);
+    if (*c.mensaje) {
+      EXPECT_EQ(w.txt_catalogos[6].Text(), "");
+      EXPECT_EQ(w.numinv2(), 0);  // nothing of the refused unit stays for the save
+    } else {
+      EXPECT_EQ(w.txt_catalogos[6].Text(), c.serie);
+      EXPECT_EQ(w.numinv2(), 1002);
+    }
+  }
+}
+
+TEST_F(PlanGuardado, AUsedUnitReservedIsAlwaysRefused) {
+  unidad({.tipovta = "U", .numinv2 = 77, .numserie = "USADAZ", .estado = "Z"});
+  auto& w = abre();
+  ASSERT_TRUE(driver_.click(w.opt_tipo[1]));
+  procesa(w, "1 - CONTADO");
+  driver_.type(w.cmb_cliente, "perez\n");
+  driver_.pressTab(w);
+  driver_.pressTab(w);
+  driver_.selectTab(w.SSTab1, 1);
+  driver_.type(w.txt_catalogos[6], "USADAZ");
+  driver_.expectBox("La Unidad está Apartada. No Procede la Toma de Inventario!", forms::vbCritical);
+  driver_.focus(w.msk_catalogos);
+  EXPECT_EQ(w.txt_catalogos[6].Text(), "");
+}
+
+TEST_F(PlanGuardado, OnlyAnOwnPreparedPlanLoadsForChange) {
+  auto& w = contado();
+  const std::string numero = valor("SELECT coalesce(max(numope), 0) + 1 FROM v_zentrolia");
+  guarda(w, "Se Agregó el Zentrolia No. " + numero);
+  // Three more plans copied from it: another salesperson's, an authorised and an invoiced one.
+  for (const char* cambio : {"agente = 9", "status = 'V'", "status = 'F'", "status = 'K'"})
+    sql(std::string("INSERT INTO v_zentrolia (nombre, clave, agente, status) SELECT nombre, clave, agente, status"
+                    " FROM v_zentrolia WHERE numope = ") + numero + "; UPDATE v_zentrolia SET " + cambio +
+        " WHERE numope = (SELECT max(numope) FROM v_zentrolia)");
+  const int n = std::stoi(numero);
+  struct Caso {
+    int plan;
+    const char* mensaje;
+  };
+  for (const Caso& c : {Caso{n + 1, "El Zentrolia no Existe o no eres el propietario."},
+                        Caso{n + 2, "El Zentrolia se encuentra en proceso de autorización."},
+                        Caso{n + 3, "Este Zentrolia ya fue Facturado."}, Caso{n + 4, "El Zentrolia fue Cancelado."}}) {
+    SCOPED_TRACE(c.plan);
+    driver_.expectBox(c.mensaje, forms::vbInformation);
+    driver_.retype(w.num_catalogos[0], std::to_string(c.plan));
+    driver_.pressTab(w);
+    EXPECT_EQ(monto(w, 0), "0");
+  }
+
+  // The customer moved meanwhile: the load shows where he lives now.
+  sql("UPDATE a_client SET direccio = 'AV. NUEVA', telcasa = '4770000000' WHERE clave = '000101'");
+  driver_.retype(w.num_catalogos[0], numero);
+  driver_.pressTab(w);
+  EXPECT_EQ(w.txt_catalogos[1].Text(), "AV. NUEVA");
+  EXPECT_EQ(w.txt_catalogos[5].Text(), "4770000000");
+  EXPECT_EQ(w.txt_catalogos[6].Text(), "VIN0001");
+  EXPECT_FALSE(w.txt_catalogos[6].Enabled());
+  EXPECT_EQ(monto(w, 5), "250,000.00");
+  EXPECT_EQ(w.txt_catalogos[23].Text(), "JORGE RAMIREZ SOTO");
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[0]));  // "&Procesar" opens the loaded plan
+  guarda(w, "Se Actualizó el Zentrolia No. " + numero);
+  EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia WHERE numserie = 'VIN0001'"), "1");
+  EXPECT_EQ(valor("SELECT direccion FROM v_zentrolia WHERE numope = $1", {n}), "AV. NUEVA");
+}
+
+TEST_F(PlanGuardado, APlanAuthorisedWhileOnScreenIsNotOverwritten) {
+  auto& w = contado();
+  const std::string numero = valor("SELECT coalesce(max(numope), 0) + 1 FROM v_zentrolia");
+  guarda(w, "Se Agregó el Zentrolia No. " + numero);
+  driver_.retype(w.num_catalogos[0], numero);
+  driver_.pressTab(w);
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[0]));
+  sql("UPDATE v_zentrolia SET status = 'V' WHERE numope = $1", {std::stoi(numero)});
+  driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+  driver_.expectBox("El Zentrolia se encuentra en proceso de autorización.", forms::vbCritical);
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[1]));
+  EXPECT_FALSE(driver_.sawBox("Se Actualizó el Zentrolia No. " + numero));
+  EXPECT_EQ(valor("SELECT status FROM v_zentrolia WHERE numope = $1", {std::stoi(numero)}), "V");
+  EXPECT_EQ(w.txt_catalogos[6].Text(), "VIN0001");
+}
+
+TEST_F(PlanGuardado, TheMenuAndThePlanAdministrationOpenTheEditor) {
+  plan::RegistraVentanas();
+  ASSERT_NE(VentanasMenu::Busca("DM02"), nullptr);
+  ASSERT_TRUE(VentanaPlan::Existe());
+  ASSERT_TRUE(EditorPlan::Existe());
+  bool abierto = false;
+  driver_.onModal<frm_cat_plan>([&](frm_cat_plan& w) {
+    abierto = true;
+    EXPECT_TRUE(w.bAgente);
+    EXPECT_FALSE(w.Administra);
+    EXPECT_TRUE(w.num_catalogos[0].Enabled());
+    w.Unload();
+  });
+  (*VentanasMenu::Busca("DM02"))();
+  EXPECT_TRUE(abierto);
+
+  // A plan saved by salesperson 12, opened by the administration: its salesperson in the caption.
+  sql("INSERT INTO v_zentrolia (nombre, clave, agente, status, tipauto) VALUES ('JUAN PEREZ LOPEZ', '000101', 12, 'P',"
+      " 'NUEVO')");
+  const int numero = std::stoi(valor("SELECT max(numope) FROM v_zentrolia"));
+  abierto = false;
+  driver_.onModal<frm_cat_plan>([&](frm_cat_plan& w) {
+    abierto = true;
+    EXPECT_TRUE(w.Administra);
+    EXPECT_FALSE(w.bAgente);
+    EXPECT_EQ(w.Caption(), "Zentrolia - Agente: " + valor("SELECT nombre FROM v_agente WHERE nume = 12"));
+    EXPECT_FALSE(w.num_catalogos[0].Enabled());
+    EXPECT_EQ(w.cmb_cliente.Text(), "JUAN PEREZ LOPEZ");
+    w.Unload();
+  });
+  EXPECT_TRUE(VentanaPlan::Modifica(numero));
+  EXPECT_TRUE(abierto);
+}
+
+}  // namespace
+
+namespace {
+
+// The prices that come with the unit: the price list's pick, and the trade-in unit.
+class PlanPrecios : public PlanGuardado {
+ protected:
+  void SetUp() override {
+    PlanGuardado::SetUp();
+    sql("INSERT INTO v_preclist_e (numlist, referencia, vigini, vigfin, status) VALUES"
+        " (5, 'MAR', DATE '2019-03-01', DATE '2019-03-31', 'A')");
+    sql("INSERT INTO v_preclist_p (numlist, numero, clave, paquete, plista, pfinanciado, pflotilla, pminimo, punico,"
+        " ppromocion, pespecial, potro) VALUES (5, 19, 'RIO', 'L', 0, 0, 0, 0, 0, 0, 0, 0)");
+  }
+};
+
+TEST_F(PlanPrecios, APickedPriceArrivesInWholePesosAndACancelledPickKeepsBoth) {
+  auto& w = contado();
+  struct Caso {
+    const char* lista;
+    std::int64_t pesos;
+  };
+  for (const Caso& c : {Caso{"199999.50", 200000}, Caso{"199998.50", 199998}}) {
+    SCOPED_TRACE(c.lista);
+    sql(std::string("UPDATE v_preclist_p SET plista = ") + c.lista);
+    driver_.onModal<frm_Precios>([this](frm_Precios& p) {
+      driver_.dblClickCell(p.TDBGrid1, 0, 1);
+      driver_.click(p.cmd_precios[0]);
+    });
+    ASSERT_TRUE(driver_.click(w.lbl_movs[18]));
+    EXPECT_EQ(w.num_catalogos[2].Value().toCurrency(), vb::Currency::fromInt(c.pesos));
+    EXPECT_EQ(w.num_catalogos[28].Value().toCurrency(), vb::Currency::fromInt(c.pesos));
+  }
+  driver_.onModal<frm_Precios>([this](frm_Precios& p) { driver_.close(p); });
+  ASSERT_TRUE(driver_.click(w.lbl_movs[18]));
+  EXPECT_EQ(w.num_catalogos[2].Value().toCurrency(), vb::Currency::fromInt(199998));
+  EXPECT_EQ(w.num_catalogos[28].Value().toCurrency(), vb::Currency::fromInt(199998));
+}
+
+TEST_F(PlanPrecios, ATypedTradeInKeepsItsPriceOpenAndAnEmptyPickChangesNothing) {
+  auto& w = contado();
+  driver_.selectTab(w.SSTab1, 1);
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[5]));  // "&Unidad a Cambio"
+  driver_.type(w.txt_catalogos[17], "NISSAN");
+  driver_.type(w.txt_catalogos[18], "2015");
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[6]));
+  EXPECT_TRUE(w.num_catalogos[13].Enabled());  // the person types its price
+  EXPECT_EQ(w.num_catalogos[13].Value().toCurrency(), vb::Currency());
+
+  // With the used inventory required, closing its picker without a pick leaves the plan as it was.
+  parametro({.modulo = "D", .numero = 5, .valtext = "S"});
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[5]));
+  EXPECT_TRUE(w.cmd_usadas.Visible());
+  driver_.onModal<frm_ver_usadas>([this](frm_ver_usadas& u) { driver_.close(u); });
+  ASSERT_TRUE(driver_.click(w.cmd_usadas));
+  EXPECT_EQ(w.txt_catalogos[17].Text(), "NISSAN");
+  EXPECT_EQ(w.txt_catalogos[18].Text(), "2015");
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[7]));  // "&Borrar"
+  EXPECT_EQ(w.txt_catalogos[17].Text(), "");
+  EXPECT_TRUE(w.num_catalogos[13].Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The customer's cash-desk receipts at the branch's cash desk 1: down payments 101 and 102 with
+// their stamped invoices, 103 whose invoice "F-9" is not stamped yet, and 104 held by another
+// plan.
+class PlanRecibos : public PlanGuardado {
+ protected:
+  void SetUp() override {
+    PlanGuardado::SetUp();
+    sql("INSERT INTO a_tipmov (clave, descrip) VALUES ('AN', 'ANTICIPO') ON CONFLICT DO NOTHING");
+    struct Recibo {
+      int numero;
+      int monto;
+      const char* factura;
+      const char* uuid;
+    };
+    for (const Recibo& r : {Recibo{101, 1000, "F-1", "UUID-1"}, Recibo{102, 2000, "F-2", "UUID-2"},
+                            Recibo{103, 500, "F-9", ""}, Recibo{104, 700, "F-4", "UUID-4"}}) {
+      sql("INSERT INTO c_movdia (fecha, cajero, operacio, recibo, cliente, importe, observ) VALUES"
+          " (current_date, 1, $1, $1, '000101', $2, 'ANTICIPO')",
+          {r.numero, r.monto});
+      sql("INSERT INTO c_movdip (fecha, cajero, operacio, movto, importe) VALUES (current_date, 1, $1, 'AN', $2)",
+          {r.numero, r.monto});
+      sql("INSERT INTO c_movdit (fecha, cajero, operacio, movto, importe) VALUES (current_date, 1, $1, 'EF ', $2)",
+          {r.numero, r.monto});
+      sql("INSERT INTO c_antfac (fecha, cajero, operacio, factura, uuid) VALUES (current_date, 1, $1, $2, $3)",
+          {r.numero, std::string(r.factura), std::string(r.uuid)});
+    }
+    sql("INSERT INTO v_zentrolia_ant (numope, clacli, numficha, cajero, importe, anticipo) VALUES"
+        " (999, '000101', 104, 1, 700, 'S')");
+  }
+  std::vector<std::string> recibos(frm_cat_plan& w) {
+    std::vector<std::string> v;
+    for (int i = 0; i < w.TDBGrid1.rowCount(); ++i)
+      v.push_back(w.TDBGrid1.cellText(i, 2) + (w.Arreglo->Value(i, 1).toLong() == -1 ? "*" : ""));
+    return v;
+  }
+  // Opens the down payments, ticks the rows given and accepts them.
+  void toma(frm_cat_plan& w, std::initializer_list<int> filas) {
+    ASSERT_TRUE(driver_.click(w.cmd_recibos[0]));
+    ASSERT_TRUE(w.Frame1.Visible());
+    for (int fila : filas) driver_.toggleCell(w.TDBGrid1, fila, 1);
+    ASSERT_TRUE(driver_.click(w.cmd_catalogos[4]));
+  }
+};
+
+TEST_F(PlanRecibos, TickedDownPaymentsCountOnceAndAreSavedWithThePlan) {
+  auto& w = contado();
+  toma(w, {0, 1});
+  EXPECT_EQ(recibos(w), (std::vector<std::string>{"101*", "102*", "103"}));  // 104 is another plan's
+  EXPECT_EQ(w.num_catalogos[8].Value().toCurrency(), vb::Currency::fromInt(3000));
+  EXPECT_EQ(w.txt_catalogos[14].Text(), "101,102");
+  EXPECT_TRUE(w.Frame2.Visible());
+  toma(w, {0, 1});  // again: already counted
+  EXPECT_EQ(w.num_catalogos[8].Value().toCurrency(), vb::Currency::fromInt(3000));
+  EXPECT_EQ(w.txt_catalogos[14].Text(), "101,102");
+
+  // An unstamped invoice blocks the whole accept.
+  driver_.expectBox("La Factura de Anticipo No. F-9 No ha sido Timbrada. Favor de Verificar...", forms::vbCritical);
+  toma(w, {0, 2});
+  EXPECT_TRUE(w.Frame1.Visible());
+  EXPECT_EQ(w.TDBGrid1.Row(), 2);
+  EXPECT_EQ(w.num_catalogos[8].Value().toCurrency(), vb::Currency::fromInt(3000));
+  driver_.toggleCell(w.TDBGrid1, 2, 1);
+  driver_.toggleCell(w.TDBGrid1, 1, 1);
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[4]));
+
+  driver_.retype(w.num_catalogos[5], "247000");
+  const std::string numero = valor("SELECT coalesce(max(numope), 0) + 1 FROM v_zentrolia WHERE numope < 999");
+  guarda(w, "Se Agregó el Zentrolia No. " + numero);
+  EXPECT_EQ(valor("SELECT string_agg(numficha || ':' || importe::numeric(10,2) || ':' || anticipo || ':' || tipopago,"
+                  " ',' ORDER BY numficha) FROM v_zentrolia_ant WHERE numope = $1",
+                  {std::stoi(numero)}),
+            "101:1000.00:S:EF,102:2000.00:S:EF");
+  EXPECT_EQ(valor("SELECT string_agg(recibo || anticipoap, ',' ORDER BY recibo) FROM c_movdia"), "101S,102S,103N,104N");
+
+  // Loaded again, its receipts come back ticked and a second save keeps the same rows.
+  driver_.retype(w.num_catalogos[0], numero);
+  driver_.pressTab(w);
+  EXPECT_EQ(recibos(w), (std::vector<std::string>{"101*", "102*", "103"}));
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[0]));
+  guarda(w, "Se Actualizó el Zentrolia No. " + numero);
+  EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia_ant WHERE numope = $1", {std::stoi(numero)}), "2");
+
+  // "Eliminar Anticipos" writes nothing; the save then drops the rows and frees the receipts.
+  driver_.retype(w.num_catalogos[0], numero);
+  driver_.pressTab(w);
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[0]));
+  driver_.selectTab(w.SSTab1, 2);
+  driver_.expectBox("Confirma Eliminar los Anticipos?", forms::vbQuestion, forms::vbYes);
+  ASSERT_TRUE(driver_.click(w.cmd_elimina_ant));
+  EXPECT_EQ(w.num_catalogos[8].Value().toCurrency(), vb::Currency());
+  EXPECT_EQ(w.txt_catalogos[14].Text(), "");
+  EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia_ant WHERE numope = $1", {std::stoi(numero)}), "2");
+  driver_.retype(w.num_catalogos[5], "250000");
+  guarda(w, "Se Actualizó el Zentrolia No. " + numero);
+  EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia_ant WHERE numope = $1", {std::stoi(numero)}), "0");
+  EXPECT_EQ(valor("SELECT string_agg(recibo || anticipoap, ',' ORDER BY recibo) FROM c_movdia"), "101N,102N,103N,104N");
+}
+
+TEST_F(PlanRecibos, AReceiptTypedByHandIsFoundOnlyWithItsOwnData) {
+  // An other charge, 201, of today.
+  sql("INSERT INTO c_movdia (fecha, cajero, operacio, recibo, cliente, importe) VALUES (current_date, 1, 201, 201,"
+      " '000101', 300)");
+  sql("INSERT INTO c_movdip (fecha, cajero, operacio, movto, importe) VALUES (current_date, 1, 201, 'AN', 300)");
+  auto& w = contado();
+  ASSERT_TRUE(driver_.click(w.cmd_recibos[1]));
+  ASSERT_TRUE(w.Frame5.Visible());
+  ASSERT_EQ(w.TDBGrid2.rowCount(), 1);
+  struct Caso {
+    const char* recibo;
+    const char* importe;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"101", "999", "No se localizó el recibo, está Cancelado o alguno de los Datos son Incorrectos"},
+      {"201", "300", "El recibo que intenta agregar ya se encuentra en la Lista"},
+      {"101", "1000", ""},
+  };
+  const std::string hoy = valor("SELECT to_char(current_date, 'DD/MM/YYYY')");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.importe);
+    driver_.onModal<frm_valida_anticipo>([&](frm_valida_anticipo& v) {
+      EXPECT_EQ(v.Caption(), "Valida Anticipo");
+      EXPECT_EQ(v.txt_fecha.Text(), "15/03/2019");  // the server's date
+      driver_.retype(v.txt_fecha, hoy);
+      driver_.type(v.txt_recibo, c.recibo);
+      driver_.type(v.txt_importe, c.importe);
+      if (*c.mensaje) {
+        driver_.expectBox(c.mensaje, forms::vbCritical);
+        driver_.click(v.cmdOK);
+        driver_.click(v.cmdCancel);
+      } else {
+        driver_.click(v.cmdOK);
+      }
+    });
+    ASSERT_TRUE(driver_.click(w.cmd_busca[1]));
+  }
+  ASSERT_EQ(w.TDBGrid2.rowCount(), 2);
+  EXPECT_EQ(w.TDBGrid2.cellText(1, 0) + "|" + w.TDBGrid2.cellText(1, 2), "2|101");
+  EXPECT_EQ(w.arreglo2->Value(1, 1).toLong(), 0);  // it counts once ticked and accepted
+}
+
+}  // namespace
+
+namespace {
+
+// The plan printed after its save, through the window's report control.
+class PlanImpreso : public PlanRecibos {
+ protected:
+  void SetUp() override {
+    PlanRecibos::SetUp();
+    ConfiVelquor::vg_RutaReportes = std::string(ZEN_SOURCE_DIR) + "/reports";
+    core::setUpReports();
+    auto grabadora = std::make_unique<reporttest::RecordingOutput>();
+    vistas_ = grabadora.get();
+    salidaPrevia_ = report::installOutput(std::move(grabadora));
+  }
+  void TearDown() override {
+    report::installOutput(std::move(salidaPrevia_));
+    report::setEnvironment({});
+    PlanRecibos::TearDown();
+  }
+  reporttest::RecordingOutput* vistas_ = nullptr;
+  std::unique_ptr<report::Output> salidaPrevia_;
+};
+
+TEST_F(PlanImpreso, TheSavedPlanIsPrintedWithItsCustomerUnitAndReceipts) {
+  auto& w = contado();
+  toma(w, {0});
+  driver_.retype(w.num_catalogos[5], "249000");
+  const std::string numero = valor("SELECT coalesce(max(numope), 0) + 1 FROM v_zentrolia WHERE numope < 999");
+  driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+  driver_.expectBox("Se Agregó el Zentrolia No. " + numero, forms::vbInformation);
+  driver_.expectBox("¿Desea imprimir el Zentrolia No. " + numero + " ?", forms::vbQuestion, forms::vbYes);
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[1]));
+
+  EXPECT_EQ(w.rep.ParameterFields(0), "FOLIO;" + numero + ";true");
+  EXPECT_EQ(vistas_->dialogs, 1);  // the printer was offered first
+  ASSERT_EQ(vistas_->previews.size(), 1u);
+  const report::Preview& vista = *vistas_->previews[0];
+  EXPECT_EQ(vista.title(), "Zentrolia");
+  const report::Page& hoja = vista.page();
+  EXPECT_TRUE(hoja.contains("ZENTROLIA No. " + numero)) << hoja.text();
+  EXPECT_TRUE(hoja.contains("JUAN PEREZ LOPEZ"));
+  EXPECT_TRUE(hoja.contains("Serie: VIN0001"));
+  EXPECT_TRUE(hoja.contains("Contado/Entrega: 249,000.00"));
+  EXPECT_TRUE(hoja.contains("Total de recibos: 1,000.00"));
+  EXPECT_TRUE(hoja.contains("JORGE RAMIREZ SOTO"));  // the manager's signature
+
+  // The same template written to a PDF file.
+  const auto archivo = std::filesystem::temp_directory_path() / ("zentrolia_" + numero + ".pdf");
+  report::ReportControl rep;
+  rep.ReportFileName(ConfiVelquor::vg_RutaReportes + "\\Zentrolia\\Zentrolia.rpt")
+      .ParameterFields(0, "FOLIO;" + numero + ";true")
+      .Destination(report::ToFile)
+      .PrintFileName(archivo.string())
+      .Action(1);
+  const std::string texto = reporttest::pdfText(archivo);
+  std::filesystem::remove(archivo);
+  EXPECT_NE(texto.find("ZENTROLIA No. " + numero), std::string::npos) << texto;
+  EXPECT_NE(texto.find("JUAN PEREZ LOPEZ"), std::string::npos) << texto;
+}
+
+}  // namespace
+
+namespace {
+
+// Plans drawn from a quotation or from a credit application.
+class PlanReferencias : public PlanGuardado {
+ protected:
+  std::int32_t solicitud(const std::string& status, const std::string& cliente) {
+    db::Resultset rs = Publico::vg_Conexion->openResultset(
+        "INSERT INTO v_solperfis (solnomraz, solapepat, solapemat, solrfccli, soldomact, solcoldom, solciudom,"
+        " soledodom, solcodpos, soltel, tipoauto, valfact, segfinan, gtiaext, otros, montofinan, cliente, status)"
+        " VALUES ('ROSA', 'DIAZ', 'MORA', 'DIMR800101AA1', 'AV. LUZ 5', 'CENTRO', 'LEON', 'GUANAJUATO', 37000,"
+        " '4771234567', 'NUEVO', 250000, 5000, 3000, 50000, 208000, $1, $2) RETURNING numsol",
+        {cliente, status});
+    return rs.value(0).toLong();
+  }
+};
+
+TEST_F(PlanReferencias, AQuotationBringsItsCustomerPriceAndVersion) {
+  const std::int32_t folio = cotizacion({.idprospecto = 0, .colonia = "LOS ARCOS", .presnume = 7, .presalfa = "ABC",
+                                         .totalcotizacion = 341387.93});
+  auto& w = abre();
+  ASSERT_TRUE(driver_.click(w.opt_catalogos[1]));  // "Cotización"
+  driver_.expectBox("Debe capturar el No. de Cotización.", forms::vbInformation);
+  procesa(w, "1 - CONTADO");
+  driver_.expectBox("No se encontró la Cotización.", forms::vbInformation);
+  driver_.retype(w.num_catalogos[1], std::to_string(folio + 1000));
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[0]));
+  EXPECT_EQ(monto(w, 1), "0");
+
+  driver_.retype(w.num_catalogos[1], std::to_string(folio));
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[0]));
+  EXPECT_EQ(w.cmb_cliente.Text(), "MARIA JOSE HERNANDEZ RUIZ");
+  EXPECT_EQ(w.txt_catalogos[27].Text(), "LOS ARCOS");
+  EXPECT_EQ(w.num_catalogos[2].Value().toCurrency(), *vb::Currency::parse("341387.93"));
+  EXPECT_EQ(w.msk_catalogos.ClipText(), "07            ABC");
+  EXPECT_EQ(w.cmb_movs[1].Text(), "NUEVO");
+  EXPECT_TRUE(w.cmd_catalogos[1].Enabled());
+
+  // The customer's key, keeping the quotation's data: its address and colonia stay.
+  driver_.expectBox("¿Desea mantener los Datos de la Referencia?", forms::vbQuestion, forms::vbYes);
+  driver_.type(w.txt_catalogos[0], "000101");
+  driver_.pressTab(w);
+  EXPECT_EQ(w.cmb_cliente.Text(), "JUAN PEREZ LOPEZ");
+  EXPECT_EQ(w.txt_catalogos[1].Text(), "BLVD. CAMPESTRE 1201 LOS ARCOS");
+  EXPECT_EQ(w.txt_catalogos[27].Text(), "LOS ARCOS");
+  EXPECT_EQ(w.txt_catalogos[5].Text(), "4777150011");
+}
+
+TEST_F(PlanReferencias, OnlyAnAcceptedCreditApplicationIsRead) {
+  // A credit application reaches the editor through a plan that names it.
+  const std::int32_t rechazada = solicitud("R", "0");
+  const std::int32_t aceptada = solicitud("A", "000101");
+  sql("INSERT INTO v_zentrolia (nombre, clave, agente, status, tipauto, tipref, numref, tipope) VALUES"
+      " ('X', '000101', 12, 'P', 'NUEVO', 'S', $1, 2), ('X', '000101', 12, 'P', 'NUEVO', 'S', $2, 2)",
+      {rechazada, aceptada});
+  const int ultimo = std::stoi(valor("SELECT max(numope) FROM v_zentrolia"));
+  auto& w = abre();
+  struct Caso {
+    int plan;
+    const char* mensaje;
+  };
+  for (const Caso& c : {Caso{ultimo - 1, "La solicitud no ha sido Aceptada, favor de verificar."}, Caso{ultimo, ""}}) {
+    SCOPED_TRACE(c.plan);
+    driver_.retype(w.num_catalogos[0], std::to_string(c.plan));
+    driver_.pressTab(w);
+    ASSERT_TRUE(w.opt_catalogos[0].Value());
+    driver_.expectBox("¿Desea obtener Nuevamente los datos de la Referencia?", forms::vbQuestion, forms::vbYes);
+    if (*c.mensaje) driver_.expectBox(c.mensaje, forms::vbInformation);
+    ASSERT_TRUE(driver_.click(w.cmd_catalogos[0]));
+    if (*c.mensaje) {
+      EXPECT_FALSE(w.cmd_catalogos[1].Enabled());
+      EXPECT_TRUE(w.cmd_catalogos[0].Enabled());
+    }
+  }
+  EXPECT_EQ(w.cmb_cliente.Text(), "ROSA DIAZ MORA");
+  EXPECT_EQ(w.txt_catalogos[0].Text(), "000101");
+  EXPECT_EQ(w.txt_catalogos[1].Text(), "AV. LUZ 5 CENTRO");
+  EXPECT_EQ(w.txt_catalogos[2].Text(), "LEON, GUANAJUATO");
+  EXPECT_EQ(w.num_catalogos[6].Value().toCurrency(), vb::Currency::fromInt(208000));
+  EXPECT_EQ(w.num_catalogos[5].Value().toCurrency(), vb::Currency::fromInt(50000));
+  EXPECT_TRUE(w.cmd_catalogos[1].Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The checks of "&Guardar": each refusal says what is missing, shows its page and puts the
+// focus where the person must act; nothing is written.
+TEST_F(PlanGuardado, EachCheckStopsTheSaveOnItsPageAndField) {
+  cliente({.clave = "000102", .razon = "AUTOS DEL BAJIO SA", .tipopers = "M", .rfc = "ABA-990101-AA1",
+           .telofic = ""});
+  cliente({.clave = "000103", .razon = "PEDRO GOMEZ DIAZ", .cp = "3716"});
+  struct Caso {
+    const char* que;
+    std::string clave;
+    std::function<void()> antes;  // before the window opens
+    std::function<void(frm_cat_plan&)> cambia;
+    const char* mensaje;
+    int icono;
+    int pagina;
+    std::function<forms::Control&(frm_cat_plan&)> foco;
+  };
+  const auto nada = [] {};
+  const auto correo = [this] { parametro({.modulo = "A", .numero = 1, .valtext = "S"}); };
+  const Caso casos[] = {
+      {"no exterior number", "", nada, [this](frm_cat_plan& w) { driver_.selectTab(w.SSTab1, 0); driver_.clear(w.txt_catalogos[29]); },
+       "Falta Información...", forms::vbInformation, 0, [](frm_cat_plan& w) -> forms::Control& { return w.txt_catalogos[29]; }},
+      {"no colonia", "", nada, [this](frm_cat_plan& w) { driver_.selectTab(w.SSTab1, 0); driver_.clear(w.txt_catalogos[27]); },
+       "Falta Información", forms::vbInformation, 0, [](frm_cat_plan& w) -> forms::Control& { return w.txt_catalogos[27]; }},
+      {"no phone, every box ticked", "",
+       nada,
+       [this](frm_cat_plan& w) {
+         driver_.selectTab(w.SSTab1, 0);
+         for (int i : {5, 30, 31}) driver_.clear(w.txt_catalogos[i]);
+         for (int i = 0; i <= 2; ++i) driver_.check(w.chk_notiene[i]);
+       },
+       "Debe Capturar al menos un Teléfono", forms::vbInformation, 0,
+       [](frm_cat_plan& w) -> forms::Control& { return w.txt_catalogos[5]; }},
+      {"the policy asks for the office phone", "",
+       [this] { sql("INSERT INTO g_politicas_datos (modulo, reqtelofic) VALUES ('D', 'S')"); }, [](frm_cat_plan&) {},
+       "Falta Información...", forms::vbInformation, 0, [](frm_cat_plan& w) -> forms::Control& { return w.txt_catalogos[31]; }},
+      {"e-mail required, a legal entity without office phone", "000102", correo, [](frm_cat_plan&) {},
+       "Capture el Teléfono de Oficina...", forms::vbInformation, 0,
+       [](frm_cat_plan& w) -> forms::Control& { return w.txt_catalogos[0]; }},
+      {"e-mail required, a stored postal code of four", "000103", correo, [](frm_cat_plan&) {},
+       "El Código Postal del Cliente debe ser de 5 dígitos", forms::vbCritical, 0,
+       [](frm_cat_plan& w) -> forms::Control& { return w.txt_catalogos[0]; }},
+      {"the payments do not add up to the price", "", nada,
+       [this](frm_cat_plan& w) { driver_.retype(w.num_catalogos[5], "249999.99"); },
+       "La Suma de las Formas de Pago debe ser igual al Precio de Venta", forms::vbCritical, 2,
+       [](frm_cat_plan& w) -> forms::Control& { return w.cmd_recibos[0]; }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    sql("DELETE FROM g_politicas_datos");
+    sql("DELETE FROM g_parame WHERE modulo = 'A'");
+    c.antes();
+    auto& w = contado(c.clave);
+    c.cambia(w);
+    const std::string planes = valor("SELECT count(*) FROM v_zentrolia");
+    driver_.expectBox(c.mensaje, c.icono);
+    ASSERT_TRUE(driver_.click(w.cmd_catalogos[1]));
+    EXPECT_EQ(w.SSTab1.Tab(), c.pagina);
+    EXPECT_EQ(w.ActiveControl(), &c.foco(w));
+    EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia"), planes);
+    w.Unload();
+  }
+}
+
+// A plan whose charges and credits differ is saved all the same, but not offered for printing.
+TEST_F(PlanGuardado, APlanThatDoesNotSquareIsSavedWithoutThePrintQuestion) {
+  auto& w = contado("", "5 - FLOTILLA");
+  driver_.retype(w.num_catalogos[5], "1000");  // a fleet sale finances nothing: 249,000.00 unpaid
+  driver_.selectTab(w.SSTab1, 3);
+  driver_.type(w.txt_catalogos[28], "FLOTILLA NORTE");
+  const std::string numero = valor("SELECT coalesce(max(numope), 0) + 1 FROM v_zentrolia");
+  driver_.expectBox("El Documento No Cuadra en Importes. No se puede Emitir...", forms::vbExclamation);
+  driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+  driver_.expectBox("Se Agregó el Zentrolia No. " + numero, forms::vbInformation);
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[1]));  // no print question follows
+  EXPECT_EQ(valor("SELECT tipope || '|' || referencia FROM v_zentrolia WHERE numope = $1", {std::stoi(numero)}),
+            "5|FLOTILLA NORTE");
+}
+
+// What the save brings up to date in the customer's record.
+TEST_F(PlanGuardado, TheSaveFillsTheCustomersGapsAndMovesHimOnlyWhenAsked) {
+  parametro({.modulo = "D", .numero = 7, .valtext = "S"});  // "Actualizar Datos del Cliente" offered
+  sql("INSERT INTO a_contacto (idcliente, nombre, status, calle) VALUES ('000101', 'JUAN', 'P', 'VIEJA')");
+  sql("UPDATE a_client SET telofic = '' WHERE clave = '000101'");
+  struct Caso {
+    bool actualiza;
+    const char* direccion;  // of the record after the save
+    const char* calle;      // of the principal contact
+  };
+  for (const Caso& c : {Caso{false, "BLVD. ADOLFO LOPEZ MATEOS", "VIEJA"}, Caso{true, "AV. NUEVA 1", "AV. NUEVA 1"}}) {
+    SCOPED_TRACE(c.actualiza);
+    auto& w = contado();
+    driver_.selectTab(w.SSTab1, 0);
+    driver_.clear(w.txt_catalogos[30]);             // an empty mobile never empties the stored one
+    driver_.retype(w.txt_catalogos[31], "4777009988");  // the stored office phone was empty
+    driver_.retype(w.txt_catalogos[1], "AV. NUEVA 1");
+    ASSERT_TRUE(w.chk_actCliente.Visible());
+    if (c.actualiza) driver_.check(w.chk_actCliente);
+    const std::string numero = valor("SELECT coalesce(max(numope), 0) + 1 FROM v_zentrolia");
+    guarda(w, "Se Agregó el Zentrolia No. " + numero);
+    EXPECT_EQ(valor("SELECT telcel || '|' || telofic || '|' || direccio FROM a_client WHERE clave = '000101'"),
+              std::string("4771002233|4777009988|") + c.direccion);
+    EXPECT_EQ(valor("SELECT calle FROM a_contacto WHERE idcliente = '000101'"), c.calle);
+    w.Unload();
+    sql("UPDATE a_client SET direccio = 'BLVD. ADOLFO LOPEZ MATEOS' WHERE clave = '000101'");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A unit the picker hands over and the editor refuses leaves nothing behind once the picker is
+// closed; an accepted one closes the picker with the unit in the plan.
+TEST_F(PlanGuardado, TheUnitPickersRefusedUnitLeavesNoTrace) {
+  plan::RegistraVentanas();
+  // Reserved at the warehouse for salesperson 12, but held for salesperson 9's plan.
+  unidad({.numinv2 = 1010, .numserie = "PICKZ00010", .modelo = 19, .estado = "Z", .agente = 12, .apartadaHace = 1,
+          .diasApartado = 5, .claven = 9});
+  auto& w = abre();
+  procesa(w, "1 - CONTADO");
+  driver_.type(w.txt_catalogos[0], "000101");
+  driver_.pressTab(w);
+  driver_.selectTab(w.SSTab1, 1);
+  driver_.onModal<frm_ver_unidad>([this](frm_ver_unidad& p) {
+    EXPECT_EQ(p.vTipUni, "NUEVO");
+    driver_.type(p.txt_catalogos, "PICKZ0\n");
+    driver_.choose(p.lst_unidad, 0);
+    driver_.expectBox("La Unidad está Apartada. No Procede la Toma de Inventario!", forms::vbCritical);
+    driver_.press(p.lst_unidad, forms::vbKeyReturn);
+    EXPECT_TRUE(p.isLoaded());
+    driver_.close(p);
+  });
+  ASSERT_TRUE(driver_.click(w.cmd_buscar));
+  EXPECT_EQ(w.txt_catalogos[6].Text(), "");
+  EXPECT_EQ(w.numinv2(), 0);
+
+  driver_.onModal<frm_ver_unidad>([this](frm_ver_unidad& p) {
+    driver_.type(p.txt_catalogos, "VIN000\n");
+    driver_.choose(p.lst_unidad, 0);
+    driver_.press(p.lst_unidad, forms::vbKeyReturn);
+  });
+  ASSERT_TRUE(driver_.click(w.cmd_buscar));
+  EXPECT_EQ(w.txt_catalogos[6].Text(), "VIN0001");
+  EXPECT_EQ(w.numinv2(), 1001);
+  EXPECT_EQ(w.txt_catalogos[9].Text(), "2019");
+}
+
+}  // namespace

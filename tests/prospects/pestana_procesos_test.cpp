@@ -1,0 +1,177 @@
+// The processes tab of the prospect entry window: the list of processes and its views, the guards
+// of each button, the deletion, and the process editor's opener.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "prospects/editor_proceso.h"
+#include "prospects/frm_alta_prospecto.h"
+#include "prospects/ventana_cotizaciones.h"
+#include "tests/prospects/fixture.h"
+
+namespace {
+
+class PestanaProcesos : public zen::testing::Prospectos {
+ protected:
+  void SetUp() override {
+    Prospectos::SetUp();
+    catalogosCrm();
+    folio_ = prospecto();
+  }
+  void TearDown() override {
+    EditorProceso::Registra({});
+    VentanaCotizaciones::Registra({});
+    Prospectos::TearDown();
+  }
+  // Opens the stored prospect's window on its processes tab and runs `persona`; closes it after.
+  void abre(std::function<void(frm_alta_Prospecto&)> persona) {
+    auto& w = forms::instance<frm_alta_Prospecto>();
+    w.FolioProspecto = folio_;
+    w.AdministraProspecto = false;
+    driver_.onModal<frm_alta_Prospecto>([&](frm_alta_Prospecto& alta) {
+      driver_.selectTab(alta.tabProspecto, 3);
+      persona(alta);
+      driver_.expectBox("Desea Salir de la Ventana?", forms::vbQuestion, forms::vbYes);
+      driver_.close(alta);
+    });
+    w.Show(forms::vbModal);
+  }
+  std::int32_t folio_ = 0;
+};
+
+TEST_F(PestanaProcesos, EachButtonRefusesWithItsMessage) {
+  const auto finalizado = proceso({.prospecto = folio_, .status = 2, .inicio = "2024-06-12"});
+  const auto conHecha = proceso({.prospecto = folio_, .inicio = "2024-06-01"});
+  actividad({.proceso = conHecha, .status = "R"});
+  struct Caso {
+    const char* boton;
+    std::int32_t proceso;  // 0: an empty list
+    const char* texto;
+    int icono;
+  } casos[] = {
+      {"cmd_ModificarProceso", 0, "No existe ningun proceso por modificar", forms::vbExclamation},
+      {"cmd_EliminarProceso", 0, "No existe ningun Proceso para Eliminar", forms::vbExclamation},
+      {"cmd_Cotizacion", 0, "No Puede Generar una Cotización si no selecciona un Proceso...", forms::vbExclamation},
+      {"cmd_ModificarProceso", finalizado, "El Proceso ha sido Finalizado. Imposible Modificar...",
+       forms::vbExclamation},
+      {"cmd_EliminarProceso", finalizado, "El Proceso ha sido Finalizado. Imposible Eliminar...", forms::vbExclamation},
+      {"cmd_Cotizacion", finalizado, "El Proceso ha sido Finalizado. No se Puede genera Cotización...",
+       forms::vbExclamation},
+      {"cmd_EliminarProceso", conHecha,
+       "El Proceso Seleccionado Tiene al menos una Actividad Realizada. Imposible Eliminar...", forms::vbCritical},
+  };
+  bool abierto = false;
+  VentanaCotizaciones::Registra([&](std::int32_t, std::int32_t, const std::string&) { abierto = true; });
+  EditorProceso::Registra([&](bool, std::int32_t, std::int32_t, const std::string&) { abierto = true; });
+  const std::int32_t conProcesos = folio_;
+  const std::int32_t sinProcesos = prospecto({.nombre = "SIN PROCESOS"});
+  for (const Caso& c : casos) {
+    folio_ = c.proceso == 0 ? sinProcesos : conProcesos;
+    abre([&](frm_alta_Prospecto& w) {
+      forms::CommandButton& boton = std::string(c.boton) == "cmd_ModificarProceso" ? w.cmd_ModificarProceso
+                                    : std::string(c.boton) == "cmd_EliminarProceso" ? w.cmd_EliminarProceso
+                                                                                     : w.cmd_Cotizacion;
+      if (c.proceso == 0) {
+        EXPECT_FALSE(w.cmd_Agenda[0].Enabled()) << "Ver Detalles on an empty list";
+      } else {
+        const auto a = w.listProcesos.Array();
+        for (int r = 0; r <= a->UpperBound(1); ++r)
+          if ((*a)(r, 5).toString() == std::to_string(c.proceso)) driver_.choose(w.listProcesos, r);
+      }
+      driver_.expectBox(c.texto, c.icono);
+      driver_.click(boton);
+      EXPECT_EQ(w.ActiveControl(), &boton) << c.texto;
+    });
+  }
+  EXPECT_FALSE(abierto);
+  EXPECT_EQ(valor("SELECT count(*) FROM v_procesoprospeccion"), "2");
+}
+
+TEST_F(PestanaProcesos, AnOpenProcessWithoutDoneActivitiesIsDeletedAfterYes) {
+  const auto p = proceso({.prospecto = folio_});
+  actividad({.proceso = p, .status = "C"});
+  abre([&](frm_alta_Prospecto& w) {
+    driver_.expectBox("Realmente Desea Eliminar el Proceso?", forms::vbQuestion, forms::vbNo);
+    driver_.click(w.cmd_EliminarProceso);
+    EXPECT_EQ(valor("SELECT count(*) FROM v_procesoprospeccion"), "1");
+    driver_.expectBox("Realmente Desea Eliminar el Proceso?", forms::vbQuestion, forms::vbYes);
+    driver_.expectBox("El Proceso ha sido Eliminado", forms::vbInformation);
+    driver_.click(w.cmd_EliminarProceso);
+    EXPECT_EQ(w.listProcesos.rowCount(), 0);
+    EXPECT_FALSE(w.cmd_Agenda[0].Enabled());
+  });
+  EXPECT_EQ(valor("SELECT count(*) FROM v_procesoprospeccion") + valor("SELECT count(*) FROM v_agenda"), "00");
+}
+
+TEST_F(PestanaProcesos, DetailsAndActivitiesOfAProcessAndBack) {
+  database_.exec("SELECT setval(pg_get_serial_sequence('v_procesoprospeccion', 'idproceso'), 40000)");
+  const auto conModelo = proceso({.prospecto = folio_, .status = 2, .inicio = "2024-06-12", .fin = "2024-06-13",
+                                  .motivo = 1, .marca = 1, .comentarios = "COMPRO"});
+  const auto sinModelo = proceso({.prospecto = folio_, .inicio = "2024-06-01"});
+  ASSERT_GT(conModelo, 32767);
+  database_.exec("INSERT INTO v_modelosprospeccion (idproceso, presnume, presalfa, presenta, colorext, status,"
+                 " descripcion, desccolor) VALUES (" + std::to_string(conModelo) +
+                 ", 26, 'RIO', 'L', 'BLA', 'S', 'RIO SEDAN LX', 'BLANCO')");
+  actividad({.proceso = conModelo, .orden = 2, .actividad = 2, .fecha = "2024-06-13"});
+  actividad({.proceso = conModelo, .orden = 1, .actividad = 1, .fecha = "2024-06-12", .status = "R"});
+  abre([&](frm_alta_Prospecto& w) {
+    ASSERT_EQ(w.listProcesos.rowCount(), 2);
+    EXPECT_EQ(w.listProcesos.cellText(0, 1), "12/06/2024") << "newest first";
+    driver_.click(w.cmd_Agenda[0]);
+    EXPECT_FALSE(w.frm_Agendas.Visible());
+    EXPECT_TRUE(w.frm_Detalles.Visible());
+    EXPECT_EQ(w.frm_Detalles.Caption(), "PROCESO - VENTA DE PISO");
+    std::string datos;
+    for (int i = 0; i < 6; ++i) datos += w.lbl_DatoAgenda[i].Caption() + "|";
+    EXPECT_EQ(datos, "12/06/2024|13/06/2024|ALTO|RIO SEDAN LX BLANCO|CONTADO|KIA|");
+    EXPECT_EQ(w.txt_comentarios.Text(), "COMPRO");
+    driver_.pressEscape(w);  // the activities view is not showing: nothing
+    EXPECT_TRUE(w.frm_Detalles.Visible());
+    driver_.click(w.cmd_Agenda[1]);
+    EXPECT_TRUE(w.frm_Actividades.Visible());
+    ASSERT_EQ(w.listActividades.rowCount(), 2);
+    EXPECT_EQ(w.listActividades.cellText(0, 2), "CONTACTO");
+    EXPECT_EQ(w.listActividades.cellText(0, 4), "R - REALIZADA");
+    EXPECT_FALSE(w.listActividades.ColumnVisible(6));
+    driver_.pressEscape(w);  // "Regresar"
+    EXPECT_TRUE(w.frm_Agendas.Visible());
+    EXPECT_FALSE(w.frm_Actividades.Visible());
+
+    driver_.choose(w.listProcesos, 1);
+    driver_.click(w.cmd_Agenda[0]);
+    EXPECT_EQ(w.lbl_DatoAgenda[3].Caption(), "") << "a process without a current model";
+    EXPECT_EQ(w.lbl_DatoAgenda[4].Caption() + w.lbl_DatoAgenda[5].Caption(), "");
+    driver_.click(w.cmd_Agenda[1]);
+    EXPECT_EQ(w.listActividades.rowCount(), 0);
+    driver_.click(w.cmd_Agenda[2]);
+  });
+  (void)sinModelo;
+}
+
+TEST_F(PestanaProcesos, TheEditorGetsItsFourValuesAndASaveShowsInTheList) {
+  const auto p = proceso({.prospecto = folio_});
+  std::vector<std::tuple<bool, std::int32_t, std::int32_t, std::string>> llamadas;
+  EditorProceso::Registra([&](bool origen, std::int32_t proceso, std::int32_t prospecto, const std::string& nombre) {
+    llamadas.emplace_back(origen, proceso, prospecto, nombre);
+    if (proceso == 0) {  // the editor saves a new process and refreshes the opener's list
+      zen::testing::inserta(*Publico::vg_Conexion, zen::testing::Proceso{.prospecto = prospecto, .inicio = "2024-06-14"});
+      forms::instance<frm_alta_Prospecto>().Muestra_Agendas();
+    }
+  });
+  abre([&](frm_alta_Prospecto& w) {
+    EXPECT_EQ(w.listProcesos.rowCount(), 1);
+    driver_.click(w.cmd_AgregarProceso);
+    EXPECT_EQ(w.listProcesos.rowCount(), 2);
+    EXPECT_EQ(w.listProcesos.cellText(0, 1), "14/06/2024");
+    EXPECT_TRUE(w.cmd_Agenda[0].Enabled());
+    driver_.choose(w.listProcesos, 1);
+    driver_.dblClick(w.listProcesos);
+  });
+  ASSERT_EQ(llamadas.size(), 2u);
+  EXPECT_EQ(llamadas[0], std::make_tuple(true, 0, folio_, std::string("JUAN PEREZ LOPEZ")));
+  EXPECT_EQ(llamadas[1], std::make_tuple(true, p, folio_, std::string("JUAN PEREZ LOPEZ")));
+}
+
+}  // namespace

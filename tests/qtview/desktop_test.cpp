@@ -1,0 +1,331 @@
+// The windows as the desktop shows them: the main window maximised on the work area, every
+// window wholly inside the screen and every sub-window inside the main window, a window larger
+// than the screen fitted with its page scrolling, titles the desktop can read, and the standard
+// buttons of the boxes in Spanish.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/qtview/text.h"
+#include "tests/qtview/screen.h"
+
+using namespace forms;
+
+namespace {
+
+class frm_marco : public MDIForm {
+ public:
+  Menu mnu_salir{this, "mnu_salir", "&Salir"};
+  frm_marco() : MDIForm("frm_marco") {
+    Caption("Marco");
+    WindowState(vbMaximized);
+    mnu_salir.Click = [this] { Unload(); };
+  }
+};
+
+// A sub-window whose code places it by the numbers it is given, as the program's windows centre
+// themselves with the desktop's numbers.
+class frm_hija : public Form {
+ public:
+  Label lbl_texto{this, "lbl_texto", "Texto"};
+  CommandButton cmd_cerrar{this, "cmd_cerrar", "&Cerrar"};
+  frm_hija() : Form("frm_hija") {
+    Caption("Hija");
+    KeyPreview(true);
+    MDIChild(true);
+    Width(6000);   // 400 px
+    Height(4500);  // 300 px
+    grid(2, 1);
+    lbl_texto.place(0, 0);
+    cmd_cerrar.place(1, 0);
+    cmd_cerrar.Click = [this] { Unload(); };
+  }
+  void Form_KeyDown(int& keyCode, int) override {
+    if (keyCode == vbKeyEscape) Unload();
+  }
+};
+
+// A window of its own showing a picture larger than any screen, at its own size.
+class frm_pagina : public Form {
+ public:
+  Label lbl_pagina{this, "lbl_pagina", "Página 1 de 1"};
+  Image img_pagina{this, "img_pagina"};
+  frm_pagina() : Form("frm_pagina") {
+    Caption("Vista previa");
+    grid(2, 1);
+    lbl_pagina.place(0, 0);
+    img_pagina.place(1, 0);
+  }
+};
+
+class Desktop : public zen::testing::Screen {
+ protected:
+  static QRect workArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+  QMainWindow* mainWindow() { return qobject_cast<QMainWindow*>(windowOf(instance<frm_marco>())); }
+  QMdiArea* area() { return mainWindow()->findChild<QMdiArea*>(); }
+  QRect subWindowOf(const Form& f) {
+    QWidget* w = windowOf(f);
+    return w ? w->geometry() : QRect();
+  }
+  static QMessageBox* box() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
+
+  // A picture of `size` pixels in the test's temporary folder.
+  std::string picture(QSize size) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("zen-pagina-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
+                       std::to_string(pictures_.size()) + ".png");
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int y = 0; y < size.height(); y += 40) image.setPixel(size.width() / 2, y, qRgb(0, 0, 0));
+    image.save(QString::fromStdString(file.string()));
+    pictures_.push_back(file);
+    return file.string();
+  }
+  void TearDown() override {
+    Screen::TearDown();
+    for (const auto& p : pictures_) std::filesystem::remove(p);
+  }
+
+ private:
+  std::vector<std::filesystem::path> pictures_;
+};
+
+TEST_F(Desktop, TheMainWindowOpensMaximisedOnTheWorkArea) {
+  run([] { instance<frm_marco>().Show(); });
+  QMainWindow* w = mainWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isMaximized());
+  EXPECT_EQ(w->frameGeometry(), workArea());
+  EXPECT_EQ(instance<frm_marco>().WindowState(), vbMaximized);
+}
+
+TEST_F(Desktop, ASubWindowStaysInsideTheMainWindowMovedTheLeastDistance) {
+  run([] { instance<frm_marco>().Show(); });
+  const QRect inside = area()->viewport()->rect();
+  ASSERT_GT(inside.width(), 500);
+  ASSERT_GT(inside.height(), 400);
+  struct Caso {
+    const char* situation;
+    int left, top;      // pixels the code gives
+    QPoint expected;    // where the sub-window's top left corner goes
+  } casos[] = {
+      {"numbers that fit are kept", 30, 20, QPoint(30, 20)},
+      {"the desktop's centre, past the bottom right", 600, 600,
+       QPoint(inside.right() + 1 - 400, inside.bottom() + 1 - 300)},
+      {"only the right edge is out: only x moves", inside.width() - 100, 50, QPoint(inside.right() + 1 - 400, 50)},
+      {"left of and above the area", -80, -40, QPoint(0, 0)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.situation);
+    run([&] {
+      auto& hija = instance<frm_hija>();
+      hija.Load();
+      hija.Move(qtview::twips(c.left), qtview::twips(c.top));
+      hija.Show();
+    });
+    const QRect placed = subWindowOf(instance<frm_hija>());
+    EXPECT_EQ(placed.size(), QSize(400, 300));
+    EXPECT_EQ(placed.topLeft(), c.expected);
+    EXPECT_TRUE(inside.contains(placed)) << placed.x() << "," << placed.y();
+    run([] { Unload(instance<frm_hija>()); });
+  }
+}
+
+TEST_F(Desktop, WhenTheMainWindowGetsSmallerItsSubWindowsComeInside) {
+  run([] {
+    instance<frm_marco>().Show();
+    auto& hija = instance<frm_hija>();
+    hija.Load();
+    hija.Move(qtview::twips(300), qtview::twips(250));
+    hija.Show();
+  });
+  mainWindow()->showNormal();
+  mainWindow()->resize(560, 420);
+  zen::testing::processPendingEvents();
+  const QRect inside = area()->viewport()->rect();
+  const QRect placed = subWindowOf(instance<frm_hija>());
+  EXPECT_TRUE(inside.contains(placed))
+      << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height() << " in " << inside.width()
+      << "x" << inside.height();
+  EXPECT_TRUE(instance<frm_hija>().isLoaded());
+}
+
+TEST_F(Desktop, AWindowLargerThanTheScreenIsFittedAndItsPageScrolls) {
+  const QSize page(1100, 1500);  // a report page larger than the 800x800 screen both ways
+  auto& w = instance<frm_pagina>();
+  const std::string file = picture(page);
+  run([&] {
+    w.img_pagina.Picture(file);
+    w.Show();
+  });
+  zen::testing::processPendingEvents();
+  QWidget* window = windowOf(w);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(workArea().contains(window->frameGeometry()))
+      << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+  auto* scroller = qobject_cast<QScrollArea*>(widgetOf(w.img_pagina));
+  ASSERT_NE(scroller, nullptr);
+  EXPECT_EQ(scroller->widget()->size(), page) << "the page keeps its size";
+  EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
+  EXPECT_GT(scroller->horizontalScrollBar()->maximum(), 0);
+
+  // A small picture shows whole, without scroll bars.
+  const std::string small = picture(QSize(120, 90));
+  run([&] { w.img_pagina.Picture(small); });
+  zen::testing::processPendingEvents();
+  EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(Desktop, OpeningASubWindowLeavesTheMainWindowActiveAndTheKeysInTheSubWindow) {
+  run([] { instance<frm_marco>().Show(); });
+  zen::testing::processPendingEvents();
+  // No window of its own flashes on the screen while the sub-window is made.
+  int windowsShown = 0;
+  struct Watch : QObject {
+    int* count;
+    explicit Watch(int* c) : count(c) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) ++*count;
+      return false;
+    }
+  } watch(&windowsShown);
+  qApp->installEventFilter(&watch);
+  for (int vez = 1; vez <= 3; ++vez) {
+    SCOPED_TRACE(vez);
+    run([] { instance<frm_hija>().Show(); });
+    zen::testing::processPendingEvents();
+    EXPECT_EQ(QApplication::activeWindow(), mainWindow());
+    EXPECT_TRUE(windowOf(instance<frm_hija>())->windowState().testFlag(Qt::WindowActive));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), widgetOf(instance<frm_hija>().cmd_cerrar));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // the person's Escape reaches it
+    zen::testing::processPendingEvents();
+    EXPECT_FALSE(instance<frm_hija>().isLoaded());
+    EXPECT_TRUE(area()->subWindowList().isEmpty()) << "the closed sub-window is gone";
+  }
+  qApp->removeEventFilter(&watch);
+  EXPECT_EQ(windowsShown, 0);
+}
+
+TEST_F(Desktop, AfterABoxTheKeysReachTheSubWindowAgain) {
+  run([] {
+    instance<frm_marco>().Show();
+    instance<frm_hija>().Show();
+  });
+  zen::testing::processPendingEvents();
+  whenReady([] { return box() != nullptr; }, [] { QTest::keyClick(box(), Qt::Key_Return); });
+  run([] { MsgBox("No encontré el registro", vbInformation, "Velquor"); });
+  zen::testing::processPendingEvents();
+  EXPECT_EQ(QApplication::activeWindow(), mainWindow());
+  EXPECT_EQ(activeForm(), &instance<frm_hija>());
+  ASSERT_EQ(QApplication::focusWidget(), widgetOf(instance<frm_hija>().cmd_cerrar));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(instance<frm_hija>().isLoaded());
+}
+
+TEST_F(Desktop, EveryWindowIsNamedByItsCaptionForTheDesktop) {
+  // A window of its own without a caption (the login has none) is named by the program.
+  run([] {
+    auto& w = instance<frm_pagina>();
+    w.Load();
+    w.Caption("");
+    w.Show();
+  });
+  QWidget* own = windowOf(instance<frm_pagina>());
+  ASSERT_NE(own, nullptr);
+  EXPECT_TRUE(own->isWindow());
+  EXPECT_EQ(own->windowTitle(), "Zentrolia");
+  EXPECT_EQ(own->accessibleName(), "Zentrolia");
+  EXPECT_EQ(instance<frm_pagina>().Caption(), "") << "the window's own caption stays";
+  run([] { instance<frm_pagina>().Caption("Vista previa"); });
+  EXPECT_EQ(own->windowTitle(), "Vista previa");
+  EXPECT_EQ(own->accessibleName(), "Vista previa");
+  run([] {
+    instance<frm_marco>().Show();
+    Unload(instance<frm_pagina>());  // as the login goes when the main window comes
+  });
+  QMainWindow* main = mainWindow();
+  EXPECT_EQ(main->windowTitle(), "Marco");
+  EXPECT_EQ(main->accessibleName(), "Marco");
+  run([] { instance<frm_marco>().Caption(" Módulo de Zentrolia - V. 1.9"); });
+  EXPECT_EQ(main->windowTitle(), " Módulo de Zentrolia - V. 1.9");
+  EXPECT_EQ(main->accessibleName(), " Módulo de Zentrolia - V. 1.9");
+
+  run([] { instance<frm_hija>().Show(); });
+  QWidget* sub = windowOf(instance<frm_hija>());
+  EXPECT_EQ(sub->windowTitle(), "Hija");
+  EXPECT_EQ(sub->accessibleName(), "Hija");
+
+  QString boxName;
+  whenReady([] { return box() != nullptr; },
+            [&] {
+              boxName = box()->accessibleName();
+              QTest::keyClick(box(), Qt::Key_Return);
+            });
+  run([] { MsgBox("Se actualizaron los Permisos del usuario: ADMIN", vbInformation, "Velquor"); });
+  EXPECT_EQ(boxName, "Velquor");
+}
+
+TEST_F(Desktop, TheBoxesButtonsSpeakSpanish) {
+  run([] { instance<frm_marco>().Show(); });  // a window keeps the program going between the boxes
+  struct Caso {
+    int style;
+    std::vector<std::pair<QMessageBox::StandardButton, QString>> buttons;
+  } casos[] = {
+      {vbOKOnly, {{QMessageBox::Ok, "Aceptar"}}},
+      {vbOKCancel, {{QMessageBox::Ok, "Aceptar"}, {QMessageBox::Cancel, "Cancelar"}}},
+      {vbYesNo, {{QMessageBox::Yes, "Sí"}, {QMessageBox::No, "No"}}},
+      {vbYesNoCancel, {{QMessageBox::Yes, "Sí"}, {QMessageBox::No, "No"}, {QMessageBox::Cancel, "Cancelar"}}},
+      {vbRetryCancel, {{QMessageBox::Retry, "Reintentar"}, {QMessageBox::Cancel, "Cancelar"}}},
+      {vbAbortRetryIgnore,
+       {{QMessageBox::Abort, "Anular"}, {QMessageBox::Retry, "Reintentar"}, {QMessageBox::Ignore, "Omitir"}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.style);
+    std::vector<QString> shown;
+    QString title;
+    int buttonCount = 0;
+    whenReady([] { return box() != nullptr; },
+              [&] {
+                title = box()->windowTitle();
+                buttonCount = static_cast<int>(box()->buttons().size());
+                for (const auto& [button, text] : c.buttons) {
+                  QAbstractButton* b = box()->button(button);
+                  shown.push_back(b ? qtview::withoutAccessMark(b->text()) : QString("(none)"));
+                }
+                QTest::keyClick(box(), Qt::Key_Escape);
+                if (box()) QTest::keyClick(box(), Qt::Key_Return);  // a box without Cancel
+              });
+    run([&] { MsgBox("¿Desea continuar?", c.style | vbQuestion, "Velquor"); });
+    EXPECT_EQ(title, "Velquor");
+    EXPECT_EQ(buttonCount, static_cast<int>(c.buttons.size()));
+    for (std::size_t i = 0; i < c.buttons.size(); ++i) EXPECT_EQ(shown[i], c.buttons[i].second);
+  }
+
+  QStringList inputButtons;
+  whenReady([] { return qobject_cast<QInputDialog*>(QApplication::activeModalWidget()) != nullptr; },
+            [&] {
+              auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+              for (QPushButton* b : d->findChildren<QPushButton*>()) inputButtons << qtview::withoutAccessMark(b->text());
+              d->reject();
+            });
+  run([] { InputBox("Usuario:", "Velquor", ""); });
+  inputButtons.sort();
+  EXPECT_EQ(inputButtons, (QStringList{"Aceptar", "Cancelar"}));
+}
+
+}  // namespace
