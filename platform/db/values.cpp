@@ -306,7 +306,17 @@ std::size_t currencyText(const char* p, std::size_t length, char* out) {
   if (p == whole || (*whole == '0' && p - whole > 1)) return 0;
   char* const wholeEnd = o;
   char* kept = o;  // past the last non-zero decimal
-  if (p != end) {
+  if (end - p == 5 && *p == '.' && digitAt(p + 1) <= 9 && digitAt(p + 2) <= 9 && digitAt(p + 3) <= 9 &&
+      digitAt(p + 4) <= 9) {
+    // The usual: four decimals, as a numeric(19,4) column writes its values.
+    *o++ = '.';
+    std::memcpy(o, p + 1, 4);
+    for (int n = 4; n > 0; --n)
+      if (o[n - 1] != '0') {
+        kept = o + n;
+        break;
+      }
+  } else if (p != end) {
     if (*p++ != '.') return 0;
     *o++ = '.';
     for (int n = 0; p != end; ++p, ++n) {
