@@ -555,6 +555,14 @@ void frm_cat_plan::Form_Load() {
         Caption("Zentrolia - Agente: " + SQL_utils::Campo(2));
       }
     }
+    // The controls start empty on each load: nothing of a plan left unsaved stays behind them.
+    vm_unidad_valida = false;
+    vm_usada_elegida = false;
+    vm_usada_capturada = false;
+    vm_valor_usada = vb::Currency();
+    vm_tipovta.clear();
+    vm_numinv1 = 0;
+    vm_numinv2 = 0;
     Arreglo->ReDim(0, -1, 0, 12);
     arreglo2->ReDim(0, -1, 0, 10);
     TDBGrid1.Array(Arreglo);

@@ -236,9 +236,9 @@ class frm_cat_plan : public forms::Form {
   std::int32_t vm_numinv2 = 0;
   std::int16_t vm_localidad = 0;
   std::int32_t vm_numope = 0;
-  bool vm_unidad_valida = false;
-  bool vm_usada_elegida = false;
-  bool vm_imprime = true;  // the last save's checks found the amounts square  // the trade-in came from the used-unit picker  // the serial field holds a unit the check took
+  bool vm_unidad_valida = false;  // the serial field holds a unit the check took
+  bool vm_usada_elegida = false;  // the trade-in came from the used-unit picker
+  bool vm_imprime = true;         // the last save's checks found the amounts square
   vb::Currency vm_valor_usada;
   bool vm_usada_capturada = false;
   g_empresas vm_empresa;

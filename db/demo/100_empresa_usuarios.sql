@@ -41,7 +41,7 @@ INSERT INTO g_parame (modulo, numvariable, valornum, valtext, status) VALUES
   ('D', 7,  0,    'S', 'A'),                                   -- "Actualizar Datos del Cliente"
   ('D', 8,  5,    '', 'A'),                                    -- days an invoiced used unit is offered
   ('D', 9,  15,   '', 'A'),                                    -- days after which open plans expire
-  ('G', 1,  0,    'XAXX010101000', 'A'),                       -- generic RFC
+  ('G', 1,  0,    'XAXX-010101-000', 'A'),                     -- generic RFC
   ('G', 4,  0,    'auditoria@velquor.mx', 'A'),                -- audit e-mail recipients
   ('G', 5,  0,    'http://127.0.0.1:8471/gateway?wsdl', 'A'),  -- makers' gateway
   ('G', 7,  0,    'N', 'A'),                                   -- send to Hyundai

@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -291,6 +293,12 @@ void FormView::makeHost(bool modal) {
     forgetHost(old);
     old->hide();
   }
+  if (scroller_) {
+    // The scroll area goes with the old host; the new one scrolls again if it needs to.
+    scroller_->takeWidget();
+    content_->setAutoFillBackground(contentFill_);
+    scroller_ = nullptr;
+  }
   content_->setParent(nullptr);
   if (modal) {
     host_ = makeDialogHost(*this);
@@ -310,12 +318,14 @@ void FormView::applyGeometry(bool firstShow) {
   if (!host_) return;
   Form& f = *form_;
   QWidget* win = host_;
-  const QSize minimum = win->minimumSizeHint().expandedTo(win->sizeHint());
+  ++placing_;
+  const QSize minimum = layoutMinimum().expandedTo(layoutHint());
   const QSize wanted(std::max(px(f.Width()), minimum.width()), std::max(px(f.Height()), minimum.height()));
   if (win->size() != wanted && (firstShow || px(f.Width()) != win->width() || px(f.Height()) != win->height())) {
     win->resize(wanted);
   }
   placeFromRuntime(firstShow);
+  --placing_;
   keepInside();
 }
 
@@ -373,29 +383,105 @@ QMargins FormView::frameMargins() const {
   return frameOf(host_, mdi && mdi != this ? mdi->host() : nullptr);
 }
 
+QSize FormView::layoutMinimum() const {
+  if (!scroller_) return host_->minimumSizeHint();
+  return content_->minimumSizeHint() + decoration_;
+}
+
+QSize FormView::layoutHint() const {
+  if (!scroller_) return host_->sizeHint();
+  return content_->sizeHint() + decoration_;
+}
+
+void FormView::setScrolled(bool on) {
+  if (on == !scroller_.isNull() || !host_ || !content_ || form_->isMDIForm()) return;
+  auto* sub = qobject_cast<QMdiSubWindow*>(host_.data());
+  QLayout* box = sub ? nullptr : host_->layout();
+  if (!sub && !box) return;
+  if (on) {
+    decoration_ = (host_->minimumSizeHint() - content_->minimumSizeHint()).expandedTo(QSize(0, 0));
+    contentFill_ = content_->autoFillBackground();
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("ScrollArea"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setFocusPolicy(Qt::NoFocus);  // the keys stay with the runtime's controls
+    if (sub) {
+      sub->setWidget(nullptr);
+    } else {
+      box->removeWidget(content_);
+    }
+    scroller->setWidget(content_);
+    if (sub) {
+      sub->setWidget(scroller);
+    } else {
+      box->addWidget(scroller);
+    }
+    scroller->show();
+    scroller_ = scroller;
+  } else {
+    QScrollArea* scroller = scroller_;
+    scroller_ = nullptr;
+    if (sub) {
+      sub->setWidget(nullptr);
+    } else {
+      box->removeWidget(scroller);
+    }
+    scroller->takeWidget();
+    content_->setAutoFillBackground(contentFill_);
+    if (sub) {
+      sub->setWidget(content_);
+    } else {
+      box->addWidget(content_);
+    }
+    content_->show();
+    scroller->hide();
+    scroller->deleteLater();
+  }
+  if (host_->layout()) host_->layout()->activate();
+  syncForm(Prop::Caption);  // a sub-window takes its title from the widget it holds
+}
+
 void FormView::keepInside() {
   QWidget* win = host_;
   if (!win || win->isMinimized() || win->isFullScreen()) return;
   const QRect area = container();
   if (area.isEmpty()) return;
+  ++placing_;
   const QMargins frame = frameMargins();
+  const QSize room = area.size().shrunkBy(frame);
+  // A layout that needs more room than the container has cannot shrink into it: the client area
+  // goes in a scroll area, so that the person scrolls to the rest. It comes out again when the
+  // container grows enough.
+  const QSize needed = layoutMinimum();
+  const bool tooLarge = needed.width() > room.width() || needed.height() > room.height();
+  if (!form_->isMDIForm() && tooLarge != !scroller_.isNull()) {
+    QSize size = win->size();
+    setScrolled(tooLarge);
+    if (scroller_) {
+      // The scroll bar across one side takes room from the other, which then grows by as much.
+      const int bar = scroller_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+      if (size.width() > room.width() && size.height() < room.height()) size.rheight() += bar;
+      if (size.height() > room.height() && size.width() < room.width()) size.rwidth() += bar;
+    }
+    win->resize(size.expandedTo(win->minimumSize()));
+  }
   if (win->isMaximized()) {
+    --placing_;
     // A window of its own that nobody maximised (a desktop without a window manager) is given
-    // the whole work area itself.
+    // the whole work area itself, and the runtime hears of its size as of a person's.
     if (win->isWindow() && !win->frameGeometry().contains(area)) win->setGeometry(area.marginsRemoved(frame));
     return;
   }
-  // Larger than its container: as large as the container (a window's layout keeps its own
-  // minimum, under which it does not shrink).
-  const QSize room = area.size().shrunkBy(frame);
+  // Larger than its container: as large as the container.
   if (win->width() > room.width() || win->height() > room.height()) win->resize(win->size().boundedTo(room));
-  // Then moved the least distance that brings the frame wholly inside; a window still larger than
-  // its container keeps its top left corner (title bar, menu) inside.
+  // Then moved the least distance that brings the frame wholly inside.
   const QSize outer = win->size().grownBy(frame);
   const QPoint at = win->pos();  // a window's position is its frame's
   const int x = std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width()));
   const int y = std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height()));
   if (QPoint(x, y) != at) win->move(x, y);
+  --placing_;
 }
 
 void FormView::show(bool modal) {
@@ -466,6 +552,8 @@ void FormView::syncFocus() {
   if (!target || QApplication::focusWidget() == target || !target->isEnabled()) return;
   Shell::FocusMove moving(*shell_);
   target->setFocus(Qt::OtherFocusReason);
+  // In a window that scrolls, the control the focus goes to comes into view.
+  if (scroller_ && content_->isAncestorOf(target)) scroller_->ensureWidgetVisible(target);
 }
 
 void FormView::closeRequested() {
@@ -492,7 +580,7 @@ void FormView::activatedByPerson() {
 }
 
 void FormView::resizedByPerson(QSize size) {
-  if (!attached_ || !shownOnce_ || !host_ || !host_->isVisible()) return;
+  if (!attached_ || !shownOnce_ || !host_ || !host_->isVisible() || placing_ > 0) return;
   if (twips(size.width()) == form_->Width() && twips(size.height()) == form_->Height()) return;
   Form& f = *form_;
   shell_->act([&] { forms::user::resize(f, twips(size.width()), twips(size.height())); });
@@ -517,6 +605,7 @@ void FormView::syncForm(Prop what) {
     frame->setWindowTitle(name);
     frame->setAccessibleName(name);
     content_->setWindowTitle(name);
+    if (scroller_) scroller_->setWindowTitle(name);
   }
   if (all || what == Prop::Enabled) content_->setEnabled(f.Enabled());
   if (all || what == Prop::Appearance) {
@@ -526,9 +615,11 @@ void FormView::syncForm(Prop what) {
     if (!picture.isNull()) {
       p.setBrush(QPalette::Window, QBrush(picture));
       content_->setAutoFillBackground(true);
+      contentFill_ = true;
     } else if (back.isValid()) {
       p.setColor(QPalette::Window, back);
       content_->setAutoFillBackground(true);
+      contentFill_ = true;
     }
     content_->setPalette(p);
   }

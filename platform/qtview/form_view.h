@@ -29,6 +29,7 @@ class QKeyEvent;
 class QMdiArea;
 class QMenuBar;
 class QMouseEvent;
+class QScrollArea;
 class QWidget;
 class QEventLoop;
 
@@ -228,8 +229,14 @@ class FormView : public QObject, public forms::FormObserver {
   QRect container() const;
   QMargins frameMargins() const;
   // Fits the window to its container when larger and moves it the least distance that brings it
-  // wholly inside.
+  // wholly inside; a layout that needs more room than the container has scrolls.
   void keepInside();
+  // The room the window's layout needs (its minimum and its preferred size) with the client area
+  // held whole, scrolled or not.
+  QSize layoutMinimum() const;
+  QSize layoutHint() const;
+  // Puts the client area in a scroll area, or back in the window.
+  void setScrolled(bool on);
   void syncForm(forms::Prop what);
   bool handleKey(ControlView* cv, QWidget* receiver, QKeyEvent* e);
 
@@ -239,6 +246,10 @@ class FormView : public QObject, public forms::FormObserver {
   // goes with the MDI window that holds it, hence the guarded pointers.
   QPointer<QWidget> content_;
   QPointer<QWidget> host_;
+  QPointer<QScrollArea> scroller_;
+  QSize decoration_;         // what the host adds round the client area (a sub-window's frame)
+  bool contentFill_ = false;  // the client area paints its own background (a scroll area makes it)
+  int placing_ = 0;           // the view itself sizes the window: no person's resize
   QMdiArea* mdiArea_ = nullptr;
   std::unique_ptr<MenuBarView> menuBar_;
   std::map<const forms::Control*, std::unique_ptr<ControlView>> controls_;

@@ -50,7 +50,8 @@ class PlanGuardado : public zen::testing::Planes {
   }
 
   // Customer 000101 by name, unit VIN0001 by its serial, paid cash on delivery.
-  frm_cat_plan& contado(const std::string& clave = "", const std::string& tipo = "1 - CONTADO") {
+  frm_cat_plan& contado(const std::string& clave = "", const std::string& tipo = "1 - CONTADO",
+                        bool fiscales = true) {
     auto& w = abre();
     procesa(w, tipo);
     if (clave.empty()) {
@@ -73,8 +74,10 @@ class PlanGuardado : public zen::testing::Planes {
     EXPECT_EQ(w.num_catalogos[2].Value().toCurrency(), vb::Currency::fromInt(250000));
     EXPECT_EQ(monto(w, 28), "250,000.00");
     driver_.retype(w.num_catalogos[5], "250000");
-    driver_.choose(w.cbo_metodopago, 0);
-    driver_.choose(w.cbo_usocfdi, 0);
+    if (fiscales) {
+      driver_.choose(w.cbo_metodopago, 0);
+      driver_.choose(w.cbo_usocfdi, 0);
+    }
     return w;
   }
 
@@ -478,6 +481,37 @@ TEST_F(PlanRecibos, AReceiptTypedByHandIsFoundOnlyWithItsOwnData) {
 
 namespace {
 
+// A receipt already ticked as a down payment cannot also be typed in as an other charge.
+TEST_F(PlanRecibos, AReceiptTickedInOneListIsRefusedInTheOther) {
+  // An other charge, 201, of today.
+  sql("INSERT INTO c_movdia (fecha, cajero, operacio, recibo, cliente, importe) VALUES (current_date, 1, 201, 201,"
+      " '000101', 300)");
+  sql("INSERT INTO c_movdip (fecha, cajero, operacio, movto, importe) VALUES (current_date, 1, 201, 'AN', 300)");
+  auto& w = contado();
+  toma(w, {0});  // 101 as a down payment
+  ASSERT_TRUE(driver_.click(w.cmd_recibos[1]));
+  ASSERT_TRUE(w.Frame5.Visible());
+  const int filas = w.TDBGrid2.rowCount();
+  const std::string hoy = valor("SELECT to_char(current_date, 'DD/MM/YYYY')");
+  driver_.onModal<frm_valida_anticipo>([&](frm_valida_anticipo& v) {
+    driver_.retype(v.txt_fecha, hoy);
+    driver_.type(v.txt_recibo, "101");
+    driver_.type(v.txt_importe, "1000");
+    driver_.expectBox("El recibo que intenta agregar ya se encuentra en la Lista de Anticipos", forms::vbCritical);
+    driver_.click(v.cmdOK);
+    EXPECT_TRUE(v.isLoaded());
+    EXPECT_EQ(v.ActiveControl(), &v.txt_recibo);
+    driver_.click(v.cmdCancel);
+  });
+  ASSERT_TRUE(driver_.click(w.cmd_busca[1]));
+  EXPECT_EQ(w.TDBGrid2.rowCount(), filas);
+  EXPECT_EQ(w.num_catalogos[8].Value().toCurrency(), vb::Currency::fromInt(1000));
+}
+
+}  // namespace
+
+namespace {
+
 // The plan printed after its save, through the window's report control.
 class PlanImpreso : public PlanRecibos {
  protected:
@@ -684,6 +718,167 @@ TEST_F(PlanGuardado, EachCheckStopsTheSaveOnItsPageAndField) {
     EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia"), planes);
     w.Unload();
   }
+}
+
+// The rest of the checks, in the order the save makes them; each one alone keeps the plan from
+// being written.
+TEST_F(PlanGuardado, EveryOtherCheckStopsTheSaveOnItsPageAndField) {
+  cliente({.clave = "000102", .razon = "AUTOS DEL BAJIO SA", .tipopers = "M", .rfc = "ABA-990101-AA1",
+           .telofic = "4777001122"});
+  cliente({.clave = "000104", .razon = "GRUPO LEON SA", .tipopers = "M", .rfc = "GLE-9901-AA1"});
+  cliente({.clave = "000105", .razon = "ANA SOTO RUIZ", .estado = "SONORA"});
+  cliente({.clave = "000106", .razon = "LUIS MORA GIL", .email = ""});
+  struct Caso {
+    const char* que;
+    std::string clave;
+    std::string tipo;
+    bool fiscales;                               // payment method and invoice use chosen
+    std::function<void()> antes;                 // before the window opens
+    std::function<void(frm_cat_plan&)> cambia;
+    const char* mensaje;
+    int icono;
+    int pagina;
+    std::function<forms::Control&(frm_cat_plan&)> foco;
+  };
+  const auto nada = [] {};
+  const auto igual = [](frm_cat_plan&) {};
+  const auto correo = [this] { parametro({.modulo = "A", .numero = 1, .valtext = "S"}); };
+  const auto contacto = [this, correo](const std::string& celular, const std::string& email, const std::string& cp) {
+    return [this, correo, celular, email, cp] {
+      correo();
+      sql("INSERT INTO a_contacto (idcliente, nombre, status, telefonocelular1, email1, cp) VALUES"
+          " ('000102', 'LUIS', 'P', $1, $2, $3)",
+          {celular, email, cp});
+    };
+  };
+  const auto borra = [this](int pagina, int campo) {
+    return [this, pagina, campo](frm_cat_plan& w) {
+      driver_.selectTab(w.SSTab1, pagina);
+      driver_.clear(w.txt_catalogos[campo]);
+    };
+  };
+  const auto campo = [](int i) {
+    return [i](frm_cat_plan& w) -> forms::Control& { return w.txt_catalogos[i]; };
+  };
+  const auto importe = [](int i) {
+    return [i](frm_cat_plan& w) -> forms::Control& { return w.num_catalogos[i]; };
+  };
+  const std::string contado1 = "1 - CONTADO";
+  const Caso casos[] = {
+      {"no customer name", "", contado1, true, nada,
+       [this](frm_cat_plan& w) { driver_.selectTab(w.SSTab1, 0); driver_.clear(w.cmb_cliente); },
+       "Falta Información", forms::vbInformation, 0, [](frm_cat_plan& w) -> forms::Control& { return w.cmb_cliente; }},
+      {"no address", "", contado1, true, nada, borra(0, 1), "Falta Información", forms::vbInformation, 0, campo(1)},
+      {"no city", "", contado1, true, nada, borra(0, 2), "Falta Información", forms::vbInformation, 0, campo(2)},
+      {"no RFC when the taxes are itemised", "", contado1, true, nada,
+       [this](frm_cat_plan& w) {
+         driver_.selectTab(w.SSTab1, 0);
+         driver_.check(w.chk_Desglosa);
+         driver_.clear(w.txt_catalogos[3]);
+       },
+       "Falta Información", forms::vbInformation, 0, campo(3)},
+      {"no postal code", "", contado1, true, nada, borra(0, 4), "Falta Información", forms::vbInformation, 0, campo(4)},
+      {"no country", "", contado1, true, nada, borra(0, 34), "Falta Información", forms::vbInformation, 0, campo(34)},
+      {"a stored state not in the list", "000105", contado1, true, nada, igual, "Falta Información...",
+       forms::vbInformation, 0, [](frm_cat_plan& w) -> forms::Control& { return w.cmb_estado; }},
+      {"e-mail required, none typed", "000106", contado1, true, correo, igual, "Falta Información...",
+       forms::vbInformation, 0, campo(32)},
+      {"no serial", "", contado1, true, nada, borra(1, 6), "Falta Información", forms::vbInformation, 1, campo(6)},
+      {"no branch", "", contado1, true, nada,
+       [this](frm_cat_plan& w) {
+         driver_.selectTab(w.SSTab1, 1);
+         driver_.retype(w.num_catalogos[27], "0");
+       },
+       "Falta Información", forms::vbInformation, 1, importe(27)},
+      {"no list price", "", contado1, true, nada,
+       [this](frm_cat_plan& w) { driver_.retype(w.num_catalogos[28], "0"); }, "Falta Información",
+       forms::vbInformation, 2, importe(28)},
+      {"no sale price", "", contado1, true, nada,
+       [this](frm_cat_plan& w) { driver_.retype(w.num_catalogos[2], "0"); }, "Falta Información",
+       forms::vbInformation, 2, importe(2)},
+      {"a stored RFC out of format", "000104", contado1, true, nada, igual,
+       "RFC Inválido, Verifique Formato (XXXX-AAMMDD-XXX)...", forms::vbCritical, 0, campo(3)},
+      // The registry check shows its own message and leaves the person on the page he was.
+      {"an RFC the registry cannot be asked about", "000102", contado1, true, nada, igual,
+       "No está configurada la URL para el acceso al Web Service. Comuníquese con Informática", forms::vbCritical, 3,
+       [](frm_cat_plan& w) -> forms::Control& { return w.cmd_catalogos[1]; }},
+      {"a trade-in without its price", "", contado1, true, nada,
+       [this](frm_cat_plan& w) {
+         driver_.selectTab(w.SSTab1, 1);
+         driver_.click(w.cmd_catalogos[5]);
+         driver_.type(w.txt_catalogos[17], "NISSAN");
+         driver_.type(w.txt_catalogos[18], "2015");
+         driver_.click(w.cmd_catalogos[6]);
+       },
+       "Debe especificar el Precio de la unidad a cambio.", forms::vbInformation, 2, importe(13)},
+      {"no payment method", "", contado1, false, nada, igual, "Falta Información...", forms::vbInformation, 2,
+       [](frm_cat_plan& w) -> forms::Control& { return w.cbo_metodopago; }},
+      {"no invoice use", "", contado1, false, nada,
+       [this](frm_cat_plan& w) { driver_.choose(w.cbo_metodopago, 0); }, "Falta Información...",
+       forms::vbInformation, 2, [](frm_cat_plan& w) -> forms::Control& { return w.cbo_usocfdi; }},
+      {"a financed sale without its reference", "", "3 - FINANCIERA", true, nada, igual, "Falta Información...",
+       forms::vbInformation, 3, campo(28)},
+      {"a branch without its invoice series", "", contado1, true, [this] { sql("DELETE FROM o_series"); }, igual,
+       "La Localidad No tiene Configuración de Factura Fiscal", forms::vbCritical, 1, importe(27)},
+      {"a credit sale that finances nothing", "", "2 - CREDITO", true, nada, igual,
+       "Monto a Financiar No puede ser Cero. Capture al menos un Documento", forms::vbCritical, 2,
+       [](frm_cat_plan& w) -> forms::Control& { return w.cmd_catalogos[8]; }},
+      {"a credit sale whose documents do not add up", "", "2 - CREDITO", true, nada,
+       [this](frm_cat_plan& w) {
+         driver_.retype(w.num_catalogos[5], "200000");
+         driver_.selectTab(w.SSTab1, 3);
+         driver_.type(w.txt_catalogos[28], "CREDITO DIRECTO");
+       },
+       "El Monto a Financiar No coincide con el Total de los Documentos. No se puede Emitir...",
+       forms::vbExclamation, 2, [](frm_cat_plan& w) -> forms::Control& { return w.Fecha[1]; }},
+      {"e-mail required, a legal entity without principal contact", "000102", contado1, true, correo, igual,
+       "El Cliente No tiene configurado un Contacto Principal", forms::vbCritical, 0, campo(0)},
+      {"e-mail required, the contact's short mobile", "000102", contado1, true,
+       contacto("47712", "luis@bajio.mx", "37000"), igual, "El Teléfono Celular debe tener al menos 10 dígitos",
+       forms::vbCritical, 0, campo(0)},
+      {"e-mail required, the contact without e-mail", "000102", contado1, true, contacto("4771234567", "", "37000"),
+       igual, "Debe Configurar el Email del Contacto", forms::vbCritical, 0, campo(0)},
+      {"e-mail required, the contact's postal code of four", "000102", contado1, true,
+       contacto("4771234567", "luis@bajio.mx", "3700"), igual, "El Código Postal del Contacto debe ser de 5 dígitos",
+       forms::vbCritical, 0, campo(0)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    sql("DELETE FROM a_contacto");
+    sql("DELETE FROM g_parame WHERE modulo = 'A'");
+    c.antes();
+    auto& w = contado(c.clave, c.tipo, c.fiscales);
+    c.cambia(w);
+    // Away from the page the check must show (the registry's refusal shows none).
+    driver_.selectTab(w.SSTab1, c.pagina == 3 && &c.foco(w) != &w.cmd_catalogos[1] ? 0 : 3);
+    const std::string planes = valor("SELECT count(*) FROM v_zentrolia");
+    driver_.expectBox(c.mensaje, c.icono);
+    ASSERT_TRUE(driver_.click(w.cmd_catalogos[1]));
+    EXPECT_FALSE(driver_.sawBox("Están Correctos los Datos?"));
+    EXPECT_EQ(w.SSTab1.Tab(), c.pagina);
+    EXPECT_EQ(w.ActiveControl(), &c.foco(w));
+    EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia"), planes);
+    w.Unload();
+    sql("INSERT INTO o_series (clave) SELECT 'LEO' WHERE NOT EXISTS (SELECT 1 FROM o_series)");
+  }
+}
+
+// A trade-in typed into a plan that was closed unsaved is not asked for in the next one.
+TEST_F(PlanGuardado, ATradeInOfAClosedPlanIsNotAskedForInTheNext) {
+  auto& w = contado();
+  driver_.selectTab(w.SSTab1, 1);
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[5]));  // "&Unidad a Cambio"
+  driver_.type(w.txt_catalogos[17], "NISSAN");
+  driver_.type(w.txt_catalogos[18], "2015");
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[6]));
+  w.Unload();
+
+  auto& otra = contado();
+  EXPECT_EQ(otra.txt_catalogos[17].Text(), "");
+  const std::string numero = valor("SELECT coalesce(max(numope), 0) + 1 FROM v_zentrolia");
+  guarda(otra, "Se Agregó el Zentrolia No. " + numero);
+  EXPECT_FALSE(driver_.sawBox("Debe especificar el Precio de la unidad a cambio."));
+  EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia WHERE numope = $1", {std::stoi(numero)}), "1");
 }
 
 // A plan whose charges and credits differ is saved all the same, but not offered for printing.

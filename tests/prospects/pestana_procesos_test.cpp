@@ -150,6 +150,50 @@ TEST_F(PestanaProcesos, DetailsAndActivitiesOfAProcessAndBack) {
   (void)sinModelo;
 }
 
+// Leaving "Cancelar" of the bottom row brings the processes tab to the front, unless the tab is
+// switched off (a new prospect); from there Tab goes on into the process list.
+TEST_F(PestanaProcesos, LeavingCancelarBringsTheProcessesForward) {
+  proceso({.prospecto = folio_, .inicio = "2024-06-01"});
+  proceso({.prospecto = folio_, .inicio = "2024-06-10"});
+  struct Caso {
+    const char* como;
+    bool guardado;  // a stored prospect (the processes tab switched on)
+    int pestana;    // the tab in front when the focus reaches "Cancelar"
+    bool atras;     // Shift+Tab (to "Guardar") or Tab
+    int queda;      // the tab in front after it
+  } casos[] = {
+      {"back to Guardar from the general tab", true, 0, true, 3},
+      {"back to Guardar from the other-data tab", true, 2, true, 3},
+      {"on into the process list", true, 3, false, 3},
+      {"a new prospect keeps its tab", false, 0, true, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.como);
+    auto& w = forms::instance<frm_alta_Prospecto>();
+    w.FolioProspecto = c.guardado ? folio_ : 0;
+    w.AdministraProspecto = false;
+    driver_.onModal<frm_alta_Prospecto>([&](frm_alta_Prospecto& alta) {
+      if (c.guardado) {
+        driver_.selectTab(alta.tabProspecto, 3);
+        driver_.choose(alta.listProcesos, 1);
+      }
+      if (alta.tabProspecto.Tab() != c.pestana) driver_.selectTab(alta.tabProspecto, c.pestana);
+      driver_.focus(alta.cmd_prospecto[1]);
+      EXPECT_EQ(alta.tabProspecto.Tab(), c.pestana);
+      driver_.pressTab(alta, c.atras);
+      EXPECT_EQ(alta.tabProspecto.Tab(), c.queda);
+      EXPECT_EQ(alta.ActiveControl(), c.atras ? static_cast<forms::Control*>(&alta.cmd_prospecto[0])
+                                              : static_cast<forms::Control*>(&alta.listProcesos));
+      if (c.guardado) {
+        EXPECT_EQ(alta.listProcesos.Row(), 1) << "the chosen process stays current";
+      }
+      driver_.expectBox("Desea Salir de la Ventana?", forms::vbQuestion, forms::vbYes);
+      driver_.close(alta);
+    });
+    w.Show(forms::vbModal);
+  }
+}
+
 TEST_F(PestanaProcesos, TheEditorGetsItsFourValuesAndASaveShowsInTheList) {
   const auto p = proceso({.prospecto = folio_});
   std::vector<std::tuple<bool, std::int32_t, std::int32_t, std::string>> llamadas;

@@ -442,3 +442,86 @@ TEST_F(Procesos, TheModelOfInterestKeepsOneCurrentRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The model of interest as the quotation wizard reads it back: by its version whatever its status
+// and colour, the colour's description from the loaded model's exterior colours.
+TEST_F(Procesos, AModelIsFoundByItsVersionAndItsColourByItsKey) {
+  const auto p = proceso({.prospecto = folio_});
+  const auto otro = proceso({.prospecto = folio_, .inicio = "2024-06-01"});
+  const std::string sp = std::to_string(p);
+  database_.exec(
+      "INSERT INTO v_presen (clave_num, clave_alf, present, descrip) VALUES (26, 'RIO', 'L', 'RIO LX 5 PTAS');"
+      "INSERT INTO v_colore (nummod, cvemod, tipo, clave, descrip) VALUES (26, 'RIO', 'E', 'BLA', 'BLANCO'),"
+      " (26, 'RIO', 'E', 'O''K', 'OCRE D''ORO'), (26, 'RIO', 'I', 'GRI', 'GRIS INTERIOR'),"
+      " (27, 'RIO', 'E', 'GRI', 'GRIS OTRO MODELO');"
+      "INSERT INTO v_modelosprospeccion (idproceso, presnume, presalfa, presenta, colorext, status, descripcion,"
+      " aniomod, marca, desccolor) VALUES"
+      " (" + sp + ", 26, 'RIO', 'L', 'BLA', 'N', 'RIO LX', 2026, 'KIA', 'BLANCO'),"
+      " (" + sp + ", 26, 'RIO', 'L', 'O''K', 'S', 'RIO LX OCRE', 2026, 'KIA', 'OCRE D''ORO'),"
+      " (" + sp + ", 26, 'RIO', 'S', 'BLA', 'N', NULL, 2025, 'KIA', NULL),"
+      " (" + sp + ", 0, 'D''AR', 'X', '0', 'N', 'D''ARTAGNAN USADO', 2019, 'D''AR', 'VINO'),"
+      " (" + std::to_string(otro) + ", 26, 'RIO', 'L', 'BLA', 'S', 'DEL OTRO PROCESO', 2024, 'KIA', 'BLANCO')");
+
+  struct Caso {
+    std::int32_t proceso;
+    std::int16_t numero;
+    const char* modelo;
+    const char* version;
+    const char* leido;  // Descripcion/AnioMod/Marca/DescColor/ColorExt; empty: not found
+  } casos[] = {
+      {p, 26, "RIO", "L", "RIO LX/2026/KIA/BLANCO/BLA"},           // the first of its two colours
+      {p, 26, "RIO", "S", "/2025/KIA//BLA"},                        // Null texts read as empty
+      {p, 0, "D'AR", "X", "D'ARTAGNAN USADO/2019/D'AR/VINO/0"},     // apostrophes in the keys
+      {otro, 26, "RIO", "L", "DEL OTRO PROCESO/2024/KIA/BLANCO/BLA"},
+      {p, 26, "RIO", "X", ""},
+      {p, 27, "RIO", "L", ""},
+      {p, 26, "RIO'", "L", ""},
+      {p + otro, 26, "RIO", "L", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.proceso) + " " + std::to_string(c.numero) + c.modelo + c.version);
+    V_ModelosProspeccion m;
+    ASSERT_TRUE(m.TraeXProceso(p, "S")) << "start from a loaded row";
+    m.Status = "Z";
+    const bool hallado = m.TraeXPresentacion(c.proceso, c.numero, c.modelo, c.version);
+    EXPECT_EQ(hallado, *c.leido != '\0');
+    EXPECT_EQ(m.Descripcion + "/" + (hallado ? std::to_string(m.AnioMod) : "") + "/" + m.Marca + "/" + m.DescColor +
+                  "/" + m.ColorExt,
+              hallado ? std::string(c.leido) : "////");
+    EXPECT_EQ(m.Status, "Z") << "the status column is never read";
+    if (hallado) {
+      EXPECT_EQ(m.IDProceso, c.proceso);
+      EXPECT_EQ(std::to_string(m.PresNume) + m.PresAlfa + m.Presenta, std::to_string(c.numero) + c.modelo + c.version);
+      db::Resultset primera = Publico::vg_Conexion->openResultset(
+          "SELECT min(idmodelo) FROM v_modelosprospeccion WHERE idproceso = $1 AND presnume = $2 AND presalfa = $3"
+          " AND presenta = $4",
+          {c.proceso, c.numero, std::string(c.modelo), std::string(c.version)});
+      EXPECT_EQ(m.IDModelo, primera.value(0).toLong());
+    } else {
+      EXPECT_EQ(m.IDModelo + m.IDProceso + m.PresNume + m.AnioMod, 0);
+      EXPECT_EQ(m.PresAlfa + m.Presenta, "");
+    }
+  }
+
+  V_ModelosProspeccion m;
+  ASSERT_TRUE(m.TraeXPresentacion(p, 26, "RIO", "L"));
+  EXPECT_EQ(m.oPresen.Descrip, "RIO LX 5 PTAS") << "the version's catalogue row comes with the model";
+  struct Color {
+    const char* clave;
+    const char* descripcion;
+  } colores[] = {
+      {"BLA", "BLANCO"},
+      {"O'K", "OCRE D'ORO"},  // an apostrophe in the key and in the text
+      {"GRI", ""},            // an interior colour of the model, an exterior one of another model
+      {"ROJ", ""},
+      {"", ""},
+  };
+  for (const Color& c : colores) EXPECT_EQ(m.Trae_DescripColor(c.clave), c.descripcion) << c.clave;
+
+  ASSERT_FALSE(m.TraeXPresentacion(p, 26, "RIO", "X"));
+  EXPECT_EQ(m.Trae_DescripColor("BLA"), "") << "no model loaded";
+}
+
+}  // namespace

@@ -1,7 +1,8 @@
 // The windows as the desktop shows them: the main window maximised on the work area, every
 // window wholly inside the screen and every sub-window inside the main window, a window larger
-// than the screen fitted with its page scrolling, titles the desktop can read, and the standard
-// buttons of the boxes in Spanish.
+// than the screen fitted with its page scrolling, a window whose controls need more room than the
+// screen scrolling to the rest, titles the desktop can read, and the standard buttons of the boxes
+// in Spanish.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
@@ -72,6 +73,31 @@ class frm_pagina : public Form {
   }
 };
 
+// A record window whose controls need more room than the 800x800 screen both ways: a name box in
+// the first corner, rows of long captions, its Save button in the far corner of the last row.
+class frm_ficha : public Form {
+ public:
+  static constexpr int kFilas = 45;
+  static constexpr int kColumnas = 4;
+  TextBox txt_nombre{this, "txt_nombre"};
+  ControlArray<Label> lbl_dato{this, "lbl_dato"};
+  CommandButton cmd_guardar{this, "cmd_guardar", "&Guardar"};
+  int guardados = 0;
+  frm_ficha() : Form("frm_ficha") {
+    Caption("Ficha");
+    Width(9000);   // 600 px
+    Height(6000);  // 400 px
+    grid(kFilas + 1, kColumnas);
+    txt_nombre.place(0, 0);
+    for (int i = 1; i < kFilas * kColumnas; ++i) {
+      lbl_dato.add(i, this, "Dato de la ficha con una etiqueta larga no. " + std::to_string(i))
+          .place(i / kColumnas, i % kColumnas);
+    }
+    cmd_guardar.place(kFilas, kColumnas - 1);
+    cmd_guardar.Click = [this] { ++guardados; };
+  }
+};
+
 class Desktop : public zen::testing::Screen {
  protected:
   static QRect workArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -82,6 +108,10 @@ class Desktop : public zen::testing::Screen {
     return w ? w->geometry() : QRect();
   }
   static QMessageBox* box() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
+  // The scroll area a window's contents sit in when they need more room than it has.
+  static QScrollArea* scrollerOf(QWidget* window) {
+    return window ? window->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  }
 
   // A picture of `size` pixels in the test's temporary folder.
   std::string picture(QSize size) {
@@ -188,6 +218,111 @@ TEST_F(Desktop, AWindowLargerThanTheScreenIsFittedAndItsPageScrolls) {
   run([&] { w.img_pagina.Picture(small); });
   zen::testing::processPendingEvents();
   EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 0);
+}
+
+// Shown on its own and as a sub-window of the main window, the record window lies inside its
+// container, its contents scroll, and the person scrolls to Save and clicks it; the numbers the
+// window's code reads stay those it set.
+TEST_F(Desktop, AWindowWhoseControlsNeedMoreThanTheScreenScrollsToTheRest) {
+  const struct {
+    const char* como;
+    bool enElMarco;
+  } casos[] = {{"a window of its own", false}, {"a sub-window", true}};
+  run([] { instance<frm_pagina>().Load(); });  // loaded, never shown: the program goes on between the cases
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.como);
+    auto& ficha = instance<frm_ficha>();
+    ficha.guardados = 0;
+    run([&] {
+      if (caso.enElMarco) instance<frm_marco>().Show();
+      ficha.Load();
+      ficha.Move(1500, 1200);
+      ficha.Show();
+    });
+    zen::testing::processPendingEvents();
+    QWidget* window = windowOf(ficha);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(qobject_cast<QMdiSubWindow*>(window) != nullptr, caso.enElMarco);
+    const QRect container = caso.enElMarco ? area()->viewport()->rect() : workArea();
+    const QRect placed = caso.enElMarco ? window->geometry() : window->frameGeometry();
+    EXPECT_TRUE(container.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                            << placed.height();
+    QScrollArea* scroller = scrollerOf(window);
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_NE(scroller->widget(), nullptr);
+    EXPECT_GT(scroller->widget()->minimumSizeHint().width(), workArea().width()) << "the fixture needs more";
+    EXPECT_GT(scroller->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(ficha.Width(), 9000);
+    EXPECT_EQ(ficha.Height(), 6000);
+    EXPECT_EQ(ficha.Left(), 1500);
+    EXPECT_EQ(ficha.Top(), 1200);
+
+    auto* guardar = widgetOf<QPushButton>(ficha.cmd_guardar);
+    ASSERT_NE(guardar, nullptr);
+    scroller->ensureWidgetVisible(guardar);
+    const QRect enVista(guardar->mapTo(scroller->viewport(), QPoint(0, 0)), guardar->size());
+    EXPECT_TRUE(scroller->viewport()->rect().contains(enVista.center()));
+    QTest::mouseClick(guardar, Qt::LeftButton);
+    EXPECT_EQ(ficha.guardados, 1);
+    EXPECT_TRUE(ficha.cmd_guardar.hasFocus());
+
+    // Back at the top, the person clicks the name box and tabs on: the window scrolls to Save.
+    scroller->horizontalScrollBar()->setValue(0);
+    scroller->verticalScrollBar()->setValue(0);
+    auto* nombre = widgetOf(ficha.txt_nombre);
+    ASSERT_NE(nombre, nullptr);
+    QTest::mouseClick(nombre, Qt::LeftButton);
+    ASSERT_TRUE(ficha.txt_nombre.hasFocus());
+    EXPECT_FALSE(scroller->viewport()->rect().contains(
+        QRect(guardar->mapTo(scroller->viewport(), QPoint(0, 0)), guardar->size()).center()));
+    QTest::keyClick(nombre, Qt::Key_Tab);
+    EXPECT_TRUE(ficha.cmd_guardar.hasFocus());
+    EXPECT_TRUE(scroller->viewport()->rect().contains(
+        QRect(guardar->mapTo(scroller->viewport(), QPoint(0, 0)), guardar->size())));
+
+    run([&] {
+      Unload(ficha);
+      if (caso.enElMarco) Unload(instance<frm_marco>());
+    });
+    zen::testing::processPendingEvents();
+  }
+}
+
+// A window that fits shows its contents as ever, without a scroll area; in the main window it
+// scrolls while the main window is too small for it and not once it is large again.
+TEST_F(Desktop, AWindowThatFitsHasNoScrollArea) {
+  run([] {
+    instance<frm_pagina>().Load();  // loaded, never shown: the program goes on without the first window
+    instance<frm_hija>().Show();
+  });
+  zen::testing::processPendingEvents();
+  EXPECT_EQ(scrollerOf(windowOf(instance<frm_hija>())), nullptr) << "a window of its own";
+  run([] { Unload(instance<frm_hija>()); });
+
+  run([] {
+    instance<frm_marco>().Show();
+    instance<frm_hija>().Show();
+  });
+  zen::testing::processPendingEvents();
+  QWidget* hija = windowOf(instance<frm_hija>());
+  ASSERT_NE(qobject_cast<QMdiSubWindow*>(hija), nullptr);
+  EXPECT_EQ(scrollerOf(hija), nullptr) << "a sub-window";
+  const QSize needed = hija->minimumSizeHint();
+
+  mainWindow()->showNormal();
+  mainWindow()->resize(mainWindow()->size() - (area()->viewport()->size() - needed) - QSize(0, 30));
+  zen::testing::processPendingEvents();
+  ASSERT_LT(area()->viewport()->height(), needed.height()) << "the main window did not get that small";
+  EXPECT_NE(scrollerOf(hija), nullptr);
+  EXPECT_TRUE(area()->viewport()->rect().contains(hija->geometry()));
+
+  mainWindow()->showMaximized();
+  zen::testing::processPendingEvents();
+  EXPECT_TRUE(waitFor([&] { return scrollerOf(hija) == nullptr; }));
+  EXPECT_TRUE(area()->viewport()->rect().contains(hija->geometry()));
+  EXPECT_EQ(instance<frm_hija>().Width(), 6000);
+  EXPECT_EQ(instance<frm_hija>().Height(), 4500);
 }
 
 TEST_F(Desktop, OpeningASubWindowLeavesTheMainWindowActiveAndTheKeysInTheSubWindow) {

@@ -169,6 +169,47 @@ TEST_F(ListaCotizaciones, PrintingPreviewsTheQuotation) {
   EXPECT_TRUE(vista.page().contains("IVA:")) << "broken down when IvaDesgl is S";
 }
 
+// Without the breakdown the quotation shows its total alone: neither the subtotal nor the IVA,
+// by label or by amount.
+TEST_F(ListaCotizaciones, ThePrintedQuotationShowsTheIvaApartOnlyWhenItIsBrokenDown) {
+  ConfiVelquor::vg_RutaReportes = std::string(ZEN_SOURCE_DIR) + "/reports";
+  core::setUpReports();
+  struct Caso {
+    const char* ivaDesgl;
+    bool aparte;
+  } casos[] = {{"S", true}, {"N", false}, {"", false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string("IvaDesgl \"") + c.ivaDesgl + "\"");
+    database_.exec("DELETE FROM v_cotiza_a; DELETE FROM v_cotiza_e");
+    cotizacion("2024-06-10", "E", 0, 1234);
+    Publico::vg_Conexion->execute(
+        "UPDATE v_cotiza_e SET ivadesgl = $1, preciobase = 300000, ivaunidad = 1000.5, adicionales = 5000,"
+        " ivaadicionales = 800 WHERE folio = 1234",
+        {std::string(c.ivaDesgl)});
+    database_.exec(
+        "INSERT INTO v_cotiza_a (folio, partida, adic, descripcion, total) VALUES (1234, 1, 1, 'PLACAS', 5000)");
+    auto grabadora = std::make_unique<reporttest::RecordingOutput>();
+    auto* vistas = grabadora.get();
+    auto previa = report::installOutput(std::move(grabadora));
+    abre([&](frm_Cotizaciones_Prospecto& w) {
+      driver_.click(w.cmdImprimir);
+      cierra(w);
+    });
+    const auto nuestra = report::installOutput(std::move(previa));  // kept alive for the checks below
+    ASSERT_EQ(vistas->previews.size(), 1u);
+    const report::Page& pagina = vistas->previews[0]->page();
+    EXPECT_TRUE(pagina.contains("Total:")) << pagina.text();
+    EXPECT_TRUE(pagina.contains("353,887.93"));
+    EXPECT_TRUE(pagina.contains("300,000.00")) << "the unit's price";
+    EXPECT_TRUE(pagina.contains("PLACAS"));
+    EXPECT_EQ(pagina.contains("Subtotal:"), c.aparte);
+    EXPECT_EQ(pagina.contains("305,000.00"), c.aparte) << "price and concepts before IVA";
+    EXPECT_EQ(pagina.contains("IVA:"), c.aparte);
+    EXPECT_EQ(pagina.contains("1,800.50"), c.aparte) << "the unit's and the concepts' IVA";
+  }
+  report::setEnvironment({});
+}
+
 TEST_F(ListaCotizaciones, FromTheProspectCatalogueToTheWizard) {
   database_.exec(
       "INSERT INTO g_menus (cve_menu, descripcion, modulo) VALUES ('DM06', 'Catálogo de Prospectos', 'D');"

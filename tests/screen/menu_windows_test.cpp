@@ -1,6 +1,7 @@
 // The program as a person meets it on a laptop's screen: the login, the main window maximised,
 // and every window the menu opens today wholly inside the screen (and inside the main window when
-// it is a sub-window), the report preview included. A picture of each window is kept in the
+// it is a sub-window), the report preview included; a window wider than the screen scrolls to
+// its last buttons. A picture of each window is kept in the
 // build tree (artifacts/<screen>/<window>.png) and checked to be a real drawing of that window.
 //
 // The suite is built once per screen size; its name says which (OnA1024x768Screen…).
@@ -16,11 +17,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSet>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -36,33 +35,31 @@
 #include "core/login_state.h"
 #include "core/report_setup.h"
 #include "core/version.h"
+#include "identification/frm_cedula_fisica.h"
 #include "platform/report/environment.h"
 #include "platform/report/windows.h"
-#include "tests/qtview/screen.h"
-#include "tests/support/test_database.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using report::frm_VistaPrevia;
 
-class ZEN_SCREEN_SUITE : public zen::testing::Screen {
+class ZEN_SCREEN_SUITE : public zen::testing::Pictures {
  protected:
+  ZEN_SCREEN_SUITE() {
+    usuario_.clear();  // the login comes first
+    fechaServidor_ = *vb::Date::fromParts(2025, 6, 14);
+  }
   void SetUp() override {
-    Screen::SetUp();
-    database_.loadDemo();
-    core::resetLoginState();
-    Publico::vg_Conexion->open(zen::testing::TestDatabase::serviceName(), database_.name(),
-                               zen::testing::TestDatabase::user(), "");
+    Pictures::SetUp();
     ConfiVelquor::vg_RutaReportes = std::string(ZEN_SOURCE_DIR) + "/reports";
     core::setUpReports();
-    Publico::vg_FechaServidor = *vb::Date::fromParts(2025, 6, 14);
-    fs::create_directories(ZEN_ARTIFACTS_DIR);
   }
   void TearDown() override {
-    Screen::TearDown();
+    zen::testing::processPendingEvents();
+    Pictures::TearDown();
     report::setEnvironment({});
-    core::resetLoginState();
   }
 
   // The administrator signed in, as the login leaves the main window (its splash closes itself
@@ -113,15 +110,10 @@ class ZEN_SCREEN_SUITE : public zen::testing::Screen {
     ASSERT_NE(ventana, nullptr) << nombre;
     EXPECT_EQ(ventana->windowTitle().toStdString(), titulo) << nombre;
     EXPECT_EQ(ventana->accessibleName().toStdString(), titulo) << nombre;
-    const QImage imagen = ventana->grab().toImage();
-    ASSERT_TRUE(imagen.save(QString::fromStdString((fs::path(ZEN_ARTIFACTS_DIR) / (nombre + ".png")).string()), "PNG"))
-        << nombre;
+    const QImage imagen = guarda(ventana, nombre + ".png");
     EXPECT_GE(imagen.width(), 150) << nombre;
     EXPECT_GE(imagen.height(), 70) << nombre;
-    QSet<QRgb> colores;
-    for (int y = 0; y < imagen.height(); y += 2)
-      for (int x = 0; x < imagen.width(); x += 2) colores.insert(imagen.pixel(x, y));
-    EXPECT_GT(colores.size(), 12) << nombre << ": an empty canvas";
+    EXPECT_GT(colores(imagen), 12) << nombre << ": an empty canvas";
   }
   static std::string texto(const QRect& r) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
@@ -165,13 +157,26 @@ class ZEN_SCREEN_SUITE : public zen::testing::Screen {
     EXPECT_EQ(pagina->horizontalScrollBar()->maximum() > 0, hoja.width() > sitio.width()) << nombre;
     EXPECT_EQ(pagina->verticalScrollBar()->maximum() > 0, hoja.height() > sitio.height()) << nombre;
   }
+  // The whole of `control` can be seen in `ventana` once the person scrolls to it (a window whose
+  // contents need more room than the screen has scrolls them): no edge of a container cuts it.
+  void alcanza(QWidget* ventana, QWidget* control, const std::string& nombre) {
+    ASSERT_NE(control, nullptr) << nombre;
+    ASSERT_TRUE(control->isVisible()) << nombre;
+    if (auto* scroller = ventana->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
+      scroller->ensureWidgetVisible(control);
+    }
+    QRect visible = control->rect();
+    for (QWidget* w = control; w != ventana && w->parentWidget(); w = w->parentWidget()) {
+      visible = visible.translated(w->pos()).intersected(w->parentWidget()->rect());
+    }
+    EXPECT_EQ(visible.size(), control->size()) << nombre << ": " << texto(visible) << " of "
+                                              << control->width() << "x" << control->height() << " in sight";
+  }
   template <class F>
   bool cargada() {
     return forms::isLoaded<F>() && windowOf(forms::instance<F>()) != nullptr;
   }
   static QMessageBox* caja() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
-
-  zen::testing::TestDatabase database_;
 };
 
 TEST_F(ZEN_SCREEN_SUITE, TheLoginOpensCentredInsideTheScreen) {
@@ -324,6 +329,31 @@ TEST_F(ZEN_SCREEN_SUITE, TheAboutBoxOpensEveryTimeAfterOtherWindows) {
     EXPECT_FALSE(acerca.isLoaded());
     EXPECT_TRUE(area()->subWindowList().isEmpty()) << "the closed box is released";
   }
+}
+
+// The natural person identification window, opened as "Continua" opens it (modally over the main
+// window, on the demo plan 1001's customer), is wider than a laptop's screen: it lies inside the
+// screen and the person scrolls to its right column and its "Guardar" button.
+TEST_F(ZEN_SCREEN_SUITE, TheNaturalPersonWindowScrollsToItsSaveButton) {
+  principal();
+  Publico::vg_Usuario = "VENTAS1";
+  auto& fisica = forms::instance<frm_cedula_fisica>();
+  fisica.vm_Cliente = "000101";
+  fisica.vm_TipoPers = "F";
+  fisica.vm_numope = 1001;
+  bool visto = false;
+  whenReady([&] { return fisica.isLoaded() && windowOf(fisica) != nullptr; },
+            [&] {
+              visto = true;
+              QWidget* ventana = windowOf(fisica);
+              dentro(ventana, "natural_person");
+              alcanza(ventana, widgetOf(fisica.cmd_guardar[0]), "natural_person");
+              alcanza(ventana, widgetOf(fisica.cmd_actualizar), "natural_person");
+              retrata(ventana, "natural_person", fisica.Caption());
+              run([&] { fisica.Hide(); });  // ends its modal show
+            });
+  run([&] { fisica.Show(forms::vbModal); });
+  EXPECT_TRUE(visto);
 }
 
 }  // namespace
