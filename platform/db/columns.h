@@ -21,8 +21,8 @@
 // number raises vb::Error 13, a value out of range 6). A Null (or Empty) value takes the column's
 // rule; without one it raises vb::Error 94, as those conversions do. A rule replaces only a Null:
 // a present value is always converted. The usual values go from the row's text straight into the
-// member (Resultset::read), with the result the conversion of their Variant gives. Another kind joins detail::ColumnMember and detail::as
-// when a record needs it.
+// member (Resultset::read), with the result the conversion of their Variant gives. Another kind
+// joins detail::ColumnMember, detail::as and Resultset::read when a record needs it.
 //
 // Columns are found by name without regard to case. A column the result set lacks raises
 // db::Error (Usage) naming it, unless the table marks it db::Optional: the member is then left
