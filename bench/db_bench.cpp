@@ -49,7 +49,7 @@ constexpr std::string_view kNames[kColumns] = {"id", "nombre", "importe", "fecha
 
 void prepareData() {
   layer.execute(
-      "CREATE TABLE bench_rows (id integer PRIMARY KEY, nombre citext NOT NULL, "
+      "DROP TABLE IF EXISTS bench_rows; CREATE TABLE bench_rows (id integer PRIMARY KEY, nombre citext NOT NULL, "
       "importe numeric(19,4) NOT NULL, fecha date NOT NULL, nota text);"
       "INSERT INTO bench_rows SELECT g, 'Cliente ' || g, g * 1.25, date '2024-01-01' + g % 365, "
       "CASE WHEN g % 3 = 0 THEN NULL ELSE repeat('x', g % 40) END FROM generate_series(1, 10000) g;"

@@ -2,6 +2,7 @@
 
 #include <time.h>
 #include <unistd.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <cmath>
@@ -136,23 +137,59 @@ void Suite::measureRound(std::vector<Way*>& ways, int round) {
   }
 }
 
+void Suite::list() const {
+  for (std::size_t i = 0; i < ways_.size(); ++i) {
+    const Way& w = ways_[i];
+    const char* role = w.role == Role::FloorA ? "A" : w.role == Role::FloorB ? "B" : "way";
+    std::printf("%zu\t%s\t%s\t%s\n", i, w.group.c_str(), role, w.name.c_str());
+  }
+}
+
+int Suite::count(std::size_t way, long iterations) {
+  if (way >= ways_.size()) {
+    std::fprintf(stderr, "no way number %zu (see --list)\n", way);
+    return 2;
+  }
+  Way& w = ways_[way];
+  w.once();  // warm, outside the count
+  CALLGRIND_TOGGLE_COLLECT;
+  for (long n = 0; n < iterations; ++n) w.once();
+  CALLGRIND_TOGGLE_COLLECT;
+  std::printf("%s / %s: %ld iterations%s\n", w.group.c_str(), w.name.c_str(), iterations,
+              RUNNING_ON_VALGRIND ? "" : " (not under callgrind: nothing counted)");
+  return 0;
+}
+
 int Suite::run(int argc, char** argv) {
   int repetitions = 21;
   double batchMs = 50;
   std::string filter;
+  long countWay = -1;
+  long iterations = 20;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
-    if (a.starts_with("--repetitions="))
+    if (a == "--list") {
+      list();
+      return 0;
+    } else if (a.starts_with("--count="))
+      countWay = std::atol(argv[i] + 8);
+    else if (a.starts_with("--iterations="))
+      iterations = std::max(1L, std::atol(argv[i] + 13));
+    else if (a.starts_with("--repetitions="))
       repetitions = std::max(10, std::atoi(argv[i] + 14));
     else if (a.starts_with("--batch-ms="))
       batchMs = std::max(1.0, std::atof(argv[i] + 11));
     else if (a.starts_with("--filter="))
       filter = a.substr(9);
     else {
-      std::fprintf(stderr, "usage: %s [--repetitions=N] [--batch-ms=N] [--filter=TEXT]\n", argv[0]);
+      std::fprintf(stderr,
+                   "usage: %s [--repetitions=N] [--batch-ms=N] [--filter=TEXT]\n"
+                   "       %s --list | --count=NUMBER [--iterations=N]\n",
+                   argv[0], argv[0]);
       return 2;
     }
   }
+  if (countWay >= 0) return count(static_cast<std::size_t>(countWay), iterations);
 
   std::vector<Group> chosen;
   for (const Group& g : groups_)

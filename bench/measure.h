@@ -34,6 +34,12 @@ class Suite {
 
   // Options: --repetitions=N (at least 10; 21 unless given), --batch-ms=N (50 unless given),
   // --filter=TEXT (groups whose name holds TEXT). Returns the exit status.
+  //
+  // For counting instructions under callgrind instead of timing: --list prints every way as
+  // "number<TAB>group<TAB>role<TAB>name"; --count=NUMBER runs that way once to warm it, then
+  // --iterations=N times (20 unless given) with callgrind's collection switched on around those
+  // runs only (start callgrind with --collect-atstart=no), so that its totals are N iterations'
+  // client instructions and nothing else. bench/run --callgrind does both for every way.
   int run(int argc, char** argv);
 
  private:
@@ -49,6 +55,8 @@ class Suite {
     std::string name, what;
   };
 
+  void list() const;
+  int count(std::size_t way, long iterations);
   void calibrate(Way& way, double sliceSeconds);
   static void measureRound(std::vector<Way*>& ways, int round);
   void report(const Group& g, int repetitions) const;

@@ -20,8 +20,9 @@
 // value is converted as the runtime's CStr/CInt/CLng/CSng/CDbl/CCur/CDate convert it (a text that is not a
 // number raises vb::Error 13, a value out of range 6). A Null (or Empty) value takes the column's
 // rule; without one it raises vb::Error 94, as those conversions do. A rule replaces only a Null:
-// a present value is always converted. Another kind joins detail::ColumnMember and detail::as
-// when a record needs it.
+// a present value is always converted. The usual values go from the row's text straight into the
+// member (Resultset::read), with the result the conversion of their Variant gives. Another kind
+// joins detail::ColumnMember, detail::as and Resultset::read when a record needs it.
 //
 // Columns are found by name without regard to case. A column the result set lacks raises
 // db::Error (Usage) naming it, unless the table marks it db::Optional: the member is then left
@@ -156,15 +157,18 @@ class Columns {
     using Value =
         std::variant<std::monostate, std::string, std::int16_t, std::int32_t, float, double, vb::Currency, vb::Date>;
 
-    void read(const vb::Variant& v, R& record) const {
-      if (keepOnNull_ && (v.isNull() || v.isEmpty())) return;
+    // Column `at` of the current row into the member: as detail::as converts value(at), the
+    // usual values straight from the row (Resultset::read).
+    void read(const Resultset& rs, int at, R& record) const {
       std::visit(
           [&](auto member) {
             using M = typename detail::MemberType<decltype(member)>::type;
-            if ((v.isNull() || v.isEmpty()) && !std::holds_alternative<std::monostate>(ifNull_))
+            if (rs.read(at, record.*member) || keepOnNull_) return;
+            // Null (or, in an edit, Empty).
+            if (!std::holds_alternative<std::monostate>(ifNull_))
               record.*member = std::get<M>(ifNull_);
             else
-              record.*member = detail::as<M>(v);
+              record.*member = detail::as<M>(rs.value(at));  // a Null raises; Empty converts
           },
           member_);
     }
@@ -213,7 +217,7 @@ class Columns {
   }
   void readAt(const Resultset& rs, const std::vector<int>& at, R& record) const {
     for (std::size_t i = 0; i < columns_.size(); ++i)
-      if (at[i] >= 0) columns_[i].read(rs.value(at[i]), record);
+      if (at[i] >= 0) columns_[i].read(rs, at[i], record);
   }
   void writeAt(const R& record, Resultset& rs, const std::vector<int>& at) const {
     for (std::size_t i = 0; i < columns_.size(); ++i)

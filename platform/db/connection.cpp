@@ -153,7 +153,7 @@ void Session::open(const std::string& conninfo) {
   }
 }
 
-std::vector<ResultPtr> Session::run(std::string_view sql, const Params& params) {
+Results Session::run(std::string_view sql, const Params& params) {
   Binding binding;
   try {
     for (const Param& p : params) binding.add(p);
@@ -163,16 +163,25 @@ std::vector<ResultPtr> Session::run(std::string_view sql, const Params& params) 
   return run(sql, binding);
 }
 
-std::vector<ResultPtr> Session::run(std::string_view sql, const Binding& params) {
+Results Session::run(std::string_view sql, const Binding& params) {
   requireOpen();
   if (sql.find('\0') != std::string_view::npos)
     raise(ErrorKind::Usage, "El texto SQL contiene el carácter NUL");
-  std::string text(sql);
-  int sent = params.empty()
-                 ? PQsendQuery(conn, text.c_str())
-                 : PQsendQueryParams(conn, text.c_str(), params.size(), params.types(), params.values(),
-                                     params.lengths(), params.formats(), 0);
-  std::vector<ResultPtr> results;
+  // libpq takes the text NUL-terminated: a statement of usual length is copied on the stack.
+  char shortText[1024];
+  std::string longText;
+  const char* text = shortText;
+  if (sql.size() < sizeof shortText) {
+    std::memcpy(shortText, sql.data(), sql.size());
+    shortText[sql.size()] = '\0';
+  } else {
+    longText.assign(sql);
+    text = longText.c_str();
+  }
+  int sent = params.empty() ? PQsendQuery(conn, text)
+                            : PQsendQueryParams(conn, text, params.size(), params.types(), params.values(),
+                                                params.lengths(), params.formats(), 0);
+  Results results;
   std::vector<ErrorItem> failures;
   if (!sent) failures.push_back(ErrorItem{trimmed(PQerrorMessage(conn)), 0, "08006"});
   while (sent) {
@@ -213,7 +222,7 @@ std::vector<ResultPtr> Session::run(std::string_view sql, const Binding& params)
   return results;
 }
 
-const TableInfo& Session::table(Oid oid) {
+TableInfo& Session::table(Oid oid) {
   auto it = tables.find(oid);
   if (it != tables.end()) return it->second;
   Binding b;
@@ -322,6 +331,7 @@ Resultset Connection::openResultset(std::string_view sql, const Params& params, 
       auto kind = detail::kindOf(c.type, s.citext);
       c.category = kind.category;
       c.conv = kind.conv;
+      data.convs.push_back(kind.conv);
       data.columns.push_back(std::move(c));
     }
     data.fetched = PQntuples(r.get());

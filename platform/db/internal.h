@@ -2,6 +2,7 @@
 // The inside of the database layer: libpq appears here and in the layer's .cpp files only.
 #include <libpq-fe.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -41,21 +42,152 @@ vb::Variant convert(Conv conv, const char* text, std::size_t length);
 // The text convert(...).toString() gives, made straight from the server's text where it can be.
 std::string textOf(Conv conv, const char* text, std::size_t length);
 
+// ---- The short way: the texts the server writes for the usual values, read in one pass from
+// NUL-terminated text (libpq's values are NUL-terminated, and text-format values never hold NUL),
+// without their length. Each check fails on the terminating NUL, so nothing past it is read.
+// They decline (nothing) anything else, which convert() reads the general way.
+
+// The value of the digit at `p`; above 9 for any other byte, NUL included.
+inline unsigned digitAt(const char* p) { return static_cast<unsigned>(*p - '0'); }
+
+// "yyyy-mm-dd" at the start of the text (years 0100..9999 as the server writes them).
+inline bool shortYmd(const char* p, int& year, int& month, int& day) {
+  unsigned a, b, c, d;
+  if ((a = digitAt(p)) > 9 || (b = digitAt(p + 1)) > 9 || (c = digitAt(p + 2)) > 9 || (d = digitAt(p + 3)) > 9 ||
+      p[4] != '-')
+    return false;
+  year = static_cast<int>(a * 1000 + b * 100 + c * 10 + d);
+  if ((a = digitAt(p + 5)) > 9 || (b = digitAt(p + 6)) > 9 || p[7] != '-') return false;
+  month = static_cast<int>(a * 10 + b);
+  if ((a = digitAt(p + 8)) > 9 || (b = digitAt(p + 9)) > 9) return false;
+  day = static_cast<int>(a * 10 + b);
+  return true;
+}
+
+// "hh:mm:ss" at the start of the text, within a day.
+inline bool shortHms(const char* p, int& hour, int& minute, int& second) {
+  unsigned a, b;
+  if ((a = digitAt(p)) > 9 || (b = digitAt(p + 1)) > 9 || p[2] != ':') return false;
+  hour = static_cast<int>(a * 10 + b);
+  if ((a = digitAt(p + 3)) > 9 || (b = digitAt(p + 4)) > 9 || p[5] != ':') return false;
+  minute = static_cast<int>(a * 10 + b);
+  if ((a = digitAt(p + 6)) > 9 || (b = digitAt(p + 7)) > 9) return false;
+  second = static_cast<int>(a * 10 + b);
+  return hour <= 23 && minute <= 59 && second <= 59;
+}
+
+// "[-]digits", at most 18 of them.
+inline std::optional<std::int64_t> shortInt(const char* p) {
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  const char* const start = p;
+  std::uint64_t v = 0;  // unsigned: a longer text wraps harmlessly before it is refused
+  for (unsigned digit = digitAt(p); digit <= 9; digit = digitAt(++p)) v = v * 10 + digit;
+  if (*p != '\0' || p == start || p - start > 18) return std::nullopt;
+  const auto magnitude = static_cast<std::int64_t>(v);
+  return negative ? -magnitude : magnitude;
+}
+
+// "[-]digits[.digits]" with at most 14 whole digits and nothing but zeros beyond the fourth
+// decimal: the count of ten-thousandths a Currency holds.
+inline std::optional<std::int64_t> shortCurrency(const char* p) {
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  const char* const start = p;
+  std::uint64_t raw = 0;  // unsigned: a longer text wraps harmlessly before it is refused
+  for (unsigned digit = digitAt(p); digit <= 9; digit = digitAt(++p)) raw = raw * 10 + digit;
+  if (p == start || p - start > 14) return std::nullopt;
+  int decimals = 0;
+  if (*p == '.') {
+    // The usual: four decimals and the end, as a numeric(19,4) column writes its values.
+    unsigned a, b, c, d;
+    if ((a = digitAt(p + 1)) <= 9 && (b = digitAt(p + 2)) <= 9 && (c = digitAt(p + 3)) <= 9 &&
+        (d = digitAt(p + 4)) <= 9 && p[5] == '\0') {
+      const auto magnitude = static_cast<std::int64_t>(raw * 10000 + a * 1000 + b * 100 + c * 10 + d);
+      return negative ? -magnitude : magnitude;
+    }
+    for (unsigned digit = digitAt(++p); digit <= 9; digit = digitAt(++p)) {
+      if (decimals < 4) {
+        raw = raw * 10 + digit;
+        ++decimals;
+      } else if (digit != 0) {
+        return std::nullopt;
+      }
+    }
+  }
+  if (*p != '\0') return std::nullopt;
+  for (; decimals < 4; ++decimals) raw *= 10;
+  const auto magnitude = static_cast<std::int64_t>(raw);
+  return negative ? -magnitude : magnitude;
+}
+
+// A date column's "yyyy-mm-dd".
+inline std::optional<vb::Date> shortDate(const char* p) {
+  int year, month, day;
+  if (!shortYmd(p, year, month, day) || p[10] != '\0') return std::nullopt;
+  return vb::Date::fromParts(year, month, day);
+}
+
 // The text a Variant binds as; nothing for SQL NULL. Raises Usage for a text holding NUL.
 std::optional<std::string> paramText(const vb::Variant& v);
 // Dates as the server reads them whatever its DateStyle: "yyyy-mm-dd[ hh:mm:ss[.fff]]".
 std::string isoText(const vb::Date& d);
 
-// Parameters in the arrays libpq takes.
+// A sequence whose first N elements live in the object itself: a handful of them costs no
+// allocation. Elements past N move to the heap together.
+template <class T, std::size_t N>
+class Small {
+ public:
+  void push_back(T value) {
+    if (size_ < N) {
+      inline_[size_++] = std::move(value);
+      return;
+    }
+    if (size_ == N) {
+      heap_.reserve(2 * N);
+      for (T& kept : inline_) heap_.push_back(std::move(kept));
+    }
+    heap_.push_back(std::move(value));
+    ++size_;
+  }
+  void clear() {
+    for (std::size_t i = 0; i < size_ && i < N; ++i) inline_[i] = T{};  // nothing held past its time
+    size_ = 0;
+    heap_.clear();
+  }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  T* data() { return size_ <= N ? inline_.data() : heap_.data(); }
+  const T* data() const { return size_ <= N ? inline_.data() : heap_.data(); }
+  T& operator[](std::size_t i) { return data()[i]; }
+  const T& operator[](std::size_t i) const { return data()[i]; }
+  T* begin() { return data(); }
+  T* end() { return data() + size_; }
+  const T* begin() const { return data(); }
+  const T* end() const { return data() + size_; }
+  T& back() { return data()[size_ - 1]; }
+
+ private:
+  std::array<T, N> inline_{};
+  std::vector<T> heap_;
+  std::size_t size_ = 0;
+};
+
+// Parameters in the arrays libpq takes; a statement's first few parameters bind without
+// allocating. The arrays point into the texts the binding holds: it is neither copied nor moved.
 class Binding {
  public:
+  Binding() = default;
+  Binding(const Binding&) = delete;
+  Binding& operator=(const Binding&) = delete;
+
   void addNull();
   void addText(std::string text);
   void addBinary(std::string bytes);  // as bytea
   void add(const Param& p);
   void add(const vb::Variant& v);
-  int size() const { return static_cast<int>(values_.size()); }
-  bool empty() const { return values_.empty(); }
+  int size() const { return static_cast<int>(texts_.size()); }
+  bool empty() const { return texts_.empty(); }
 
   const Oid* types() const { return types_.data(); }
   const char* const* values() const;
@@ -63,18 +195,28 @@ class Binding {
   const int* formats() const { return formats_.data(); }
 
  private:
-  std::vector<std::optional<std::string>> values_;
-  std::vector<Oid> types_;
-  std::vector<int> formats_;
-  mutable std::vector<const char*> pointers_;
-  mutable std::vector<int> lengths_;
+  static constexpr std::size_t kInline = 8;
+  Small<std::string, kInline> texts_;
+  Small<char, kInline> nulls_;  // 1 for NULL
+  Small<Oid, kInline> types_;
+  Small<int, kInline> formats_;
+  mutable Small<const char*, kInline> pointers_;
+  mutable Small<int, kInline> lengths_;
 };
+
+struct SaveShape;
+
+// The results of a statement or a batch, in order; one or two held without allocating.
+using Results = Small<ResultPtr, 2>;
 
 // A table a Keyset result set saves to.
 struct TableInfo {
   std::string name;                              // as SQL text, quoted where needed
   std::unordered_map<int, std::string> columns;  // attribute number -> quoted column name
   std::vector<int> key;                          // attribute numbers of the primary key
+  // What saving needs, for each list of columns result sets saving here have read (the most
+  // recent last, a few kept): a statement opened again saves without working it out again.
+  std::vector<std::shared_ptr<SaveShape>> shapes;
 };
 
 // One session with the server, shared by a connection and the result sets it opened, so that
@@ -107,10 +249,10 @@ struct Session {
 
   // Sends `sql` (a batch when there are no parameters) and returns every result in order, rows
   // or not; raises the error list when any statement failed.
-  std::vector<ResultPtr> run(std::string_view sql, const Binding& params);
-  std::vector<ResultPtr> run(std::string_view sql, const Params& params);
+  Results run(std::string_view sql, const Binding& params);
+  Results run(std::string_view sql, const Params& params);
 
-  const TableInfo& table(Oid oid);
+  TableInfo& table(Oid oid);
   Oid tableOid(std::string_view name);
 };
 
@@ -133,25 +275,62 @@ using RawRow = std::vector<std::optional<std::string>>;
 // first look-up by name, so that finding a column costs one pass over the name, not a scan.
 class ColumnNames {
  public:
+  // What a read by name compares first, for each column in order: its folded name, its length
+  // (none, the largest length, when a column before it has the same name) and the column after it.
+  struct Key {
+    const char* folded;
+    std::uint32_t size;
+    int next;
+  };
   bool built() const { return !slots_.empty(); }
   // Also folds each column's name and marks the first column of each name.
   void build(std::vector<Column>& columns);
   // The first column of that name; -1 when there is none.
   int find(std::string_view name, const std::vector<Column>& columns) const;
+  const Key* keys() const { return keys_.data(); }
 
  private:
+  std::vector<Key> keys_;
   std::vector<std::uint32_t> hashes_;  // of each column's folded name
   std::vector<int> slots_;             // open addressing: column position + 1, 0 when free
   std::size_t mask_ = 0;
 };
 
+// Where a result column comes from, as far as saving to a table goes.
+struct Origin {
+  Oid table = 0;
+  int attnum = 0;
+  bool comparable = false;  // its type has a plain equality (not TypeCategory::Other)
+  bool operator==(const Origin&) const = default;
+};
+
+// What saving a row of a Keyset result set needs from its table, per result column.
+struct SaveShape {
+  std::vector<Origin> origins;     // the result columns it was worked out for
+  Oid oid = 0;
+  std::string table;               // the table's name, quoted where needed
+  std::vector<int> columns;        // result columns read straight from the table, one per table column
+  std::vector<std::string> names;  // each result column's quoted name in the table ("" when none)
+  std::vector<char> key;           // 1: among `columns`, a column of the primary key
+  std::vector<char> returned;      // 1: among `columns`, read back by RETURNING
+  bool keyRead = false;            // every column of the primary key is among `columns`
+  std::string returning;           // " RETURNING ..." those columns
+  // The last UPDATE made: for the columns set, in order, and the conditions' values read as NULL.
+  std::string lastUpdate;
+  std::vector<int> lastSet;
+  std::vector<char> lastNulls;
+};
+
 struct ResultData {
   ResultPtr result;
   std::vector<Column> columns;
+  Small<Conv, 16> convs;  // each column's, in order: what the short read of a value looks at
   ColumnNames names;
+  int scans = 0;  // look-ups by name made before the names were mapped
   int fetched = 0;                            // rows the server sent
   std::unordered_map<int, RawRow> replaced;  // rows rewritten by an update
   std::vector<RawRow> added;                  // rows inserted through addNew
+  std::shared_ptr<SaveShape> save;            // found or made at the first edit() or addNew()
 
   std::int64_t rows() const { return fetched + static_cast<std::int64_t>(added.size()); }
   // The raw text of a cell; nothing for NULL.
@@ -177,8 +356,18 @@ struct ResultsetState {
   bool onRow = false;               // a row is current (neither BOF nor EOF)
   int serverRow = -1;               // the current row among those the server sent, as it sent it
   const RawRow* keptRow = nullptr;  // or the current row as rewritten by an update or added
+  // The result a value is read from the short way: set when the current row is one the server
+  // sent, as it sent it, and nothing is being edited; none otherwise.
+  const PGresult* plain = nullptr;
+  const Conv* convs = nullptr;  // the current result set's
+
+  void setMode(EditMode m) {
+    mode = m;
+    plain = m == EditMode::None && serverRow >= 0 ? set->result.get() : nullptr;
+  }
 
   int nextColumn = 0;  // where a read by name looks first: code reads a row's columns in order
+  const ColumnNames::Key* keys = nullptr;  // the current result set's, once its names are mapped
 
   void sync();
   // The column of that name, without regard to case (the first of a repeated name); -1 when

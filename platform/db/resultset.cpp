@@ -26,7 +26,7 @@ Resultset& Resultset::operator=(Resultset&&) noexcept = default;
 namespace {
 
 void leaveEdit(detail::ResultsetState& s) {
-  s.mode = EditMode::None;
+  s.setMode(EditMode::None);
   if (!s.pending.empty()) s.pending.clear();
 }
 
@@ -42,10 +42,10 @@ bool Resultset::isOpen() const { return impl_ && impl_->open; }
 
 void Resultset::close() {
   auto& s = state();
+  leaveEdit(s);
   s.sets.clear();
   s.open = false;
   s.pos = 0;
-  leaveEdit(s);
   s.sync();
 }
 
@@ -80,7 +80,7 @@ void Resultset::moveLast() {
 void Resultset::moveNext() {
   auto& s = state();
   // The usual step: from one row the server sent to the next, nothing edited or saved.
-  if (s.serverRow >= 0 && s.mode == EditMode::None && s.pos + 1 < s.set->fetched && s.set->replaced.empty()) {
+  if (s.plain && s.pos + 1 < s.set->fetched && s.set->replaced.empty()) {
     ++s.pos;
     ++s.serverRow;
     return;
@@ -131,58 +131,84 @@ int Resultset::columnIndex(std::string_view name) const { return state().columnN
 
 namespace {
 
-struct Target {
-  Oid oid = 0;
-  const detail::TableInfo* table = nullptr;
-};
-
-// The table a Keyset result set saves to: the one named on open, else the one table its
-// columns were read from.
-Target targetOf(detail::ResultsetState& s) {
+// The table a Keyset result set saves to (the one named on open, else the one table its columns
+// were read from) and what a save needs from it: worked out at the result set's first edit() or
+// addNew() and kept with it, so that later saves only bind their values.
+detail::SaveShape& shapeOf(detail::ResultsetState& s) {
   if (s.cursor != CursorType::Keyset)
     usage("El conjunto de registros no es actualizable: ábralo como Keyset");
-  const auto* set = s.set;
-  if (!set) usage("El conjunto de registros está cerrado");
+  if (!s.set) usage("El conjunto de registros está cerrado");
   detail::Session& session = *s.session;
   session.requireOpen();
-  Target t;
+  detail::ResultData& set = s.sets[s.current];
+  if (set.save) return *set.save;
+
+  Oid oid = 0;
   if (!s.updateTable.empty()) {
-    t.oid = session.tableOid(s.updateTable);
+    oid = session.tableOid(s.updateTable);
   } else {
-    for (const auto& c : set->columns) {
+    for (const auto& c : set.columns) {
       if (c.table == 0) continue;
-      if (t.oid != 0 && t.oid != c.table)
+      if (oid != 0 && oid != c.table)
         usage("El conjunto de registros lee columnas de varias tablas: indique la tabla que se actualiza");
-      t.oid = c.table;
+      oid = c.table;
     }
-    if (t.oid == 0) usage("El conjunto de registros no lee columnas de ninguna tabla");
+    if (oid == 0) usage("El conjunto de registros no lee columnas de ninguna tabla");
   }
-  t.table = &session.table(t.oid);
+  // The same columns saved to the same table before, by this result set's statement or another.
+  std::vector<detail::Origin> origins;
+  origins.reserve(set.columns.size());
+  for (const auto& c : set.columns) origins.push_back({c.table, c.attnum, c.category != TypeCategory::Other});
+  detail::TableInfo* table = &session.table(oid);
+  for (const auto& known : table->shapes) {
+    if (known->origins == origins) {
+      set.save = known;
+      return *known;
+    }
+  }
   // A column added to the table since its description was cached: read the description again.
-  for (const auto& c : set->columns) {
-    if (c.table == t.oid && c.attnum > 0 && !t.table->columns.contains(c.attnum)) {
-      session.tables.erase(t.oid);
-      t.table = &session.table(t.oid);
+  for (const auto& c : set.columns) {
+    if (c.table == oid && c.attnum > 0 && !table->columns.contains(c.attnum)) {
+      session.tables.erase(oid);
+      table = &session.table(oid);
       break;
     }
   }
-  if (t.table->key.empty())
-    usage("La tabla " + t.table->name + " no tiene llave primaria: no se puede actualizar");
-  return t;
-}
+  if (table->key.empty()) usage("La tabla " + table->name + " no tiene llave primaria: no se puede actualizar");
 
-// Result columns read straight from the target table, one per table column.
-std::vector<int> tableColumns(const detail::ResultData& set, const Target& t) {
-  std::vector<int> out;
+  auto shape = std::make_shared<detail::SaveShape>();
+  shape->oid = oid;
+  shape->table = table->name;
+  shape->names.resize(set.columns.size());
+  shape->key.assign(set.columns.size(), 0);
+  shape->returned.assign(set.columns.size(), 0);
+  // The result columns read straight from the table, one per table column.
   std::vector<int> seen;
   for (std::size_t i = 0; i < set.columns.size(); ++i) {
     const auto& c = set.columns[i];
-    if (c.table != t.oid || c.attnum <= 0 || !t.table->columns.contains(c.attnum)) continue;
+    if (c.table != oid || c.attnum <= 0) continue;
+    auto name = table->columns.find(c.attnum);
+    if (name == table->columns.end()) continue;
+    shape->names[i] = name->second;
     if (std::find(seen.begin(), seen.end(), c.attnum) != seen.end()) continue;
     seen.push_back(c.attnum);
-    out.push_back(static_cast<int>(i));
+    shape->columns.push_back(static_cast<int>(i));
+    shape->returned[i] = 1;
+    shape->key[i] = std::find(table->key.begin(), table->key.end(), c.attnum) != table->key.end();
+    shape->returning += shape->returning.empty() ? " RETURNING " : ", ";
+    shape->returning += name->second;
   }
-  return out;
+  if (shape->returning.empty()) shape->returning = " RETURNING 1";
+  // Every key column has to be among those read, so that the row is found by its key.
+  shape->keyRead = std::all_of(table->key.begin(), table->key.end(), [&](int attnum) {
+    return std::find(seen.begin(), seen.end(), attnum) != seen.end();
+  });
+  shape->origins = std::move(origins);
+  constexpr std::size_t kKeptShapes = 8;
+  if (table->shapes.size() == kKeptShapes) table->shapes.erase(table->shapes.begin());
+  table->shapes.push_back(shape);
+  set.save = std::move(shape);
+  return *set.save;
 }
 
 // A value set on a column, bound the way the column takes it: texts as the runtime's text
@@ -202,10 +228,9 @@ void bindForColumn(detail::Binding& b, const vb::Variant& v, const detail::Colum
   b.add(v);
 }
 
-std::string placeholder(const detail::Binding& b) {
-  std::string p = "$";
-  p += std::to_string(b.size());
-  return p;
+void appendPlaceholder(std::string& sql, const detail::Binding& b) {
+  sql += '$';
+  sql += std::to_string(b.size());
 }
 
 // Stores the row the server returned (RETURNING the table columns) into `row`.
@@ -220,21 +245,87 @@ void takeReturned(const PGresult* r, const std::vector<int>& columns, detail::Ra
   }
 }
 
+// The INSERT of the values set, reading back the table's columns.
+std::string insertText(const detail::SaveShape& shape, const detail::ResultsetState& s, detail::Binding& b) {
+  std::string names, values;
+  for (const auto& [index, value] : s.pending) {
+    bindForColumn(b, value, s.set->columns[static_cast<std::size_t>(index)]);
+    if (!names.empty()) {
+      names += ", ";
+      values += ", ";
+    }
+    names += shape.names[static_cast<std::size_t>(index)];
+    appendPlaceholder(values, b);
+  }
+  std::string sql = "INSERT INTO " + shape.table;
+  sql += names.empty() ? std::string(" DEFAULT VALUES") : " (" + names + ") VALUES (" + values + ")";
+  sql += shape.returning;
+  return sql;
+}
+
+// Binds the UPDATE of the values set, where the row, found by its key, still holds every value
+// read; the statement is made again only when other columns are set, or other values were read
+// as NULL, than in the result set's last save.
+const std::string& updateText(detail::SaveShape& shape, const detail::ResultsetState& s, detail::Binding& b) {
+  std::vector<int> set;
+  for (const auto& [index, value] : s.pending) {
+    bindForColumn(b, value, s.set->columns[static_cast<std::size_t>(index)]);
+    set.push_back(index);
+  }
+  // The row must still hold every value read: the key finds it, the rest proves it unchanged.
+  // NULLs are compared in the statement's text, the other values bound.
+  std::vector<char> nulls;
+  for (int i : shape.columns) {
+    if (s.set->columns[static_cast<std::size_t>(i)].category == TypeCategory::Other)
+      continue;  // types without a plain equality
+    auto raw = s.set->raw(s.pos, i);
+    nulls.push_back(raw ? 0 : 1);
+    if (raw) b.addText(std::string(*raw));
+  }
+  if (!shape.lastUpdate.empty() && set == shape.lastSet && nulls == shape.lastNulls) return shape.lastUpdate;
+
+  std::string sql = "UPDATE " + shape.table + " SET ";
+  int placeholder = 0;
+  for (std::size_t k = 0; k < set.size(); ++k) {
+    if (k != 0) sql += ", ";
+    sql += shape.names[static_cast<std::size_t>(set[k])];
+    sql += " = $";
+    sql += std::to_string(++placeholder);
+  }
+  std::size_t condition = 0;
+  for (int i : shape.columns) {
+    if (s.set->columns[static_cast<std::size_t>(i)].category == TypeCategory::Other) continue;
+    sql += condition == 0 ? " WHERE " : " AND ";
+    sql += shape.names[static_cast<std::size_t>(i)];
+    if (nulls[condition++]) {
+      sql += " IS NULL";
+      continue;
+    }
+    sql += shape.key[static_cast<std::size_t>(i)] ? " = $" : " IS NOT DISTINCT FROM $";
+    sql += std::to_string(++placeholder);
+  }
+  sql += shape.returning;
+  shape.lastUpdate = std::move(sql);
+  shape.lastSet = std::move(set);
+  shape.lastNulls = std::move(nulls);
+  return shape.lastUpdate;
+}
+
 }  // namespace
 
 void Resultset::edit() {
   auto& s = state();
-  targetOf(s);
+  shapeOf(s);
   if (bof() || eof()) throw Error(ErrorKind::NoCurrentRow, kNoCurrentRow);
   leaveEdit(s);
-  s.mode = EditMode::Edit;
+  s.setMode(EditMode::Edit);
 }
 
 void Resultset::addNew() {
   auto& s = state();
-  targetOf(s);
+  shapeOf(s);
   leaveEdit(s);
-  s.mode = EditMode::AddNew;
+  s.setMode(EditMode::AddNew);
 }
 
 void Resultset::setValue(int index, const vb::Variant& v) {
@@ -254,85 +345,43 @@ EditMode Resultset::editMode() const { return state().mode; }
 void Resultset::update() {
   auto& s = state();
   if (s.mode == EditMode::None) usage("No hay una edición en curso: llame a edit() o addNew()");
-  Target t = targetOf(s);
+  detail::SaveShape& shape = shapeOf(s);
   auto& set = s.sets[s.current];
   detail::Session& session = *s.session;
-  std::vector<int> columns = tableColumns(set, t);
   for (const auto& [index, value] : s.pending)
-    if (set.columns[static_cast<std::size_t>(index)].table != t.oid)
-      usage("La columna '" + set.columns[static_cast<std::size_t>(index)].name + "' no es de la tabla " +
-            t.table->name);
-
-  std::string returning;
-  for (int i : columns) {
-    returning += returning.empty() ? " RETURNING " : ", ";
-    returning += t.table->columns.at(set.columns[static_cast<std::size_t>(i)].attnum);
-  }
-  if (returning.empty()) returning = " RETURNING 1";
+    if (set.columns[static_cast<std::size_t>(index)].table != shape.oid)
+      usage("La columna '" + set.columns[static_cast<std::size_t>(index)].name + "' no es de la tabla " + shape.table);
 
   detail::Binding b;
-  std::string sql;
+  std::string insert;
+  const std::string* sql = &insert;
   if (s.mode == EditMode::AddNew) {
-    std::string names, values;
-    for (const auto& [index, value] : s.pending) {
-      const auto& c = set.columns[static_cast<std::size_t>(index)];
-      bindForColumn(b, value, c);
-      names += (names.empty() ? "" : ", ") + t.table->columns.at(c.attnum);
-      values += (values.empty() ? "" : ", ") + placeholder(b);
-    }
-    sql = "INSERT INTO " + t.table->name +
-          (names.empty() ? std::string(" DEFAULT VALUES") : " (" + names + ") VALUES (" + values + ")") + returning;
+    insert = insertText(shape, s, b);
   } else {
     if (s.pending.empty()) return leaveEdit(s);
-    // Every key column has to be among those read, so that the row is found by its key.
-    for (int attnum : t.table->key) {
-      bool read = std::any_of(columns.begin(), columns.end(), [&](int i) {
-        return set.columns[static_cast<std::size_t>(i)].attnum == attnum;
-      });
-      if (!read) usage("El conjunto de registros no lee la llave primaria de " + t.table->name);
-    }
-    std::string assignments;
-    for (const auto& [index, value] : s.pending) {
-      const auto& c = set.columns[static_cast<std::size_t>(index)];
-      bindForColumn(b, value, c);
-      assignments += (assignments.empty() ? "" : ", ") + t.table->columns.at(c.attnum) + " = " + placeholder(b);
-    }
-    // The row must still hold every value read: the key finds it, the rest proves it unchanged.
-    std::string conditions;
-    for (int i : columns) {
-      const auto& c = set.columns[static_cast<std::size_t>(i)];
-      if (c.category == TypeCategory::Other) continue;  // types without a plain equality
-      auto raw = set.raw(s.pos, i);
-      bool key = std::find(t.table->key.begin(), t.table->key.end(), c.attnum) != t.table->key.end();
-      const std::string& name = t.table->columns.at(c.attnum);
-      conditions += conditions.empty() ? " WHERE " : " AND ";
-      if (!raw) {
-        conditions += name + " IS NULL";
-        continue;
-      }
-      b.addText(std::string(*raw));
-      conditions += name + (key ? " = " : " IS NOT DISTINCT FROM ") + placeholder(b);
-    }
-    sql = "UPDATE " + t.table->name + " SET " + assignments + conditions + returning;
+    if (!shape.keyRead) usage("El conjunto de registros no lee la llave primaria de " + shape.table);
+    sql = &updateText(shape, s, b);
   }
 
-  auto results = session.run(sql, b);
+  auto results = session.run(*sql, b);
   const PGresult* r = results.back().get();
   if (PQntuples(r) == 0)
     session.raiseRowChanged(
         "El registro fue modificado o eliminado por otro usuario desde que se leyó; no se guardaron los cambios");
 
+  // The row as saved: the table's columns as the server returned them, the others as read.
   detail::RawRow row(set.columns.size());
   if (s.mode == EditMode::AddNew) {
-    takeReturned(r, columns, row);
+    takeReturned(r, shape.columns, row);
     set.added.push_back(std::move(row));
     s.pos = set.rows() - 1;
   } else {
     for (std::size_t i = 0; i < set.columns.size(); ++i) {
+      if (shape.returned[i]) continue;
       auto cell = set.raw(s.pos, static_cast<int>(i));
       if (cell) row[i].emplace(*cell);
     }
-    takeReturned(r, columns, row);
+    takeReturned(r, shape.columns, row);
     if (s.pos >= set.fetched)
       set.added[static_cast<std::size_t>(s.pos - set.fetched)] = std::move(row);
     else

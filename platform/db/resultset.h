@@ -70,6 +70,19 @@ class Resultset {
   std::string text(int index) const;
   std::string text(std::string_view name) const;
 
+  // The current row's value straight into a variable of a kind records hold: converted as
+  // value(index).toString(), .toInteger(), .toLong(), .toDouble() (narrowed for a float),
+  // .toCurrency() or .toDate() converts it, with the same errors; false, and the variable left
+  // as it was, when the value is Null (or, in an edit, Empty). The usual values go from the
+  // server's text to the variable without a Variant.
+  bool read(int index, std::string& out) const;
+  bool read(int index, std::int16_t& out) const;
+  bool read(int index, std::int32_t& out) const;
+  bool read(int index, float& out) const;
+  bool read(int index, double& out) const;
+  bool read(int index, vb::Currency& out) const;
+  bool read(int index, vb::Date& out) const;
+
   // Optimistic saves (Keyset only).
   void edit();
   void addNew();

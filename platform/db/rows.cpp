@@ -1,5 +1,7 @@
 // Reading result sets: columns found by name, the current row's values.
+#include <concepts>
 #include <cstring>
+#include <limits>
 
 #include "platform/db/internal.h"
 
@@ -70,7 +72,7 @@ bool sameBytes(const char* a, const char* b, std::size_t n) {
 }
 
 // Whether the name folds to `folded`.
-bool foldedEquals(std::string_view name, const std::string& folded) {
+bool foldedEquals(std::string_view name, std::string_view folded) {
   if (name.size() != folded.size()) return false;
   unsigned seen = 0;  // the bytes that matched as they stand, or-ed together
   for (std::size_t i = 0; i < name.size(); ++i) {
@@ -125,6 +127,13 @@ void ColumnNames::build(std::vector<Column>& columns) {
     }
     if (c.firstOfName) slots_[slot] = static_cast<int>(i) + 1;
   }
+  keys_.clear();
+  keys_.reserve(columns.size());
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const Column& c = columns[i];
+    keys_.push_back(Key{c.folded.data(), c.firstOfName ? static_cast<std::uint32_t>(c.folded.size()) : std::numeric_limits<std::uint32_t>::max(),
+                        i + 1 < columns.size() ? static_cast<int>(i) + 1 : 0});
+  }
 }
 
 int ColumnNames::find(std::string_view name, const std::vector<Column>& columns) const {
@@ -139,24 +148,48 @@ int ColumnNames::find(std::string_view name, const std::vector<Column>& columns)
 
 int ResultsetState::columnNamed(std::string_view name) {
   // The column after the last one found first: code reads a row's columns in order.
-  if (nextColumn < width) {
-    const Column& c = set->columns[static_cast<std::size_t>(nextColumn)];
-    if (c.firstOfName && c.folded.size() == name.size() &&
-        (sameBytes(name.data(), c.folded.data(), name.size()) || foldedEquals(name, c.folded))) {
+  if (keys) {
+    const ColumnNames::Key& k = keys[nextColumn];
+    if (k.size == name.size() && (sameBytes(name.data(), k.folded, name.size()) ||
+                                  foldedEquals(name, std::string_view(k.folded, name.size())))) {
       const int i = nextColumn;
-      nextColumn = i + 1 < width ? i + 1 : 0;
+      nextColumn = k.next;
       return i;
     }
   }
   return lookUpColumn(name);
 }
 
+namespace {
+
+// Whether two names are the same without regard to case.
+bool sameName(std::string_view a, const std::string& b) {
+  if (a.size() != b.size()) return false;  // folding keeps the length
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (((x | y) & 0x80) != 0) return foldName(a) == foldName(b);  // beyond ASCII: the careful way
+    if (asciiLower(x) != asciiLower(y)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int ResultsetState::lookUpColumn(std::string_view name) {
   if (!set) return -1;
-  // The names are mapped at the first look-up: code that reads by position never pays for it.
   ResultData& data = sets[current];
-  if (!data.names.built()) data.names.build(data.columns);
-  const int i = data.names.find(name, data.columns);
+  int i = -1;
+  if (!data.names.built() && data.scans < width) {
+    // About a row's worth of look-ups compare the names in turn: a result set read by name once
+    // (a record, a save) never pays for mapping them. Past that the names are mapped.
+    ++data.scans;
+    for (int k = 0; k < width && i < 0; ++k)
+      if (sameName(name, data.columns[static_cast<std::size_t>(k)].name)) i = k;
+  } else {
+    if (!data.names.built()) data.names.build(data.columns);
+    keys = width > 0 ? data.names.keys() : nullptr;
+    i = data.names.find(name, data.columns);
+  }
   if (i >= 0) nextColumn = i + 1 < width ? i + 1 : 0;
   return i;
 }
@@ -204,14 +237,19 @@ void ResultsetState::sync() {
   onRow = pos >= 0 && pos < total;
   serverRow = -1;
   keptRow = nullptr;
-  if (!onRow) return;
-  if (pos >= set->fetched) {
-    keptRow = &set->added[static_cast<std::size_t>(pos - set->fetched)];
-  } else if (auto it = set->replaced.find(static_cast<int>(pos)); it != set->replaced.end()) {
-    keptRow = &it->second;
-  } else {
-    serverRow = static_cast<int>(pos);
+  convs = set ? set->convs.data() : nullptr;
+  keys = width > 0 && set->names.built() ? set->names.keys() : nullptr;
+  if (nextColumn >= width) nextColumn = 0;
+  if (onRow) {
+    if (pos >= set->fetched) {
+      keptRow = &set->added[static_cast<std::size_t>(pos - set->fetched)];
+    } else if (auto it = set->replaced.find(static_cast<int>(pos)); it != set->replaced.end()) {
+      keptRow = &it->second;
+    } else {
+      serverRow = static_cast<int>(pos);
+    }
   }
+  setMode(mode);
 }
 
 void noColumn(int index) { throw Error(ErrorKind::Usage, "No existe la columna número " + std::to_string(index)); }
@@ -268,20 +306,37 @@ namespace {
   return detail::convert(s.set->columns[static_cast<std::size_t>(index)].conv, c.text, c.length);
 }
 
-vb::Variant valueAt(const detail::ResultsetState& s, int index) {
-  // The usual read: a column in the list, a row the server sent, nothing edited, a value that
-  // is not empty (so not NULL). Only a text needs its length.
-  if (static_cast<unsigned>(index) < static_cast<unsigned>(s.width) && s.serverRow >= 0 &&
-      s.mode == EditMode::None) {
-    const PGresult* r = s.set->result.get();
-    const detail::Conv conv = s.set->columns[static_cast<std::size_t>(index)].conv;
-    const char* text = PQgetvalue(r, s.serverRow, index);
-    if (conv == detail::Conv::Text) {
-      const int length = PQgetlength(r, s.serverRow, index);
-      if (length != 0) return vb::Variant(std::string_view(text, static_cast<std::size_t>(length)));
+// The usual read: a column in the list, a row the server sent, nothing edited. Only a text needs
+// its length, which strlen gives for less than libpq's PQgetlength (a value in text format holds
+// no NUL); libpq gives NULL as an empty text, so only an empty value needs asking whether it is
+// NULL. The usual values in the form the server writes them are read here; the short parses
+// declining, anything else is read by convert().
+inline vb::Variant valueAt(const detail::ResultsetState& s, int index) {
+  using detail::Conv;
+  if (s.plain && static_cast<unsigned>(index) < static_cast<unsigned>(s.width)) [[likely]] {
+    const char* text = PQgetvalue(s.plain, s.serverRow, index);
+    const Conv conv = s.convs[index];
+    if (conv == Conv::Text) {
+      if (const std::size_t length = std::strlen(text); length != 0) return vb::Variant(std::string_view(text, length));
     } else if (*text != '\0') {
+      switch (conv) {
+        case Conv::Int4:
+          if (auto v = detail::shortInt(text);
+              v && *v >= std::numeric_limits<std::int32_t>::min() && *v <= std::numeric_limits<std::int32_t>::max())
+            return vb::Variant(static_cast<int>(*v));
+          break;
+        case Conv::Numeric:
+          if (auto raw = detail::shortCurrency(text)) return vb::Currency::fromRaw(*raw);
+          break;
+        case Conv::Date:
+          if (auto date = detail::shortDate(text)) return *date;
+          break;
+        default: break;
+      }
       return detail::convert(conv, text, detail::kUnknownLength);
     }
+    if (PQgetisnull(s.plain, s.serverRow, index)) return vb::Null;
+    return detail::convert(conv, text, 0);
   }
   return valueChecked(s, index);
 }
@@ -295,12 +350,126 @@ vb::Variant Resultset::value(std::string_view name) const {
   return valueAt(s, s.requireColumn(name));
 }
 
-std::string Resultset::text(int index) const {
-  const auto& s = state();
+// ---- Values straight into variables
+
+namespace {
+
+// The Variant way, for every case the short ways below leave.
+template <class M>
+[[gnu::noinline]] bool readThroughVariant(const detail::ResultsetState& s, int index, M& out) {
+  const vb::Variant v = valueAt(s, index);
+  if (v.isNull() || v.isEmpty()) return false;
+  if constexpr (std::same_as<M, std::string>)
+    out = v.toString();
+  else if constexpr (std::same_as<M, std::int16_t>)
+    out = v.toInteger();
+  else if constexpr (std::same_as<M, std::int32_t>)
+    out = v.toLong();
+  else if constexpr (std::same_as<M, float>)
+    out = static_cast<float>(v.toDouble());
+  else if constexpr (std::same_as<M, double>)
+    out = v.toDouble();
+  else if constexpr (std::same_as<M, vb::Currency>)
+    out = v.toCurrency();
+  else
+    out = v.toDate();
+  return true;
+}
+
+// A whole number of the column's short text within [low, high]; the value a Variant of it
+// converts to, since a whole number within a target's range converts to itself.
+bool shortWhole(const char* text, std::int64_t low, std::int64_t high, std::int64_t& out) {
+  auto v = detail::shortInt(text);
+  if (!v || *v < low || *v > high) return false;
+  out = *v;
+  return true;
+}
+
+// The short ways: a value of a row the server sent, nothing edited, of a column whose server text
+// converts to the variable's kind without a Variant (see valueAt for what each column gives).
+template <class M>
+inline bool readMember(const detail::ResultsetState& s, int index, M& out) {
+  using detail::Conv;
+  if constexpr (std::same_as<M, float> || std::same_as<M, double>) {
+    return readThroughVariant(s, index, out);  // a float's text is read once, into a Double
+  }
+  if (!s.plain || static_cast<unsigned>(index) >= static_cast<unsigned>(s.width)) [[unlikely]]
+    return readThroughVariant(s, index, out);
+  const Conv conv = s.convs[index];
+  const char* text = PQgetvalue(s.plain, s.serverRow, index);
+  if constexpr (std::same_as<M, std::string>) {
+    // A text as it stands; any other value as the runtime writes it, straight from its text.
+    const std::size_t length = std::strlen(text);
+    if (length == 0 && PQgetisnull(s.plain, s.serverRow, index)) return false;
+    if (conv == Conv::Text)
+      out.assign(text, length);
+    else
+      out = detail::textOf(conv, text, length);
+    return true;
+  } else {
+    if (*text != '\0') {
+      std::int64_t whole;
+      if constexpr (std::same_as<M, std::int16_t> || std::same_as<M, std::int32_t>) {
+        if ((conv == Conv::Int2 || conv == Conv::Int4) &&
+            shortWhole(text, std::numeric_limits<M>::min(), std::numeric_limits<M>::max(), whole)) {
+          out = static_cast<M>(whole);
+          return true;
+        }
+      } else if constexpr (std::same_as<M, vb::Currency>) {
+        if (conv == Conv::Numeric) {
+          if (auto raw = detail::shortCurrency(text)) {
+            out = vb::Currency::fromRaw(*raw);
+            return true;
+          }
+        }
+      } else if constexpr (std::same_as<M, vb::Date>) {
+        if (conv == Conv::Date) {
+          if (auto date = detail::shortDate(text)) {
+            out = *date;
+            return true;
+          }
+        }
+      }
+    }
+    return readThroughVariant(s, index, out);
+  }
+}
+
+}  // namespace
+
+bool Resultset::read(int index, std::string& out) const { return readMember(state(), index, out); }
+bool Resultset::read(int index, std::int16_t& out) const { return readMember(state(), index, out); }
+bool Resultset::read(int index, std::int32_t& out) const { return readMember(state(), index, out); }
+bool Resultset::read(int index, float& out) const { return readMember(state(), index, out); }
+bool Resultset::read(int index, double& out) const { return readMember(state(), index, out); }
+bool Resultset::read(int index, vb::Currency& out) const { return readMember(state(), index, out); }
+bool Resultset::read(int index, vb::Date& out) const { return readMember(state(), index, out); }
+
+namespace {
+
+// Every case the short way of text() leaves: checks and their errors, edits, rows kept.
+[[gnu::noinline]] std::string textChecked(const detail::ResultsetState& s, int index) {
   const detail::Cell c = detail::cellOf(s, index, true);
   if (c.pending) return c.pending->isNull() ? std::string() : c.pending->toString();
   if (!c.text) return {};
-  return detail::textOf(s.set->columns[static_cast<std::size_t>(index)].conv, c.text, c.length);
+  return detail::textOf(s.convs[index], c.text, c.length);
+}
+
+}  // namespace
+
+std::string Resultset::text(int index) const {
+  const auto& s = state();
+  if (s.plain && static_cast<unsigned>(index) < static_cast<unsigned>(s.width)) [[likely]] {
+    const char* text = PQgetvalue(s.plain, s.serverRow, index);
+    const std::size_t length = std::strlen(text);
+    if (length == 0 && PQgetisnull(s.plain, s.serverRow, index)) return {};
+    const detail::Conv conv = s.convs[index];
+    // A text, and a 16- or 32-bit integer, read as the server wrote them (as textOf does).
+    if (conv == detail::Conv::Text || conv == detail::Conv::Int4 || conv == detail::Conv::Int2)
+      return std::string(text, length);
+    return detail::textOf(conv, text, length);
+  }
+  return textChecked(s, index);
 }
 
 std::string Resultset::text(std::string_view name) const { return text(state().requireColumn(name)); }

@@ -157,71 +157,6 @@ std::string shortest(T value) {
   return std::string(buffer, end);
 }
 
-// ---- The short way: the texts the server writes for the usual values, read in one pass from
-// NUL-terminated text (libpq's values are NUL-terminated, and text-format values never hold NUL),
-// without their length. Anything else goes the general way.
-
-// `count` digits at `p` (advancing it) into `value`; false at the first that is not a digit
-// (the terminating NUL included, so that nothing past it is read).
-bool digits(const char*& p, int count, int& value) {
-  value = 0;
-  for (int i = 0; i < count; ++i, ++p) {
-    auto digit = static_cast<unsigned>(*p - '0');
-    if (digit > 9) return false;
-    value = value * 10 + static_cast<int>(digit);
-  }
-  return true;
-}
-
-// "yyyy-mm-dd" at the start of the text (years 0100..9999 as the server writes them).
-bool shortYmd(const char* p, int& year, int& month, int& day) {
-  return digits(p, 4, year) && *p++ == '-' && digits(p, 2, month) && *p++ == '-' && digits(p, 2, day);
-}
-
-// "hh:mm:ss" at the start of the text, within a day.
-bool shortHms(const char* p, int& hour, int& minute, int& second) {
-  return digits(p, 2, hour) && *p++ == ':' && digits(p, 2, minute) && *p++ == ':' && digits(p, 2, second) &&
-         hour <= 23 && minute <= 59 && second <= 59;
-}
-
-// "[-]digits", at most 18 of them (no overflow possible).
-std::optional<std::int64_t> shortInt(const char* p) {
-  const bool negative = *p == '-';
-  if (negative) ++p;
-  const char* const start = p;
-  std::int64_t v = 0;
-  for (auto digit = static_cast<unsigned>(*p - '0'); digit <= 9; digit = static_cast<unsigned>(*++p - '0'))
-    v = v * 10 + digit;
-  if (*p != '\0' || p == start || p - start > 18) return std::nullopt;
-  return negative ? -v : v;
-}
-
-// "[-]digits[.digits]" with at most 14 whole digits (no overflow possible) and nothing but zeros
-// beyond the fourth decimal: the count of ten-thousandths a Currency holds.
-std::optional<std::int64_t> shortCurrency(const char* p) {
-  const bool negative = *p == '-';
-  if (negative) ++p;
-  const char* const start = p;
-  std::int64_t raw = 0;
-  for (auto digit = static_cast<unsigned>(*p - '0'); digit <= 9; digit = static_cast<unsigned>(*++p - '0'))
-    raw = raw * 10 + digit;
-  if (p == start || p - start > 14) return std::nullopt;
-  int decimals = 0;
-  if (*p == '.') {
-    for (auto digit = static_cast<unsigned>(*++p - '0'); digit <= 9; digit = static_cast<unsigned>(*++p - '0')) {
-      if (decimals < 4) {
-        raw = raw * 10 + digit;
-        ++decimals;
-      } else if (digit != 0) {
-        return std::nullopt;
-      }
-    }
-  }
-  if (*p != '\0') return std::nullopt;
-  for (; decimals < 4; ++decimals) raw *= 10;
-  return negative ? -raw : raw;
-}
-
 std::size_t lengthOf(const char* text, std::size_t length) {
   return length == kUnknownLength ? std::strlen(text) : length;
 }
@@ -311,8 +246,7 @@ vb::Variant convert(Conv conv, const char* text, std::size_t length) {
       if (auto raw = shortCurrency(text)) return vb::Currency::fromRaw(*raw);
       break;
     case Conv::Date:
-      if (shortYmd(text, year, month, day) && text[10] == '\0')
-        if (auto date = vb::Date::fromParts(year, month, day)) return *date;
+      if (auto date = shortDate(text)) return *date;
       break;
     case Conv::Timestamp:
       if (shortYmd(text, year, month, day) && text[10] == ' ' && shortHms(text + 11, hour, minute, second) &&
@@ -326,14 +260,15 @@ vb::Variant convert(Conv conv, const char* text, std::size_t length) {
 
 namespace {
 
-// "dd/mm/yyyy" from the server's "yyyy-mm-dd", as a Date's text shows it.
-void appendDayFirst(std::string& out, const char* ymd) {
+// "dd/mm/yyyy" from the server's "yyyy-mm-dd", as a Date's text shows it; the end of what it wrote.
+char* dayFirst(char* out, const char* ymd) {
   const char text[10] = {ymd[8], ymd[9], '/', ymd[5], ymd[6], '/', ymd[0], ymd[1], ymd[2], ymd[3]};
-  out.append(text, sizeof text);
+  std::memcpy(out, text, sizeof text);
+  return out + sizeof text;
 }
 
 // " hh:mm:ss AM" from the server's "hh:mm:ss", as a Date's text shows the time of day.
-void appendTimeOfDay(std::string& out, int hour, const char* hms) {
+char* timeOfDay(char* out, int hour, const char* hms) {
   const int h12 = hour % 12 == 0 ? 12 : hour % 12;
   const char text[12] = {' ',    static_cast<char>('0' + h12 / 10), static_cast<char>('0' + h12 % 10),
                          ':',    hms[3],
@@ -341,53 +276,72 @@ void appendTimeOfDay(std::string& out, int hour, const char* hms) {
                          hms[6], hms[7],
                          ' ',    hour < 12 ? 'A' : 'P',
                          'M'};
-  out.append(text, sizeof text);
+  std::memcpy(out, text, sizeof text);
+  return out + sizeof text;
 }
 
-// A date written straight from the server's text only when it is a valid calendar date other
-// than the zero day (whose text is a time of day).
+// A date written straight from the server's text only when it is a date of the runtime's
+// calendar (years 100..9999) other than the zero day (whose text is a time of day).
 bool plainDate(int year, int month, int day) {
-  return vb::Date::fromParts(year, month, day).has_value() && !(year == 1899 && month == 12 && day == 30);
+  static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) return false;
+  if (month == 2 && day == 29 && !(year % 4 == 0 && (year % 100 != 0 || year % 400 == 0))) return false;
+  return !(year == 1899 && month == 12 && day == 30);
 }
+
+// The longest numeric text currencyText writes: a sign, 14 whole digits, a point, 4 decimals.
+constexpr std::size_t kCurrencyText = 20;
 
 // A numeric that converts to Currency, written as Currency writes it (no trailing zeros, no
-// point without decimals, no minus on zero); false when it is not one.
-bool currencyText(std::string_view s, std::string& out) {
-  const char* p = s.data();
-  const char* const end = p + s.size();
+// point without decimals, no minus on zero) at `out`, in one pass; the length written, 0 when it
+// is not one.
+std::size_t currencyText(const char* p, std::size_t length, char* out) {
+  const char* const end = p + length;
+  char* o = out;
   const bool negative = p != end && *p == '-';
-  if (negative) ++p;
+  if (negative) *o++ = *p++;
   const char* const whole = p;
-  while (p != end && static_cast<unsigned>(*p - '0') <= 9) ++p;
-  const char* const wholeEnd = p;
-  if (wholeEnd == whole || wholeEnd - whole > 14 || (*whole == '0' && wholeEnd - whole > 1)) return false;
-  const char* fraction = wholeEnd;
-  const char* significantEnd = wholeEnd;  // past the last non-zero decimal
-  if (p != end) {
-    if (*p != '.') return false;
-    fraction = ++p;
-    significantEnd = fraction;
-    for (; p != end; ++p) {
-      if (static_cast<unsigned>(*p - '0') > 9) return false;
-      if (*p != '0') significantEnd = p + 1;
+  for (; p != end && digitAt(p) <= 9; *o++ = *p++)
+    if (p - whole == 14) return 0;
+  if (p == whole || (*whole == '0' && p - whole > 1)) return 0;
+  char* const wholeEnd = o;
+  char* kept = o;  // past the last non-zero decimal
+  if (end - p == 5 && *p == '.' && digitAt(p + 1) <= 9 && digitAt(p + 2) <= 9 && digitAt(p + 3) <= 9 &&
+      digitAt(p + 4) <= 9) {
+    // The usual: four decimals, as a numeric(19,4) column writes its values.
+    *o++ = '.';
+    std::memcpy(o, p + 1, 4);
+    for (int n = 4; n > 0; --n)
+      if (o[n - 1] != '0') {
+        kept = o + n;
+        break;
+      }
+  } else if (p != end) {
+    if (*p++ != '.') return 0;
+    *o++ = '.';
+    for (int n = 0; p != end; ++p, ++n) {
+      const unsigned digit = digitAt(p);
+      if (digit > 9) return 0;
+      if (n < 4) {
+        *o++ = *p;
+        if (digit != 0) kept = o;
+      } else if (digit != 0) {
+        return 0;
+      }
     }
-    if (significantEnd - fraction > 4) return false;
   }
-  const bool zero = *whole == '0' && significantEnd == fraction;
-  out.reserve(s.size());
-  if (negative && !zero) out += '-';
-  out.append(whole, wholeEnd);
-  if (significantEnd != fraction) {
-    out += '.';
-    out.append(fraction, significantEnd);
+  if (negative && kept == wholeEnd && *whole == '0') {  // -0, however many zero decimals
+    out[0] = '0';
+    return 1;
   }
-  return true;
+  return static_cast<std::size_t>(kept - out);
 }
 
 }  // namespace
 
 std::string textOf(Conv conv, const char* text, std::size_t length) {
-  std::string out;
+  // Each text is made once, where it is returned.
+  char buffer[32];
   int year, month, day, hour, minute, second;
   switch (conv) {
     case Conv::Text: return std::string(text, length);
@@ -400,21 +354,21 @@ std::string textOf(Conv conv, const char* text, std::size_t length) {
       if (length <= 9 || (length == 10 && text[0] == '-')) return std::string(text, length);
       break;
     case Conv::Numeric:
-      if (currencyText(std::string_view(text, length), out)) return out;
+      static_assert(sizeof buffer >= kCurrencyText);
+      if (const std::size_t n = currencyText(text, length, buffer); n != 0) return std::string(buffer, n);
       break;
     case Conv::Date:
       if (shortYmd(text, year, month, day) && text[10] == '\0' && plainDate(year, month, day)) {
-        appendDayFirst(out, text);
-        return out;
+        dayFirst(buffer, text);
+        return std::string(buffer, 10);
       }
       break;
     case Conv::Timestamp:
       if (shortYmd(text, year, month, day) && text[10] == ' ' && shortHms(text + 11, hour, minute, second) &&
           text[19] == '\0' && plainDate(year, month, day)) {
-        out.reserve(22);
-        appendDayFirst(out, text);
-        if (hour != 0 || minute != 0 || second != 0) appendTimeOfDay(out, hour, text + 11);
-        return out;
+        char* end = dayFirst(buffer, text);
+        if (hour != 0 || minute != 0 || second != 0) end = timeOfDay(end, hour, text + 11);
+        return std::string(buffer, end);
       }
       break;
     default: break;
@@ -466,19 +420,22 @@ std::optional<std::string> paramText(const vb::Variant& v) {
 }
 
 void Binding::addNull() {
-  values_.emplace_back(std::nullopt);
+  texts_.push_back(std::string());
+  nulls_.push_back(1);
   types_.push_back(0);
   formats_.push_back(0);
 }
 
 void Binding::addText(std::string text) {
-  values_.emplace_back(std::move(text));
+  texts_.push_back(std::move(text));
+  nulls_.push_back(0);
   types_.push_back(0);  // the server infers the type from where the parameter stands
   formats_.push_back(0);
 }
 
 void Binding::addBinary(std::string bytes) {
-  values_.emplace_back(std::move(bytes));
+  texts_.push_back(std::move(bytes));
+  nulls_.push_back(0);
   types_.push_back(kBytea);
   formats_.push_back(1);
 }
@@ -499,13 +456,13 @@ void Binding::add(const Param& p) {
 
 const char* const* Binding::values() const {
   pointers_.clear();
-  for (const auto& v : values_) pointers_.push_back(v ? v->c_str() : nullptr);
+  for (std::size_t i = 0; i < texts_.size(); ++i) pointers_.push_back(nulls_[i] ? nullptr : texts_[i].c_str());
   return pointers_.data();
 }
 
 const int* Binding::lengths() const {
   lengths_.clear();
-  for (const auto& v : values_) lengths_.push_back(v ? static_cast<int>(v->size()) : 0);
+  for (std::size_t i = 0; i < texts_.size(); ++i) lengths_.push_back(nulls_[i] ? 0 : static_cast<int>(texts_[i].size()));
   return lengths_.data();
 }
 

@@ -124,12 +124,13 @@ Date Date::fromSerial(double serial) {
 }
 
 std::optional<Date> Date::fromParts(int year, int month, int day, int hour, int minute, int second) {
-  if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 ||
-      day > detail::daysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
-      second < 0 || second > 59) {
+  const auto date = fromParts(year, month, day);
+  if (!date || static_cast<unsigned>(hour) > 23 || static_cast<unsigned>(minute) > 59 ||
+      static_cast<unsigned>(second) > 59)
     return std::nullopt;
-  }
-  return Date(join(detail::dayNumber(year, month, day), hour * 3600 + minute * 60 + second));
+  const int seconds = hour * 3600 + minute * 60 + second;
+  if (seconds == 0) return date;
+  return Date(join(static_cast<std::int64_t>(date->serial_), seconds));
 }
 
 Date Date::serial(int year, int month, int day) {

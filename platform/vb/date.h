@@ -15,8 +15,8 @@ class Date {
   // Overflow outside 01/01/0100 .. 31/12/9999.
   static Date fromSerial(double serial);
   // A valid calendar date (years 100..9999) and time, or nothing.
-  static std::optional<Date> fromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                                       int second = 0);
+  static std::optional<Date> fromParts(int year, int month, int day);
+  static std::optional<Date> fromParts(int year, int month, int day, int hour, int minute = 0, int second = 0);
   // The original's DateSerial: out-of-range months and days roll over (month 13 is January of
   // the next year, day 0 the last day of the month before); years 0..29 are 2000..2029 and
   // 30..99 are 1930..1999. InvalidCall when the result leaves years 100..9999.
@@ -47,6 +47,24 @@ class Date {
   explicit Date(double serial) : serial_(serial) {}
   double serial_ = 0.0;
 };
+
+// Read by every date a row holds: inline, a few integer steps.
+inline std::optional<Date> Date::fromParts(int year, int month, int day) {
+  // Unsigned compares: a negative part wraps to a large number and fails with the rest.
+  const auto y = static_cast<unsigned>(year), m = static_cast<unsigned>(month), d = static_cast<unsigned>(day);
+  static constexpr unsigned char kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (y - 100 > 9899 || m - 1 > 11 || d - 1 >= kDays[m - 1]) {
+    // The one day a month's table lacks: 29 February of a leap year.
+    if (!(m == 2 && d == 29 && y - 100 <= 9899 && y % 4 == 0 && (y % 100 != 0 || y % 400 == 0))) return std::nullopt;
+  }
+  // Days before the first of each month, counted from the first of March; January and February
+  // count as months of the year before, so that the leap day comes last.
+  static constexpr unsigned kFromMarch[12] = {306, 337, 0, 31, 61, 92, 122, 153, 184, 214, 245, 275};
+  const unsigned shifted = y - (m <= 2 ? 1 : 0);  // at least 99: nothing negative below
+  const unsigned days = shifted * 365 + shifted / 4 - shifted / 100 + shifted / 400 + kFromMarch[m - 1] + d - 1;
+  // 30/12/1899, day 0 of the serials, is day 693,899 of that count (from 01/03/0000).
+  return Date(static_cast<double>(static_cast<std::int64_t>(days) - 693899));
+}
 
 // Interval letters of the original: "yyyy", "q", "m", "y", "d", "w", "ww", "h", "n", "s".
 // A fractional `number` is rounded half to even; months clamp to the end of the target month

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdio>
 #include <optional>
+#include <string>
 
 #include "platform/db/connection.h"
 #include "tests/db/db_fixture.h"
@@ -252,6 +255,101 @@ TEST_F(ColumnTable, SinglesAndMembersThatKeepTheirValueOverANull) {
   Medida leida;
   kCero.read(cn.openResultset("SELECT * FROM medida WHERE id = 1"), leida);
   EXPECT_EQ(leida.factor, 0.1f);
+}
+
+// One member of each kind, each holding a mark that shows whether a read wrote it.
+struct Todo {
+  std::string texto = "sin leer";
+  std::int16_t corto = -7;
+  std::int32_t entero = -7;
+  float simple = -7;
+  double doble = -7;
+  vb::Currency importe = vb::Currency::fromInt(-7);
+  vb::Date fecha = vb::Date::noDate1900();
+};
+
+// A member's value as exactly as its kind holds it: the bits of a number, the serial of a date.
+std::string exacto(const std::string& v) { return "'" + v + "'"; }
+std::string exacto(std::int16_t v) { return std::to_string(v); }
+std::string exacto(std::int32_t v) { return std::to_string(v); }
+std::string exacto(float v) { return "float " + std::to_string(std::bit_cast<std::uint32_t>(v)); }
+std::string exacto(double v) { return "double " + std::to_string(std::bit_cast<std::uint64_t>(v)); }
+std::string exacto(vb::Currency v) { return "raw " + std::to_string(v.raw()); }
+std::string exacto(vb::Date v) { return "serial " + std::to_string(std::bit_cast<std::uint64_t>(v.serial())); }
+
+// What a read left: the value, or the runtime error it raised.
+template <class Read>
+std::string resultado(Read read) {
+  try {
+    return exacto(read());
+  } catch (const vb::Error& e) {
+    return "error " + std::to_string(static_cast<int>(e.number()));
+  }
+}
+
+TEST_F(ColumnTable, AValueReachesEveryKindOfMemberAsItsVariantConvertsIt) {
+  // Every type a column may have, with the values where a conversion is easy to get wrong:
+  // Nulls, empty texts, numbers at and beyond each kind's range, halves to round, more decimals
+  // than a Currency keeps, dates the runtime's calendar lacks, texts that read as numbers or dates.
+  const char* const expressions[] = {
+      "'abc'::text", "''::text", "' 12 '::text", "'12.5'::varchar(9)", "'29/02/2024'::text", "'Ñandú'::citext",
+      "'ab'::char(4)", "NULL::text", "0::int2", "(-32768)::int2", "32767::int2", "NULL::int2", "2147483647::int4",
+      "(-2147483648)::int4", "40000::int4", "(-40000)::int4", "NULL::int4", "1234567890123::int8", "(-5)::int8",
+      "12.3456::numeric(19,4)", "(-0.0000)::numeric(19,4)", "2.5::numeric", "3.5::numeric", "(-2.5)::numeric",
+      "32767.5::numeric", "12.34567::numeric", "922337203685477.5807::numeric", "922337203685477.5808::numeric",
+      "'NaN'::numeric", "123456789012345678901234567890::numeric", "NULL::numeric", "1.5::float4", "0.1::float8",
+      "'NaN'::float8", "'-Infinity'::float8", "1e300::float8", "date '2024-02-29'", "date '1899-12-30'",
+      "date '0099-06-01'", "date '9999-12-31'", "'infinity'::date", "'0044-03-15 BC'::date", "NULL::date",
+      "timestamp '2024-02-29 13:45:10.250'", "timestamp '2024-02-29 00:00:00'",
+      "timestamptz '2024-02-29 13:45:10+00'", "time '08:30:15'", "true", "false", "'\\x4142'::bytea",
+      "'{\"a\": 1}'::json",
+  };
+  cn.execute("SET TimeZone = 'UTC'");
+  std::string sql = "SELECT ";
+  for (std::size_t i = 0; i < std::size(expressions); ++i)
+    sql += (i == 0 ? "" : ", ") + std::string(expressions[i]) + " AS c" + std::to_string(i);
+
+  // Each member kind of each column, read through a column table and through the Variant.
+  const auto compare = [&](db::Resultset& rs, int i, auto member, const char* kind) {
+    using M = typename db::detail::MemberType<decltype(member)>::type;
+    const std::string name = "c" + std::to_string(i);
+    const db::Columns<Todo> table{{name, member}};
+    const Todo before;
+    Todo read;
+    const std::string byTable = resultado([&] {
+      try {
+        table.read(rs, read);
+      } catch (const vb::Error&) {
+        EXPECT_EQ(exacto(read.*member), exacto(before.*member)) << "a failed read changed the member";
+        throw;
+      }
+      return read.*member;
+    });
+    const std::string byVariant = resultado([&] { return db::detail::as<M>(rs.value(i)); });
+    EXPECT_EQ(byTable, byVariant) << expressions[i] << " into " << kind;
+  };
+  // The row as the server sent it (the straight way), and the same row after a save, kept by the
+  // result set (the Variant way): both agree with the Variant.
+  database.exec("CREATE TABLE uno (id integer PRIMARY KEY)");
+  database.exec("INSERT INTO uno VALUES (1)");
+  for (const bool kept : {false, true}) {
+    SCOPED_TRACE(kept ? "a row kept after a save" : "a row the server sent");
+    db::Resultset rs = cn.openResultset(sql + ", id FROM uno", {}, db::CursorType::Keyset, "uno");
+    if (kept) {
+      rs.edit();
+      rs.setValue("id", 1);
+      rs.update();
+    }
+    for (int i = 0; i < static_cast<int>(std::size(expressions)); ++i) {
+      compare(rs, i, &Todo::texto, "a text");
+      compare(rs, i, &Todo::corto, "an Integer");
+      compare(rs, i, &Todo::entero, "a Long");
+      compare(rs, i, &Todo::simple, "a Single");
+      compare(rs, i, &Todo::doble, "a Double");
+      compare(rs, i, &Todo::importe, "a Currency");
+      compare(rs, i, &Todo::fecha, "a Date");
+    }
+  }
 }
 
 }  // namespace

@@ -318,6 +318,24 @@ TEST_F(DbTest, AMisspeltNameFailsAsItAlwaysDid) {
   EXPECT_EQ(errorOf([&] { batch.value("b"); }).kind(), db::ErrorKind::Usage);
 }
 
+TEST_F(DbTest, ANameIsFoundAlikeInAFreshResultSetAndInOneReadByNameAtLength) {
+  // The first look-ups of a result set and those after many give the same column: without
+  // regard to case, accents included, the first of a repeated name.
+  const char* const sql = R"(SELECT 1 AS "Nombre", 2 AS nombre, 3 AS "AÑO", 4 AS "año2", 5 AS x)";
+  const struct {
+    const char* name;
+    int column;
+  } reads[] = {{"NOMBRE", 0}, {"nombre", 0}, {"año", 2}, {"AÑO", 2}, {"Año", 2}, {"AñO2", 3},
+               {"X", 4},      {"y", -1},     {"añ", -1}, {"ANO", -1}, {"AÑO ", -1}};
+  for (const auto& read : reads) {
+    SCOPED_TRACE(read.name);
+    db::Resultset rs = cn.openResultset(sql);
+    EXPECT_EQ(rs.columnIndex(read.name), read.column);  // the first look-up of the result set
+    for (int i = 0; i < 12; ++i) rs.value("x");           // a few rows read by name
+    EXPECT_EQ(rs.columnIndex(read.name), read.column);
+  }
+}
+
 TEST_F(DbTest, ANameIsFoundOnlyWhenEveryCharacterMatches) {
   db::Resultset rs = cn.openResultset("SELECT 1 AS ab, 2 AS abcdef, 3 AS abcdefghijk, 4 AS abcdefghijklmnopqrstu");
   // In this order each look-up meets first the column after the last one found, so every

@@ -87,6 +87,58 @@ TEST_F(SaveTest, UnchangedRowsOfEveryTypeSaveWithoutFalseConflicts) {
   EXPECT_EQ(database.scalar("SELECT nota FROM cliente WHERE id = 1"), "ok");
 }
 
+TEST_F(SaveTest, SavesInTurnOnOneRowEachFindTheRowAsTheLastOneLeftIt) {
+  // The same columns set again, a value read as NULL and then not, a value set to NULL: each save
+  // writes its own values and finds the row by what the save before it wrote.
+  db::Resultset rs = openCliente(1);  // nota is NULL
+  const struct {
+    const char* column;
+    vb::Variant value;
+    const char* saved;  // nombre|saldo|nota in the table afterwards
+  } saves[] = {
+      {"nota", "a", "Ana|10.5000|a"},          {"nota", "b", "Ana|10.5000|b"},
+      {"nota", vb::Null, "Ana|10.5000|(null)"}, {"nota", "c", "Ana|10.5000|c"},
+      {"saldo", 1, "Ana|1.0000|c"},             {"saldo", 2, "Ana|2.0000|c"},
+      {"nombre", "Eva", "Eva|2.0000|c"},
+  };
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.saved);
+    rs.edit();
+    rs.setValue(save.column, save.value);
+    rs.update();
+    EXPECT_EQ(database.scalar("SELECT nombre || '|' || saldo || '|' || coalesce(nota, '(null)') FROM cliente WHERE id = 1"),
+              save.saved);
+  }
+  // The same save again after another user changed the row: refused, nothing written.
+  other.execute("UPDATE cliente SET tasa = 0.5 WHERE id = 1");
+  rs.edit();
+  rs.setValue("nombre", "Eva");
+  EXPECT_THROW(rs.update(), db::RowChangedError);
+  rs.cancelUpdate();
+  rs.edit();
+  rs.setValue("saldo", 3);
+  EXPECT_THROW(rs.update(), db::RowChangedError);
+  EXPECT_EQ(database.scalar("SELECT saldo FROM cliente WHERE id = 1"), "2.0000");
+}
+
+TEST_F(SaveTest, AStatementOpenedAgainSavesEachRowByWhatItRead) {
+  // Two result sets of one statement, on rows whose notes differ (NULL and 'x'), saving the
+  // same column in turn: each finds its own row as it read it.
+  db::Resultset ana = openCliente(1);
+  db::Resultset beto = openCliente(2);
+  const struct {
+    db::Resultset* rs;
+    int saldo;
+  } saves[] = {{&ana, 7}, {&beto, 8}, {&ana, 9}, {&beto, 10}};
+  for (const auto& save : saves) {
+    save.rs->edit();
+    save.rs->setValue("saldo", save.saldo);
+    save.rs->update();
+  }
+  EXPECT_EQ(database.scalar("SELECT string_agg(id || '=' || saldo, ' ' ORDER BY id) FROM cliente"),
+            "1=9.0000 2=10.0000");
+}
+
 TEST_F(SaveTest, FailedSaveInsideAScopeRollsTheScopeBack) {
   db::Resultset rs = openCliente(1);
   other.execute("UPDATE cliente SET nota = 'theirs' WHERE id = 1");

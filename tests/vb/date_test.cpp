@@ -30,6 +30,31 @@ TEST(DateSerial, CountsDaysFromTheEpochOfTheOriginal) {
   }
 }
 
+TEST(DateSerial, EveryDayOfTheCalendarIsOneAfterTheDayBefore) {
+  // From 01/01/0100 to 31/12/9999, every date a month allows and no other: each the serial after
+  // the one before, and each read back as the parts it was made of.
+  double expected = -657434;
+  for (int y = 100; y <= 9999; ++y) {
+    for (int m = 1; m <= 12; ++m) {
+      for (int d = 1; d <= 32; ++d) {
+        const auto date = Date::fromParts(y, m, d);
+        if (!date) {
+          ASSERT_GE(d, 29) << y << "-" << m << "-" << d;
+          break;
+        }
+        ASSERT_EQ(date->serial(), expected) << y << "-" << m << "-" << d;
+        if (d == 1 || d >= 28) {  // month ends and starts: where a calendar goes wrong
+          ASSERT_EQ(date->year(), y);
+          ASSERT_EQ(date->month(), m);
+          ASSERT_EQ(date->day(), d);
+        }
+        ++expected;
+      }
+    }
+  }
+  EXPECT_EQ(expected, 2958466);
+}
+
 TEST(DateFromParts, RejectsImpossibleDatesAndTimes) {
   struct Case {
     int y, m, d, h, mi, s;
