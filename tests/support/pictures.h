@@ -1,7 +1,14 @@
 #pragma once
 // A picture test: a window of the program drawn by the Qt view on the offscreen platform over the
 // demo installation, checked for what it shows and kept as a picture in the build tree
-// (ZEN_ARTIFACTS_DIR, a compile definition of the suite).
+// (build-test/artifacts/).
+//
+// The suite, in the area's tests/<area>/CMakeLists.txt (built only where the Qt view is; it adds
+// the Qt test main, zen_qtview, the database and ZEN_ARTIFACTS_DIR):
+//
+//     zen_picture_test(prospects_picture_tests SOURCES picture_test.cpp DEPS zen_prospects zen_core)
+//
+// The test:
 //
 //     class ProspectPictures : public zen::testing::Pictures {};
 //
@@ -13,10 +20,29 @@
 //       EXPECT_GT(colores(guarda(windowOf(lista), "prospect_list.png")), 20);
 //     }
 //
-// SetUp installs the Qt desktop on a fresh runtime (tests/qtview/screen.h), loads the demo into a
-// fresh database, opens the shared connection on it and signs `usuario_` in as the windows read
-// it: his id and the server's date (`fechaServidor_`, today's when not set). A fixture changes
-// them in its constructor; with an empty `usuario_` nobody has signed in yet.
+// What the fixture gives (most from tests/qtview/screen.h):
+//   run(code)              runs program code as the desktop runs an event handler
+//   windowOf(form)         the window on the screen; widgetOf<QTreeWidget>(control) a control's
+//   waitFor(condition)     lets Qt's events through until the condition holds (fails after 5 s);
+//                          zen::testing::processPendingEvents() lets through only what is pending
+//   guarda(widget, file)   the widget as drawn now, saved as artifacts/<file>; returns the picture
+//   colores(picture)       how many colours it has (a drawn window many, an empty canvas one or two)
+//   encabezados(list)      the column titles of a list
+//   database_              the test's own database, with the demo loaded
+//
+// SetUp installs the Qt desktop on a fresh runtime, loads the demo into a fresh database, opens
+// the shared connection on it and signs `usuario_` in as the windows read it: his id and the
+// server's date. A fixture sets `usuario_` (the demo salesperson "VENTAS1" unless changed; empty:
+// nobody has signed in yet) and `fechaServidor_` (today's unless set) in its constructor, and
+// what else its windows read (Publico::vg_Agente, vg_Nivel…) in its SetUp after Pictures::SetUp.
+// TearDown removes the desktop with the windows still open as they stand (a window that would ask
+// before closing is never asked) and resets the sign-in.
+//
+// From a test written before this fixture: a sleep of settle(ms) becomes a waitFor of what the
+// test then asserts; qt.run, qt.windowOf, qobject_cast<T*>(qt.widgetOf(c)) become run, windowOf,
+// widgetOf<T>(c); the local colores/guarda and the set-up and clean-up at both ends go.
+// Windows of their own may stay open side by side (the view tells its own activations from the
+// person's), though a picture is clearer with one window in front.
 #include <gtest/gtest.h>
 
 #include <QImage>
