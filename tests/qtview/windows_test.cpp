@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/vb/error.h"
@@ -462,21 +463,17 @@ TEST_F(Windows, TwoWindowsOfTheirOwnShownAtOnceSettleOnTheLastAndThePersonsChoic
   EXPECT_EQ(QApplication::activeWindow(), windowOf(ficha));
 
   // The person brings the list to the front, then the entry window again.
-  journal.clear();
-  windowOf(lista)->activateWindow();
-  zen::testing::processPendingEvents();
-  EXPECT_EQ(journal, (std::vector<std::string>{"frm_ficha Deactivate", "frm_lista Activate"}));
-  EXPECT_EQ(activeForm(), &lista);
-  EXPECT_EQ(QApplication::activeWindow(), windowOf(lista));
-  ASSERT_NE(QApplication::focusWidget(), nullptr);
-  EXPECT_EQ(QApplication::focusWidget()->window(), windowOf(lista)) << "the keys go to the list";
-
-  journal.clear();
-  windowOf(ficha)->activateWindow();
-  zen::testing::processPendingEvents();
-  EXPECT_EQ(journal, (std::vector<std::string>{"frm_lista Deactivate", "frm_ficha Activate"}));
-  EXPECT_EQ(activeForm(), &ficha);
-  EXPECT_EQ(QApplication::activeWindow(), windowOf(ficha));
+  for (auto [elegida, otra] : {std::pair<Form*, Form*>{&lista, &ficha}, {&ficha, &lista}}) {
+    SCOPED_TRACE(elegida->Name());
+    journal.clear();
+    windowOf(*elegida)->activateWindow();
+    zen::testing::processPendingEvents();
+    EXPECT_EQ(journal, (std::vector<std::string>{otra->Name() + " Deactivate", elegida->Name() + " Activate"}));
+    EXPECT_EQ(activeForm(), elegida);
+    EXPECT_EQ(QApplication::activeWindow(), windowOf(*elegida));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), windowOf(*elegida)) << "the keys go to the window in front";
+  }
   EXPECT_FALSE(qt().ended());
 }
 
