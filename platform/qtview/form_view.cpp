@@ -514,27 +514,15 @@ void FormView::hide() {
   if (host_) host_->hide();
 }
 
-namespace {
-
-// Makes a window of its own the one the keyboard goes to.
-void activateWindow(QWidget* window) {
-  if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
-  window->activateWindow();
-}
-
-}  // namespace
-
 void FormView::activate() {
   if (!attached_ || !host_ || !host_->isVisible()) return;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(host_)) {
     // The main window that holds it is the active window too: after a modal window or a box
     // closes, no window of the program may be active any more, and the keys would go nowhere.
-    if (QWidget* main = sub->window(); main && main != sub && main->isVisible() && !main->isActiveWindow()) {
-      activateWindow(main);
-    }
+    if (QWidget* main = sub->window(); main && main != sub && main->isVisible()) shell_->requestActivation(main);
     if (sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub) sub->mdiArea()->setActiveSubWindow(sub);
   } else {
-    activateWindow(host_);
+    shell_->requestActivation(host_);
   }
   syncFocus();
 }
@@ -560,6 +548,19 @@ void FormView::closeRequested() {
   if (!attached_) return;
   Form& f = *form_;
   shell_->act([&] { forms::user::closeBox(f); });
+}
+
+void FormView::activatedOnScreen() {
+  if (!attached_ || !host_) return;
+  if (!shell_->answersRequest(host_)) {
+    activatedByPerson();
+    return;
+  }
+  // The answer to one of the view's requests, maybe to an earlier one than the runtime's latest
+  // choice: Qt goes back to the runtime's active window, which the person never left.
+  if (forms::Form* active = forms::activeForm(); active && active != form_ && active->isLoaded()) {
+    if (FormView* v = shell_->viewOf(*active)) v->activate();
+  }
 }
 
 void FormView::activatedByPerson() {

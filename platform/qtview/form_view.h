@@ -85,6 +85,18 @@ class Shell : public QObject {
     Shell& shell;
   };
 
+  // ---- Activation. The runtime's active window is the one Qt shows active. Qt answers a request
+  // to activate a window later (the offscreen platform queues it behind the activations asked for
+  // before it, a window manager when it will), so an activation Qt reports is either the answer to
+  // one of the view's own requests or the person's choice; only the person's goes to the runtime.
+  // Asks Qt to make `window` (a window of its own, the main window, a dialog) the active window,
+  // unless it already is: a request for the active window would come back after whatever Qt has
+  // queued before it, as if the person had gone back to that window.
+  void requestActivation(QWidget* window);
+  // Qt made `window` the active window: true when that answers a request of the view's (which is
+  // then settled), false when nobody but the person asked for it.
+  bool answersRequest(QWidget* window);
+
   // ---- Timers on real time.
   void timersChanged();
 
@@ -105,6 +117,7 @@ class Shell : public QObject {
   std::map<const forms::Form*, QEventLoop*> modalLoops_;
   std::vector<QEventLoop*> loops_;  // innermost last
   QHash<QObject*, Binding> bindings_;
+  std::vector<QPointer<QWidget>> requested_;  // activations asked of Qt and not answered yet
   QTimer timer_;
   int depth_ = 0;
   int movingFocus_ = 0;
@@ -199,6 +212,8 @@ class FormView : public QObject, public forms::FormObserver {
 
   // From the host window.
   void closeRequested();
+  // Qt made the host the active window: the answer to the view's own request, or the person's.
+  void activatedOnScreen();
   void activatedByPerson();
   void resizedByPerson(QSize size);
   void windowStateChangedByPerson(int state);

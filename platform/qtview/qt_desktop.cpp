@@ -188,8 +188,31 @@ int Shell::runDialog(QDialog& dialog) {
   dialog.show();
   runLoop(loop);
   dialog.hide();
-  if (before && before != &dialog && before->isVisible() && !ended_) before->activateWindow();
+  // The keys go back to the runtime's active window, else to the window that had them before.
+  if (!ended_) {
+    FormView* active = forms::activeForm() ? viewOf(*forms::activeForm()) : nullptr;
+    if (active && active->host() && active->host()->isVisible()) {
+      active->activate();
+    } else if (before && before != &dialog && before->isVisible()) {
+      requestActivation(before);
+    }
+  }
   return dialog.result();
+}
+
+void Shell::requestActivation(QWidget* window) {
+  if (!window || window->isActiveWindow()) return;
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
+  if (std::find(requested_.begin(), requested_.end(), window) == requested_.end()) requested_.emplace_back(window);
+  window->activateWindow();
+}
+
+bool Shell::answersRequest(QWidget* window) {
+  requested_.erase(std::remove(requested_.begin(), requested_.end(), nullptr), requested_.end());  // gone meanwhile
+  auto it = std::find(requested_.begin(), requested_.end(), window);
+  if (it == requested_.end()) return false;
+  requested_.erase(it);
+  return true;
 }
 
 FormView* Shell::viewOf(const Form& f) const {

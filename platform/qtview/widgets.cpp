@@ -39,7 +39,7 @@ class Host : public Base {
     Base::changeEvent(e);
     if (!view_) return;
     if (e->type() == QEvent::ActivationChange && this->isActiveWindow() && !qobject_cast<QMdiSubWindow*>(this)) {
-      view_->activatedByPerson();
+      view_->activatedOnScreen();
     } else if (e->type() == QEvent::WindowStateChange) {
       const Qt::WindowStates s = this->windowState();
       view_->windowStateChangedByPerson(s.testFlag(Qt::WindowMinimized)   ? forms::vbMinimized

@@ -14,10 +14,10 @@ class Escritorio : public Desk {
     usuario_.password = "admin123";
     usuario_.nivel = 1;
     usuario_.nombre = "ADMINISTRADOR DE VENTAS";
+    fechaServidor_ = hoy();
   }
   void SetUp() override {
     Desk::SetUp();
-    Publico::vg_FechaServidor = hoy();
     Publico::vg_Modulo = "D";
   }
 

@@ -5,69 +5,40 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
-#include <QPixmap>
-#include <QSet>
 #include <QWidget>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "core/frm_admon_zentrolia.h"
 #include "core/frm_carta_responsiva.h"
 #include "core/frm_lista_cambios.h"
 #include "core/login_state.h"
-#include "platform/forms/runtime.h"
-#include "platform/qtview/qt_desktop.h"
-#include "tests/support/qt_wait.h"
-#include "tests/support/test_database.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
-int colores(const QImage& image) {
-  QSet<QRgb> vistos;
-  for (int y = 0; y < image.height(); y += 2)
-    for (int x = 0; x < image.width(); x += 2) vistos.insert(image.pixel(x, y));
-  return static_cast<int>(vistos.size());
-}
-
-class Retratos : public ::testing::Test {
+class Retratos : public zen::testing::Pictures {
  protected:
+  Retratos() {
+    usuario_ = "ADMIN";
+    fechaServidor_ = *vb::Date::fromParts(2025, 6, 14);
+  }
   void SetUp() override {
-    database_.loadDemo();
-    core::resetLoginState();
-    forms::detail::resetRuntime();
-    auto instalado = std::make_unique<qtview::QtDesktop>();
-    qt_ = instalado.get();
-    previo_ = forms::installDesktop(std::move(instalado));
-    Publico::vg_Conexion->open(zen::testing::TestDatabase::serviceName(), database_.name(),
-                               zen::testing::TestDatabase::user(), "");
-    Publico::vg_Usuario = "ADMIN";
+    Pictures::SetUp();
     Publico::vg_Nivel = 1;
     Publico::vg_Modulo = "D";
-    Publico::vg_FechaServidor = *vb::Date::fromParts(2025, 6, 14);
-  }
-  void TearDown() override {
-    forms::installDesktop(std::move(previo_));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    forms::detail::resetRuntime();
-    core::resetLoginState();
   }
 
   // The window drawn once it shows, saved as artifacts/<nombre>.png.
   QWidget* retrata(forms::Form& forma, const std::string& nombre) {
-    QWidget* ventana = qt_->windowOf(forma);
+    QWidget* ventana = windowOf(forma);
     EXPECT_NE(ventana, nullptr) << nombre;
     if (!ventana) return nullptr;
-    EXPECT_TRUE(zen::testing::waitFor([&] { return ventana->isVisible(); })) << nombre;
-    const std::filesystem::path artifacts = ZEN_ARTIFACTS_DIR;
-    std::filesystem::create_directories(artifacts);
-    const QImage imagen = ventana->grab().toImage();
-    EXPECT_TRUE(imagen.save(QString::fromStdString((artifacts / (nombre + ".png")).string()), "PNG"));
+    EXPECT_TRUE(waitFor([&] { return ventana->isVisible(); })) << nombre;
+    const QImage imagen = guarda(ventana, nombre + ".png");
     EXPECT_GE(imagen.width(), 300) << nombre;
     EXPECT_GE(imagen.height(), 200) << nombre;
     EXPECT_GT(colores(imagen), 20) << nombre;
@@ -81,22 +52,16 @@ class Retratos : public ::testing::Test {
     r.sort();
     return r;
   }
-
-  zen::testing::TestDatabase database_;
-  qtview::QtDesktop* qt_ = nullptr;
-
- private:
-  std::unique_ptr<forms::Desktop> previo_;
 };
 
 TEST_F(Retratos, TheNoticesListAndOneNotice) {
-  qt_->run([] { forms::get<frm_lista_cambios>().Show(); });
+  run([] { forms::get<frm_lista_cambios>().Show(); });
   QWidget* lista = retrata(forms::instance<frm_lista_cambios>(), "avisos");
   ASSERT_NE(lista, nullptr);
   EXPECT_EQ(lista->windowTitle(), "Avisos a Usuarios");
   EXPECT_TRUE(botones(lista).contains("Actualizar  Lista"));
 
-  qt_->run([] {
+  run([] {
     Publico::vg_IdAviso = forms::instance<frm_lista_cambios>().TDBList1.Array()->Value(0, 3).toLong();
     forms::get<frm_cambios_ver>().Show();
   });
@@ -110,7 +75,7 @@ TEST_F(Retratos, TheNoticesListAndOneNotice) {
 }
 
 TEST_F(Retratos, TheAccessRequest) {
-  qt_->run([] { forms::get<frm_carta_responsiva>().Show(); });
+  run([] { forms::get<frm_carta_responsiva>().Show(); });
   QWidget* carta = retrata(forms::instance<frm_carta_responsiva>(), "carta_responsiva");
   ASSERT_NE(carta, nullptr);
   EXPECT_EQ(carta->windowTitle(), "Carta Responsiva");
@@ -121,7 +86,7 @@ TEST_F(Retratos, TheAccessRequest) {
 }
 
 TEST_F(Retratos, ThePlanAdministrationSearchWithACustomersPlans) {
-  qt_->run([] {
+  run([] {
     auto& w = forms::get<frm_Admon_Zentrolia>();
     w.Show();
     w.opt_Criterio[1].Value(true);

@@ -4,39 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
-#include <QSet>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 
 #include "core/frm_zentrolia.h"
 #include "core/g_empresas.h"
 #include "core/login_state.h"
 #include "core/ventanas_menu.h"
-#include "platform/forms/runtime.h"
-#include "platform/qtview/qt_desktop.h"
-#include "tests/support/qt_wait.h"
-#include "tests/support/test_database.h"
+#include "tests/support/pictures.h"
 
 namespace {
-
-int colores(const QImage& image) {
-  QSet<QRgb> vistos;
-  for (int y = 0; y < image.height(); y += 2)
-    for (int x = 0; x < image.width(); x += 2) vistos.insert(image.pixel(x, y));
-  return static_cast<int>(vistos.size());
-}
 
 QAction* accion(QMenuBar* bar, const QString& nombre) {
   for (QMenu* m : bar->findChildren<QMenu*>())
@@ -47,36 +26,32 @@ QAction* accion(QMenuBar* bar, const QString& nombre) {
   return nullptr;
 }
 
-TEST(MainWindowPicture, TheDemoSalespersonSeesHisMenus) {
-  zen::testing::TestDatabase database;
-  database.loadDemo();
+class MainWindowPicture : public zen::testing::Pictures {
+ protected:
+  MainWindowPicture() { fechaServidor_ = *vb::Date::fromParts(2025, 6, 14); }
+  void TearDown() override {
+    VentanasMenu::Olvida();
+    Pictures::TearDown();
+  }
+};
 
-  core::resetLoginState();
-  forms::detail::resetRuntime();
-  auto installed = std::make_unique<qtview::QtDesktop>();
-  qtview::QtDesktop& qt = *installed;
-  auto previous = forms::installDesktop(std::move(installed));
-
+TEST_F(MainWindowPicture, TheDemoSalespersonSeesHisMenus) {
   // Every window of the other areas stands in, so that the granted items show enabled.
   for (const char* item : {"DC05", "DM06", "DM09", "DM10", "DM02", "DM11", "DR05", "DM03", "DR06", "DM12", "DM13"})
     VentanasMenu::Registra(item, [] {});
 
-  Publico::vg_Conexion->open(zen::testing::TestDatabase::serviceName(), database.name(),
-                             zen::testing::TestDatabase::user(), "");
-  Publico::vg_Usuario = "VENTAS1";
-  Publico::vg_FechaServidor = *vb::Date::fromParts(2025, 6, 14);
   auto& w = forms::instance<frm_Zentrolia>();
-  qt.run([&] {
+  run([&] {
     w.Show();  // the splash closes itself after three seconds
     Publico::vg_Empresa->Trae(1);
     w.Caption(" Modulo de Zentrolia - V. 1.9 Rev. 1.0 - " + Publico::vg_Empresa->RazonSoc +
               " Usuario: LAURA MENDEZ ORTIZ");
   });
-  auto* window = qobject_cast<QMainWindow*>(qt.windowOf(w));
+  auto* window = qobject_cast<QMainWindow*>(windowOf(w));
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(zen::testing::waitFor([&] { return window->isVisible() && window->menuBar()->actions().size() == 7; }));
+  ASSERT_TRUE(waitFor([&] { return window->isVisible() && window->menuBar()->actions().size() == 7; }));
   window->resize(1000, 640);
-  ASSERT_TRUE(zen::testing::waitFor([&] { return window->menuBar()->width() == window->width(); }));
+  ASSERT_TRUE(waitFor([&] { return window->menuBar()->width() == window->width(); }));
   QMenuBar* bar = window->menuBar();
   QStringList heads;
   for (QAction* a : bar->actions()) heads << a->text();
@@ -94,10 +69,7 @@ TEST(MainWindowPicture, TheDemoSalespersonSeesHisMenus) {
   }
   EXPECT_FALSE(accion(bar, "DM08")->isVisible());
 
-  const std::filesystem::path artifacts = ZEN_ARTIFACTS_DIR;
-  std::filesystem::create_directories(artifacts);
-  const QImage principal = window->grab().toImage();
-  ASSERT_TRUE(principal.save(QString::fromStdString((artifacts / "main_window.png").string()), "PNG"));
+  const QImage principal = guarda(window, "main_window.png");
   EXPECT_GE(principal.width(), 600);
   EXPECT_GE(principal.height(), 400);
   EXPECT_GT(colores(principal), 20);
@@ -106,18 +78,11 @@ TEST(MainWindowPicture, TheDemoSalespersonSeesHisMenus) {
   QMenu* menu = bar->actions()[2]->menu();
   ASSERT_NE(menu, nullptr);
   menu->popup(window->mapToGlobal(QPoint(0, bar->height())));
-  ASSERT_TRUE(zen::testing::waitFor([&] { return menu->isVisible(); }));
-  const QImage abierto = menu->grab().toImage();
-  ASSERT_TRUE(abierto.save(QString::fromStdString((artifacts / "main_window_zentrolia_menu.png").string()), "PNG"));
+  ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }));
+  const QImage abierto = guarda(menu, "main_window_zentrolia_menu.png");
   EXPECT_GT(abierto.height(), 150);
   EXPECT_GT(colores(abierto), 10);
   menu->hide();
-
-  VentanasMenu::Olvida();
-  forms::installDesktop(std::move(previous));
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  forms::detail::resetRuntime();
-  core::resetLoginState();
 }
 
 }  // namespace

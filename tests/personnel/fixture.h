@@ -72,7 +72,6 @@ class Personal : public Desk {
          e.fecnac, e.rfc});
     return rs.value(0).toLong();
   }
-  void exec(const std::string& sql) const { database_.exec(sql); }
 
   // The employee window as its callers open it: the mode and what that mode needs set first,
   // then shown modally; `sesion` is what the person does in it, and must close it.

@@ -27,7 +27,12 @@ class Screen : public ::testing::Test {
   }
   void TearDown() override {
     processPendingEvents();
-    forms::installDesktop(std::move(previous_));  // the views go with the Qt desktop
+    restore();
+  }
+  // The previous desktop back (the views go with the Qt desktop) and the runtime fresh, without
+  // letting Qt's pending events through first.
+  void restore() {
+    forms::installDesktop(std::move(previous_));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     forms::detail::resetRuntime();
   }

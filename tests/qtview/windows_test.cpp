@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/vb/error.h"
@@ -419,6 +420,87 @@ TEST_F(Windows, EndWhileCodeWaitsEndsThatCodeToo) {
   EXPECT_EQ(journal, std::vector<std::string>{"espera"}) << "the waiting loop does not go on";
   EXPECT_TRUE(qt().ended());
   EXPECT_TRUE(endCalled());
+}
+
+// Two windows of their own, each telling when it is activated and deactivated. Should the screen
+// and the runtime hand the activation back and forth, the journal grows on every turn: past a
+// bound the program is ended, which stops the turns, so that the test fails instead of hanging.
+class frm_turno : public Form {
+ public:
+  CommandButton cmd_listo{this, "cmd_listo", "Listo"};
+  explicit frm_turno(const std::string& name) : Form(name) {
+    Caption(name);
+    cmd_listo.place(0, 0);
+  }
+  void Form_Activate() override { note("Activate"); }
+  void Form_Deactivate() override { note("Deactivate"); }
+
+ private:
+  void note(const std::string& what) {
+    journal.push_back(Name() + " " + what);
+    if (journal.size() > 50) End();
+  }
+};
+class frm_lista : public frm_turno {
+ public:
+  frm_lista() : frm_turno("frm_lista") {}
+};
+class frm_ficha : public frm_turno {
+ public:
+  frm_ficha() : frm_turno("frm_ficha") {}
+};
+
+TEST_F(Windows, TwoWindowsOfTheirOwnShownAtOnceSettleOnTheLastAndThePersonsChoiceFollows) {
+  auto& lista = instance<frm_lista>();
+  auto& ficha = instance<frm_ficha>();
+  run([&] {
+    lista.Show();
+    ficha.Show();
+  });
+  zen::testing::processPendingEvents();
+  EXPECT_EQ(journal, (std::vector<std::string>{"frm_lista Activate", "frm_lista Deactivate", "frm_ficha Activate"}));
+  EXPECT_EQ(activeForm(), &ficha);
+  EXPECT_EQ(QApplication::activeWindow(), windowOf(ficha));
+
+  // The person brings the list to the front, then the entry window again.
+  for (auto [elegida, otra] : {std::pair<Form*, Form*>{&lista, &ficha}, {&ficha, &lista}}) {
+    SCOPED_TRACE(elegida->Name());
+    journal.clear();
+    windowOf(*elegida)->activateWindow();
+    zen::testing::processPendingEvents();
+    EXPECT_EQ(journal, (std::vector<std::string>{otra->Name() + " Deactivate", elegida->Name() + " Activate"}));
+    EXPECT_EQ(activeForm(), elegida);
+    EXPECT_EQ(QApplication::activeWindow(), windowOf(*elegida));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), windowOf(*elegida)) << "the keys go to the window in front";
+  }
+  EXPECT_FALSE(qt().ended());
+}
+
+TEST_F(Windows, ABoxOverTwoWindowsOfTheirOwnGivesTheKeysBackToTheRuntimesActiveWindow) {
+  auto& lista = instance<frm_lista>();
+  auto& ficha = instance<frm_ficha>();
+  // The code that opens both windows shows a box before the screen has caught up with them.
+  whenReady([] { return box() != nullptr; }, [] { QTest::keyClick(box(), Qt::Key_Return); });
+  run([&] {
+    lista.Show();
+    ficha.Show();
+    MsgBox("Prospecto sin correo", vbInformation, "Velquor");
+  });
+  zen::testing::processPendingEvents();
+  EXPECT_EQ(journal, (std::vector<std::string>{"frm_lista Activate", "frm_lista Deactivate", "frm_ficha Activate"}));
+  EXPECT_EQ(activeForm(), &ficha);
+  EXPECT_EQ(QApplication::activeWindow(), windowOf(ficha));
+
+  // A box from the window in front, answered once the screen has settled.
+  journal.clear();
+  whenReady([] { return box() != nullptr; }, [] { QTest::keyClick(box(), Qt::Key_Return); });
+  run([] { MsgBox("No encontré el registro", vbInformation, "Velquor"); });
+  zen::testing::processPendingEvents();
+  EXPECT_TRUE(journal.empty()) << journal.front();
+  EXPECT_EQ(activeForm(), &ficha);
+  EXPECT_EQ(QApplication::activeWindow(), windowOf(ficha));
+  EXPECT_FALSE(qt().ended());
 }
 
 }  // namespace

@@ -17,11 +17,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSet>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -40,31 +38,28 @@
 #include "identification/frm_cedula_fisica.h"
 #include "platform/report/environment.h"
 #include "platform/report/windows.h"
-#include "tests/qtview/screen.h"
-#include "tests/support/test_database.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using report::frm_VistaPrevia;
 
-class ZEN_SCREEN_SUITE : public zen::testing::Screen {
+class ZEN_SCREEN_SUITE : public zen::testing::Pictures {
  protected:
+  ZEN_SCREEN_SUITE() {
+    usuario_.clear();  // the login comes first
+    fechaServidor_ = *vb::Date::fromParts(2025, 6, 14);
+  }
   void SetUp() override {
-    Screen::SetUp();
-    database_.loadDemo();
-    core::resetLoginState();
-    Publico::vg_Conexion->open(zen::testing::TestDatabase::serviceName(), database_.name(),
-                               zen::testing::TestDatabase::user(), "");
+    Pictures::SetUp();
     ConfiVelquor::vg_RutaReportes = std::string(ZEN_SOURCE_DIR) + "/reports";
     core::setUpReports();
-    Publico::vg_FechaServidor = *vb::Date::fromParts(2025, 6, 14);
-    fs::create_directories(ZEN_ARTIFACTS_DIR);
   }
   void TearDown() override {
-    Screen::TearDown();
+    zen::testing::processPendingEvents();
+    Pictures::TearDown();
     report::setEnvironment({});
-    core::resetLoginState();
   }
 
   // The administrator signed in, as the login leaves the main window (its splash closes itself
@@ -115,15 +110,10 @@ class ZEN_SCREEN_SUITE : public zen::testing::Screen {
     ASSERT_NE(ventana, nullptr) << nombre;
     EXPECT_EQ(ventana->windowTitle().toStdString(), titulo) << nombre;
     EXPECT_EQ(ventana->accessibleName().toStdString(), titulo) << nombre;
-    const QImage imagen = ventana->grab().toImage();
-    ASSERT_TRUE(imagen.save(QString::fromStdString((fs::path(ZEN_ARTIFACTS_DIR) / (nombre + ".png")).string()), "PNG"))
-        << nombre;
+    const QImage imagen = guarda(ventana, nombre + ".png");
     EXPECT_GE(imagen.width(), 150) << nombre;
     EXPECT_GE(imagen.height(), 70) << nombre;
-    QSet<QRgb> colores;
-    for (int y = 0; y < imagen.height(); y += 2)
-      for (int x = 0; x < imagen.width(); x += 2) colores.insert(imagen.pixel(x, y));
-    EXPECT_GT(colores.size(), 12) << nombre << ": an empty canvas";
+    EXPECT_GT(colores(imagen), 12) << nombre << ": an empty canvas";
   }
   static std::string texto(const QRect& r) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
@@ -187,8 +177,6 @@ class ZEN_SCREEN_SUITE : public zen::testing::Screen {
     return forms::isLoaded<F>() && windowOf(forms::instance<F>()) != nullptr;
   }
   static QMessageBox* caja() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
-
-  zen::testing::TestDatabase database_;
 };
 
 TEST_F(ZEN_SCREEN_SUITE, TheLoginOpensCentredInsideTheScreen) {

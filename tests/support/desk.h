@@ -18,14 +18,17 @@
 //     }
 //
 // Builders take designated initialisers in the order the struct declares its members.
-// A fixture deriving from Desk may change `empresa_` and `usuario_` in its constructor; SetUp
-// inserts them and signs that user in. `entra` signs another user in.
+// A fixture deriving from Desk may change `empresa_`, `usuario_` and `fechaServidor_` in its
+// constructor; SetUp inserts them and signs that user in on that date (the server's own when not
+// set). `entra` signs another user in. The cursor layer starts each test as the program starts it.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/g_empresas.h"
 #include "core/login_state.h"
+#include "core/sql_utils.h"
 #include "platform/db/connection.h"
 #include "platform/forms/testing/driver.h"
 #include "tests/support/desk_rows.h"
@@ -36,6 +39,7 @@ namespace zen::testing {
 class Desk : public ::testing::Test {
  protected:
   void SetUp() override {
+    SQL_utils::Reinicia();
     core::resetLoginState();
     Publico::vg_Conexion->open(TestDatabase::serviceName(), database_.name(), TestDatabase::user(), "");
     ConfiVelquor::vg_DSN = TestDatabase::serviceName();
@@ -43,8 +47,12 @@ class Desk : public ::testing::Test {
     empresa(empresa_);
     usuario(usuario_);
     entra(usuario_.id);
+    if (fechaServidor_) Publico::vg_FechaServidor = *fechaServidor_;
   }
-  void TearDown() override { core::resetLoginState(); }
+  void TearDown() override {
+    core::resetLoginState();
+    SQL_utils::Reinicia();
+  }
 
   // Signs `id` in as the login leaves a person: his id as typed and his level, the server's
   // date, the company of the installation, on the configured account's connection.
@@ -73,11 +81,14 @@ class Desk : public ::testing::Test {
   std::string cuentaCliente(const CuentaCliente& c) { return inserta(*Publico::vg_Conexion, c); }
   std::int32_t cotizacion(const Cotizacion& c) { return inserta(*Publico::vg_Conexion, c); }
 
+  // Runs `sql` (several statements allowed) in the test's database, outside the shared connection.
+  void exec(const std::string& sql) const { database_.exec(sql); }
   // The first column of the first row `sql` reads, as text; "(null)" for NULL or no row.
   std::string valor(const std::string& sql) const { return database_.scalar(sql).value_or("(null)"); }
 
   Empresa empresa_;
   Usuario usuario_;
+  std::optional<vb::Date> fechaServidor_;
   TestDatabase database_;
   forms::testing::Driver driver_;
 };
