@@ -8,6 +8,7 @@
 #include "core/publico.h"
 #include "plan/frm_cat_plan.h"
 #include "plan/frm_valida_anticipo.h"
+#include "plan/recibos_plan.h"
 #include "plan/zentrolia.h"
 #include "platform/db/connection.h"
 #include "platform/vb/strings.h"
@@ -19,11 +20,6 @@ constexpr int kListaAnticipos = 14;
 constexpr int kPlan = 0;
 constexpr int kAnticipo = 8;
 constexpr int kLocalidad = 27;
-
-bool Marcado(const forms::XArray& lista, int fila) {
-  const vb::Variant& marca = lista(fila, 1);
-  return !marca.isNull() && !marca.isEmpty() && marca.toLong() == -1;
-}
 
 std::string Texto(const vb::Variant& v) { return Publico::ValidaNulo(v); }
 
@@ -48,40 +44,13 @@ bool frm_cat_plan::Trae_Anticipo(const std::string& tipo) {
   const bool anticipos = tipo == "S";
   v_locali localidad;
   localidad.Trae(static_cast<std::int16_t>(importe(kLocalidad).raw() / vb::Currency::kScale));
-  const auto plan = static_cast<std::int32_t>(importe(kPlan).raw() / vb::Currency::kScale);
+  const auto numope = static_cast<std::int32_t>(importe(kPlan).raw() / vb::Currency::kScale);
   db::Resultset rs = Publico::vg_Conexion->openResultset(
       "SELECT * FROM v_anticipos WHERE anticipo = $1 AND cliente = $2 AND depcia = $3"
       " AND ((numope = 0 AND anticipoap <> 'S') OR (numope <> 0 AND numope = $4)) ORDER BY fecha, recibo, tipomov",
-      {tipo, txt_catalogos[kClave].Text(), localidad.Depcia, plan}, db::CursorType::Static);
+      {tipo, txt_catalogos[kClave].Text(), localidad.Depcia, numope}, db::CursorType::Static);
   if (rs.eof()) return false;
-  forms::XArray& lista = anticipos ? *Arreglo : *arreglo2;
-  const forms::XArray& otra = anticipos ? *arreglo2 : *Arreglo;
-  lista.ReDim(0, -1, 0, anticipos ? 12 : 10);
-  for (; !rs.eof(); rs.moveNext()) {
-    const std::string recibo = Texto(rs.value("recibo"));
-    const std::string tipomov = Texto(rs.value("tipomov"));
-    bool enLaOtra = false;
-    for (int i = 0; i <= otra.UpperBound(1); ++i)
-      if (Marcado(otra, i) && Texto(otra(i, 2)) == recibo && Texto(otra(i, 8)) == tipomov) enLaOtra = true;
-    if (enLaOtra) continue;
-    const int fila = lista.UpperBound(1) + 1;
-    lista.ReDim(0, fila, 0, anticipos ? 12 : 10);
-    lista(fila, 0) = vb::Variant(static_cast<std::int16_t>(fila + 1));
-    lista(fila, 1) = vb::Variant(std::int16_t{0});
-    lista(fila, 2) = recibo;
-    lista(fila, 3) = Texto(rs.value("desctipomov"));
-    lista(fila, 4) = Texto(rs.value("importe"));
-    lista(fila, 5) = Texto(rs.value("tipopago"));
-    lista(fila, 6) = Texto(rs.value("cajero"));
-    lista(fila, 7) = vb::Format(rs.value("fecha"), "dd/mm/yyyy");
-    lista(fila, 8) = tipomov;
-    lista(fila, 9) = Texto(rs.value("observ"));
-    lista(fila, 10) = Texto(rs.value("cliente"));
-    if (anticipos) {
-      lista(fila, 11) = Texto(rs.value("factura"));
-      lista(fila, 12) = Texto(rs.value("uuid"));
-    }
-  }
+  plan::LlenaRecibos(rs, anticipos ? *Arreglo : *arreglo2, anticipos ? *arreglo2 : *Arreglo, anticipos ? 12 : 10);
   forms::Grid& grid = anticipos ? TDBGrid1 : TDBGrid2;
   grid.Array(anticipos ? Arreglo : arreglo2).ReBind();
   grid.Enabled(true);
@@ -90,18 +59,9 @@ bool frm_cat_plan::Trae_Anticipo(const std::string& tipo) {
 
 void frm_cat_plan::marca_recibos_plan(const std::string& tipo) {
   const bool anticipos = tipo == "E";
-  forms::XArray& lista = anticipos ? *Arreglo : *arreglo2;
-  db::Resultset rs = Publico::vg_Conexion->openResultset(
-      std::string("SELECT numfi, importe, tipmov FROM ") + (anticipos ? "v_anticipo_ef" : "v_anticipo_ch") +
-          " WHERE numope = $1 AND clacli = $2",
-      {static_cast<std::int32_t>(importe(kPlan).raw() / vb::Currency::kScale), vb::Trim(txt_catalogos[kClave].Text())},
-      db::CursorType::Static);
-  for (; !rs.eof(); rs.moveNext())
-    for (int i = 0; i <= lista.UpperBound(1); ++i)
-      if (vb::Val(Texto(rs.value("numfi"))) == vb::Val(Texto(lista(i, 2))) &&
-          vb::Val(Texto(rs.value("importe"))) == vb::Val(Texto(lista(i, 4))) &&
-          vb::Trim(Texto(rs.value("tipmov"))) == vb::Trim(Texto(lista(i, 5))))
-        lista(i, 1) = vb::Variant(std::int16_t{-1});
+  plan::MarcaRecibosPlan(anticipos ? *Arreglo : *arreglo2, tipo,
+                         static_cast<std::int32_t>(importe(kPlan).raw() / vb::Currency::kScale),
+                         txt_catalogos[kClave].Text());
   (anticipos ? TDBGrid1 : TDBGrid2).ReBind();
 }
 
@@ -126,7 +86,7 @@ void frm_cat_plan::AceptaAnticipos() {
   TDBGrid1.Update();
   forms::XArray& lista = *Arreglo;
   for (int i = 0; i <= lista.UpperBound(1); ++i)
-    if (Marcado(lista, i) && vb::Trim(Texto(lista(i, 12))).empty()) {
+    if (plan::ReciboMarcado(lista, i) && vb::Trim(Texto(lista(i, 12))).empty()) {
       Publico::Aviso("La Factura de Anticipo No. " + Texto(lista(i, 11)) + " No ha sido Timbrada. Favor de Verificar...",
                      forms::vbCritical);
       TDBGrid1.Row(i);
@@ -137,7 +97,7 @@ void frm_cat_plan::AceptaAnticipos() {
   std::string nuevos;
   const std::string listados = txt_catalogos[kListaAnticipos].Text();
   for (int i = 0; i <= lista.UpperBound(1); ++i) {
-    if (!Marcado(lista, i)) continue;
+    if (!plan::ReciboMarcado(lista, i)) continue;
     const std::string recibo = Texto(lista(i, 2));
     if (Listado(listados, recibo) || Listado(nuevos, recibo)) continue;
     const auto monto = vb::Currency::parse(Texto(lista(i, 4)));
@@ -188,7 +148,7 @@ void frm_cat_plan::EscribeRecibos(std::int32_t numope) {
   cn.execute("DELETE FROM v_zentrolia_ant WHERE numope = $1", {numope});
   for (auto [lista, clase] : {std::pair{Arreglo.get(), "S"}, std::pair{arreglo2.get(), "N"}})
     for (int i = 0; i <= lista->UpperBound(1); ++i) {
-      if (!Marcado(*lista, i)) continue;
+      if (!plan::ReciboMarcado(*lista, i)) continue;
       const forms::XArray& r = *lista;
       const auto monto = vb::Currency::parse(Texto(r(i, 4)));
       plan::V_Ins_Anticipos({numope, Texto(r(i, 10)), static_cast<std::int32_t>(vb::Val(Texto(r(i, 0)))),
