@@ -71,6 +71,11 @@ class Revision : public Desk {
           {fecha, recibo, "A-" + std::to_string(recibo)});
   }
 
+  // Every cash-desk receipt, with its lines and invoices.
+  void borraRecibos() {
+    for (const char* tabla : {"c_movdia", "c_movdip", "c_movdit", "c_antfac"}) sql(std::string("DELETE FROM ") + tabla);
+  }
+
   // Receipt `numficha` applied to plan `numope` as a down payment ("S") or other charge ("N").
   void aplicado(std::int32_t numope, int numficha, double importe, const std::string& tipopago,
                 const std::string& anticipo = "S", const std::string& cliente = "000101") {

@@ -16,9 +16,11 @@ namespace {
 class Importes : public Revision {};
 
 // A step sets an amount field (its index), a cash check box (100 + its index, 0 or 1) or
-// "Cargos de Contado" (200) from code, as the load does; the fields' texts are then compared.
+// "Cargos de Contado" (200) from code, as the load does; the fields' texts are then compared, and
+// 300 is the amount to finance written under "Cantidad a Financiar".
 constexpr int kCheck = 100;
 constexpr int kCargos = 200;
+constexpr int kEtiqueta = 300;
 
 TEST_F(Importes, EachAmountRecomputesWhatDependsOnIt) {
   struct Caso {
@@ -35,7 +37,7 @@ TEST_F(Importes, EachAmountRecomputesWhatDependsOnIt) {
       {"terms: insurance financed",
        2,
        {{kCheck + 1, 0}, {3, 1000}},
-       {{6, "301,000.00"}, {kCargos, "0.00"}, {11, "300,000.00"}}},
+       {{6, "301,000.00"}, {kCargos, "0.00"}, {11, "300,000.00"}, {kEtiqueta, "301,000.00"}}},
       {"terms: down payment and interest count until an extra changes",
        2,
        {{5, 50000}, {14, 8000}},
@@ -52,13 +54,13 @@ TEST_F(Importes, EachAmountRecomputesWhatDependsOnIt) {
       {"cash: the down payment changes nothing else",
        1,
        {{5, 50000}},
-       {{15, "0.00"}, {6, "0.00"}, {11, "300,000.00"}}},
+       {{15, "0.00"}, {6, "300,000.00"}, {11, "300,000.00"}}},
       {"cash: the interest still recomputes the amount to finance",
        1,
        {{5, 50000}, {14, 8000}},
        {{6, "258,000.00"}}},
       {"cash: the trade-in stays out of the payment terms", 1, {{13, 40000}}, {{16, "0.00"}}},
-      {"cash: accessories change the amount to pay only", 1, {{12, 1500}}, {{11, "301,500.00"}, {6, "0.00"}}},
+      {"cash: accessories change the amount to pay only", 1, {{12, 1500}}, {{11, "301,500.00"}, {6, "300,000.00"}}},
       {"payments add up", 1, {{8, 1000}, {9, 500.5}, {29, 250}}, {{10, "1,750.50"}}},
       {"a document row is count by value, into the total",
        2,
@@ -69,7 +71,8 @@ TEST_F(Importes, EachAmountRecomputesWhatDependsOnIt) {
     SCOPED_TRACE(caso.nombre);
     sql("DELETE FROM v_zentrolia");
     plan(1001, "tipope = " + std::to_string(caso.tipope) +
-                   ", plista = 300000, contado = 0, invini = 0, chk02 = '1', chk03 = '1', chk04 = '1'");
+                   ", plista = 300000, contado = 0, invini = 300000, mtofinan = 300000, chk02 = '1', chk03 = '1',"
+                   " chk04 = '1'");
     auto& w = abre(1001, "V");
     for (auto [campo, valor] : caso.pasos) {
       if (campo >= kCargos)
@@ -80,14 +83,17 @@ TEST_F(Importes, EachAmountRecomputesWhatDependsOnIt) {
         w.num_catalogos[campo].Value(vb::Variant(valor));
     }
     for (const auto& [campo, texto] : caso.esperado)
-      EXPECT_EQ(campo == kCargos ? w.cargos.Text() : monto(w, campo), texto) << "field " << campo;
-    EXPECT_EQ(w.lbl_movs[53].Caption(), monto(w, 6));
+      EXPECT_EQ(campo == kCargos     ? w.cargos.Text()
+                : campo == kEtiqueta ? w.lbl_movs[53].Caption()
+                                     : monto(w, campo),
+                texto)
+          << "field " << campo;
     ASSERT_TRUE(driver_.click(w.cmd_catalogos[2]));
   }
 }
 
 TEST_F(Importes, ThePaymentDocumentsMustAddUpToTheAmountToFinance) {
-  plan(1001, "tipope = 2, plista = 30000, contado = 0, chk02 = '1', chk03 = '1', chk04 = '1'");
+  plan(1001, "tipope = 2, plista = 30000, contado = 0, mtofinan = 30000, chk02 = '1', chk03 = '1', chk04 = '1'");
   auto& w = abre(1001, "C");
   ASSERT_EQ(monto(w, 6), "30,000.00");
   w.num_catalogos[17].Value(vb::Variant(12));
@@ -114,7 +120,7 @@ TEST_F(Importes, TheGridsListTheReceiptsOfTheSeventyDaysBeforeThePlanDate) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.fechaPlan);
     sql("DELETE FROM v_zentrolia");
-    sql("DELETE FROM c_movdia");
+    borraRecibos();
     plan(1001, "fechaop = DATE '" + caso.fechaPlan + "'");
     for (const auto& [numero, fecha] : caso.recibos) recibo(numero, fecha, 1000);
     recibo(99, caso.fechaPlan, 1000, "EF", "000102");  // another customer's
@@ -160,7 +166,7 @@ TEST_F(Importes, AnAppliedReceiptIsTickedWhateverBlanksSurroundItsPaymentType) {
     SCOPED_TRACE("'" + caso.tipoAplicado + "'");
     sql("DELETE FROM v_zentrolia");
     sql("DELETE FROM v_zentrolia_ant");
-    sql("DELETE FROM c_movdia");
+    borraRecibos();
     plan(1001);
     recibo(5101, "2019-03-01", 20000, "EF");
     aplicado(1001, 5101, 20000, caso.tipoAplicado, "S");

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "core/g_empresas.h"
 #include "core/login_state.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/user.h"
