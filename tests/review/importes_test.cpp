@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalogs/frm_precios.h"
 #include "review/frm_cat_plan_cons.h"
 #include "tests/review/fixture.h"
 
@@ -192,6 +193,56 @@ TEST_F(Importes, ACustomerWithoutReceiptsLeavesTheGridAsItWas) {
   auto& otra = abre(1002, "V");
   EXPECT_EQ(recibos(*otra.Arreglo), "");
   EXPECT_EQ(recibos(*otra.arreglo2), "");
+}
+
+// The labels' links lie in the shut amounts frame: no person reaches them, so the test raises
+// their clicks as the window's own code would.
+TEST_F(Importes, ThePriceLinkTakesThePricesOnlyFromAPick) {
+  sql("INSERT INTO v_preclist_e (numlist, referencia, vigini, vigfin, status) VALUES"
+      " (5, 'MAR', DATE '2019-03-01', DATE '2019-03-31', 'A')");
+  sql("INSERT INTO v_preclist_p (numlist, numero, clave, paquete, plista, pfinanciado, pflotilla, pminimo, punico,"
+      " ppromocion, pespecial, potro) VALUES (5, 26, 'RIO', 'L', 318000.40, 0, 0, 0, 0, 0, 0, 0)");
+  plan(1001);
+  auto& w = abre(1001, "V");
+  ASSERT_TRUE(driver_.selectTab(w.SSTab1, 2));
+  driver_.cannotClick(w.lbl_movs[18]);
+
+  driver_.onModal<frm_Precios>([this](frm_Precios& p) { driver_.close(p); });
+  w.lbl_movs.Click(18);
+  EXPECT_EQ(monto(w, 2), "329,900.00");
+  EXPECT_EQ(monto(w, 28), "329,900.00");
+
+  driver_.onModal<frm_Precios>([this](frm_Precios& p) {
+    EXPECT_EQ(p.Numero, 26);
+    EXPECT_EQ(p.Clave, "RIO");
+    EXPECT_EQ(p.PAQUETE, "L");
+    EXPECT_EQ(p.Fecha, "15/03/2019");
+    driver_.dblClickCell(p.TDBGrid1, 0, 1);
+    driver_.click(p.cmd_precios[0]);
+  });
+  w.lbl_movs.Click(18);
+  EXPECT_EQ(monto(w, 2), "318,000.00");
+  EXPECT_EQ(monto(w, 28), "318,000.00");
+  EXPECT_EQ(monto(w, 11), "318,000.00");
+}
+
+TEST_F(Importes, TheReceiptLinksShowTheirGridOrSayThereIsNone) {
+  plan(1001);
+  auto& w = abre(1001, "V");
+  ASSERT_TRUE(driver_.selectTab(w.SSTab1, 2));
+  driver_.expectBox("No existen movimientos para este Cliente.", forms::vbCritical);
+  w.lbl_movs.Click(25);
+  EXPECT_TRUE(w.Frame2.Visible());
+
+  recibo(5101, "2019-03-01", 20000, "EF");
+  w.lbl_movs.Click(26);
+  EXPECT_FALSE(w.Frame2.Visible());
+  EXPECT_TRUE(w.Frame5.Visible());
+  EXPECT_EQ(recibos(*w.arreglo2), "5101");
+  // Leaving the tab brings the amounts back.
+  ASSERT_TRUE(driver_.selectTab(w.SSTab1, 0));
+  ASSERT_TRUE(driver_.selectTab(w.SSTab1, 2));
+  EXPECT_TRUE(w.Frame2.Visible());
 }
 
 }  // namespace
