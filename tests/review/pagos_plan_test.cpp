@@ -3,7 +3,9 @@
 // window open.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -272,6 +274,34 @@ TEST_F(PlanPayments, AnUnstampedInvoiceOrAFailedApplicationLeavesNothingApplied)
   EXPECT_EQ(driver_.mousePointer(), 0);
   driver_.click(w.cmd_regresar[1]);
   cierra(w);
+}
+
+}  // namespace
+
+namespace {
+
+// Two desks applying the same receipt at once: the receipt's cash-desk row stays locked until
+// the first application ends, so the second waits for it and then finds the receipt taken.
+TEST_F(PlanPayments, AReceiptBeingAppliedIsLockedForEveryOtherDesk) {
+  recibo({.recibo = 6001, .dias = -9});
+  db::Transaction primera(*Publico::vg_Conexion);
+  sql("SELECT v_ins_anticipos(2001, '000101', 1, 6001, 10000, 'TC', 1, NULL, 'AN', '', 'S')");
+  // The other desk starts while the first application is still open.
+  int refusal = 0;
+  std::thread otraCaja([&] {
+    db::Connection otra;
+    otra.openConnInfo(database_.conninfo());
+    try {
+      otra.execute("SELECT v_ins_anticipos(2002, '000101', 1, 6001, 10000, 'TC', 1, NULL, 'AN', '', 'S')");
+    } catch (const db::Error& e) {
+      refusal = e.number();
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  primera.commit();
+  otraCaja.join();
+  EXPECT_EQ(refusal, 50630);
+  EXPECT_EQ(aplicados(), "2001:6001:1:10000.0000");
 }
 
 }  // namespace
