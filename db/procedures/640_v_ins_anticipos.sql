@@ -2,7 +2,9 @@
 -- cashier + receipt number; a plan holds one row per receipt, movement type and kind, so a
 -- repeated call (the save of a loaded plan) updates that row instead of adding another. A
 -- receipt that another plan holds is refused (50630). The receipt is marked applied in the cash
--- desk (c_movdia.anticipoap "S"). Empty numbers arrive as NULL and are kept so.
+-- desk (c_movdia.anticipoap "S"; a cancellation of the plan sets it back to "N"). Empty numbers
+-- arrive as NULL and are kept so. The receipt's cash-desk rows are locked first, so that two
+-- plans applying the same receipt at once run one after the other and the second is refused.
 CREATE FUNCTION v_ins_anticipos(
   p_numope integer, p_clacli text, p_partida integer, p_numficha integer, p_importe numeric,
   p_tipopago text, p_cajero integer, p_fecha text, p_tipomov text, p_observ text, p_anticipo text)
@@ -12,6 +14,11 @@ DECLARE
   v_fecha date;
   v_concepto text;
 BEGIN
+  IF p_numficha IS NOT NULL THEN
+    PERFORM 1 FROM c_movdia m
+    WHERE m.recibo = p_numficha AND m.cajero IS NOT DISTINCT FROM p_cajero::smallint
+    FOR UPDATE;
+  END IF;
   IF p_numficha IS NOT NULL AND EXISTS (
        SELECT 1 FROM v_zentrolia_ant a
        WHERE a.numficha = p_numficha AND a.cajero IS NOT DISTINCT FROM p_cajero::smallint
