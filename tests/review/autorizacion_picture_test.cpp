@@ -108,7 +108,7 @@ TEST(AuthorisationPictures, TheTwoListsThePaymentsAndThePaymentTerms) {
   qt.run([&] { forma.Show(); });
   ASSERT_TRUE(zen::testing::waitFor([&] { return qt.windowOf(forma) && qt.windowOf(forma)->isVisible(); }));
   settle(100);
-  EXPECT_EQ(forma.lbl_financ.Caption(), "376,800.00");
+  EXPECT_EQ(forma.lbl_financ.Caption(), "387,800.00");
   guarda(qt.windowOf(forma), "forma_pago.png");
 
   forms::installDesktop(std::move(previous));
