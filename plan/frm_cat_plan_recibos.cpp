@@ -8,6 +8,7 @@
 #include "core/publico.h"
 #include "plan/frm_cat_plan.h"
 #include "plan/frm_valida_anticipo.h"
+#include "plan/recibos.h"
 #include "plan/zentrolia.h"
 #include "platform/db/connection.h"
 #include "platform/vb/strings.h"
@@ -50,38 +51,11 @@ bool frm_cat_plan::Trae_Anticipo(const std::string& tipo) {
   localidad.Trae(static_cast<std::int16_t>(importe(kLocalidad).raw() / vb::Currency::kScale));
   const auto plan = static_cast<std::int32_t>(importe(kPlan).raw() / vb::Currency::kScale);
   db::Resultset rs = Publico::vg_Conexion->openResultset(
-      "SELECT * FROM v_anticipos WHERE anticipo = $1 AND cliente = $2 AND depcia = $3"
-      " AND ((numope = 0 AND anticipoap <> 'S') OR (numope <> 0 AND numope = $4)) ORDER BY fecha, recibo, tipomov",
+      "SELECT * FROM v_anticipos WHERE anticipo = $1 AND cliente = $2 AND depcia = $3 AND " +
+          plan::RecibosLibresODelPlan(4) + " ORDER BY fecha, recibo, tipomov",
       {tipo, txt_catalogos[kClave].Text(), localidad.Depcia, plan}, db::CursorType::Static);
   if (rs.eof()) return false;
-  forms::XArray& lista = anticipos ? *Arreglo : *arreglo2;
-  const forms::XArray& otra = anticipos ? *arreglo2 : *Arreglo;
-  lista.ReDim(0, -1, 0, anticipos ? 12 : 10);
-  for (; !rs.eof(); rs.moveNext()) {
-    const std::string recibo = Texto(rs.value("recibo"));
-    const std::string tipomov = Texto(rs.value("tipomov"));
-    bool enLaOtra = false;
-    for (int i = 0; i <= otra.UpperBound(1); ++i)
-      if (Marcado(otra, i) && Texto(otra(i, 2)) == recibo && Texto(otra(i, 8)) == tipomov) enLaOtra = true;
-    if (enLaOtra) continue;
-    const int fila = lista.UpperBound(1) + 1;
-    lista.ReDim(0, fila, 0, anticipos ? 12 : 10);
-    lista(fila, 0) = vb::Variant(static_cast<std::int16_t>(fila + 1));
-    lista(fila, 1) = vb::Variant(std::int16_t{0});
-    lista(fila, 2) = recibo;
-    lista(fila, 3) = Texto(rs.value("desctipomov"));
-    lista(fila, 4) = Texto(rs.value("importe"));
-    lista(fila, 5) = Texto(rs.value("tipopago"));
-    lista(fila, 6) = Texto(rs.value("cajero"));
-    lista(fila, 7) = vb::Format(rs.value("fecha"), "dd/mm/yyyy");
-    lista(fila, 8) = tipomov;
-    lista(fila, 9) = Texto(rs.value("observ"));
-    lista(fila, 10) = Texto(rs.value("cliente"));
-    if (anticipos) {
-      lista(fila, 11) = Texto(rs.value("factura"));
-      lista(fila, 12) = Texto(rs.value("uuid"));
-    }
-  }
+  plan::LlenaRecibos(rs, anticipos ? *Arreglo : *arreglo2, anticipos ? *arreglo2 : *Arreglo, anticipos ? 12 : 10);
   forms::Grid& grid = anticipos ? TDBGrid1 : TDBGrid2;
   grid.Array(anticipos ? Arreglo : arreglo2).ReBind();
   grid.Enabled(true);
@@ -90,18 +64,8 @@ bool frm_cat_plan::Trae_Anticipo(const std::string& tipo) {
 
 void frm_cat_plan::marca_recibos_plan(const std::string& tipo) {
   const bool anticipos = tipo == "E";
-  forms::XArray& lista = anticipos ? *Arreglo : *arreglo2;
-  db::Resultset rs = Publico::vg_Conexion->openResultset(
-      std::string("SELECT numfi, importe, tipmov FROM ") + (anticipos ? "v_anticipo_ef" : "v_anticipo_ch") +
-          " WHERE numope = $1 AND clacli = $2",
-      {static_cast<std::int32_t>(importe(kPlan).raw() / vb::Currency::kScale), vb::Trim(txt_catalogos[kClave].Text())},
-      db::CursorType::Static);
-  for (; !rs.eof(); rs.moveNext())
-    for (int i = 0; i <= lista.UpperBound(1); ++i)
-      if (vb::Val(Texto(rs.value("numfi"))) == vb::Val(Texto(lista(i, 2))) &&
-          vb::Val(Texto(rs.value("importe"))) == vb::Val(Texto(lista(i, 4))) &&
-          vb::Trim(Texto(rs.value("tipmov"))) == vb::Trim(Texto(lista(i, 5))))
-        lista(i, 1) = vb::Variant(std::int16_t{-1});
+  plan::MarcaRecibos(anticipos ? *Arreglo : *arreglo2, anticipos,
+                     static_cast<std::int32_t>(importe(kPlan).raw() / vb::Currency::kScale), txt_catalogos[kClave].Text());
   (anticipos ? TDBGrid1 : TDBGrid2).ReBind();
 }
 

@@ -8,16 +8,16 @@
 
 #include "delivery/abre_entrega.h"
 #include "delivery/frm_lista_facturas_unidades.h"
-#include "tests/delivery/fixture.h"
+#include "tests/delivery/mostrador.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ListaFacturas : public zen::testing::Entregas {
+class ListaFacturas : public zen::testing::Mostrador {
  protected:
   void SetUp() override {
-    Entregas::SetUp();
+    Mostrador::SetUp();
     // Leon, salesperson 12: not delivered (5001), cancelled without a pass (5002), with a pass
     // (5003), cancelled with a pass (5004), delivered (5005), last month's (5008); salesperson
     // 20's invoice at Leon (5006); salesperson 12's at Irapuato (5007).
@@ -51,7 +51,7 @@ class ListaFacturas : public zen::testing::Entregas {
   }
   void TearDown() override {
     delivery::RegistraEntrega({});
-    Entregas::TearDown();
+    Mostrador::TearDown();
   }
 
   void pase(std::int32_t numinv2, const std::string& status) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "delivery/frm_rep_entregaunidad.h"
-#include "tests/delivery/fixture.h"
+#include "tests/delivery/mostrador.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ std::string plantilla(const std::string& titulo) {
          "</report>";
 }
 
-class ReportesEntrega : public zen::testing::Entregas {
+class ReportesEntrega : public zen::testing::Mostrador {
  protected:
   void SetUp() override {
-    Entregas::SetUp();
+    Mostrador::SetUp();
     for (const char* nombre : {"Pase de Salida", "Pase de Salida Usadas", "Ficha de Entrega", "Ficha de Entrega Usadas",
                                "Contrato de Adhesion"})
       raiz.write(fs::path("unidades") / (std::string(nombre) + ".rpt"), plantilla(nombre));

@@ -1,0 +1,74 @@
+#include "plan/recibos.h"
+
+#include <vector>
+
+#include "core/login_state.h"
+#include "core/publico.h"
+#include "platform/db/connection.h"
+#include "platform/vb/strings.h"
+
+namespace plan {
+
+namespace {
+
+std::string Texto(const vb::Variant& v) { return Publico::ValidaNulo(v); }
+
+bool Marcado(const forms::XArray& lista, int fila) {
+  const vb::Variant& marca = lista(fila, 1);
+  return !marca.isNull() && !marca.isEmpty() && marca.toLong() == -1;
+}
+
+}  // namespace
+
+std::string RecibosLibresODelPlan(int parametro) {
+  return "((numope = 0 AND anticipoap <> 'S') OR (numope <> 0 AND numope = $" + std::to_string(parametro) + "))";
+}
+
+int LlenaRecibos(db::Resultset& recibos, forms::XArray& lista, const forms::XArray& otra, int ultimaColumna) {
+  std::vector<std::vector<vb::Variant>> filas;
+  for (; !recibos.eof(); recibos.moveNext()) {
+    const std::string recibo = Texto(recibos.value("recibo"));
+    const std::string tipomov = Texto(recibos.value("tipomov"));
+    bool enLaOtra = false;
+    for (int i = 0; i <= otra.UpperBound(1); ++i)
+      if (Marcado(otra, i) && Texto(otra(i, 2)) == recibo && Texto(otra(i, 8)) == tipomov) enLaOtra = true;
+    if (enLaOtra) continue;
+    std::vector<vb::Variant> fila{vb::Variant(static_cast<std::int16_t>(filas.size() + 1)),
+                                  vb::Variant(std::int16_t{0}),
+                                  recibo,
+                                  Texto(recibos.value("desctipomov")),
+                                  Texto(recibos.value("importe")),
+                                  Texto(recibos.value("tipopago")),
+                                  Texto(recibos.value("cajero")),
+                                  vb::Format(recibos.value("fecha"), "dd/mm/yyyy"),
+                                  tipomov,
+                                  Texto(recibos.value("observ")),
+                                  Texto(recibos.value("cliente"))};
+    if (ultimaColumna >= 12) {
+      fila.emplace_back(Texto(recibos.value("factura")));
+      fila.emplace_back(Texto(recibos.value("uuid")));
+    }
+    filas.push_back(std::move(fila));
+  }
+  const int n = static_cast<int>(filas.size());
+  lista.ReDim(0, n - 1, 0, ultimaColumna);
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < static_cast<int>(filas[static_cast<std::size_t>(r)].size()) && c <= ultimaColumna; ++c)
+      lista(r, c) = std::move(filas[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+  return n;
+}
+
+void MarcaRecibos(forms::XArray& lista, bool anticipos, std::int32_t numope, std::string_view cliente) {
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      std::string("SELECT numfi, importe, tipmov FROM ") + (anticipos ? "v_anticipo_ef" : "v_anticipo_ch") +
+          " WHERE numope = $1 AND clacli = $2",
+      {numope, vb::Trim(std::string(cliente))}, db::CursorType::Static);
+  for (; !rs.eof(); rs.moveNext())
+    for (int i = 0; i <= lista.UpperBound(1); ++i)
+      if (vb::Val(Texto(rs.value("numfi"))) == vb::Val(Texto(lista(i, 2))) &&
+          vb::Val(Texto(rs.value("importe"))) == vb::Val(Texto(lista(i, 4))) &&
+          vb::Trim(Texto(rs.value("tipmov"))) == vb::Trim(Texto(lista(i, 5))))
+        lista(i, 1) = vb::Variant(std::int16_t{-1});
+}
+
+}  // namespace plan
