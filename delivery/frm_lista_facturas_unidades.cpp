@@ -28,7 +28,10 @@ constexpr int kLocalidad = 16;
 // The most rows a search lists (its counter is a 16-bit number).
 constexpr int kMaximoRenglones = 32767;
 
-std::string Fecha(std::string_view texto) { return vb::Format(vb::Variant(vb::CDate(vb::Variant(std::string(texto)))), "dd/mm/yyyy"); }
+// A date column as "dd/mm/yyyy" (a missing cancellation date stays empty).
+std::string Fecha(std::string_view texto) {
+  return texto.empty() ? std::string() : vb::Format(vb::Variant(vb::CDate(vb::Variant(std::string(texto)))), "dd/mm/yyyy");
+}
 
 int Mayuscula(int keyAscii) { return keyAscii >= 32 ? vb::Asc(vb::UCase(vb::Chr(keyAscii))) : keyAscii; }
 
