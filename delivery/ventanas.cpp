@@ -4,6 +4,9 @@
 
 #include "core/ventanas_menu.h"
 #include "delivery/frm_lista_facturas_unidades.h"
+#include "delivery/frm_pase_salida.h"
+#include "delivery/frm_rep_entregaunidad.h"
+#include "delivery/ventanas_entrega.h"
 
 namespace delivery {
 
@@ -15,11 +18,38 @@ void AbreLista(std::int32_t actor) {
   forms::get<frm_lista_facturas_unidades>().Show();
 }
 
+// The exit pass of the delivery view's unit, modal.
+void AbrePase(const VentanasEntrega::PaseSalida& v) {
+  auto& pase = forms::instance<frm_pase_salida>();
+  pase.oPase.TIPOVTA = v.TIPOVTA;
+  pase.oPase.NumInv1 = v.NumInv1;
+  pase.oPase.NumInv2 = v.NumInv2;
+  pase.vm_fact = v.vm_fact;
+  pase.vm_locali = v.vm_locali;
+  pase.vm_zentrol = v.vm_zentrol;
+  pase.vm_Actor = v.vm_Actor;
+  forms::get<frm_pase_salida>().Show(forms::vbModal);
+}
+
+// The delivery papers of the delivery view's unit, modal.
+void AbreDocumentos(const VentanasEntrega::DocumentosEntrega& v) {
+  auto& papeles = forms::instance<frm_rep_entregaunidad>();
+  papeles.vm_tipovta = v.vm_tipovta;
+  papeles.vm_NumInv1 = v.vm_NumInv1;
+  papeles.vm_NumInv2 = v.vm_NumInv2;
+  papeles.vm_Factura = v.vm_Factura;
+  papeles.vm_locali = v.vm_locali;
+  forms::get<frm_rep_entregaunidad>().Show(forms::vbModal);
+}
+
 }  // namespace
 
 void RegistraVentanas() {
   VentanasMenu::Registra("DM13", [] { AbreLista(1); });
   VentanasMenu::Registra("DM14", [] { AbreLista(2); });
+  // The exit pass with nothing set: it finds no pass and no invoiced unit.
+  VentanasMenu::Registra("DM08", [] { forms::get<frm_pase_salida>().Show(); });
+  VentanasEntrega::Registra(AbrePase, AbreDocumentos);
 }
 
 }  // namespace delivery
