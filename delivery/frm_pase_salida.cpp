@@ -217,7 +217,9 @@ void frm_pase_salida::OpcionElegida(int index) {
 }
 
 void frm_pase_salida::trae_pase() {
-  msk_movs.Text(oPase.TIPOVTA + vb::Format(vb::Variant(oPase.NumInv1), "00") + std::to_string(oPase.NumInv2));
+  // A bare opening has no key to show.
+  if (!oPase.TIPOVTA.empty())
+    msk_movs.Text(oPase.TIPOVTA + vb::Format(vb::Variant(oPase.NumInv1), "00") + std::to_string(oPase.NumInv2));
   if (oPase.Trae(oPase.TIPOVTA, oPase.NumInv1, oPase.NumInv2)) {
     frm_movs[2].Caption("Existe");
     muestra_pase();
