@@ -1,12 +1,14 @@
 // The main menu's delivery items as the program registers them: "Administrador de Ventas" (DM14)
 // opens the invoice list for sales administration, "Asesor" (DM13) after the re-identification
-// for the advisor; neither opens a second list while one is open.
+// for the advisor; neither opens a second list while one is open. The hidden DM08 opens the
+// exit pass.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "core/frm_usuario.h"
 #include "delivery/frm_lista_facturas_unidades.h"
+#include "delivery/frm_pase_salida.h"
 #include "delivery/ventanas.h"
 #include "tests/mainwin/fixture.h"
 
@@ -72,6 +74,21 @@ TEST_F(MenuEntregas, TheItemsOpenOneListForTheirRole) {
   EXPECT_TRUE(lista.isShown());
   EXPECT_EQ(lista.vm_Actor, 1);
   EXPECT_TRUE(Publico::vg_VentanaAbierta);
+}
+
+// DM08's item stays hidden; its command opens the exit pass with nothing set.
+TEST_F(MenuEntregas, TheExitPassItemOpensThePassWithNothingSet) {
+  EXPECT_FALSE(w_->DM08.Visible());
+  const VentanasMenu::Abre* abre = VentanasMenu::Busca("DM08");
+  ASSERT_NE(abre, nullptr);
+  driver_.expectBox("La Unidad No Ha sido Facturada", forms::vbCritical);
+  driver_.run([abre] { (*abre)(); });
+  auto& pase = forms::instance<frm_pase_salida>();
+  EXPECT_TRUE(pase.isShown());
+  EXPECT_FALSE(pase.isModal());
+  EXPECT_EQ(pase.vm_Actor, 0);
+  EXPECT_EQ(pase.oPase.TIPOVTA, "");
+  EXPECT_FALSE(pase.SSRibbon1[0].Visible());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The delivery desk's windows drawn by the Qt view on the offscreen platform with the demo data,
 // one window shown at a time: the invoice list after the advisor's search
-// (artifacts/delivery_invoice_list.png) and the delivery papers of a demo unit
-// (artifacts/delivery_papers.png).
+// (artifacts/delivery_invoice_list.png), the saved exit pass of demo invoice 7002 as the sales
+// administrator sees it (artifacts/delivery_exit_pass_<tab>.png) and the delivery papers of a
+// demo unit (artifacts/delivery_papers.png).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 
 #include "core/login_state.h"
 #include "delivery/frm_lista_facturas_unidades.h"
+#include "delivery/frm_pase_salida.h"
 #include "delivery/frm_rep_entregaunidad.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/user.h"
@@ -81,11 +83,37 @@ TEST_F(DeliveryPictures, TheInvoiceListAfterTheAdvisorsSearch) {
   qt_->run([&] { lista.Unload(); });
 }
 
+TEST_F(DeliveryPictures, TheSavedExitPassOfADemoUnit) {
+  auto& pase = forms::instance<frm_pase_salida>();
+  pase.oPase.TIPOVTA = "N";
+  pase.oPase.NumInv1 = 1;
+  pase.oPase.NumInv2 = 952;
+  pase.vm_fact = 7002;
+  pase.vm_locali = 1;
+  pase.vm_zentrol = 1006;
+  pase.vm_Actor = 2;
+  qt_->run([&] { pase.Show(); });
+  ASSERT_TRUE(zen::testing::waitFor([&] { return qt_->windowOf(pase)->isVisible(); }));
+  EXPECT_EQ(pase.frm_movs[2].Caption(), "Existe");
+  EXPECT_TRUE(pase.SSRibbon1[2].Visible());
+  for (int pestana = 0; pestana < 2; ++pestana) {
+    SCOPED_TRACE(pestana);
+    qt_->run([&] { forms::user::selectTab(pase.SSTab1, pestana); });
+    const std::string archivo = "delivery_exit_pass_" + std::to_string(pestana) + ".png";
+    ASSERT_TRUE(zen::testing::waitFor([&] { return qt_->windowOf(pase)->isVisible(); }));
+    const QImage imagen = guarda(qt_->windowOf(pase), archivo.c_str());
+    EXPECT_GE(imagen.width(), 600);
+    EXPECT_GT(colores(imagen), 20);
+  }
+  EXPECT_EQ(pase.TDBGrid1.rowCount(), 3);
+  qt_->run([&] { pase.Unload(); });
+}
+
 TEST_F(DeliveryPictures, TheDeliveryPapersOfADemoUnit) {
   auto& papeles = forms::instance<frm_rep_entregaunidad>();
   papeles.vm_tipovta = "N";
   papeles.vm_NumInv1 = 1;
-  papeles.vm_NumInv2 = 950;
+  papeles.vm_NumInv2 = 951;
   papeles.vm_Factura = 7001;
   papeles.vm_locali = 1;
   qt_->run([&] {

@@ -158,4 +158,60 @@ TEST_F(ReportesEntrega, AFailedRunShowsTheErrorAndKeepsTheWindow) {
   EXPECT_TRUE(w.isShown());
 }
 
+// The installation's templates on a sold unit, new and used: each paper shows the unit's own data.
+TEST_F(ReportesEntrega, TheTemplatesPrintTheUnitsPapers) {
+  ConfiVelquor::vg_RutaReportes = std::string(ZEN_SOURCE_DIR) + "/reports";
+  Publico::vg_Conexion->execute(
+      "INSERT INTO v_doctos (numero, descrip, tipo, status) VALUES (1, 'FACTURA ORIGINAL', 'E', 'A'),"
+      " (2, 'POLIZA DE SEGURO', 'E', 'A')");
+  struct Caso {
+    const char* tipovta;
+    std::int16_t numinv1;
+    const char* serie;
+  };
+  const Caso casos[] = {{"N", 1, "3KPA24AD5SE101001"}, {"U", 2, "KNAFK411AK5050501"}};
+  std::int32_t factura = 5001;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tipovta);
+    vistas->jobs.clear();
+    venta({.factura = factura, .tipovta = c.tipovta, .numinv1 = c.numinv1, .numinv2 = 501,
+           .foliofiscal = "LEO-" + std::to_string(factura), .numplan = factura},
+          {.numope = factura, .nombre = "JUAN PEREZ LOPEZ"}, c.serie);
+    Publico::vg_Conexion->execute(
+        "INSERT INTO v_pasesalida (tipovta, numinv1, numinv2, zentrolia, numfac, polseguro, seguro, gteventas, status)"
+        " VALUES ($1, $2, 501, $3, $3, 884120, 'X', 'JORGE RAMIREZ SOTO', 'P')",
+        {c.tipovta, c.numinv1, factura});
+    Publico::vg_Conexion->execute(
+        "INSERT INTO v_rdoc_p (tipovta, numinv1, numinv2, partida, numero, refer) VALUES ($1, $2, 501, 1, 1, 'REF-A'),"
+        " ($1, $2, 501, 2, 2, 'POL-884120')",
+        {c.tipovta, c.numinv1});
+    Publico::vg_Conexion->execute(
+        "INSERT INTO v_pedido (pedido, factura, tipovta, numinv1, numinv2, cliente, pneto, iva, total, localida)"
+        " VALUES ($1, $1, $2, $3, 501, 'JUAN PEREZ LOPEZ', 284396.55, 45503.45, 329900, 1)",
+        {factura, c.tipovta, c.numinv1});
+    auto& w = abre(c.tipovta);
+    w.vm_NumInv1 = c.numinv1;
+    w.vm_NumInv2 = 501;
+    w.vm_Factura = factura;
+    for (int i = 0; i < 3; ++i) driver_.check(w.chk_reportes[i]);
+    driver_.answer(forms::vbYes, kConfirma);
+    driver_.click(w.cmd_imprimir);
+    ASSERT_EQ(vistas->jobs.size(), 3u);
+    const std::string pase = vistas->jobs[0].document.pages.front().text();
+    const std::string ficha = vistas->jobs[1].document.pages.front().text();
+    const std::string contrato = vistas->jobs[2].document.pages.front().text();
+    for (const std::string& texto : {pase, ficha, contrato}) {
+      EXPECT_NE(texto.find("JUAN PEREZ LOPEZ"), std::string::npos) << texto;
+      EXPECT_NE(texto.find(c.serie), std::string::npos) << texto;
+      EXPECT_NE(texto.find("LEO-" + std::to_string(factura)), std::string::npos) << texto;
+    }
+    EXPECT_NE(pase.find("884120"), std::string::npos) << pase;
+    EXPECT_NE(pase.find("JORGE RAMIREZ SOTO"), std::string::npos) << pase;
+    EXPECT_NE(ficha.find("POLIZA DE SEGURO"), std::string::npos) << ficha;
+    EXPECT_NE(ficha.find("POL-884120"), std::string::npos) << ficha;
+    EXPECT_NE(contrato.find("329,900.00"), std::string::npos) << contrato;
+    ++factura;
+  }
+}
+
 }  // namespace
