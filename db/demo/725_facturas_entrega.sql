@@ -20,7 +20,7 @@ INSERT INTO v_zentrolia (numope, nombre, clave, numserie, color, paquete, marca,
    'NUEVO', current_date - 40, 'N', 1, 951, 26, 'K3', 1, 12, 389900, 'F', 'LAURA MENDEZ ORTIZ', 31),
   (1006, 'JUAN GARCIA LOPEZ', '000103', 'KNDPM3AC5S7100952', 'GRIS ACERO', 'SPORTAGE SXL TA', 'KIA', 'NUEVO',
    current_date - 45, 'N', 1, 952, 26, 'SPORTAGE', 1, 12, 689900, 'F', 'LAURA MENDEZ ORTIZ', 32),
-  (1007, 'LUIS ALBERTO PEREZ MARTINEZ', '000104', '3KPA24AD5SE100953', 'ROJO RUBI', 'RIO SEDAN LX TM', 'KIA',
+  (1007, 'ROBERTO SANCHEZ MARTINEZ', '000104', '3KPA24AD5SE100953', 'ROJO RUBI', 'RIO SEDAN LX TM', 'KIA',
    'NUEVO', current_date - 50, 'N', 1, 953, 26, 'RIO', 1, 12, 329900, 'F', 'LAURA MENDEZ ORTIZ', 33),
   (1008, 'ANA TORRES MEJIA', '000104', '3KPA24AD5SE100954', 'GRIS ACERO', 'RIO SEDAN LX TM', 'KIA',
    'NUEVO', current_date - 50, 'N', 1, 954, 26, 'RIO', 1, 12, 329900, 'F', 'LAURA MENDEZ ORTIZ', 0);
@@ -33,7 +33,7 @@ INSERT INTO v_pedido (pedido, factura, fechpedi, fechafac, tipovta, numinv1, num
   (1006, 7002, current_date - 45, date_trunc('month', current_date), 'N', 1, 952, 'F', 12, 'JUAN GARCIA LOPEZ',
    594741.38, 95158.62, 689900, 1),
   (1007, 7003, current_date - 50, date_trunc('month', current_date), 'N', 1, 953, 'F', 12,
-   'LUIS ALBERTO PEREZ MARTINEZ', 284396.55, 45503.45, 329900, 1);
+   'ROBERTO SANCHEZ MARTINEZ', 284396.55, 45503.45, 329900, 1);
 
 INSERT INTO v_fact_f (factura, localida, tipovta, numinv1, numinv2, serie, cfd, fecha, status, entregado, fechaentrega,
                       foliofiscal, numplan, fechacan, motivocan, autorizo) VALUES
