@@ -192,7 +192,7 @@ TEST_F(MainMenu, TheAboutBoxOpensModeless) {
 
 TEST_F(MainMenu, AnErrorOfACommandIsToldAndTheWindowGoesOn) {
   auto& w = abreConTodo();
-  database_.exec("DROP TABLE v_agente");
+  database_.exec("DROP TABLE v_agente CASCADE");  // with the views that read it
   driver_.answer(forms::vbOK);
   ASSERT_TRUE(driver_.clickMenu(w.DM11));
   EXPECT_EQ(driver_.lastBox().prompt.rfind("Ocurrió el siguiente Error: ", 0), 0u) << driver_.lastBox().prompt;
