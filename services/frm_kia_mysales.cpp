@@ -22,7 +22,7 @@ std::string Fecha(std::string_view valor) { return vb::Format(vb::Variant(std::s
 frm_kia_mysales::frm_kia_mysales() : Form("frm_kia_mysales") {
   Caption("My Sales");
   Width(15000);
-  Height(6600);
+  Height(5400);
   grid(9, 6);
   frm_encabezado.grid(4, 6).place(0, 0, 3, 6);
   lbl_titulo_zentrol.place(0, 0);
