@@ -16,6 +16,14 @@ std::optional<std::string> texto(std::string_view modulo, int numero, Estado est
   return renglon->Valtext.toString();
 }
 
+// The address of an active row: its text, empty when the text is Null; nothing when the row is
+// missing (the client then keeps the address it had).
+std::optional<std::string> direccion(std::string_view modulo, int numero) {
+  const auto renglon = Lee(modulo, numero, Estado::SoloActivo);
+  if (!renglon) return std::nullopt;
+  return renglon->Valtext.isNull() ? std::string() : renglon->Valtext.toString();
+}
+
 bool esBandera(std::string_view modulo, int numero, Estado estado, std::string_view valor) {
   const auto t = texto(modulo, numero, estado);
   return t && *t == valor;
@@ -73,11 +81,11 @@ std::optional<std::string> TraeRfcGenerico() { return texto("G", 1, Estado::Cual
 
 std::string TraeCorreosAuditoria() { return vb::LCase(texto("G", 4, Estado::SoloActivo).value_or("")); }
 
-std::optional<std::string> TraeUrlGateway() { return texto("G", 5, Estado::SoloActivo); }
+std::optional<std::string> TraeUrlGateway() { return direccion("G", 5); }
 
 bool EnviaHyundai() { return esBandera("G", 7, Estado::Cualquiera, "S"); }
 
-std::optional<std::string> TraeUrlOrdenesKia() { return texto("G", 10, Estado::SoloActivo); }
+std::optional<std::string> TraeUrlOrdenesKia() { return direccion("G", 10); }
 
 std::string TraeLigaSAT() { return texto("G", 11, Estado::SoloActivo).value_or(""); }
 

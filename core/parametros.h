@@ -7,7 +7,7 @@
 //
 // One reader per row the desk uses, each with that row's own rule: whether only an active row
 // counts, how the value is taken, and what a missing row means. A flag is compared exactly: "s"
-// or "S " is not "S". A Null value counts as a missing row.
+// or "S " is not "S". A Null value counts as a missing row, except in the two gateway addresses.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -58,12 +58,13 @@ inline constexpr std::string_view kSubconsultaDiasVencidos =
 std::optional<std::string> TraeRfcGenerico();
 // G 4 (active), lower case: the recipients of the audit e-mail. Missing: "".
 std::string TraeCorreosAuditoria();
-// G 5 (active): the address of the makers' gateway service description. Missing: nothing (the
-// client keeps the address it had).
+// G 5 (active): the address of the makers' gateway service description; "" when its text is
+// Null. Missing: nothing (the client keeps the address it had).
 std::optional<std::string> TraeUrlGateway();
 // G 7 (any status) "S": approvals and cancellations are sent to Hyundai. Missing: not sent.
 bool EnviaHyundai();
-// G 10 (active): the address of the gateway's Kia service-order interface. Missing: nothing.
+// G 10 (active): the address of the gateway's Kia service-order interface; "" when its text is
+// Null. Missing: nothing.
 std::optional<std::string> TraeUrlOrdenesKia();
 // G 11 (active): the page on which a person checks an RFC by hand. Missing: "".
 std::string TraeLigaSAT();

@@ -375,8 +375,14 @@ std::string SoapClient::call(const std::string& operation, const std::vector<std
   }
   std::ostringstream text;
   request.save(text, "", pugi::format_raw, pugi::encoding_utf8);
+  // A reader of XML turns every carriage return it meets into a line feed; written as a
+  // character reference, a value's carriage return reaches the service as it was. The raw
+  // format adds no line breaks of its own, so every one in the text belongs to a value.
+  std::string payload = text.str();
+  for (std::size_t at = payload.find('\r'); at != std::string::npos; at = payload.find('\r', at + 5))
+    payload.replace(at, 1, "&#13;");
 
-  const Response r = post(description_.endpoint, text.str(),
+  const Response r = post(description_.endpoint, payload,
                           {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", "\"" + op->soapAction + "\""}},
                           timeoutMs_);
 

@@ -40,7 +40,7 @@ TEST_F(SoapClient, ValuesGoByPositionAndTheReplyComesBackInBothStyles) {
   servicio.reply("EnviarCorreo", "ok");
   const std::vector<std::string> correo = {
       "AUTOS DEMO S.A. DE C.V.", "ventas@autosdemo.mx", "JOSÉ PÉREZ|jperez@correo.mx", "jperez@correo.mx",
-      "Cotización <nueva> & más", "dato1|dato2|", "VENDEDOR1", "AP1", "12", "0"};
+      "Cotización <nueva> & más", "línea 1\rlínea 2\r\nlínea 3\n|dato2|", "VENDEDOR1", "AP1", "12", "0"};
   for (const Style& style : kStyles) {
     SCOPED_TRACE(style.name);
     net::SoapClient cliente((servicio.*style.url)());
@@ -53,7 +53,8 @@ TEST_F(SoapClient, ValuesGoByPositionAndTheReplyComesBackInBothStyles) {
     EXPECT_EQ(calls[i].operation, "RfcExiste");
     EXPECT_EQ(calls[i].values, (std::vector<std::string>{"RPV6DKKVKVMVV", "GOMJ800101AB1"}));
     EXPECT_EQ(calls[i + 1].operation, "EnviarCorreo");
-    EXPECT_EQ(calls[i + 1].values, correo);  // the two numbers arrive as the 16-bit values 12 and 0
+    // The line endings arrive as they were; the two numbers as the 16-bit values 12 and 0.
+    EXPECT_EQ(calls[i + 1].values, correo);
   }
 }
 

@@ -129,9 +129,10 @@ TEST_F(ParameterRows, EachRowFollowsItsOwnRule) {
       {G4, Fila{"0", "'Auditoria@Velquor.MX;Direccion@Velquor.mx'", "A"}, "'auditoria@velquor.mx;direccion@velquor.mx'"},
       {G4, Fila{"0", "'auditoria@velquor.mx'", "B"}, "''"},
       {G4, std::nullopt, "''"},
-      // G 5, active only; the client keeps its address when missing.
+      // G 5, active only; the client keeps its address when missing, not when the text is Null.
       {G5, Fila{"0", "'http://127.0.0.1:9/gw?wsdl'", "A"}, "'http://127.0.0.1:9/gw?wsdl'"},
       {G5, Fila{"0", "'http://127.0.0.1:9/gw?wsdl'", "B"}, "(nada)"},
+      {G5, Fila{"0", "NULL", "A"}, "''"},  // an active row without text: no address
       {G5, std::nullopt, "(nada)"},
       // G 7, any status, "S".
       {G7, Fila{"0", "'S'", "A"}, "sí"},
@@ -141,6 +142,7 @@ TEST_F(ParameterRows, EachRowFollowsItsOwnRule) {
       // G 10, active only.
       {G10, Fila{"0", "'http://127.0.0.1:9/os?wsdl'", "A"}, "'http://127.0.0.1:9/os?wsdl'"},
       {G10, Fila{"0", "'http://127.0.0.1:9/os?wsdl'", "B"}, "(nada)"},
+      {G10, Fila{"0", "NULL", "A"}, "''"},
       {G10, std::nullopt, "(nada)"},
       // G 11, active only; "" when missing.
       {G11, Fila{"0", "'https://sat.example/rfc'", "A"}, "'https://sat.example/rfc'"},

@@ -8,8 +8,10 @@
 //   servicio.calls();   // {{"RfcExiste", {"TOKEN", "GOMJ800101AB1"}}}
 //
 // It publishes the company web service (EnviarCorreo, RfcExiste) twice: document/literal as
-// spyne publishes it, and in RPC style. A reply text may instead make the operation fail
-// ("!fault TEXT", "!http CODE", "!garbage") or answer late ("!sleep SECONDS"); see the server.
+// spyne publishes it, and in RPC style; and the makers' gateway (Consulta, "000|1" unless told),
+// whose interfaces may each answer their own text (reply("Consulta.KMM_PROCESS_CONTRACT", ...)).
+// A reply text may instead make the operation fail ("!fault TEXT", "!http CODE", "!garbage") or
+// answer late ("!sleep SECONDS"); see the server.
 #include <filesystem>
 #include <string>
 #include <sys/types.h>
@@ -27,9 +29,10 @@ class SoapPeer {
   int port() const { return port_; }
   std::string documentUrl() const;  // the document/literal description
   std::string rpcUrl() const;       // the RPC description
+  std::string gatewayUrl() const;   // the makers' gateway description
   std::string base() const;         // "http://127.0.0.1:<port>"
 
-  // What `operation` answers from now on.
+  // What `operation` answers from now on ("Consulta.<interface>" for one gateway interface).
   void reply(const std::string& operation, const std::string& text) const;
 
   struct Call {

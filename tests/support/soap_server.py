@@ -4,17 +4,22 @@
     /usr/bin/python3 soap_server.py FOLDER [PORT]
 
 Listens on 127.0.0.1 on PORT (a free port when none is given) and prints "port N" once it
-accepts calls; the demo installation's address is port 8473. Two services:
+accepts calls; the demo installation's address is port 8473. Three services:
 
   /empresa/       the company web service as python3-spyne publishes it: document/literal,
                   its description at /empresa/?wsdl
   /rpc            the same operations described in RPC style (rpc/encoded, parts in order),
                   its description at /rpc?wsdl, answered by a small handler of our own
+  /gateway/       the makers' dealer gateway (Kia and Hyundai): one operation, Consulta, with
+                  the interface name and the parameter string; document/literal as spyne
+                  publishes it, its description at /gateway/?wsdl
 
 Every call is written to FOLDER/calls as one line: the operation, then each value
 percent-encoded (urllib.parse.quote, safe=""), separated by single blanks. What an operation
 answers is the text of FOLDER/reply.<Operation> (default "OK" for EnviarCorreo and "EXISTE"
-for the rest), where a text of one of these forms does something else:
+for the rest; "000|1" for Consulta). Consulta first looks for FOLDER/reply.Consulta.<interface
+name>, so that each interface may answer its own text. A text of one of these forms does
+something else:
 
   !fault TEXT      a SOAP fault whose faultstring is TEXT
   !sleep SECONDS   waits that long, then answers "tarde"
@@ -43,7 +48,7 @@ logging.disable(logging.CRITICAL)
 NAMESPACE = "urn:zentrolia:empresa"
 _lock = threading.Lock()
 
-DEFAULTS = {"EnviarCorreo": "OK"}
+DEFAULTS = {"EnviarCorreo": "OK", "Consulta": "000|1"}
 
 
 def record(operation, values):
@@ -53,18 +58,21 @@ def record(operation, values):
             f.write(line + "\n")
 
 
-def reply_for(operation):
-    try:
-        with open(os.path.join(FOLDER, "reply." + operation), encoding="utf-8") as f:
-            return f.read()
-    except FileNotFoundError:
-        return DEFAULTS.get(operation, "EXISTE")
+def reply_for(names):
+    """The text of the first reply file of `names` that exists, else the operation's default."""
+    for name in names:
+        try:
+            with open(os.path.join(FOLDER, "reply." + name), encoding="utf-8") as f:
+                return f.read()
+        except FileNotFoundError:
+            pass
+    return DEFAULTS.get(names[-1], "EXISTE")
 
 
-def answer(operation, values):
+def answer(operation, values, names=None):
     """The reply text of one call, after the special forms that do not need the endpoint."""
     record(operation, values)
-    text = reply_for(operation)
+    text = reply_for(names or [operation])
     if text.startswith("!sleep "):
         time.sleep(float(text.split()[1]))
         return "tarde"
@@ -92,6 +100,19 @@ class Empresa(ServiceBase):
 
 document = WsgiApplication(Application([Empresa], tns=NAMESPACE, name="Empresa",
                                        in_protocol=Soap11(validator="lxml"), out_protocol=Soap11()))
+
+
+class Gateway(ServiceBase):
+    @rpc(Unicode, Unicode, _returns=Unicode)
+    def Consulta(ctx, interfaz, parametros):
+        text = answer("Consulta", [interfaz, parametros], ["Consulta." + (interfaz or ""), "Consulta"])
+        if text.startswith("!fault "):
+            raise Fault(faultcode="Server", faultstring=text[7:])
+        return text
+
+
+gateway = WsgiApplication(Application([Gateway], tns="urn:zentrolia:gateway", name="Gateway",
+                                      in_protocol=Soap11(validator="lxml"), out_protocol=Soap11()))
 
 # ---- The RPC description and its endpoint.
 
@@ -182,6 +203,10 @@ def dispatch(environ, start_response):
         environ["PATH_INFO"] = path[len("/empresa"):] or "/"
         environ["SCRIPT_NAME"] = environ.get("SCRIPT_NAME", "") + "/empresa"
         return document(environ, start_response)
+    if path.startswith("/gateway"):
+        environ["PATH_INFO"] = path[len("/gateway"):] or "/"
+        environ["SCRIPT_NAME"] = environ.get("SCRIPT_NAME", "") + "/gateway"
+        return gateway(environ, start_response)
     if path == "/rpc":
         return rpc_endpoint(environ, start_response)
     start_response("404 Not Found", [("Content-Type", "text/plain")])
