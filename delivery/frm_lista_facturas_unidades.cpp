@@ -139,11 +139,13 @@ void frm_lista_facturas_unidades::Form_Unload(int& /*cancel*/) {
 
 void frm_lista_facturas_unidades::llena_localidades() {
   cbo_localidad.Clear();
-  // Each item: the key right-aligned in two places, " - ", the name; the key as ItemData.
+  // Each item: the key right-aligned in two places, " - ", the name; the key as ItemData. In
+  // the order of the key, as the branch table is kept: without an order the database may hand
+  // the rows in any order, and the first branch chosen would change from one day to the next.
   db::Resultset rs = Publico::vg_Conexion->openResultset(
       "SELECT lpad(L.clave::text, greatest(2, length(L.clave::text))) || ' - ' || coalesce(L.descrip, '') AS texto,"
       " L.clave FROM V_LOCALI L INNER JOIN G_ACCESOS P ON L.DEPCIA = P.ALMACEN"
-      " WHERE P.MODULO = 'D' AND P.STATUS = 'A' AND P.USUARIO = $1",
+      " WHERE P.MODULO = 'D' AND P.STATUS = 'A' AND P.USUARIO = $1 ORDER BY L.clave",
       {Publico::vg_Usuario}, db::CursorType::ForwardOnly);
   core::LlenaLista(cbo_localidad, rs, "texto", "clave");
   if (cbo_localidad.ListCount() > 0) cbo_localidad.ListIndex(0);

@@ -22,7 +22,7 @@ void AbreLista(std::int32_t actor) {
 
 // The delivery view of an invoice from the list, modal: its variables first, then the caption
 // (which loads it on the plan of `Numope`) and the delivered panel.
-void AbreEntrega(const FacturaEntrega& f) {
+void AbreVista(const FacturaEntrega& f) {
   auto& vista = forms::instance<frm_entrega_unidad>();
   vista.Numope = f.Numope;
   vista.vm_Factura = f.vm_Factura;
@@ -67,7 +67,7 @@ void RegistraVentanas() {
   // The exit pass with nothing set: it finds no pass and no invoiced unit.
   VentanasMenu::Registra("DM08", [] { forms::get<frm_pase_salida>().Show(); });
   VentanasEntrega::Registra(AbrePase, AbreDocumentos);
-  RegistraEntrega(AbreEntrega);
+  RegistraEntrega(AbreVista);
 }
 
 }  // namespace delivery

@@ -212,6 +212,17 @@ TEST_F(ListaFacturas, WithoutABranchEverySearchEndsInTheErrorBox) {
   EXPECT_EQ(driver_.mousePointer(), forms::vbDefault);
 }
 
+// The branches come in the order of their keys, however the table's rows lie: a branch changed
+// after another was added (its row then lies last) is still the first one chosen.
+TEST_F(ListaFacturas, TheBranchesComeInTheOrderOfTheirKeys) {
+  sucursal({.clave = 3, .descrip = "BODEGA CENTRAL"});
+  Publico::vg_Conexion->execute("UPDATE v_locali SET mysales = 'S' WHERE clave = 1");
+  auto& w = abre(1);
+  ASSERT_EQ(w.cbo_localidad.ListCount(), 2);
+  EXPECT_EQ(w.cbo_localidad.Text(), " 1 - AUTOMOTRIZ VELQUOR LEON");
+  EXPECT_EQ(w.cbo_localidad.List(1), " 3 - BODEGA CENTRAL");
+}
+
 TEST_F(ListaFacturas, AnAdvisorWithoutASalespersonIsNotNarrowedBySalesperson) {
   Publico::vg_Conexion->execute("UPDATE v_agente SET usuario = 'OTRO' WHERE nume = 12");
   auto& w = abre(1);

@@ -90,7 +90,7 @@ TEST_F(DeliveryPictures, TheSavedExitPassOfADemoUnit) {
   pase.oPase.NumInv2 = 952;
   pase.vm_fact = 7002;
   pase.vm_locali = 1;
-  pase.vm_zentrol = 1006;
+  pase.vm_zentrol = 1022;
   pase.vm_Actor = 2;
   qt_->run([&] { pase.Show(); });
   ASSERT_TRUE(zen::testing::waitFor([&] { return qt_->windowOf(pase)->isVisible(); }));
