@@ -25,6 +25,11 @@ INSERT INTO v_zentrolia (numope, nombre, clave, numserie, color, paquete, marca,
   (1024, 'ANA TORRES MEJIA', '000104', '3KPA24AD5SE100954', 'GRIS ACERO', 'RIO SEDAN LX TM', 'KIA',
    'NUEVO', current_date - 50, 'N', 1, 954, 26, 'RIO', 1, 12, 329900, 'F', 'LAURA MENDEZ ORTIZ', 0);
 SELECT setval(pg_get_serial_sequence('v_zentrolia', 'numope'), 1024);
+-- Their operations as the delivery view shows them: 7001 through the maker's finance company,
+-- 7002 on credit, the others cash sales.
+UPDATE v_zentrolia SET tipope = CASE numope WHEN 1021 THEN 3 WHEN 1022 THEN 2 ELSE 1 END, tipref = 'M', tipcli = 'C',
+       contado = plista, prec_list = plista, invini = plista
+ WHERE numope BETWEEN 1021 AND 1024;
 
 INSERT INTO v_pedido (pedido, factura, fechpedi, fechafac, tipovta, numinv1, numinv2, status, agente, cliente,
                       pneto, iva, total, localida) VALUES
