@@ -1,6 +1,8 @@
 #include "platform/qtview/form_view.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -192,7 +194,14 @@ void ControlView::syncName() {
   // What a screen reader and any assistive tool call the control: the widget and the part of it
   // that takes the focus (a combo's edit box, a date picker's field) carry the same name.
   const QString name = accessibleNameOf(*control_);
-  for (QWidget* w : {widget_, focusWidget()}) {
+  QWidget* edit = nullptr;
+  if (auto* combo = qobject_cast<QComboBox*>(widget_)) {
+    edit = combo->lineEdit();
+    // On this desktop a combo box's accessible name is the text it shows; what it is for goes in
+    // its description too, where the tools that look for it by its label find it.
+    if (combo->accessibleDescription() != name) combo->setAccessibleDescription(name);
+  }
+  for (QWidget* w : {widget_, focusWidget(), edit}) {
     if (w && w->accessibleName() != name) w->setAccessibleName(name);
   }
 }

@@ -188,7 +188,7 @@ class Element:
         return self.desktop.find(name, role=("text", "password text"), within=self, **kw)
 
     def grid(self, name, **kw):
-        return self.find(name, role=("table", "tree table"), **kw)
+        return self.find(name, role=("table", "tree table", "tree"), **kw)
 
     def list(self, name, **kw):
         return self.find(name, role=("list", "list box", "tree table", "table"), **kw)
@@ -235,24 +235,22 @@ class Element:
     # ---- Grids and lists.
     def rows(self):
         """The rows a grid or a list shows, as lists of cell texts (a list's rows have one)."""
-        role = self.role
-        if role in ("table", "tree table"):
-            table = self.acc.get_table_iface()
-            if table is None:
-                raise Failure(f"{self.what} has no table to read")
+        if self.role in ("table", "tree table", "tree"):
             out = []
-            for r in range(Atspi.Table.get_n_rows(table)):
+            for r in range(Atspi.Table.get_n_rows(self.acc)):
                 row = []
-                for c in range(Atspi.Table.get_n_columns(table)):
-                    cell = Atspi.Table.get_accessible_at(table, r, c)
+                for c in range(Atspi.Table.get_n_columns(self.acc)):
+                    cell = Atspi.Table.get_accessible_at(self.acc, r, c)
                     row.append(_name(cell) if cell is not None else "")
                 out.append(row)
             return out
         return [[_name(c)] for c in _children(self.acc) if _role(c) in ("list item", "table cell")]
 
     def cell(self, row, col):
-        table = self.acc.get_table_iface()
-        acc = Atspi.Table.get_accessible_at(table, row, col) if table is not None else None
+        try:
+            acc = Atspi.Table.get_accessible_at(self.acc, row, col)
+        except (gi.repository.GLib.Error, TypeError):
+            acc = None
         if acc is None:
             raise Failure(f"{self.what} has no cell at row {row}, column {col}")
         return Element(self.desktop, acc, f"{self.what} cell ({row}, {col})")
@@ -273,18 +271,20 @@ class Element:
                                 lambda: f"its rows: {self.rows()[:20]}", wait=wait)
         return found[0]
 
-    def item(self, text, wait=WAIT):
+    def item(self, text, wait=WAIT, exact=True):
         """A list's item showing `text`."""
-        return self.desktop.find(text, role=("list item", "table cell", "menu item"), within=self, wait=wait)
+        return self.desktop.find(text, role=("list item", "table cell", "menu item"), within=self, wait=wait,
+                                 exact=exact)
 
-    def choose(self, text, step=None):
-        """Chooses `text` in a list or a combo box, with the mouse."""
+    def choose(self, text, step=None, exact=True):
+        """Chooses `text` in a list or a combo box with the mouse (`exact` False: the item that
+        contains `text`)."""
         if self.role == "combo box":
             self.click(step=f"open {self.what}")
-            popup = self.desktop.find(text, role=("list item", "menu item"), wait=WAIT)
+            popup = self.desktop.find(text, role=("list item", "menu item"), wait=WAIT, exact=exact)
             popup.click(step=step or f"choose {text!r} in {self.what}")
         else:
-            self.item(text).click(step=step or f"choose {text!r} in {self.what}")
+            self.item(text, exact=exact).click(step=step or f"choose {text!r} in {self.what}")
         return self
 
 
@@ -454,6 +454,18 @@ class Desktop:
 
         self.wait_until(found, "the program on the accessibility bus", wait=START_WAIT)
 
+    def wait_for_end(self, what):
+        """Waits until the program has ended by itself; its exit status."""
+        proc = self.program_proc
+        self.program_proc = None  # its end is no failure now
+        try:
+            self.wait_until(lambda: proc.poll() is not None, what)
+        except Failure:
+            self.program_proc = proc
+            raise
+        self.app = None
+        return proc.returncode
+
     def check_alive(self):
         if self.program_proc is not None and self.program_proc.poll() is not None:
             raise Failure(f"the program ended (exit status {self.program_proc.returncode}); "
@@ -587,8 +599,13 @@ class Desktop:
         found = []
 
         def matches(a):
-            n = _name(a).split("\t")[0]  # a menu item's name ends with its shortcut key
-            return (n == name if exact else name in n) and (roles is None or _role(a) in roles)
+            role = _role(a)
+            if roles is not None and role not in roles:
+                return False
+            names = [_name(a).split("\t")[0]]  # a menu item's name ends with its shortcut key
+            if role == "combo box":  # named by the text it shows; what it is for is its description
+                names.append(a.get_description() or "")
+            return any((n == name if exact else name in n) for n in names)
 
         def look():
             hits = [a for a in walk(root) if a is not root and matches(a)]

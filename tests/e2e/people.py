@@ -1,6 +1,6 @@
 """What every person of the desk does the same way: signing in and identifying again."""
 
-from desktop import _children
+from desktop import Failure, _children
 
 
 def sign_in(d, user, password):
@@ -34,3 +34,21 @@ def re_identify(d, user, password):
     window.box("Usuario:").type(user)
     window.box("Contraseña:").type(password, expect="*" * len(password))
     d.press("Enter", step=f"{user} identifies again")
+
+
+def sign_out(d):
+    """Leaves the program by its menu's "Salir" and waits until it has ended, so that the next
+    person starts it again."""
+    main_window(d)
+    d.find("Salir", role=("menu item", "menu"), within=d.find("", role="menu bar")).click(step="leave the program")
+    status = d.wait_for_end("the program to end")
+    if status != 0:
+        raise Failure(d.failed(f"the program ended with status {status}"))
+
+
+def expect_row(d, what, statement, want):
+    """The first row `statement` reads is `want` (texts as the database prints them)."""
+    rows = d.sql(statement)
+    got = rows[0] if rows else None
+    if got != want:
+        raise Failure(d.failed(f"{what}: the database holds {got}, not {want}\n  ({statement})"))
