@@ -38,6 +38,7 @@ def setting(name):
 PSQL = "/usr/lib/postgresql/15/bin/psql"
 APP_NAME = "Zentrolia"
 WAIT = 30.0  # seconds any one thing may take to show (a build with the sanitizers, a busy machine)
+TEST_TIME = 240  # seconds a whole test may take (ctest stops it at 300)
 START_WAIT = 60.0  # the program's start (a build with the sanitizers starts slowly)
 
 # Key names of the keyboard, as X names them.
@@ -308,14 +309,28 @@ class Desktop:
 
     # ---- Start and stop.
     def __enter__(self):
+        # Whatever hangs, the test ends before ctest's own limit, and a test stopped from outside
+        # still stops what it started (the display, the buses and the program have sessions of
+        # their own and would outlive it).
+        def out_of_time(signum, frame):
+            raise Failure(f"the test ran longer than its {TEST_TIME} s")
+
+        def stopped(signum, frame):
+            raise SystemExit(f"stopped by signal {signum}")
+
+        signal.signal(signal.SIGALRM, out_of_time)
+        signal.signal(signal.SIGTERM, stopped)
+        signal.alarm(TEST_TIME)
         try:
             self.start()
         except BaseException:
+            signal.alarm(0)
             self.stop()
             raise
         return self
 
     def __exit__(self, kind, value, tb):
+        signal.alarm(0)
         if kind is not None:
             self.failed(f"{kind.__name__}: {value}")
         self.stop()
