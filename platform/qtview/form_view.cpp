@@ -1,6 +1,8 @@
 #include "platform/qtview/form_view.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -119,6 +121,7 @@ void ControlView::syncCommon(Prop what) {
   // An element of a control array loaded while the window runs is told of before its index is.
   if (all) widget_->setObjectName(qs(c.qualifiedName()));
   if (all || what == Prop::Layout) view_->place(*this);  // in its container before it shows
+  if (all || what == Prop::Caption || what == Prop::Layout) syncName();
   if (all || what == Prop::Enabled) widget_->setEnabled(c.Enabled());
   if (all || what == Prop::Visible) widget_->setVisible(c.Visible());
   if (all || what == Prop::ToolTip) widget_->setToolTip(qs(c.ToolTipText()));
@@ -132,6 +135,75 @@ void ControlView::syncCommon(Prop what) {
     }
   }
   if (what == Prop::Focus) view_->syncFocus();
+}
+
+namespace {
+
+// The caption a control shows on itself, without its access mark; empty for kinds without one.
+QString captionOf(const Control& c) {
+  std::string caption;
+  switch (c.kind()) {
+    case Kind::Label: caption = static_cast<const forms::Label&>(c).Caption(); break;
+    case Kind::CommandButton: caption = static_cast<const forms::CommandButton&>(c).Caption(); break;
+    case Kind::CheckBox: caption = static_cast<const forms::CheckBox&>(c).Caption(); break;
+    case Kind::OptionButton: caption = static_cast<const forms::OptionButton&>(c).Caption(); break;
+    case Kind::Frame: caption = static_cast<const forms::Frame&>(c).Caption(); break;
+    case Kind::Panel: caption = static_cast<const forms::Panel&>(c).Caption(); break;
+    case Kind::Ribbon: caption = static_cast<const forms::Ribbon&>(c).Caption(); break;
+    default: return {};
+  }
+  return withoutAccessMark(qs(caption)).simplified();
+}
+
+bool sameHost(const Control& a, const Control& b) { return a.Container() == b.Container() && a.page() == b.page(); }
+
+// The label that names a control without a caption of its own: the nearest one in front of it
+// on its row of the same container, else the label just before it in the tab order (a label
+// above its box), as a label's access key leads to the control after it.
+const Control* labelInFront(const Control& c) {
+  const Form& f = c.Parent();
+  const forms::Cell at = c.layout();
+  const Control* best = nullptr;
+  for (const Control* o : f.Controls()) {
+    if (o == &c || o->kind() != Kind::Label || !sameHost(*o, c) || captionOf(*o).isEmpty()) continue;
+    const forms::Cell l = o->layout();
+    if (l.row > at.row || l.row + std::max(1, l.rowSpan) <= at.row || l.col + std::max(1, l.colSpan) > at.col) continue;
+    if (!best || l.col > best->layout().col) best = o;
+  }
+  if (best) return best;
+  const auto& order = f.tabOrder();
+  const auto it = std::find(order.begin(), order.end(), &c);
+  if (it == order.begin() || it == order.end()) return nullptr;
+  const Control* before = *(it - 1);
+  if (before->kind() == Kind::Label && sameHost(*before, c) && !captionOf(*before).isEmpty()) return before;
+  return nullptr;
+}
+
+}  // namespace
+
+QString accessibleNameOf(const Control& c) {
+  QString name = captionOf(c);
+  if (name.isEmpty()) {
+    if (const Control* label = labelInFront(c)) name = captionOf(*label);
+  }
+  if (name.isEmpty()) name = qs(c.qualifiedName());
+  return name;
+}
+
+void ControlView::syncName() {
+  // What a screen reader and any assistive tool call the control: the widget and the part of it
+  // that takes the focus (a combo's edit box, a date picker's field) carry the same name.
+  const QString name = accessibleNameOf(*control_);
+  QWidget* edit = nullptr;
+  if (auto* combo = qobject_cast<QComboBox*>(widget_)) {
+    edit = combo->lineEdit();
+    // On this desktop a combo box's accessible name is the text it shows; what it is for goes in
+    // its description too, where the tools that look for it by its label find it.
+    if (combo->accessibleDescription() != name) combo->setAccessibleDescription(name);
+  }
+  for (QWidget* w : {widget_, focusWidget(), edit}) {
+    if (w && w->accessibleName() != name) w->setAccessibleName(name);
+  }
 }
 
 bool ControlView::mousePress(QWidget* /*receiver*/, QMouseEvent* e) {
@@ -662,6 +734,12 @@ void FormView::controlChanged(Control& control, Prop what) {
   }
   if (ControlView* v = viewOf(&control)) {
     v->sync(what);
+    // A label names the controls in front of which it stands: they follow its caption and place.
+    if (control.kind() == Kind::Label && (what == Prop::Caption || what == Prop::Layout)) {
+      for (auto& [c, other] : controls_) {
+        if (other.get() != v) other->syncName();
+      }
+    }
   } else if (std::find(form_->Controls().begin(), form_->Controls().end(), &control) != form_->Controls().end()) {
     create(control);  // an element of a control array loaded while the window runs
   }

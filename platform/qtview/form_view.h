@@ -13,6 +13,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -142,6 +143,8 @@ class ControlView : public QObject {
 
   // From the runtime: `what` changed.
   void sync(forms::Prop what);
+  // Sets the accessible name from the control's caption, its label's or its name.
+  void syncName();
 
   // From the screen; true when the event is used up.
   virtual bool mousePress(QWidget* receiver, QMouseEvent* e);
@@ -181,6 +184,10 @@ class ControlView : public QObject {
   bool alive_ = true;
   bool afterDoubleClick_ = false;  // the release that ends a double click is no second Click
 };
+
+// The name assistive tools know a control by: its caption, else the caption of the label in
+// front of it, else its name ("txt_catalogos(3)").
+QString accessibleNameOf(const forms::Control& c);
 
 // The ControlView for a control, by its kind; nullptr for kinds without a widget (timers, menus).
 std::unique_ptr<ControlView> makeControlView(FormView& view, forms::Control& control);

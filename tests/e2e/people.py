@@ -1,0 +1,54 @@
+"""What every person of the desk does the same way: signing in and identifying again."""
+
+from desktop import Failure, _children
+
+
+def sign_in(d, user, password):
+    """Signs in at the login window and reads the version notices; returns the main window."""
+    login = d.window("Zentrolia")
+    login.box("Usuario:").type(user)
+    login.box("Contraseña:").type(password, expect="*" * len(password))
+    d.press("Enter", step=f"sign in as {user}")
+    notices = d.window("Notas Versión")
+    notices.button("Aceptar").click(step="read the notices")
+    return main_window(d)
+
+
+def main_window(d):
+    """The main window, once it is the only window on the screen: the one with the menu bar."""
+    main = []
+
+    def shown():
+        windows = d.windows()
+        main[:] = [w for w in windows if w.role == "frame" and any(
+            c.get_role_name() == "menu bar" for c in _children(w.acc))]
+        return len(main) == 1 and len(windows) == 1
+
+    d.wait_until(shown, "the main window alone", lambda: f"windows: {[w.name for w in d.windows()]}")
+    return main[0]
+
+
+def re_identify(d, user, password):
+    """Answers the main window's re-identification with the user's id and password."""
+    window = d.window("Introduzca Usuario y Contraseña")
+    window.box("Usuario:").type(user)
+    window.box("Contraseña:").type(password, expect="*" * len(password))
+    d.press("Enter", step=f"{user} identifies again")
+
+
+def sign_out(d):
+    """Leaves the program by its menu's "Salir" and waits until it has ended, so that the next
+    person starts it again."""
+    main_window(d)
+    d.find("Salir", role=("menu item", "menu"), within=d.find("", role="menu bar")).click(step="leave the program")
+    status = d.wait_for_end("the program to end")
+    if status != 0:
+        raise Failure(d.failed(f"the program ended with status {status}"))
+
+
+def expect_row(d, what, statement, want):
+    """The first row `statement` reads is `want` (texts as the database prints them)."""
+    rows = d.sql(statement)
+    got = rows[0] if rows else None
+    if got != want:
+        raise Failure(d.failed(f"{what}: the database holds {got}, not {want}\n  ({statement})"))
