@@ -37,6 +37,15 @@ class Decisiones : public Autorizacion {
     Autorizacion::TearDown();
   }
 
+  // A plan (tests/review/autorizacion.h) whose unit type reads as the window shows it.
+  std::int32_t plan(const PlanRevision& p) {
+    Autorizacion::plan(p);
+    sql("UPDATE v_zentrolia SET tipauto = CASE WHEN tipovta = 'U' THEN 'USADO' WHEN numserie = '' THEN ''"
+        " ELSE 'NUEVO' END WHERE numope = $1",
+        {p.numope});
+    return p.numope;
+  }
+
   // The review window opened as a work list opens it, shown modeless so the test goes on.
   frm_cat_plan_cons& abre(std::int32_t numope, const std::string& origen, const std::string& serie = "3KPA24AD5SE101001",
                           const std::string& tipovta = "N") {

@@ -43,9 +43,9 @@ TEST_F(Decisions, ASalesApprovalFromTheWorkListTakesTheUnitAndTheOtherPlansLoseI
   driver_.dblClick(lista.TDBList1);
 
   EXPECT_FALSE(forms::instance<frm_cat_plan_cons>().isLoaded());
-  EXPECT_EQ(planUnidad(2001), "V|3KPA24AD5SE101001|N1-1001|26RIO|RIO SEDAN LX TMBLANCO NIEVE");
+  EXPECT_EQ(planUnidad(2001), "V|3KPA24AD5SE101001|N1-1001|26RIO|RIO SEDAN LX TMBLANCO NIEVENUEVO");
   EXPECT_EQ(planUnidad(2002), "C||0-0|0|");
-  EXPECT_EQ(planUnidad(2003), "K|3KPA24AD5SE101001|N1-1001|26RIO|RIO SEDAN LX TMBLANCO NIEVE");
+  EXPECT_EQ(planUnidad(2003), "K|3KPA24AD5SE101001|N1-1001|26RIO|RIO SEDAN LX TMBLANCO NIEVENUEVO");
   EXPECT_EQ(estadoUnidad(), "Z");
   // The list comes back on its pending plans: neither plan of the unit is pending any more.
   EXPECT_TRUE(lista.opt_catalogo[0].Value());
@@ -56,6 +56,7 @@ TEST_F(Decisions, AUsedUnitIsMarkedAmongTheUsedOnesAndAPlanWithoutUnitMarksNothi
   // A used unit whose serial a new unit of the stock also carries.
   unidad({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .estado = "D", .costo = 150000});
   plan({.numope = 2001, .tipovta = "U", .numinv1 = 2, .numinv2 = 501});
+  sql("UPDATE v_zentrolia SET plista = 150000, invini = 150000, contado = 150000 WHERE numope = 2001");  // at cost
   revisaPagos();
   driver_.expectBox("Desea Autorizar el Zentrolia?", forms::vbQuestion, forms::vbYes);
   driver_.click(abre(2001, "V", "3KPA24AD5SE101001", "U").SSRibbon1[0]);
@@ -94,7 +95,7 @@ TEST_F(Decisions, ACreditApprovalWritesOnlyTheStatusAndANoAtTheConfirmationWrite
   driver_.click(w.SSRibbon1[0]);
   EXPECT_FALSE(w.isLoaded());
   EXPECT_EQ(status(2001), "C");
-  EXPECT_EQ(planUnidad(2002), "P|3KPA24AD5SE101001|N1-1001|26RIO|RIO SEDAN LX TMBLANCO NIEVE");
+  EXPECT_EQ(planUnidad(2002), "P|3KPA24AD5SE101001|N1-1001|26RIO|RIO SEDAN LX TMBLANCO NIEVENUEVO");
   EXPECT_EQ(estadoUnidad(), "D");
 }
 
