@@ -3,14 +3,18 @@
 // each leaves alone when the plan changed meanwhile or a statement fails half-way.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "core/report_setup.h"
 #include "platform/report/output.h"
 #include "review/lista_autorizacion.h"
 #include "tests/report/report_test_support.h"
 #include "tests/review/decisiones.h"
+#include "tests/support/test_database.h"
 
 namespace {
 
@@ -240,6 +244,54 @@ TEST_F(Decisions, APlanChangedByAnotherUserAfterTheOpeningIsLeftAsItIs) {
     sql("DELETE FROM v_zentrolia");
     ++numope;
   }
+}
+
+// Two managers approve two plans of one unit at the same moment: the one who reaches the unit
+// first takes it, the other waits for him and then finds his plan changed.
+TEST_F(Decisions, TwoApprovalsOfOneUnitRunOneAfterTheOther) {
+  plan({.numope = 2001});
+  plan({.numope = 2002, .diasFecha = 3});
+  auto& w = abre(2001, "V");
+
+  // The other manager's approval of 2002, on his own connection: it takes the unit, writes his
+  // plan and goes on only once this desk waits for it.
+  std::atomic<bool> tomada = false;
+  std::string fallo;
+  std::thread otro([&] {
+    try {
+      db::Connection cn;
+      cn.open(zen::testing::TestDatabase::serviceName(), database_.name(), zen::testing::TestDatabase::user(), "");
+      db::Connection observa;
+      observa.open(zen::testing::TestDatabase::serviceName(), database_.name(), zen::testing::TestDatabase::user(), "");
+      db::Transaction t(cn);
+      cn.execute("SELECT 1 FROM v_unidad WHERE numserie = '3KPA24AD5SE101001' FOR UPDATE");
+      cn.execute("UPDATE v_zentrolia SET status = 'V' WHERE numope = 2002");
+      tomada = true;
+      const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (observa.openResultset("SELECT count(*) FROM pg_locks WHERE NOT granted").value(0).toInteger() == 0) {
+        if (std::chrono::steady_clock::now() > limite) throw std::runtime_error("the desk never waited for the unit");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+      cn.execute("UPDATE v_zentrolia SET numserie = '', numinv1 = 0, numinv2 = 0, status = 'C'"
+                 " WHERE numserie = '3KPA24AD5SE101001' AND status NOT IN ('V', 'K')");
+      cn.execute("UPDATE v_unidad SET estado = 'Z' WHERE numserie = '3KPA24AD5SE101001'");
+      t.commit();
+    } catch (const std::exception& e) {
+      fallo = e.what();
+    }
+  });
+  while (!tomada && fallo.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+  revisaPagos();
+  driver_.expectBox("Desea Autorizar el Zentrolia?", forms::vbQuestion, forms::vbYes);
+  driver_.expectBox(kModificado, forms::vbExclamation);
+  driver_.click(w.SSRibbon1[0]);
+  otro.join();
+  EXPECT_EQ(fallo, "");
+  EXPECT_TRUE(w.isLoaded());
+  EXPECT_EQ(valor("SELECT status || '|' || numserie FROM v_zentrolia WHERE numope = 2001"), "C|");
+  EXPECT_EQ(status(2002), "V");
+  EXPECT_EQ(estadoUnidad(), "Z");
 }
 
 // A statement that fails half-way through a decision leaves nothing of it written.
