@@ -81,26 +81,35 @@ TEST_F(Decisions, AUsedUnitIsMarkedAmongTheUsedOnesAndAPlanWithoutUnitMarksNothi
   EXPECT_EQ(estadoUnidad("v_unidad"), "D");
 }
 
-TEST_F(Decisions, ACreditApprovalWritesOnlyTheStatusAndANoAtTheConfirmationWritesNothing) {
+TEST_F(Decisions, ACreditApprovalFromItsListWritesOnlyTheStatusAndANoAtTheConfirmationWritesNothing) {
   sql("INSERT INTO a_parint (modulo, tipuni, tipven, venta, forma, almacen, cartera) VALUES ('V', 'N', '', '', 'F', 1, 'CV')");
   cuentaCliente({});
   plan({.numope = 2001, .status = "V", .tipope = 6});
   plan({.numope = 2002, .diasFecha = 3});
+  auto& lista = forms::get<frm_autoriza_credito>();
+  lista.Show();
+  ASSERT_EQ(lista.TDBList1.rowCount(), 1);
+  ASSERT_TRUE(driver_.choose(lista.TDBList1, 0));
 
-  revisaPagos();
-  driver_.expectBox("Desea Autorizar el Zentrolia?", forms::vbQuestion, forms::vbNo);
-  auto& w = abre(2001, "C");
-  driver_.click(w.SSRibbon1[0]);
-  EXPECT_TRUE(w.isLoaded());
-  EXPECT_EQ(status(2001), "V");
+  driver_.onModal<frm_cat_plan_cons>([this](frm_cat_plan_cons& w) {
+    EXPECT_EQ(w.Numope, 2001);
+    EXPECT_EQ(w.vm_origen, "C");
+    revisaPagos();
+    driver_.expectBox("Desea Autorizar el Zentrolia?", forms::vbQuestion, forms::vbNo);
+    driver_.click(w.SSRibbon1[0]);
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(status(2001), "V");
 
-  revisaPagos();
-  driver_.expectBox("Desea Autorizar el Zentrolia?", forms::vbQuestion, forms::vbYes);
-  driver_.click(w.SSRibbon1[0]);
-  EXPECT_FALSE(w.isLoaded());
+    revisaPagos();
+    driver_.expectBox("Desea Autorizar el Zentrolia?", forms::vbQuestion, forms::vbYes);
+    driver_.click(w.SSRibbon1[0]);
+  });
+  driver_.dblClick(lista.TDBList1);
+  EXPECT_FALSE(forms::instance<frm_cat_plan_cons>().isLoaded());
   EXPECT_EQ(status(2001), "C");
   EXPECT_EQ(planUnidad(2002), "P|3KPA24AD5SE101001|N1-1001|26RIO|RIO SEDAN LX TMBLANCO NIEVENUEVO");
   EXPECT_EQ(estadoUnidad(), "D");
+  EXPECT_EQ(lista.TDBList1.rowCount(), 0);
 }
 
 TEST_F(Decisions, ARejectionAppendsTheCleanedReasonToTheRemarksOfItsMode) {
