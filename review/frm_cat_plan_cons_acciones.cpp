@@ -80,11 +80,9 @@ void frm_cat_plan_cons::Autoriza() {
     return;
   }
 
-  // The decision stands; what follows only tells others of it.
-  core::Protegido([&] {
-    if (vm_origen != "V" && vm_sinrecibos) services::envia_aviso_auditoria(Auditoria());
-    services::AvisaAutorizacion(Numope, Localidad(), conMySales, leadid);
-  })();
+  // The decision stands; what follows only tells others of it, each on its own.
+  if (vm_origen != "V" && vm_sinrecibos) core::Protegido([this] { services::envia_aviso_auditoria(Auditoria()); })();
+  core::Protegido([&] { services::AvisaAutorizacion(Numope, Localidad(), conMySales, leadid); })();
   Unload();
 }
 

@@ -154,7 +154,7 @@ TEST_F(KiaDecisions, ACancellationMarksTheLogAndTellsTheMakerOfThePlanAndItsLead
   EXPECT_EQ(llamadas(), (Llamadas{kContrato, {"KMM_PROCESS_SUBMIT_PO_VIN_DATA", "K0412|MS-24-000118"}}));
 }
 
-TEST_F(KiaDecisions, ACreditApprovalWithoutReceiptsSendsTheAuditMailOnceApproved) {
+TEST_F(KiaDecisions, ACreditApprovalWithoutReceiptsSendsTheAuditMailOnceApprovedAndTheNoticeAfterIt) {
   sql("UPDATE c_numope SET urlcfd = $1 WHERE numope = 1", {servicio_.documentUrl()});
   parametro({.modulo = "G", .numero = 4, .valtext = "auditoria@velquor.mx"});
   plan({.numope = 2001, .status = "V"});  // "1 - CONTADO": the receipts are looked at
@@ -176,8 +176,13 @@ TEST_F(KiaDecisions, ACreditApprovalWithoutReceiptsSendsTheAuditMailOnceApproved
   EXPECT_EQ(status(2001), "V");
   EXPECT_TRUE(servicio_.calls().empty());
 
+  // Yes: approved, then the e-mail, whose refusal the mail service's box tells, and the notice.
+  servicio_.reply("EnviarCorreo", "Plantilla desconocida");
   sinRecibos();
   driver_.expectBox("Desea Autorizar el Zentrolia?", forms::vbQuestion, forms::vbYes);
+  driver_.expectBox("Hubo Un Error al Enviar el Correo a la siguiente Dirección: Auditoria Interna|auditoria@velquor.mx"
+                    " Plantilla desconocida",
+                    forms::vbCritical);
   driver_.click(w.SSRibbon1[0]);
   EXPECT_FALSE(w.isLoaded());
   EXPECT_EQ(status(2001), "C");
