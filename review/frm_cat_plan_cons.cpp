@@ -304,6 +304,7 @@ void frm_cat_plan_cons::Asigna_Eventos() {
       case kRechaza: Rechaza(); break;
       case kCancela: Cancela(); break;
       case kImprimir: Imprimir(); break;
+      case kMySales: MySales(); break;
       default: break;
     }
   });

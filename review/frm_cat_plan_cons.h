@@ -33,7 +33,12 @@
 #include "core/v_agente.h"
 #include "platform/forms/array.h"
 #include "platform/forms/forms.h"
+#include "platform/report/control.h"
 #include "platform/vb/currency.h"
+
+namespace services {
+struct DatosAuditoria;
+}
 
 class frm_cat_plan_cons : public forms::Form {
  public:
@@ -90,6 +95,9 @@ class frm_cat_plan_cons : public forms::Form {
   forms::TextBox txt_credito{fra_observaciones, "txt_credito"};
   forms::TextBox txt_observa{fra_observaciones, "txt_observa"};
 
+  // Prints the plan ("Imprimir").
+  report::ReportControl rep;
+
   // ---- Set by the opener (see above); they survive the window's unload.
   std::int32_t Numope = 0;  // the plan to show; 0 opens the window empty
   std::string NumSerie;     // the serial of the plan's unit (the sales approval takes it)
@@ -129,6 +137,7 @@ class frm_cat_plan_cons : public forms::Form {
   void Rechaza();
   void Cancela();
   void Imprimir();
+  void MySales();
   bool valida_autorizacion();
 
   // ---- The window's state, read by the decisions and by the tests.
@@ -180,6 +189,11 @@ class frm_cat_plan_cons : public forms::Form {
   void importe(int index, vb::Currency valor);
   static vb::Currency monto(const forms::NumberBox& caja);
   void Enfoca(forms::Control& control);
+
+  // ---- Behind the decisions (frm_cat_plan_cons_acciones.cpp).
+  bool EscribeAutorizacion();
+  services::DatosAuditoria Auditoria() const;
+  std::int16_t Localidad() const;
 
   std::string vm_tipo;
   std::string vm_status;

@@ -2,7 +2,9 @@
 
 #include "core/ventanas_menu.h"
 #include "platform/forms/forms.h"
+#include "review/frm_cat_plan_cons.h"
 #include "review/lista_autorizacion.h"
+#include "review/ventana_revision.h"
 
 namespace review {
 
@@ -10,6 +12,15 @@ void RegistraVentanas() {
   // The managers' work lists, modeless.
   VentanasMenu::Registra("DM04", [] { forms::instance<frm_autoriza_ventas>().Show(); });
   VentanasMenu::Registra("DM05", [] { forms::instance<frm_autoriza_credito>().Show(); });
+  // The lists open the review window on the chosen plan, modally.
+  VentanaRevision::Registra([](const VentanaRevision::Plan& plan) {
+    auto& w = forms::instance<frm_cat_plan_cons>();
+    w.Numope = plan.Numope;
+    w.NumSerie = plan.NumSerie;
+    w.vm_tipovta = plan.vm_tipovta;
+    w.vm_origen = plan.vm_origen;
+    w.Show(forms::vbModal);
+  });
 }
 
 }  // namespace review

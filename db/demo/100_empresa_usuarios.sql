@@ -1,11 +1,12 @@
 -- Demo installation: company 1, its module version, the sales settings, four users and the
--- seventeen parameter rows the desk reads.
+-- seventeen parameter rows the desk reads. The company reports to no maker (no distributor
+-- letter): its approvals and cancellations send no notice, though the gateway rows stay.
 
 INSERT INTO daempres (no_dist, compania, razonsoc, direccio, ciudad, cp, telefono, fax, tipdis,
                       codact, rfc, fecact, consclien, asigcvecli, colonia, sitioweb, correo, estado,
                       numext, numint)
 VALUES ('K-0412', 1, 'AUTOMOTRIZ VELQUOR DEL BAJIO, S.A. DE C.V.', 'AV. JUAREZ', 'LEON', '37000',
-        '4777123400', '4777123401', 'K', '1', 'AVB9805121K3', DATE '2024-01-02', 1, 'A', 'CENTRO',
+        '4777123400', '4777123401', '', '1', 'AVB9805121K3', DATE '2024-01-02', 1, 'A', 'CENTRO',
         'www.velquor.mx', 'soporte@velquor.mx', 'GUANAJUATO', '1450', 'B');
 
 INSERT INTO g_modulos (cve_modulo, descripcion, version) VALUES ('D', 'VENTAS ZENTROLIA', '1.0.0');

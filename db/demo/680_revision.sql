@@ -2,7 +2,8 @@
 -- kind of operation, with the receipts of their customers (the demo's plans 1001 to 1004 are
 -- prepared, prepared for a used unit, invoiced and cancelled).
 --   1005 authorised by sales ("V"), on payment terms ("2 - CREDITO"), for the K3, with a down
---        payment from receipt 5103 and its payment documents; MySales branch and salesperson.
+--        payment from receipt 5103 and its payment documents; MySales branch and salesperson (a
+--        Kia company's credit review would offer the link; the demo company has no maker).
 --   1006 authorised by credit ("C"), through the maker's finance company ("3"), for the SPORTAGE.
 --   1007 prepared ("P"), a fleet sale ("5 - FLOTILLA") to the company customer, without a unit.
 INSERT INTO v_zentrolia (numope, nombre, clave, direccion, ciudad, rfc, cp, tel, numserie, motor, color, modelo, paquete,
@@ -44,6 +45,7 @@ INSERT INTO c_movdia (fecha, cajero, operacio, recibo, cliente, importe, observ,
 INSERT INTO c_movdip (fecha, cajero, operacio, partida, movto, importe) VALUES (current_date - 1, 1, 4, 1, 'AN', 4200);
 INSERT INTO c_movdit (fecha, cajero, operacio, partida, movto, importe) VALUES (current_date - 1, 1, 4, 1, 'EF', 4200);
 
--- The K3's branch and salesperson take part in MySales, so its credit review offers the link.
+-- The K3's branch and salesperson take part in MySales: a Kia company's credit review would offer
+-- the link (the demo company reports to no maker, so its review does not).
 UPDATE v_locali SET mysales = 'S' WHERE clave = 1;
 UPDATE v_agente SET mysales = 'S' WHERE nume = 12;

@@ -65,7 +65,7 @@ TEST(PlanReviewPictures, EachTabOfTheDemoCreditPlan) {
   EXPECT_EQ(w.cmb_cliente.Text(), "MARIA GONZALEZ RUIZ");
   EXPECT_EQ(w.txt_catalogos[10].Text(), "K3 SEDAN EX TA");
   EXPECT_TRUE(w.SSRibbon1[0].Visible());
-  EXPECT_TRUE(w.SSRibbon1[5].Visible()) << "a Kia dealer's MySales plan";
+  EXPECT_FALSE(w.SSRibbon1[5].Visible()) << "the demo company reports to no maker";
   auto* tabs = qt.windowOf(w)->findChild<QTabWidget*>();
   ASSERT_NE(tabs, nullptr);
   const std::filesystem::path artifacts = ZEN_ARTIFACTS_DIR;
