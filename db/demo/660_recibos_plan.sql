@@ -24,6 +24,6 @@ VALUES ('JUAN', 'PEREZ', 'LOPEZ', 'PELJ850314AB1', 'BLVD. ADOLFO LOPEZ MATEOS 21
 
 -- The demo salesperson's prepared plan 1001 as the editor saves one: a cash sale ("1 - CONTADO")
 -- without reference, its price paid on delivery, with the invoice's payment method and use.
-UPDATE v_zentrolia SET tipope = 1, tipref = 'M', tipcli = 'C', contado = 329900, prec_list = 329900,
+UPDATE v_zentrolia SET tipope = 1, tipref = 'M', tipcli = 'C', contado = 329900, prec_list = 329900, invini = 329900,
                        vtaprov = 'P', c_metodopago = 'PUE', c_usocfdi = 'G03', chk01 = '1', chk02 = '1', chk03 = '1'
  WHERE numope = 1001;
