@@ -81,6 +81,8 @@ class Desk : public ::testing::Test {
   std::string cuentaCliente(const CuentaCliente& c) { return inserta(*Publico::vg_Conexion, c); }
   std::int32_t cotizacion(const Cotizacion& c) { return inserta(*Publico::vg_Conexion, c); }
 
+  // Runs one statement with its bound values on the shared connection, as the program writes.
+  void sql(const std::string& texto, const db::Params& valores = {}) { Publico::vg_Conexion->execute(texto, valores); }
   // Runs `sql` (several statements allowed) in the test's database, outside the shared connection.
   void exec(const std::string& sql) const { database_.exec(sql); }
   // The first column of the first row `sql` reads, as text; "(null)" for NULL or no row.
