@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QTabWidget>
 
 #include <string>
 
@@ -50,13 +49,10 @@ TEST_F(DeliveryPictures, TheSavedExitPassOfADemoUnit) {
   ASSERT_TRUE(waitFor([&] { return windowOf(pase)->isVisible(); }));
   EXPECT_EQ(pase.frm_movs[2].Caption(), "Existe");
   EXPECT_TRUE(pase.SSRibbon1[2].Visible());
-  auto* tabs = windowOf(pase)->findChild<QTabWidget*>();
-  ASSERT_NE(tabs, nullptr);
   for (int pestana = 0; pestana < 2; ++pestana) {
     SCOPED_TRACE(pestana);
-    run([&] { forms::user::selectTab(pase.SSTab1, pestana); });
-    EXPECT_TRUE(waitFor([&] { return tabs->currentIndex() == pestana && tabs->currentWidget()->isVisible(); }));
-    const QImage imagen = guarda(windowOf(pase), "delivery_exit_pass_" + std::to_string(pestana) + ".png");
+    const QImage imagen =
+        guardaPagina(pase, pase.SSTab1, pestana, "delivery_exit_pass_" + std::to_string(pestana) + ".png");
     EXPECT_GE(imagen.width(), 600);
     EXPECT_GT(colores(imagen), 20);
   }

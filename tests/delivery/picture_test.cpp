@@ -42,15 +42,12 @@ TEST_F(DeliveryViewPictures, EachPageOfTheDemosInvoicedCreditPlan) {
   EXPECT_EQ(w.arreglo2->UpperBound(1), 0);
   EXPECT_EQ((*w.arreglo2)(0, 1).toInteger(), -1);
 
-  auto* tabs = windowOf(w)->findChild<QTabWidget*>();
+  auto* tabs = widgetOf<QTabWidget>(w.TabPlan);
   ASSERT_NE(tabs, nullptr);
   EXPECT_EQ(tabs->currentIndex(), 3);
   for (int pagina = 0; pagina < 4; ++pagina) {
     SCOPED_TRACE(pagina);
-    run([&] { forms::user::selectTab(w.TabPlan, pagina); });
-    EXPECT_TRUE(waitFor([&] { return tabs->currentIndex() == pagina && tabs->currentWidget()->isVisible(); }));
-    EXPECT_EQ(tabs->currentIndex(), pagina);
-    const QImage imagen = guarda(windowOf(w), "delivery_view_" + std::to_string(pagina) + ".png");
+    const QImage imagen = guardaPagina(w, w.TabPlan, pagina, "delivery_view_" + std::to_string(pagina) + ".png");
     EXPECT_GE(imagen.width(), 600);
     EXPECT_GT(colores(imagen), 20);
   }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QTabWidget>
 
 #include <string>
 
@@ -38,14 +37,9 @@ TEST_F(PlanReviewPictures, EachTabOfTheDemoCreditPlan) {
   EXPECT_EQ(w.txt_catalogos[10].Text(), "K3 SEDAN EX TA");
   EXPECT_TRUE(w.SSRibbon1[0].Visible());
   EXPECT_TRUE(w.SSRibbon1[5].Visible()) << "a Kia dealer's MySales plan";
-  auto* tabs = windowOf(w)->findChild<QTabWidget*>();
-  ASSERT_NE(tabs, nullptr);
   for (int pagina = 0; pagina < 4; ++pagina) {
     SCOPED_TRACE(pagina);
-    run([&] { forms::user::selectTab(w.SSTab1, pagina); });
-    EXPECT_TRUE(waitFor([&] { return tabs->currentIndex() == pagina && tabs->currentWidget()->isVisible(); }));
-    EXPECT_EQ(tabs->currentIndex(), pagina);
-    const QImage imagen = guarda(windowOf(w), "plan_review_" + std::to_string(pagina) + ".png");
+    const QImage imagen = guardaPagina(w, w.SSTab1, pagina, "plan_review_" + std::to_string(pagina) + ".png");
     EXPECT_GE(imagen.width(), 600);
     EXPECT_GT(colores(imagen), 20);
   }
