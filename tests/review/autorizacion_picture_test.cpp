@@ -23,6 +23,16 @@ class AuthorisationPictures : public zen::testing::Pictures {
     QWidget* ventana = windowOf(f);
     return ventana && ventana->isVisible();
   }
+  // The window shown, once it is on the screen.
+  ::testing::AssertionResult muestra(forms::Form& f) {
+    run([&] { f.Show(); });
+    return waitFor([&] { return enPantalla(f); });
+  }
+  // Hidden, not unloaded (a program with no window loaded ends), once it has left the screen.
+  ::testing::AssertionResult oculta(forms::Form& f) {
+    run([&] { f.Hide(); });
+    return waitFor([&] { return !enPantalla(f); });
+  }
   // The window as drawn now, kept as `archivo`: a window of a few controls at least.
   void retrata(const forms::Form& f, const std::string& archivo) {
     const QImage imagen = guarda(windowOf(f), archivo);
@@ -34,40 +44,31 @@ class AuthorisationPictures : public zen::testing::Pictures {
 TEST_F(AuthorisationPictures, TheTwoListsThePaymentsAndThePaymentTerms) {
   Publico::vg_Usuario = "GTEVTAS";
   auto& ventas = forms::instance<frm_autoriza_ventas>();
-  run([&] { ventas.Show(); });
-  ASSERT_TRUE(waitFor([&] { return enPantalla(ventas); }));
+  ASSERT_TRUE(muestra(ventas));
   ASSERT_TRUE(waitFor([&] { return ventas.TDBList1.rowCount() >= 1; }));
   EXPECT_EQ(ventas.TDBList1.cellText(0, 0), "1001");
   retrata(ventas, "autoriza_ventas.png");
-  // Hidden, not unloaded: a program with no window loaded ends.
-  run([&] { ventas.Hide(); });
-  ASSERT_TRUE(waitFor([&] { return !enPantalla(ventas); }));
+  ASSERT_TRUE(oculta(ventas));
 
   Publico::vg_Usuario = "GTECRED";
   auto& credito = forms::instance<frm_autoriza_credito>();
-  run([&] { credito.Show(); });
-  ASSERT_TRUE(waitFor([&] { return enPantalla(credito); }));
+  ASSERT_TRUE(muestra(credito));
   ASSERT_TRUE(waitFor([&] { return credito.TDBList1.rowCount() >= 1; }));
   EXPECT_EQ(credito.TDBList1.cellText(0, 0), "1005");
   retrata(credito, "autoriza_credito.png");
-  // Hidden, not unloaded: a program with no window loaded ends.
-  run([&] { credito.Hide(); });
-  ASSERT_TRUE(waitFor([&] { return !enPantalla(credito); }));
+  ASSERT_TRUE(oculta(credito));
 
   auto& pagos = forms::instance<frm_ver_pagos_plan>();
   pagos.vm_numplan = 1005;
-  run([&] { pagos.Show(); });
-  ASSERT_TRUE(waitFor([&] { return enPantalla(pagos); }));
+  ASSERT_TRUE(muestra(pagos));
   ASSERT_TRUE(waitFor([&] { return pagos.listPagos.rowCount() == 1; }));
   EXPECT_EQ(pagos.listPagos.cellText(0, 1), "5103");
   retrata(pagos, "pagos_plan.png");
-  run([&] { pagos.Hide(); });
-  ASSERT_TRUE(waitFor([&] { return !enPantalla(pagos); }));
+  ASSERT_TRUE(oculta(pagos));
 
   auto& forma = forms::instance<frm_forma_pago>();
   forma.vm_numope = 1005;
-  run([&] { forma.Show(); });
-  ASSERT_TRUE(waitFor([&] { return enPantalla(forma); }));
+  ASSERT_TRUE(muestra(forma));
   EXPECT_TRUE(waitFor([&] { return forma.lbl_financ.Caption() == "387,800.00"; })) << forma.lbl_financ.Caption();
   retrata(forma, "forma_pago.png");
 }
