@@ -2,26 +2,22 @@
 
 #include <utility>
 
+#include "core/ranura.h"
+
 namespace VentanaEmpleado {
 namespace {
 
-Abridor& abridor() {
-  static Abridor instalado;
-  return instalado;
+core::Ranura<Abridor>& ranura() {
+  static core::Ranura<Abridor> instalada;
+  return instalada;
 }
 
 }  // namespace
 
-void Registra(Abridor nuevo) { abridor() = std::move(nuevo); }
+void Registra(Abridor nuevo) { ranura().Registra(std::move(nuevo)); }
 
-bool Existe() { return static_cast<bool>(abridor()); }
+bool Existe() { return ranura().Existe(); }
 
-bool Muestra(std::uint8_t TipoSesion, bool bNuevo) {
-  if (!abridor()) return false;
-  // A copy: the window may install another opener while it is open.
-  const Abridor abre = abridor();
-  abre(TipoSesion, bNuevo);
-  return true;
-}
+bool Muestra(std::uint8_t TipoSesion, bool bNuevo) { return ranura().Abre(TipoSesion, bNuevo); }
 
 }  // namespace VentanaEmpleado

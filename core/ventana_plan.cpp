@@ -2,26 +2,22 @@
 
 #include <utility>
 
+#include "core/ranura.h"
+
 namespace VentanaPlan {
 namespace {
 
-Abridor& abridor() {
-  static Abridor instalado;
-  return instalado;
+core::Ranura<Abridor>& ranura() {
+  static core::Ranura<Abridor> instalada;
+  return instalada;
 }
 
 }  // namespace
 
-void Registra(Abridor nuevo) { abridor() = std::move(nuevo); }
+void Registra(Abridor nuevo) { ranura().Registra(std::move(nuevo)); }
 
-bool Existe() { return static_cast<bool>(abridor()); }
+bool Existe() { return ranura().Existe(); }
 
-bool Modifica(std::int32_t numope) {
-  if (!abridor()) return false;
-  // A copy: the editor may install another opener while it is open.
-  const Abridor abre = abridor();
-  abre(numope);
-  return true;
-}
+bool Modifica(std::int32_t numope) { return ranura().Abre(numope); }
 
 }  // namespace VentanaPlan

@@ -2,21 +2,19 @@
 
 #include <utility>
 
+#include "core/ranura.h"
+
 namespace delivery {
 
 namespace {
-AbreEntrega& Abridor() {
-  static AbreEntrega abre;
-  return abre;
+core::Ranura<AbreEntrega>& ranura() {
+  static core::Ranura<AbreEntrega> instalada;
+  return instalada;
 }
 }  // namespace
 
-void RegistraEntrega(AbreEntrega abre) { Abridor() = std::move(abre); }
+void RegistraEntrega(AbreEntrega abre) { ranura().Registra(std::move(abre)); }
 
-bool MuestraEntrega(const FacturaEntrega& factura) {
-  if (!Abridor()) return false;
-  Abridor()(factura);
-  return true;
-}
+bool MuestraEntrega(const FacturaEntrega& factura) { return ranura().Abre(factura); }
 
 }  // namespace delivery

@@ -2,39 +2,31 @@
 
 #include <utility>
 
+#include "core/ranura.h"
+
 namespace VentanasEntrega {
 
 namespace {
 
-AbrePase& Pase() {
-  static AbrePase abridor;
-  return abridor;
+core::Ranura<AbrePase>& Pase() {
+  static core::Ranura<AbrePase> instalada;
+  return instalada;
 }
 
-AbreDocumentos& Documentos() {
-  static AbreDocumentos abridor;
-  return abridor;
+core::Ranura<AbreDocumentos>& Documentos() {
+  static core::Ranura<AbreDocumentos> instalada;
+  return instalada;
 }
 
 }  // namespace
 
 void Registra(AbrePase pase, AbreDocumentos documentos) {
-  Pase() = std::move(pase);
-  Documentos() = std::move(documentos);
+  Pase().Registra(std::move(pase));
+  Documentos().Registra(std::move(documentos));
 }
 
-bool MuestraPase(const PaseSalida& valores) {
-  if (!Pase()) return false;
-  AbrePase abridor = Pase();  // the window may install others while it is open
-  abridor(valores);
-  return true;
-}
+bool MuestraPase(const PaseSalida& valores) { return Pase().Abre(valores); }
 
-bool MuestraDocumentos(const DocumentosEntrega& valores) {
-  if (!Documentos()) return false;
-  AbreDocumentos abridor = Documentos();
-  abridor(valores);
-  return true;
-}
+bool MuestraDocumentos(const DocumentosEntrega& valores) { return Documentos().Abre(valores); }
 
 }  // namespace VentanasEntrega

@@ -1,42 +1,37 @@
 #include <utility>
 
+#include "core/ranura.h"
 #include "prospects/editor_proceso.h"
 #include "prospects/ventana_cotizaciones.h"
 
 namespace EditorProceso {
 namespace {
-Abridor& Instalado() {
-  static Abridor abridor;
-  return abridor;
+core::Ranura<Abridor>& Instalado() {
+  static core::Ranura<Abridor> ranura;
+  return ranura;
 }
 }  // namespace
 
-void Registra(Abridor abridor) { Instalado() = std::move(abridor); }
-bool Existe() { return static_cast<bool>(Instalado()); }
+void Registra(Abridor abridor) { Instalado().Registra(std::move(abridor)); }
+bool Existe() { return Instalado().Existe(); }
 bool Muestra(bool OrigenCatalogo, std::int32_t iIDProceso, std::int32_t iIDProspecto, const std::string& nombre) {
-  if (!Existe()) return false;
-  Abridor abridor = Instalado();  // the editor may install another while it runs
-  abridor(OrigenCatalogo, iIDProceso, iIDProspecto, nombre);
-  return true;
+  return Instalado().Abre(OrigenCatalogo, iIDProceso, iIDProspecto, nombre);
 }
 
 }  // namespace EditorProceso
 
 namespace VentanaCotizaciones {
 namespace {
-Abridor& Instalado() {
-  static Abridor abridor;
-  return abridor;
+core::Ranura<Abridor>& Instalado() {
+  static core::Ranura<Abridor> ranura;
+  return ranura;
 }
 }  // namespace
 
-void Registra(Abridor abridor) { Instalado() = std::move(abridor); }
-bool Existe() { return static_cast<bool>(Instalado()); }
+void Registra(Abridor abridor) { Instalado().Registra(std::move(abridor)); }
+bool Existe() { return Instalado().Existe(); }
 bool Muestra(std::int32_t iFolioProspecto, std::int32_t iIDProceso, const std::string& nombre) {
-  if (!Existe()) return false;
-  Abridor abridor = Instalado();
-  abridor(iFolioProspecto, iIDProceso, nombre);
-  return true;
+  return Instalado().Abre(iFolioProspecto, iIDProceso, nombre);
 }
 
 }  // namespace VentanaCotizaciones

@@ -2,21 +2,20 @@
 
 #include <utility>
 
+#include "core/ranura.h"
+
 namespace AsistenteCotizacion {
 namespace {
-Abridor& Instalado() {
-  static Abridor abridor;
-  return abridor;
+core::Ranura<Abridor>& Instalado() {
+  static core::Ranura<Abridor> ranura;
+  return ranura;
 }
 }  // namespace
 
-void Registra(Abridor abridor) { Instalado() = std::move(abridor); }
-bool Existe() { return static_cast<bool>(Instalado()); }
+void Registra(Abridor abridor) { Instalado().Registra(std::move(abridor)); }
+bool Existe() { return Instalado().Existe(); }
 bool Muestra(std::uint8_t TipoAccion, std::int32_t iIDProspecto, std::int32_t iIDProceso, std::int32_t Folio) {
-  if (!Existe()) return false;
-  Abridor abridor = Instalado();
-  abridor(TipoAccion, iIDProspecto, iIDProceso, Folio);
-  return true;
+  return Instalado().Abre(TipoAccion, iIDProspecto, iIDProceso, Folio);
 }
 
 }  // namespace AsistenteCotizacion

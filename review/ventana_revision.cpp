@@ -2,25 +2,21 @@
 
 #include <utility>
 
+#include "core/ranura.h"
+
 namespace review::VentanaRevision {
 
 namespace {
-Abridor& abridor() {
-  static Abridor instalado;
-  return instalado;
+core::Ranura<Abridor>& ranura() {
+  static core::Ranura<Abridor> instalada;
+  return instalada;
 }
 }  // namespace
 
-void Registra(Abridor nuevo) { abridor() = std::move(nuevo); }
+void Registra(Abridor nuevo) { ranura().Registra(std::move(nuevo)); }
 
-bool Existe() { return static_cast<bool>(abridor()); }
+bool Existe() { return ranura().Existe(); }
 
-bool Muestra(const Plan& plan) {
-  if (!abridor()) return false;
-  // A copy: the window may install another opener while it is shown.
-  Abridor abre = abridor();
-  abre(plan);
-  return true;
-}
+bool Muestra(const Plan& plan) { return ranura().Abre(plan); }
 
 }  // namespace review::VentanaRevision

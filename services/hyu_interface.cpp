@@ -9,15 +9,6 @@
 #include "platform/forms/form.h"
 #include "platform/vb/strings.h"
 
-namespace {
-
-std::string campos(const std::string& a, const std::string& b) { return a + "|" + b; }
-std::string campos(const std::string& a, std::int32_t b, std::int16_t c) {
-  return a + "|" + std::to_string(b) + "|" + std::to_string(c);
-}
-
-}  // namespace
-
 bool Hyu_Interface::Get_Vehicle_Order_Status(const std::string& sDealerCode, std::int32_t iNumorden) {
   const std::string parametros =
       iNumorden != 0 ? campos(sDealerCode, vb::Format(vb::Variant(iNumorden), "0000000000")) : sDealerCode;

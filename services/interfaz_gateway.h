@@ -1,7 +1,7 @@
 #pragma once
 // What the two clients of the dealer group's gateway web service share (Kia_Interface,
 // Hyu_Interface): the gateway's log id of the last successful call, the address of the service
-// description, and the one gateway call.
+// description, the one gateway call and the parameter strings of its calls.
 //
 // A gateway call reads the address again from the parameter row G 5 (an active row; a missing
 // row leaves the address as it was, a row without text empties it), shows the busy pointer,
@@ -38,6 +38,11 @@ class InterfazGateway {
 
   // One gateway call; `tiempoLimite` 0 leaves the client's own limit.
   bool Consulta(std::string_view interfaz, const std::string& parametros, long tiempoLimite = 0);
+  // A call's parameter string: the values joined by "|" ("D1234|3KPA24AD5SE101001", "D1234|57|3").
+  static std::string campos(const std::string& a, const std::string& b) { return a + "|" + b; }
+  static std::string campos(const std::string& a, std::int32_t b, std::int16_t c) {
+    return a + "|" + std::to_string(b) + "|" + std::to_string(c);
+  }
 
   // Reads the address: row G 5, or with `ordenes` row G 10 (the Kia service-order interface).
   void Trae_Url(bool ordenes = false);

@@ -1,14 +1,5 @@
 #include "services/kia_interface.h"
 
-namespace {
-
-std::string campos(const std::string& a, const std::string& b) { return a + "|" + b; }
-std::string campos(const std::string& a, std::int32_t b, std::int16_t c) {
-  return a + "|" + std::to_string(b) + "|" + std::to_string(c);
-}
-
-}  // namespace
-
 bool Kia_Interface::Get_Vehicle_Order_Status(const std::string& sDealerCode) {
   return Consulta("KMM_GET_VEHICLE_ORDER_STATUS", sDealerCode, kTimeoutEstado);
 }

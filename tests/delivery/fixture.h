@@ -21,7 +21,6 @@ class Entregas : public Desk {
   }
 
   static vb::Date fecha(int dia, int mes, int anio) { return *vb::Date::fromParts(anio, mes, dia); }
-  void sql(const std::string& texto, const db::Params& valores = {}) { Publico::vg_Conexion->execute(texto, valores); }
 };
 
 }  // namespace zen::testing

@@ -4,8 +4,6 @@
 // exit pass.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "core/frm_usuario.h"
 #include "delivery/frm_lista_facturas_unidades.h"
 #include "delivery/frm_pase_salida.h"
@@ -28,10 +26,7 @@ class MenuEntregas : public zen::testing::MainWindow {
   }
 
   // How many times the list was brought forward.
-  int activaciones() {
-    const auto& log = driver_.desktop().windowLog;
-    return static_cast<int>(std::count(log.begin(), log.end(), "activate frm_lista_facturas_unidades"));
-  }
+  int activaciones() { return MainWindow::activaciones("frm_lista_facturas_unidades"); }
 
   frm_Zentrolia* w_ = nullptr;
 };

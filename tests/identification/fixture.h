@@ -1,8 +1,8 @@
 #pragma once
 // The identification record's world: the signed-in desk (VENTAS1, salesperson 12) on 15/06/2024
 // by the server's date, the demo's natural-person customer 000101 JUAN PEREZ LOPEZ and his plan
-// 1001 with salesperson 12; builders for plans, unit invoices and identification rows, and the
-// stored rows read back column by column.
+// 1001 with salesperson 12 (plans and unit invoices: the desk's builders); a builder for
+// identification rows, and the stored rows read back column by column.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,30 +17,6 @@
 #include "tests/support/desk.h"
 
 namespace zen::testing {
-
-// A sale plan (v_zentrolia) with what the format chooser reads of it.
-struct PlanVenta {
-  std::int32_t numope = 1001;
-  std::string nombre = "JUAN PEREZ LOPEZ";  // the customer's name as the plan writes it
-  std::string clave = "000101";
-  std::int16_t agente = 12;
-  std::string status = "P";  // "K" cancelled
-  std::string tipovta = "N";
-  std::int16_t numinv1 = 1;
-  std::int32_t numinv2 = 1001;
-  std::int16_t localida = 1;
-};
-
-// A unit invoice (v_fact_f).
-struct FacturaUnidad {
-  std::int32_t factura = 5001;
-  std::int16_t localida = 1;
-  std::string tipovta = "N";
-  std::int16_t numinv1 = 1;
-  std::int32_t numinv2 = 1001;
-  std::string status = "F";     // "C" cancelled
-  std::string entregado = "N";  // "S" delivered
-};
 
 // An identification row as another program could have stored it: the columns named, the rest
 // the table's defaults.
@@ -64,19 +40,6 @@ class Cedulas : public Desk {
   static vb::Date fecha(int y, int m, int d) { return *vb::Date::fromParts(y, m, d); }
   static vb::Date hoy() { return fecha(2024, 6, 15); }
 
-  std::int32_t plan(const PlanVenta& p) {
-    Publico::vg_Conexion->execute(
-        "INSERT INTO v_zentrolia (numope, nombre, clave, agente, status, tipovta, numinv1, numinv2, localida)"
-        " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9)",
-        {p.numope, p.nombre, p.clave, p.agente, p.status, p.tipovta, p.numinv1, p.numinv2, p.localida});
-    return p.numope;
-  }
-  void factura(const FacturaUnidad& f) {
-    Publico::vg_Conexion->execute(
-        "INSERT INTO v_fact_f (factura, localida, tipovta, numinv1, numinv2, status, entregado)"
-        " VALUES ($1, $2, $3, $4, $5, $6, $7)",
-        {f.factura, f.localida, f.tipovta, f.numinv1, f.numinv2, f.status, f.entregado});
-  }
   void fila(const FilaCedula& f) {
     std::string columnas = "numope, tipocli, tipoformato", marcas = "$1, $2, $3";
     db::Params valores{f.numope, f.tipocli, f.tipoformato};

@@ -4,8 +4,6 @@
 // holds the one-window flag.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "core/frm_usuario.h"
 #include "identification/frm_cedula_clientes.h"
 #include "identification/frm_cedula_fisica.h"
@@ -31,10 +29,7 @@ class MenuCedula : public zen::testing::MainWindow {
   }
 
   // How many times the chooser was brought forward.
-  int activaciones() {
-    const auto& log = driver_.desktop().windowLog;
-    return static_cast<int>(std::count(log.begin(), log.end(), "activate frm_cedula_clientes"));
-  }
+  int activaciones() { return MainWindow::activaciones("frm_cedula_clientes"); }
 
   frm_Zentrolia* w_ = nullptr;
 };

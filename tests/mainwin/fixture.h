@@ -94,6 +94,12 @@ class MainWindow : public Desk {
 
   std::string scalar(const std::string& sql) const { return valor(sql); }
 
+  // How many times the window `forma` (its name: "frm_cedula_clientes") was brought forward.
+  int activaciones(const std::string& forma) {
+    const auto& log = driver_.desktop().windowLog;
+    return static_cast<int>(std::count(log.begin(), log.end(), "activate " + forma));
+  }
+
   std::vector<Apertura> aperturas_;
   std::vector<std::int16_t> listasVencidos_;
 };

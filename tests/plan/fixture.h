@@ -41,7 +41,6 @@ class Planes : public Desk {
   }
 
   static vb::Date fecha(int dia, int mes, int anio) { return *vb::Date::fromParts(anio, mes, dia); }
-  void sql(const std::string& texto, const db::Params& valores = {}) { Publico::vg_Conexion->execute(texto, valores); }
 
   // The editor as the main menu opens it for the salesperson (shown modeless for the test).
   frm_cat_plan& abre() {

@@ -31,14 +31,9 @@ TEST_F(PlanEditorPictures, EachPageOfANewCashPlan) {
   ASSERT_TRUE(waitFor([&] { return windowOf(w)->isVisible(); }));
   EXPECT_EQ(w.Caption(), "Zentrolia - Agente: LAURA MENDEZ ORTIZ");
   EXPECT_EQ(w.cmb_cliente.Text(), "JUAN PEREZ LOPEZ");
-  auto* tabs = windowOf(w)->findChild<QTabWidget*>();
-  ASSERT_NE(tabs, nullptr);
   for (int pagina = 0; pagina < 4; ++pagina) {
     SCOPED_TRACE(pagina);
-    run([&] { forms::user::selectTab(w.SSTab1, pagina); });
-    EXPECT_TRUE(waitFor([&] { return tabs->currentIndex() == pagina && tabs->currentWidget()->isVisible(); }));
-    EXPECT_EQ(tabs->currentIndex(), pagina);
-    const QImage imagen = guarda(windowOf(w), "plan_editor_" + std::to_string(pagina) + ".png");
+    const QImage imagen = guardaPagina(w, w.SSTab1, pagina, "plan_editor_" + std::to_string(pagina) + ".png");
     EXPECT_GE(imagen.width(), 600);
     EXPECT_GT(colores(imagen), 20);
   }

@@ -51,10 +51,7 @@ TEST_F(ProspectPictures, TheListWithTheLatestProspectsAndTheEntryWindowOnEachCap
   EXPECT_TRUE(tabs->isTabEnabled(3));
   for (int tab = 0; tab < 3; ++tab) {
     SCOPED_TRACE(tab);
-    run([&] { forms::user::selectTab(alta.tabProspecto, tab); });
-    EXPECT_TRUE(waitFor([&] { return tabs->currentIndex() == tab && tabs->currentWidget()->isVisible(); }));
-    EXPECT_EQ(tabs->currentIndex(), tab);
-    const QImage imagen = guarda(windowOf(alta), "prospect_entry_" + std::to_string(tab) + ".png");
+    const QImage imagen = guardaPagina(alta, alta.tabProspecto, tab, "prospect_entry_" + std::to_string(tab) + ".png");
     EXPECT_GE(imagen.width(), 500);
     EXPECT_GT(colores(imagen), 20);
   }

@@ -50,8 +50,6 @@ class Autorizacion : public Desk {
         " (26, 'K3', 'K3 SEDAN EX TA', 'KIA')");
   }
 
-  void sql(const std::string& texto, const db::Params& valores = {}) { Publico::vg_Conexion->execute(texto, valores); }
-
   std::int32_t plan(const PlanRevision& p) {
     sql("INSERT INTO v_zentrolia (numope, status, numserie, tipovta, numinv1, numinv2, nummod, alfmod, paquete, color,"
         " agente, localida, clave, tipope, fechaop, nombre)"

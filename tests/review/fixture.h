@@ -37,8 +37,6 @@ class Revision : public Desk {
     unidad({});
   }
 
-  void sql(const std::string& texto, const db::Params& valores = {}) { Publico::vg_Conexion->execute(texto, valores); }
-
   // Saved plan `numope` of customer 000101 for the new RIO: a cash sale ("1 - CONTADO") of
   // 329,900.00 dated 15/03/2019 in "P"; `cambios` is the SET list of an UPDATE that follows.
   void plan(std::int32_t numope, const std::string& cambios = "") {

@@ -79,8 +79,12 @@ class Desk : public ::testing::Test {
   std::int16_t sucursal(const Sucursal& s) { return inserta(*Publico::vg_Conexion, s); }
   std::string cliente(const Cliente& c) { return inserta(*Publico::vg_Conexion, c); }
   std::string cuentaCliente(const CuentaCliente& c) { return inserta(*Publico::vg_Conexion, c); }
+  std::int32_t plan(const PlanVenta& p) { return inserta(*Publico::vg_Conexion, p); }
+  std::int32_t factura(const FacturaUnidad& f) { return inserta(*Publico::vg_Conexion, f); }
   std::int32_t cotizacion(const Cotizacion& c) { return inserta(*Publico::vg_Conexion, c); }
 
+  // Runs one statement with its bound values on the shared connection, as the program writes.
+  void sql(const std::string& texto, const db::Params& valores = {}) { Publico::vg_Conexion->execute(texto, valores); }
   // Runs `sql` (several statements allowed) in the test's database, outside the shared connection.
   void exec(const std::string& sql) const { database_.exec(sql); }
   // The first column of the first row `sql` reads, as text; "(null)" for NULL or no row.

@@ -135,6 +135,24 @@ std::string inserta(db::Connection& cn, const CuentaCliente& c) {
   return c.clave;
 }
 
+std::int32_t inserta(db::Connection& cn, const PlanVenta& p) {
+  cn.execute(
+      "INSERT INTO v_zentrolia (numope, nombre, clave, agente, status, tipovta, numinv1, numinv2, localida, idprospecto)"
+      " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)",
+      {p.numope, p.nombre, p.clave, p.agente, p.status, p.tipovta, p.numinv1, p.numinv2, p.localida, p.idprospecto});
+  return p.numope;
+}
+
+std::int32_t inserta(db::Connection& cn, const FacturaUnidad& f) {
+  cn.execute(
+      "INSERT INTO v_fact_f (factura, localida, tipovta, numinv1, numinv2, fecha, status, entregado, foliofiscal,"
+      " numplan, fechacan, motivocan, autorizo)"
+      " VALUES ($1, $2, $3, $4, $5, $6::date, $7, $8, $9, $10, $11::date, $12, $13)",
+      {f.factura, f.localida, f.tipovta, f.numinv1, f.numinv2, f.fecha, f.status, f.entregado, f.foliofiscal,
+       f.numplan, nullable(f.fechacan), f.motivocan, f.autorizo});
+  return f.factura;
+}
+
 std::int32_t inserta(db::Connection& cn, const Cotizacion& c) {
   db::Transaction t(cn);
   db::Resultset rs = cn.openResultset(

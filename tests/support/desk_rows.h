@@ -1,7 +1,8 @@
 #pragma once
 // Row builders for the rows most tests of the desk need: the company, a user with his password,
 // menus and operation rights, a salesperson, parameter rows, the sales settings, a unit, a
-// warehouse with the users' rights on it, a branch and a quotation with its lines.
+// warehouse with the users' rights on it, a branch, a customer with his receivables account, a sale
+// plan, a unit invoice and a quotation with its lines.
 // Each is a struct with the demo installation's values as defaults, named by its columns; a
 // test sets what matters to it and inserts the row through bound parameters:
 //
@@ -9,7 +10,8 @@
 //     inserta(cn, Agente{.nume = 30, .usuario = "GTEVTAS"});
 //
 // Each inserta returns the row's key. Dates are counted in days from the server's date, so that
-// rows stay "due in three days" whatever day the test runs.
+// rows stay "due in three days" whatever day the test runs; an invoice's date is written as it
+// stands.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -209,6 +211,43 @@ struct CuentaCliente {
   std::string tipocred = "C";
 };
 std::string inserta(db::Connection& cn, const CuentaCliente& c);
+
+// A sale plan (v_zentrolia) with the columns the windows around a sale read of it: the customer,
+// the salesperson, the state, the unit with its branch and the prospect; the rest take the
+// table's defaults.
+struct PlanVenta {
+  std::int32_t numope = 1001;
+  std::string nombre = "JUAN PEREZ LOPEZ";  // the customer's name as the plan writes it
+  std::string clave = "000101";
+  std::int16_t agente = 12;
+  std::string status = "P";  // "F" invoiced, "K" cancelled
+  std::string tipovta = "N";
+  std::int16_t numinv1 = 1;
+  std::int32_t numinv2 = 1001;
+  std::int16_t localida = 1;
+  std::int32_t idprospecto = 31;
+};
+std::int32_t inserta(db::Connection& cn, const PlanVenta& p);
+
+// A unit invoice (v_fact_f), by default active and not yet delivered, with the columns the
+// delivery desk reads: the fiscal folio shown as the invoice, the sale plan it closes and the
+// cancellation's date, reason and authoriser. Its date is written as it stands (yyyy-mm-dd).
+struct FacturaUnidad {
+  std::int32_t factura = 5001;
+  std::int16_t localida = 1;
+  std::string tipovta = "N";
+  std::int16_t numinv1 = 1;
+  std::int32_t numinv2 = 1001;
+  std::string fecha = "2024-06-03";
+  std::string status = "F";     // "C" cancelled
+  std::string entregado = "N";  // "S" delivered
+  std::string foliofiscal = "LEO-5001";
+  std::int32_t numplan = 1001;
+  std::optional<std::string> fechacan = std::nullopt;  // nothing: NULL, an active invoice's
+  std::string motivocan = "";
+  std::string autorizo = "";
+};
+std::int32_t inserta(db::Connection& cn, const FacturaUnidad& f);
 
 // A quotation (v_cotiza_e), by default the demo's new RIO LX at the Leon branch, with its
 // optional-equipment lines (v_cotiza_p, numbered 1, 2... under the header's version, or 0 /

@@ -26,6 +26,9 @@
 //   waitFor(condition)     lets Qt's events through until the condition holds (fails after 5 s);
 //                          zen::testing::processPendingEvents() lets through only what is pending
 //   guarda(widget, file)   the widget as drawn now, saved as artifacts/<file>; returns the picture
+//   guardaPagina(form, tab, page, file)
+//                          the page chosen as a person chooses it and, once it shows, the window
+//                          saved as artifacts/<file>; returns the picture
 //   colores(picture)       how many colours it has (a drawn window many, an empty canvas one or two)
 //   encabezados(list)      the column titles of a list
 //   database_              the test's own database, with the demo loaded
@@ -50,6 +53,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -59,6 +63,7 @@
 
 #include "core/login_state.h"
 #include "platform/db/connection.h"
+#include "platform/forms/user.h"
 #include "tests/qtview/screen.h"
 #include "tests/support/test_database.h"
 
@@ -90,6 +95,17 @@ class Pictures : public Screen {
     const QImage imagen = ventana->grab().toImage();
     EXPECT_TRUE(imagen.save(QString::fromStdString((artifacts / archivo).string()), "PNG")) << archivo;
     return imagen;
+  }
+  // Page `pagina` of the tab control `pestanas` chosen as the person chooses it and, once it shows,
+  // the window of `ventana` as drawn then, saved as `archivo`.
+  QImage guardaPagina(const forms::Form& ventana, forms::SSTab& pestanas, int pagina, const std::string& archivo) {
+    run([&] { forms::user::selectTab(pestanas, pagina); });
+    auto* tabs = widgetOf<QTabWidget>(pestanas);
+    EXPECT_NE(tabs, nullptr) << archivo;
+    if (!tabs) return {};
+    EXPECT_TRUE(waitFor([&] { return tabs->currentIndex() == pagina && tabs->currentWidget()->isVisible(); }))
+        << archivo << ": page " << tabs->currentIndex() << " shows";
+    return guarda(windowOf(ventana), archivo);
   }
   // How many colours the picture has, every other pixel of every other row: a drawn window has
   // many, an empty canvas one or two.
