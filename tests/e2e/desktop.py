@@ -439,6 +439,15 @@ class Desktop:
         out = self._psql(self.conninfo(self.database), ["-t", "-A", "-F", "\t", "-c", statement])
         return [line.split("\t") for line in out.splitlines() if line != ""]
 
+    def sql_file(self, path, **variables):
+        """Runs the psql script `path` on the test's database with the psql variables given; the
+        lines it prints."""
+        args = []
+        for name, value in variables.items():
+            args += ["-v", f"{name}={value}"]
+        out = self._psql(self.conninfo(self.database), [*args, "-t", "-A", "-f", path])
+        return [line for line in out.splitlines() if line != ""]
+
     def value(self, statement):
         rows = self.sql(statement)
         return rows[0][0] if rows else None
