@@ -12,6 +12,7 @@ delivery) take that number, each starting the program again for its own person
 """
 
 import os
+import subprocess
 import time
 import unittest
 
@@ -26,6 +27,7 @@ DOWN_PAYMENT_SHOWN = "20,000.00"
 ON_DELIVERY = "669900"
 EDITOR = "Zentrolia - Agente: LAURA MENDEZ ORTIZ"
 RIBBON = ("push button", "toggle button", "check box")  # a ribbon button shows as the Qt view draws it
+PRINTER = "PDF"  # the test's print server keeps what it prints as a PDF file
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -235,8 +237,11 @@ def delivery(d, number, factura, folio):
         papers.find(paper, role="check box").click(step=f"tick {paper}")
     papers.button("Imprimir").click()
     d.answer("Confirma Imprimir los Documentos Seleccionados?", "Sí")
-    d.answer("No hay impresoras instaladas", "Aceptar")
-    papers.button("Salir").click()
+    printers = d.window("Imprimir")
+    printers.find("Impresora:", role="combo box").choose(PRINTER)
+    printers.button("Aceptar").click(step="print on the PDF printer")
+    d.wait_until(lambda: len(d.printed_jobs(PRINTER)) == 2, "the pass and the delivery sheet printed",
+                 lambda: f"jobs done: {d.printed_jobs(PRINTER)}")
     leave_work_list(d, invoices_window)
 
     expect_row(d, "the exit pass delivered, with its plan, invoice and checklist",
@@ -262,8 +267,11 @@ class Road(unittest.TestCase):
             d.start_program()
             credit_approval(d, number)
             factura, folio = invoice(d, number)
+            printed = d.start_printer(PRINTER)
             d.start_program()
             delivery(d, number, factura, folio)
+            text = subprocess.run(["pdftotext", printed, "-"], capture_output=True, text=True, check=True).stdout
+            self.assertIn(SERIAL, text, "the delivery sheet, the last paper printed, names the unit")
 
 
 if __name__ == "__main__":
