@@ -1,14 +1,21 @@
 """The road of one sale through the real program, one person after another: each leg is a
 function that reads like that person's session, ends by checking what the database holds, and
-leaves the program closed for the next person.
+leaves the program closed for the next person, who starts it again (`d.start_program()`, then
+`sign_in`).
 
-The legs so far:
-  capture   the salesperson (VENTAS1) captures a plan for a demo customer: a new unit from the
-            unit picker, its price from the price picker, cash terms, a cash-desk receipt as
-            down payment; the plan is "P" and holds the receipt. Returns the plan's number.
-The later legs (the sales manager's and the credit manager's approvals, the invoice, the
-delivery) take that number, each starting the program again for its own person
-(`d.start_program()`, then `sign_in`).
+The legs:
+  capture          the salesperson (VENTAS1) captures a plan for a demo customer: a new unit from
+                   the unit picker, its price from the price picker, cash terms, a cash-desk receipt
+                   as down payment; the plan is "P" and holds the receipt.
+  sales_approval   the sales manager (GTEVTAS) authorises it from his work list: "V", the unit
+                   taken, the other plans on the unit at "C" without it.
+  credit_approval  the credit manager (GTECRED) authorises it from his: "C".
+  invoice          the billing module, outside this program, invoices the unit
+                   (billing_stand_in.sql): "F" and the invoice the delivery desk lists.
+  delivery         the sales administrator (GTEVTAS) opens the invoice, the delivery view and the
+                   exit pass, saves the pass and its file, confirms the delivery and prints the
+                   papers on the test's PDF printer: pass and invoice delivered today.
+rejection_test.py walks the other path from the same capture.
 """
 
 import os
@@ -108,12 +115,13 @@ def capture(d):
     return int(number)
 
 
+CREDIT_PLAN = 1006  # the demo's plan authorised by credit for the same unit, not yet invoiced
 RIVAL_CUSTOMER = ("000102", "MARIA GONZALEZ RUIZ")  # another demo customer, wanting the same unit
 
 
 def rival_plan(d, number):
-    """Another prepared plan for the unit of plan `number`, as a second salesperson of the branch
-    would capture it: the sales approval of `number` must take the unit off it. Its number."""
+    """Another customer's prepared plan for the unit of plan `number`: the sales approval of
+    `number` must take the unit off it. Its number."""
     key, name = RIVAL_CUSTOMER
     return int(d.value(
         "INSERT INTO v_zentrolia (nombre, clave, numserie, color, paquete, marca, tipauto, fechaop, tipovta, numinv1,"
@@ -133,9 +141,12 @@ def open_from_work_list(d, menu, caption, number):
     return work_list, d.window("Consulta del Zentrolia")
 
 
-def authorise(d, review):
-    """"Autoriza" in the review window, through the payments the plan holds, to the question."""
+def authorise(d, review, *notices):
+    """"Autoriza" in the review window: the release checks' `notices` read, the payments the plan
+    holds confirmed as reviewed, the question answered."""
     review.find("Autoriza", role=RIBBON).click()
+    for notice in notices:
+        d.answer(notice, "Aceptar")
     payments = d.window("Pagos Zentrolia")
     payments.find("CONFIRMO LA REVISIÓN DE ANTICIPOS PARA ESTA OPERACIÓN", role="check box").click(
         step="confirm the down payments were reviewed")
@@ -144,6 +155,7 @@ def authorise(d, review):
 
 
 def leave_work_list(d, work_list):
+    """Once the window opened from `work_list` has closed, closes the list and leaves."""
     d.wait_until(lambda: len(d.windows()) == 1, "the review window to close",
                  lambda: f"windows: {[w.name for w in d.windows()]}")
     d.close(work_list)
@@ -152,22 +164,20 @@ def leave_work_list(d, work_list):
 
 def sales_approval(d, number, rival):
     """The sales manager authorises the plan from his work list: the plan is "V", its unit taken
-    and the other plan on that unit back to "C" without it."""
+    and every other plan on that unit, prepared or authorised by credit, at "C" without it."""
     sign_in(d, "GTEVTAS", "gerente1")
     work_list, review = open_from_work_list(d, "Autorización > Gerencia Comercial", "Autorización de Ventas", number)
-    review.find("Autoriza", role=RIBBON).click()
-    d.answer("La Unidad no tiene Previa registrada.", "Aceptar")  # the unit's pre-delivery service: a warning
-    payments = d.window("Pagos Zentrolia")
-    payments.find("CONFIRMO LA REVISIÓN DE ANTICIPOS PARA ESTA OPERACIÓN", role="check box").click(
-        step="confirm the down payments were reviewed")
-    payments.button("Salir").click()
-    d.answer("Desea Autorizar el Zentrolia?", "Sí")
+    # The unit has had no pre-delivery service yet: a warning, not a stop.
+    authorise(d, review, "La Unidad no tiene Previa registrada.")
     leave_work_list(d, work_list)
 
     expect_row(d, "the plan authorised by sales", f"SELECT status FROM v_zentrolia WHERE numope = {number}", ["V"])
     expect_row(d, "the unit taken", f"SELECT estado FROM v_unidad WHERE numserie = '{SERIAL}'", ["Z"])
-    expect_row(d, "the other plan on the unit back to credit, without the unit",
-               f"SELECT status, numserie, numinv2 FROM v_zentrolia WHERE numope = {rival}", ["C", "", "0"])
+    others = d.sql(f"SELECT numope, status, numserie, numinv2 FROM v_zentrolia WHERE numope IN ({rival}, {CREDIT_PLAN})"
+                   " ORDER BY numope")
+    want = [[str(CREDIT_PLAN), "C", "", "0"], [str(rival), "C", "", "0"]]
+    if others != want:
+        raise Failure(d.failed(f"the other plans on the unit hold {others}, not {want} (all at \"C\", without it)"))
 
 
 def receivables_renew_account(d, customer):
