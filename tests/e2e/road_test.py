@@ -254,10 +254,10 @@ def delivery(d, number, factura, folio):
                  lambda: f"jobs done: {d.printed_jobs(PRINTER)}")
     leave_work_list(d, invoices_window)
 
-    expect_row(d, "the exit pass delivered, with its plan, invoice and checklist",
-               f"SELECT status, zentrolia, numfac, cartafac, manual, pase FROM v_pasesalida"
-               f" WHERE tipovta || numinv1 || '/' || numinv2 = 'N1/1003'",
-               ["A", str(number), str(factura), "X", "X", "X"])
+    expect_row(d, "the exit pass delivered today, with its plan, invoice and checklist",
+               "SELECT status, fechapase = current_date, zentrolia, numfac, cartafac, manual, pase FROM v_pasesalida"
+               " WHERE tipovta = 'N' AND numinv1 = 1 AND numinv2 = 1003",
+               ["A", "t", str(number), str(factura), "X", "X", "X"])
     expect_row(d, "the invoice delivered today",
                f"SELECT entregado, fechaentrega = current_date FROM v_fact_f WHERE factura = {factura}"
                f" AND numplan = {number}", ["S", "t"])
