@@ -20,7 +20,6 @@ rejection_test.py walks the other path from the same capture.
 
 import os
 import subprocess
-import time
 import unittest
 
 from desktop import Desktop, Failure
@@ -237,7 +236,7 @@ def delivery(d, number, factura, folio):
     d.answer("Desea Confirmar la Entrega de la Unidad?", "Sí")
     date_box = d.window("Velquor")
     offered = date_box.box("Confirmar Fecha de Entrega del Auto").text
-    if offered != time.strftime("%d/%m/%Y"):
+    if offered != d.value("SELECT to_char(current_date, 'DD/MM/YYYY')"):
         raise Failure(d.failed(f"the delivery date offered is {offered!r}, not today"))
     date_box.button("Aceptar").click(step="confirm today as the delivery date")
     d.answer("Proceso realizado", "Aceptar")
