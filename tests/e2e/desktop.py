@@ -303,6 +303,7 @@ class Desktop:
         self.steps = 0
         self.procs = []  # started here, stopped in reverse order
         self.tmp = None
+        self.cups = None  # the print server's folder, when the test has one
         self.database = None
         self.app = None
         self.program_proc = None
@@ -439,9 +440,59 @@ class Desktop:
         out = self._psql(self.conninfo(self.database), ["-t", "-A", "-F", "\t", "-c", statement])
         return [line.split("\t") for line in out.splitlines() if line != ""]
 
+    def sql_file(self, path, **variables):
+        """Runs the psql script `path` on the test's database with the psql variables given; the
+        lines it prints."""
+        args = []
+        for name, value in variables.items():
+            args += ["-v", f"{name}={value}"]
+        out = self._psql(self.conninfo(self.database), [*args, "-t", "-A", "-f", path])
+        return [line for line in out.splitlines() if line != ""]
+
     def value(self, statement):
         rows = self.sql(statement)
         return rows[0][0] if rows else None
+
+    def start_printer(self, name="PDF"):
+        """A print server of the test's own (cupsd on a socket of its own, no network) with one
+        printer, `name`, whose every job is kept as a PDF file; the program started after this
+        prints through it. The path of that file (each job replaces the one before)."""
+        # The server hands jobs to its filters as an unprivileged user: its folders must be
+        # reachable by that user.
+        root = self.cups = tempfile.mkdtemp(prefix="zen-cups-")
+        os.chmod(root, 0o755)
+        for sub in ("spool", "cache", "state", "log", "out", "tmp"):
+            os.mkdir(os.path.join(root, sub))
+        for sub in ("out", "tmp"):
+            os.chmod(os.path.join(root, sub), 0o777)
+        socket = os.path.join(root, "cups.sock")
+        with open(os.path.join(root, "cups-files.conf"), "w") as f:
+            f.write(f"ServerRoot {root}\nRequestRoot {root}/spool\nCacheDir {root}/cache\nStateDir {root}/state\n"
+                    f"TempDir {root}/tmp\nErrorLog {root}/log/error_log\nAccessLog {root}/log/access_log\n"
+                    f"PageLog {root}/log/page_log\nFileDevice Yes\n")
+            if os.getuid() != 0:  # a server started by a user runs its filters as that user
+                f.write(f"User {os.getuid()}\nGroup {os.getgid()}\n")
+        with open(os.path.join(root, "cupsd.conf"), "w") as f:
+            f.write(f"Listen {socket}\nBrowsing Off\nWebInterface No\nLogLevel warn\nDefaultAuthType None\n"
+                    "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                    "<Policy default>\n  <Limit All>\n    Order deny,allow\n    Allow all\n  </Limit>\n</Policy>\n")
+        self._spawn(["/usr/sbin/cupsd", "-f", "-c", os.path.join(root, "cupsd.conf"), "-s",
+                     os.path.join(root, "cups-files.conf")], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.env["CUPS_SERVER"] = socket
+        self.wait_until(lambda: os.path.exists(socket), "the print server's socket")
+        output = os.path.join(root, "out", "documents.pdf")
+        ppd = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pdf_printer.ppd")
+        r = subprocess.run(["lpadmin", "-p", name, "-E", "-v", f"file:{output}", "-P", ppd], env=self.env,
+                           capture_output=True, text=True, timeout=30)
+        if r.returncode != 0:
+            raise Failure(f"the print server took no printer: {r.stderr.strip()}")
+        return output
+
+    def printed_jobs(self, name="PDF"):
+        """The jobs the print server has finished for printer `name`."""
+        r = subprocess.run(["lpstat", "-W", "completed", "-o", name], env=self.env, capture_output=True, text=True,
+                           timeout=30)
+        return [line.split()[0] for line in r.stdout.splitlines() if line.strip()]
 
     def start_program(self):
         env = dict(self.env)
@@ -512,6 +563,9 @@ class Desktop:
         if self.tmp:
             shutil.rmtree(self.tmp, ignore_errors=True)
             self.tmp = None
+        if self.cups:
+            shutil.rmtree(self.cups, ignore_errors=True)
+            self.cups = None
 
     # ---- Waiting, pictures, failures.
     def shows_within(self, condition, wait):

@@ -1,19 +1,28 @@
 """The road of one sale through the real program, one person after another: each leg is a
 function that reads like that person's session, ends by checking what the database holds, and
-leaves the program closed for the next person.
+leaves the program closed for the next person, who starts it again (`d.start_program()`, then
+`sign_in`).
 
-The legs so far:
-  capture   the salesperson (VENTAS1) captures a plan for a demo customer: a new unit from the
-            unit picker, its price from the price picker, cash terms, a cash-desk receipt as
-            down payment; the plan is "P" and holds the receipt. Returns the plan's number.
-The later legs (the sales manager's and the credit manager's approvals, the invoice, the
-delivery) take that number, each starting the program again for its own person
-(`d.start_program()`, then `sign_in`).
+The legs:
+  capture          the salesperson (VENTAS1) captures a plan for a demo customer: a new unit from
+                   the unit picker, its price from the price picker, cash terms, a cash-desk receipt
+                   as down payment; the plan is "P" and holds the receipt.
+  sales_approval   the sales manager (GTEVTAS) authorises it from his work list: "V", the unit
+                   taken, the other plans on the unit at "C" without it.
+  credit_approval  the credit manager (GTECRED) authorises it from his: "C".
+  invoice          the billing module, outside this program, invoices the unit
+                   (billing_stand_in.sql): "F" and the invoice the delivery desk lists.
+  delivery         the sales administrator (GTEVTAS) opens the invoice, the delivery view and the
+                   exit pass, saves the pass and its file, confirms the delivery and prints the
+                   papers on the test's PDF printer: pass and invoice delivered today.
+rejection_test.py walks the other path from the same capture.
 """
 
+import os
+import subprocess
 import unittest
 
-from desktop import Desktop
+from desktop import Desktop, Failure
 from people import expect_row, re_identify, sign_in, sign_out
 
 CUSTOMER_KEY = "000101"  # JUAN PEREZ LOPEZ, the demo customer with a free down-payment receipt
@@ -23,6 +32,9 @@ PRICE_SHOWN = "689,900.00"  # its price in this year's list
 DOWN_PAYMENT_SHOWN = "20,000.00"
 ON_DELIVERY = "669900"
 EDITOR = "Zentrolia - Agente: LAURA MENDEZ ORTIZ"
+RIBBON = ("push button", "toggle button", "check box")  # a ribbon button shows as the Qt view draws it
+PRINTER = "PDF"  # the test's print server keeps what it prints as a PDF file
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def capture(d):
@@ -102,10 +114,173 @@ def capture(d):
     return int(number)
 
 
+CREDIT_PLAN = 1006  # the demo's plan authorised by credit for the same unit, not yet invoiced
+RIVAL_CUSTOMER = ("000102", "MARIA GONZALEZ RUIZ")  # another demo customer, wanting the same unit
+
+
+def rival_plan(d, number):
+    """Another customer's prepared plan for the unit of plan `number`: the sales approval of
+    `number` must take the unit off it. Its number."""
+    key, name = RIVAL_CUSTOMER
+    return int(d.value(
+        "INSERT INTO v_zentrolia (nombre, clave, numserie, color, paquete, marca, tipauto, fechaop, tipovta, numinv1,"
+        " numinv2, nummod, alfmod, localida, agente, plista, status, fvendedor)"
+        f" SELECT '{name}', '{key}', numserie, color, paquete, marca, tipauto, fechaop, tipovta, numinv1, numinv2,"
+        f" nummod, alfmod, localida, agente, plista, 'P', fvendedor FROM v_zentrolia WHERE numope = {number}"
+        " RETURNING numope"))
+
+
+def open_from_work_list(d, menu, caption, number):
+    """Opens the work list of `menu`, finds plan `number` among the pending plans and opens it
+    in the review window by a double click; the work list and the review window."""
+    d.menu(menu)
+    work_list = d.window(caption)
+    plans = work_list.grid("TDBList1")
+    plans.cell(plans.row_with(str(number), col=0), 0).double_click(step=f"open plan {number}")
+    return work_list, d.window("Consulta del Zentrolia")
+
+
+def authorise(d, review, *notices):
+    """"Autoriza" in the review window: the release checks' `notices` read, the payments the plan
+    holds confirmed as reviewed, the question answered."""
+    review.find("Autoriza", role=RIBBON).click()
+    for notice in notices:
+        d.answer(notice, "Aceptar")
+    payments = d.window("Pagos Zentrolia")
+    payments.find("CONFIRMO LA REVISIÓN DE ANTICIPOS PARA ESTA OPERACIÓN", role="check box").click(
+        step="confirm the down payments were reviewed")
+    payments.button("Salir").click()
+    d.answer("Desea Autorizar el Zentrolia?", "Sí")
+
+
+def leave_work_list(d, work_list):
+    """Once the window opened from `work_list` has closed, closes the list and leaves."""
+    d.wait_until(lambda: len(d.windows()) == 1, "the review window to close",
+                 lambda: f"windows: {[w.name for w in d.windows()]}")
+    d.close(work_list)
+    sign_out(d)
+
+
+def sales_approval(d, number, rival):
+    """The sales manager authorises the plan from his work list: the plan is "V", its unit taken
+    and every other plan on that unit, prepared or authorised by credit, at "C" without it."""
+    sign_in(d, "GTEVTAS", "gerente1")
+    work_list, review = open_from_work_list(d, "Autorización > Gerencia Comercial", "Autorización de Ventas", number)
+    # The unit has had no pre-delivery service yet: a warning, not a stop.
+    authorise(d, review, "La Unidad no tiene Previa registrada.")
+    leave_work_list(d, work_list)
+
+    expect_row(d, "the plan authorised by sales", f"SELECT status FROM v_zentrolia WHERE numope = {number}", ["V"])
+    expect_row(d, "the unit taken", f"SELECT estado FROM v_unidad WHERE numserie = '{SERIAL}'", ["Z"])
+    others = d.sql(f"SELECT numope, status, numserie, numinv2 FROM v_zentrolia WHERE numope IN ({rival}, {CREDIT_PLAN})"
+                   " ORDER BY numope")
+    want = [[str(CREDIT_PLAN), "C", "", "0"], [str(rival), "C", "", "0"]]
+    if others != want:
+        raise Failure(d.failed(f"the other plans on the unit hold {others}, not {want} (all at \"C\", without it)"))
+
+
+def receivables_renew_account(d, customer):
+    """Stand-in for the receivables module outside this program: it renews the customer's account
+    in the new-unit portfolio (the demo's account of JUAN PEREZ LOPEZ expired last year), which the
+    credit approval requires."""
+    d.sql(f"UPDATE a_clienc SET vigencia = current_date + 365 WHERE clave = '{customer}' AND area = 'CV'")
+
+
+def credit_approval(d, number):
+    """The credit manager authorises the plan from his work list: the plan is "C"."""
+    sign_in(d, "GTECRED", "credito1")
+    work_list, review = open_from_work_list(d, "Autorización > Gerencia de Crédito", "Autorización de Crédito", number)
+    authorise(d, review)
+    leave_work_list(d, work_list)
+
+    expect_row(d, "the plan authorised by credit", f"SELECT status FROM v_zentrolia WHERE numope = {number}", ["C"])
+    expect_row(d, "the receipt still held by the plan",
+               f"SELECT numficha, anticipo FROM v_zentrolia_ant WHERE numope = {number}", [RECEIPT, "S"])
+
+
+def invoice(d, number):
+    """The billing module invoices the plan's unit (billing_stand_in.sql stands in for it); the
+    invoice's number and fiscal folio."""
+    factura, folio = d.sql_file(os.path.join(HERE, "billing_stand_in.sql"), numope=number)[-1].split()
+    expect_row(d, "the plan invoiced", f"SELECT status FROM v_zentrolia WHERE numope = {number}", ["F"])
+    return int(factura), folio
+
+
+def delivery(d, number, factura, folio):
+    """The sales administrator finds the invoice in the delivery list, opens the delivery view and
+    its exit pass, saves the pass with its checklist and delivery file, confirms the delivery
+    today and asks for the delivery papers: the pass and the invoice are delivered today."""
+    sign_in(d, "GTEVTAS", "gerente1")
+    d.menu("Zentrolia > Trámite de Entrega de Unidades > Administrador de Ventas")
+    invoices_window = d.window("Lista de Facturas de Unidades")
+    invoices_window.button("Buscar").click(step="search the invoices not delivered")
+    invoices = invoices_window.grid("listFacturas")
+    invoices.cell(invoices.row_with(folio, col=0), 0).double_click(step=f"open invoice {folio}")
+
+    view = d.window(f"Entrega de Unidad Factura: {folio}")
+    view.find("Autoriza", role=RIBBON).click(step="open the exit pass")
+    exit_pass = d.window("Pase de Salida y Ficha de Entrega")
+    for paper in ("Carta Factura", "Manual de Propietario", "Pase de Salida"):
+        exit_pass.find(paper, role="check box").click(step=f"tick {paper}")
+    exit_pass.find("Expediente", role="page tab").click(step="the delivery file")
+    lines = exit_pass.grid("TDBGrid1")
+    lines.cell(lines.row_with("FACTURA ORIGINAL", col=2), 3).double_click(step="edit the invoice's reference")
+    d.press("Backspace")
+    d.type(folio)
+    d.press("Enter", step="the invoice's folio as its reference")
+    lines.cell(lines.row_with("CARTA FACTURA", col=2), 2).click(step="on to the next line, the line kept")
+    d.wait_until(lambda: lines.rows()[lines.row_with("FACTURA ORIGINAL", col=2)][3] == folio,
+                 "the folio in the delivery file", lambda: f"its rows: {lines.rows()}")
+    exit_pass.find("Guardar", role=RIBBON).click()
+    d.answer("Desea Grabar esta Información?", "Sí")
+    d.answer("Desea Confirmar la Entrega de la Unidad?", "Sí")
+    date_box = d.window("Velquor")
+    offered = date_box.box("Confirmar Fecha de Entrega del Auto").text
+    if offered != d.value("SELECT to_char(current_date, 'DD/MM/YYYY')"):
+        raise Failure(d.failed(f"the delivery date offered is {offered!r}, not today"))
+    date_box.button("Aceptar").click(step="confirm today as the delivery date")
+    d.answer("Proceso realizado", "Aceptar")
+
+    papers = d.window("Reportes de Entrega Unidad")
+    for paper in ("Pase de Salida", "Entrega de Unidad"):
+        papers.find(paper, role="check box").click(step=f"tick {paper}")
+    papers.button("Imprimir").click()
+    d.answer("Confirma Imprimir los Documentos Seleccionados?", "Sí")
+    printers = d.window("Imprimir")
+    printers.find("Impresora:", role="combo box").choose(PRINTER)
+    printers.button("Aceptar").click(step="print on the PDF printer")
+    d.wait_until(lambda: len(d.printed_jobs(PRINTER)) == 2, "the pass and the delivery sheet printed",
+                 lambda: f"jobs done: {d.printed_jobs(PRINTER)}")
+    leave_work_list(d, invoices_window)
+
+    expect_row(d, "the exit pass delivered today, with its plan, invoice and checklist",
+               "SELECT status, fechapase = current_date, zentrolia, numfac, cartafac, manual, pase FROM v_pasesalida"
+               " WHERE tipovta = 'N' AND numinv1 = 1 AND numinv2 = 1003",
+               ["A", "t", str(number), str(factura), "X", "X", "X"])
+    expect_row(d, "the invoice delivered today",
+               f"SELECT entregado, fechaentrega = current_date FROM v_fact_f WHERE factura = {factura}"
+               f" AND numplan = {number}", ["S", "t"])
+    expect_row(d, "the unit's delivery file, the original invoice first with its folio",
+               "SELECT numero, refer, factura FROM v_rdoc_p WHERE tipovta = 'N' AND numinv1 = 1 AND numinv2 = 1003"
+               " ORDER BY partida", ["1", folio, str(factura)])
+
+
 class Road(unittest.TestCase):
-    def test_one_sale_from_capture_on(self):
+    def test_one_sale_from_capture_to_delivery(self):
         with Desktop("road") as d:
-            capture(d)
+            number = capture(d)
+            rival = rival_plan(d, number)
+            d.start_program()
+            sales_approval(d, number, rival)
+            receivables_renew_account(d, CUSTOMER_KEY)
+            d.start_program()
+            credit_approval(d, number)
+            factura, folio = invoice(d, number)
+            printed = d.start_printer(PRINTER)
+            d.start_program()
+            delivery(d, number, factura, folio)
+            text = subprocess.run(["pdftotext", printed, "-"], capture_output=True, text=True, check=True).stdout
+            self.assertIn(SERIAL, text, "the delivery sheet, the last paper printed, names the unit")
 
 
 if __name__ == "__main__":
