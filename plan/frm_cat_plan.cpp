@@ -1,4 +1,5 @@
 #include "plan/frm_cat_plan.h"
+#include "plan/recibos.h"
 
 #include <algorithm>
 #include <array>
@@ -93,23 +94,6 @@ std::optional<std::string> ValText(const std::string& sql) {
     return std::nullopt;
   }
 }
-
-// True when `numero` is one of the comma-separated receipt numbers of `lista` (whole numbers:
-// 12 is not in "112").
-bool ReciboListado(const std::string& lista, const std::string& numero) {
-  const std::string buscado = vb::Trim(numero);
-  if (buscado.empty()) return false;
-  std::size_t inicio = 0;
-  while (inicio <= lista.size()) {
-    std::size_t fin = lista.find(',', inicio);
-    if (fin == std::string::npos) fin = lista.size();
-    if (vb::UCase(vb::Trim(lista.substr(inicio, fin - inicio))) == vb::UCase(buscado)) return true;
-    inicio = fin + 1;
-  }
-  return false;
-}
-
-std::string Texto(const vb::Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toString(); }
 
 }  // namespace
 
@@ -1207,23 +1191,9 @@ void frm_cat_plan::AceptaOtrosCargos() {
   TDBGrid2.Update();
   Frame5.Visible(false);
   Frame2.Visible(true);
-  vb::Currency total;
-  std::string recogidos;
-  const std::string listados = txt_catalogos[15].Text();
-  for (int fila = 0; fila <= arreglo2->UpperBound(1); ++fila) {
-    const vb::Variant marca = (*arreglo2)(fila, 1);
-    if (marca.isNull() || marca.isEmpty() || marca.toLong() != -1) continue;
-    const std::string recibo = Texto((*arreglo2)(fila, 2));
-    if (ReciboListado(listados, recibo) || ReciboListado(recogidos, recibo)) continue;
-    const vb::Variant monto = (*arreglo2)(fila, 4);
-    if (!monto.isNull() && !monto.isEmpty()) total += monto.toCurrency();
-    recogidos += (recogidos.empty() ? "" : ",") + vb::Trim(recibo);
-  }
-  importe(9, importe(9) + total);
-  if (vb::Trim(listados).empty())
-    txt_catalogos[15].Text(recogidos);
-  else if (!recogidos.empty())
-    txt_catalogos[15].Text(listados + "," + recogidos);
+  std::string listados = txt_catalogos[15].Text();
+  importe(9, importe(9) + plan::AgregaMarcados(*arreglo2, listados));
+  txt_catalogos[15].Text(listados);
 }
 
 void frm_cat_plan::CambioDesglosa() {

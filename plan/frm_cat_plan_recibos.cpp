@@ -21,26 +21,7 @@ constexpr int kPlan = 0;
 constexpr int kAnticipo = 8;
 constexpr int kLocalidad = 27;
 
-bool Marcado(const forms::XArray& lista, int fila) {
-  const vb::Variant& marca = lista(fila, 1);
-  return !marca.isNull() && !marca.isEmpty() && marca.toLong() == -1;
-}
-
 std::string Texto(const vb::Variant& v) { return Publico::ValidaNulo(v); }
-
-// True when `numero` is one of the comma-separated receipt numbers of `lista` (whole numbers).
-bool Listado(const std::string& lista, const std::string& numero) {
-  const std::string buscado = vb::Trim(numero);
-  if (buscado.empty()) return false;
-  std::size_t inicio = 0;
-  while (inicio <= lista.size()) {
-    std::size_t fin = lista.find(',', inicio);
-    if (fin == std::string::npos) fin = lista.size();
-    if (vb::UCase(vb::Trim(lista.substr(inicio, fin - inicio))) == vb::UCase(buscado)) return true;
-    inicio = fin + 1;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -90,29 +71,16 @@ void frm_cat_plan::AceptaAnticipos() {
   TDBGrid1.Update();
   forms::XArray& lista = *Arreglo;
   for (int i = 0; i <= lista.UpperBound(1); ++i)
-    if (Marcado(lista, i) && vb::Trim(Texto(lista(i, 12))).empty()) {
+    if (plan::ReciboMarcado(lista, i) && vb::Trim(Texto(lista(i, 12))).empty()) {
       Publico::Aviso("La Factura de Anticipo No. " + Texto(lista(i, 11)) + " No ha sido Timbrada. Favor de Verificar...",
                      forms::vbCritical);
       TDBGrid1.Row(i);
       Enfoca(TDBGrid1);
       return;
     }
-  vb::Currency suma;
-  std::string nuevos;
-  const std::string listados = txt_catalogos[kListaAnticipos].Text();
-  for (int i = 0; i <= lista.UpperBound(1); ++i) {
-    if (!Marcado(lista, i)) continue;
-    const std::string recibo = Texto(lista(i, 2));
-    if (Listado(listados, recibo) || Listado(nuevos, recibo)) continue;
-    const auto monto = vb::Currency::parse(Texto(lista(i, 4)));
-    if (monto) suma += *monto;
-    nuevos += (nuevos.empty() ? "" : ",") + vb::Trim(recibo);
-  }
-  importe(kAnticipo, importe(kAnticipo) + suma);
-  if (vb::Trim(listados).empty())
-    txt_catalogos[kListaAnticipos].Text(nuevos);
-  else if (!nuevos.empty())
-    txt_catalogos[kListaAnticipos].Text(listados + "," + nuevos);
+  std::string listados = txt_catalogos[kListaAnticipos].Text();
+  importe(kAnticipo, importe(kAnticipo) + plan::AgregaMarcados(lista, listados));
+  txt_catalogos[kListaAnticipos].Text(listados);
   Frame1.Visible(false);
   Frame2.Visible(true);
 }
@@ -152,7 +120,7 @@ void frm_cat_plan::EscribeRecibos(std::int32_t numope) {
   cn.execute("DELETE FROM v_zentrolia_ant WHERE numope = $1", {numope});
   for (auto [lista, clase] : {std::pair{Arreglo.get(), "S"}, std::pair{arreglo2.get(), "N"}})
     for (int i = 0; i <= lista->UpperBound(1); ++i) {
-      if (!Marcado(*lista, i)) continue;
+      if (!plan::ReciboMarcado(*lista, i)) continue;
       const forms::XArray& r = *lista;
       const auto monto = vb::Currency::parse(Texto(r(i, 4)));
       plan::V_Ins_Anticipos({numope, Texto(r(i, 10)), static_cast<std::int32_t>(vb::Val(Texto(r(i, 0)))),

@@ -7,17 +7,13 @@
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
 #include "core/publico.h"
+#include "plan/recibos.h"
 #include "platform/db/connection.h"
 #include "platform/vb/strings.h"
 
 namespace {
 
 std::string Texto(const vb::Variant& v) { return Publico::ValidaNulo(v); }
-
-bool Marcado(const forms::XArray& lista, int fila) {
-  const vb::Variant& marca = lista(fila, 1);
-  return !marca.isNull() && !marca.isEmpty() && marca.toLong() == -1;
-}
 
 vb::Currency Valor(forms::NumberBox& caja) {
   const vb::Variant v = caja.Value();
@@ -97,7 +93,7 @@ void frm_valida_anticipo::Verificar() {
   const std::shared_ptr<forms::XArray>& otra = anticipo ? OtrosCargos : Anticipos;
   if (otra)
     for (int i = 0; i <= otra->UpperBound(1); ++i)
-      if (Marcado(*otra, i) && Texto((*otra)(i, 2)) == Texto(rs.value("recibo")) &&
+      if (plan::ReciboMarcado(*otra, i) && Texto((*otra)(i, 2)) == Texto(rs.value("recibo")) &&
           Texto((*otra)(i, 8)) == Texto(rs.value("tipomov"))) {
         Publico::Aviso(anticipo ? "El recibo que intenta agregar ya se encuentra en la Lista de Otros Cargos"
                                 : "El recibo que intenta agregar ya se encuentra en la Lista de Anticipos",

@@ -13,12 +13,43 @@ namespace {
 
 std::string Texto(const vb::Variant& v) { return Publico::ValidaNulo(v); }
 
-bool Marcado(const forms::XArray& lista, int fila) {
+// True when `numero` is one of the comma-separated receipt numbers of `lista`.
+bool Listado(const std::string& lista, const std::string& numero) {
+  const std::string buscado = vb::Trim(numero);
+  if (buscado.empty()) return false;
+  std::size_t inicio = 0;
+  while (inicio <= lista.size()) {
+    std::size_t fin = lista.find(',', inicio);
+    if (fin == std::string::npos) fin = lista.size();
+    if (vb::UCase(vb::Trim(lista.substr(inicio, fin - inicio))) == vb::UCase(buscado)) return true;
+    inicio = fin + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ReciboMarcado(const forms::XArray& lista, int fila) {
   const vb::Variant& marca = lista(fila, 1);
   return !marca.isNull() && !marca.isEmpty() && marca.toLong() == -1;
 }
 
-}  // namespace
+vb::Currency AgregaMarcados(const forms::XArray& lista, std::string& listados) {
+  vb::Currency suma;
+  std::string nuevos;
+  for (int i = 0; i <= lista.UpperBound(1); ++i) {
+    if (!ReciboMarcado(lista, i)) continue;
+    const std::string recibo = Texto(lista(i, 2));
+    if (Listado(listados, recibo) || Listado(nuevos, recibo)) continue;
+    if (const auto monto = vb::Currency::parse(Texto(lista(i, 4)))) suma += *monto;
+    nuevos += (nuevos.empty() ? "" : ",") + vb::Trim(recibo);
+  }
+  if (vb::Trim(listados).empty())
+    listados = nuevos;
+  else if (!nuevos.empty())
+    listados += "," + nuevos;
+  return suma;
+}
 
 std::string RecibosLibresODelPlan(int parametro) {
   return "((numope = 0 AND anticipoap <> 'S') OR (numope <> 0 AND numope = $" + std::to_string(parametro) + "))";
@@ -31,7 +62,7 @@ int LlenaRecibos(db::Resultset& recibos, forms::XArray& lista, const forms::XArr
     const std::string tipomov = Texto(recibos.value("tipomov"));
     bool enLaOtra = false;
     for (int i = 0; i <= otra.UpperBound(1); ++i)
-      if (Marcado(otra, i) && Texto(otra(i, 2)) == recibo && Texto(otra(i, 8)) == tipomov) enLaOtra = true;
+      if (ReciboMarcado(otra, i) && Texto(otra(i, 2)) == recibo && Texto(otra(i, 8)) == tipomov) enLaOtra = true;
     if (enLaOtra) continue;
     std::vector<vb::Variant> fila{vb::Variant(static_cast<std::int16_t>(filas.size() + 1)),
                                   vb::Variant(std::int16_t{0}),

@@ -12,8 +12,17 @@
 
 #include "platform/db/resultset.h"
 #include "platform/forms/xarray.h"
+#include "platform/vb/currency.h"
 
 namespace plan {
+
+// True when row `fila` of a receipt list is ticked (-1 in column 1).
+bool ReciboMarcado(const forms::XArray& lista, int fila);
+
+// The ticked receipts of `lista` that the comma-separated receipt numbers of `listados` do not
+// name yet (whole numbers: 12 is not in "112"), each once: their amounts are added up and their
+// numbers appended to `listados`, which is answered as the sum.
+vb::Currency AgregaMarcados(const forms::XArray& lista, std::string& listados);
 
 // The condition on v_anticipos that keeps the receipts plan $`parametro` may show: those no plan
 // holds and not applied elsewhere, and those the plan holds. A receipt of another plan never
