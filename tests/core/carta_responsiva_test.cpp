@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/report/output.h"
 #include "tests/core/escritorio.h"
 #include "tests/report/report_test_support.h"
+#include "tests/support/reportes_grabados.h"
 
 namespace {
 
@@ -18,21 +20,16 @@ class Carta : public zen::testing::Escritorio {
  protected:
   void SetUp() override {
     Escritorio::SetUp();
-    ConfiVelquor::vg_RutaReportes = std::string(ZEN_SOURCE_DIR) + "/reports";
     database_.exec(
         "INSERT INTO g_modulos (cve_modulo, descripcion, version) VALUES ('D', 'VENTAS ZENTROLIA', '1.0.0');"
         "INSERT INTO g_perfiles (cve_perfil, descripcion, modulos) VALUES"
         " ('10', 'ASESOR DE VENTAS', 'DV'), ('12', 'GERENTE DE PISO', 'D'), ('15', 'ANALISTA', 'ad'),"
         " ('05', 'ADMINISTRADOR', 'D'), ('70', 'SISTEMAS', 'D'), ('20', 'CAJERO', 'C');"
         "INSERT INTO o_responsables (resp2) VALUES ('MARTA RUIZ'), ('OTRO RESPONSABLE')");
-    core::setUpReports();
-    auto grabadora = std::make_unique<reporttest::RecordingOutput>();
-    vistas_ = grabadora.get();
-    salidaPrevia_ = report::installOutput(std::move(grabadora));
+    vistas_ = &reportes_.emplace().salida();
   }
   void TearDown() override {
-    report::installOutput(std::move(salidaPrevia_));
-    report::setEnvironment({});
+    reportes_.reset();
     Escritorio::TearDown();
   }
 
@@ -57,7 +54,7 @@ class Carta : public zen::testing::Escritorio {
   reporttest::RecordingOutput* vistas_ = nullptr;
 
  private:
-  std::unique_ptr<report::Output> salidaPrevia_;
+  std::optional<zen::testing::ReportesGrabados> reportes_;
 };
 
 TEST_F(Carta, OpensWithTheModuleItsProfilesAndTheResponsiblePerson) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/report/output.h"
 #include "tests/identification/fixture.h"
 #include "tests/report/report_test_support.h"
+#include "tests/support/reportes_grabados.h"
 
 namespace {
 
@@ -554,16 +556,11 @@ class Impresion : public Fisica {
  protected:
   void SetUp() override {
     Fisica::SetUp();
-    ConfiVelquor::vg_RutaReportes = std::string(ZEN_SOURCE_DIR) + "/reports";
     ConfiVelquor::vg_PasswordBD = "clave bd";
-    core::setUpReports();
-    auto grabadora = std::make_unique<reporttest::RecordingOutput>();
-    vistas_ = grabadora.get();
-    previa_ = report::installOutput(std::move(grabadora));
+    vistas_ = &reportes_.emplace().salida();
   }
   void TearDown() override {
-    report::installOutput(std::move(previa_));
-    report::setEnvironment({});
+    reportes_.reset();
     Fisica::TearDown();
   }
 
@@ -571,7 +568,7 @@ class Impresion : public Fisica {
   reporttest::TempFolder carpeta_;
 
  private:
-  std::unique_ptr<report::Output> previa_;
+  std::optional<zen::testing::ReportesGrabados> reportes_;
 };
 
 TEST_F(Impresion, PrintRunsTheTemplateOfThePlanWithTheCompanysNameInEitherConnectionMode) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "catalogs/editor_plan.h"
@@ -23,6 +24,7 @@
 #include "platform/report/output.h"
 #include "tests/plan/fixture.h"
 #include "tests/report/report_test_support.h"
+#include "tests/support/reportes_grabados.h"
 
 namespace {
 
@@ -517,19 +519,14 @@ class PlanImpreso : public PlanRecibos {
  protected:
   void SetUp() override {
     PlanRecibos::SetUp();
-    ConfiVelquor::vg_RutaReportes = std::string(ZEN_SOURCE_DIR) + "/reports";
-    core::setUpReports();
-    auto grabadora = std::make_unique<reporttest::RecordingOutput>();
-    vistas_ = grabadora.get();
-    salidaPrevia_ = report::installOutput(std::move(grabadora));
+    vistas_ = &reportes_.emplace().salida();
   }
   void TearDown() override {
-    report::installOutput(std::move(salidaPrevia_));
-    report::setEnvironment({});
+    reportes_.reset();
     PlanRecibos::TearDown();
   }
   reporttest::RecordingOutput* vistas_ = nullptr;
-  std::unique_ptr<report::Output> salidaPrevia_;
+  std::optional<zen::testing::ReportesGrabados> reportes_;
 };
 
 TEST_F(PlanImpreso, TheSavedPlanIsPrintedWithItsCustomerUnitAndReceipts) {

@@ -24,6 +24,7 @@
 #include "quotes/ventanas.h"
 #include "tests/prospects/fixture.h"
 #include "tests/report/report_test_support.h"
+#include "tests/support/reportes_grabados.h"
 
 namespace {
 
@@ -584,11 +585,8 @@ TEST_F(Asistente, CancellingAskesFirstAndMarksOnlyTheStatus) {
 }
 
 TEST_F(Asistente, YesToThePrintQuestionSendsTheQuotationToThePrinter) {
-  ConfiVelquor::vg_RutaReportes = std::string(ZEN_SOURCE_DIR) + "/reports";
-  core::setUpReports();
-  auto grabadora = std::make_unique<reporttest::RecordingOutput>();
-  auto* salida = grabadora.get();
-  auto previa = report::installOutput(std::move(grabadora));
+  zen::testing::ReportesGrabados reportes;
+  auto* salida = &reportes.salida();
   nueva([&](frm_Cotizacion& w) {
     pagina0(w);
     usado(w);
@@ -597,8 +595,6 @@ TEST_F(Asistente, YesToThePrintQuestionSendsTheQuotationToThePrinter) {
     guarda(w, "Se Generó la Cotización No. 1 .Desea Imprimirla?", vbYes);
     EXPECT_EQ(w.Report.ParameterFields(0), "NumFolio;1;true");
   });
-  const auto nuestra = report::installOutput(std::move(previa));
-  report::setEnvironment({});
   EXPECT_TRUE(salida->previews.empty()) << "straight to the printer";
   ASSERT_EQ(salida->jobs.size(), 1u);
   const report::Document& hoja = salida->jobs[0].document;

@@ -20,6 +20,7 @@
 #include "quotes/ventanas.h"
 #include "tests/prospects/fixture.h"
 #include "tests/report/report_test_support.h"
+#include "tests/support/reportes_grabados.h"
 
 namespace {
 
@@ -144,11 +145,8 @@ TEST_F(ListaCotizaciones, AQuotationSavedWhileTheWizardRunsShowsOnReturn) {
 }
 
 TEST_F(ListaCotizaciones, PrintingPreviewsTheQuotation) {
-  ConfiVelquor::vg_RutaReportes = std::string(ZEN_SOURCE_DIR) + "/reports";
-  core::setUpReports();
-  auto grabadora = std::make_unique<reporttest::RecordingOutput>();
-  auto* vistas = grabadora.get();
-  auto previa = report::installOutput(std::move(grabadora));
+  zen::testing::ReportesGrabados reportes;
+  auto* vistas = &reportes.salida();
   cotizacion("2024-06-10", "E", 0, 1234);
   database_.exec("INSERT INTO v_cotiza_a (folio, partida, adic, descripcion, total) VALUES (1234, 1, 1, 'PLACAS', 5000)");
   abre([&](frm_Cotizaciones_Prospecto& w) {
@@ -157,8 +155,6 @@ TEST_F(ListaCotizaciones, PrintingPreviewsTheQuotation) {
     EXPECT_EQ(w.Rep.ParameterFields(0), "NumFolio;1234;true");
     cierra(w);
   });
-  const auto nuestra = report::installOutput(std::move(previa));  // kept alive for the checks below
-  report::setEnvironment({});
   ASSERT_EQ(vistas->previews.size(), 1u);
   const report::Preview& vista = *vistas->previews[0];
   EXPECT_EQ(vista.title(), "Cotización");
@@ -172,8 +168,6 @@ TEST_F(ListaCotizaciones, PrintingPreviewsTheQuotation) {
 // Without the breakdown the quotation shows its total alone: neither the subtotal nor the IVA,
 // by label or by amount.
 TEST_F(ListaCotizaciones, ThePrintedQuotationShowsTheIvaApartOnlyWhenItIsBrokenDown) {
-  ConfiVelquor::vg_RutaReportes = std::string(ZEN_SOURCE_DIR) + "/reports";
-  core::setUpReports();
   struct Caso {
     const char* ivaDesgl;
     bool aparte;
@@ -188,14 +182,12 @@ TEST_F(ListaCotizaciones, ThePrintedQuotationShowsTheIvaApartOnlyWhenItIsBrokenD
         {std::string(c.ivaDesgl)});
     database_.exec(
         "INSERT INTO v_cotiza_a (folio, partida, adic, descripcion, total) VALUES (1234, 1, 1, 'PLACAS', 5000)");
-    auto grabadora = std::make_unique<reporttest::RecordingOutput>();
-    auto* vistas = grabadora.get();
-    auto previa = report::installOutput(std::move(grabadora));
+    zen::testing::ReportesGrabados reportes;
+    auto* vistas = &reportes.salida();
     abre([&](frm_Cotizaciones_Prospecto& w) {
       driver_.click(w.cmdImprimir);
       cierra(w);
     });
-    const auto nuestra = report::installOutput(std::move(previa));  // kept alive for the checks below
     ASSERT_EQ(vistas->previews.size(), 1u);
     const report::Page& pagina = vistas->previews[0]->page();
     EXPECT_TRUE(pagina.contains("Total:")) << pagina.text();
@@ -207,7 +199,6 @@ TEST_F(ListaCotizaciones, ThePrintedQuotationShowsTheIvaApartOnlyWhenItIsBrokenD
     EXPECT_EQ(pagina.contains("IVA:"), c.aparte);
     EXPECT_EQ(pagina.contains("1,800.50"), c.aparte) << "the unit's and the concepts' IVA";
   }
-  report::setEnvironment({});
 }
 
 TEST_F(ListaCotizaciones, FromTheProspectCatalogueToTheWizard) {

@@ -24,6 +24,7 @@
 #include "platform/report/output.h"
 #include "tests/report/report_test_support.h"
 #include "tests/support/desk.h"
+#include "tests/support/reportes_grabados.h"
 
 namespace reportstest {
 
@@ -49,15 +50,10 @@ class ReportsTest : public zen::testing::Desk {
     Desk::SetUp();
     previousTmp_ = cambiaEntorno("TMPDIR", temporal.path().string());
     previousDocuments_ = cambiaEntorno("XDG_DOCUMENTS_DIR", documentos.path().string());
-    ConfiVelquor::vg_RutaReportes = raiz.path().string();
-    core::setUpReports();
-    auto grabadora = std::make_unique<reporttest::RecordingOutput>();
-    vistas = grabadora.get();
-    previousOutput_ = report::installOutput(std::move(grabadora));
+    vistas = &reportes_.emplace(raiz.path().string()).salida();
   }
   void TearDown() override {
-    report::installOutput(std::move(previousOutput_));
-    report::setEnvironment({});
+    reportes_.reset();
     restauraEntorno("TMPDIR", previousTmp_);
     restauraEntorno("XDG_DOCUMENTS_DIR", previousDocuments_);
     Desk::TearDown();
@@ -102,7 +98,7 @@ class ReportsTest : public zen::testing::Desk {
   reporttest::RecordingOutput* vistas = nullptr;
 
  private:
-  std::unique_ptr<report::Output> previousOutput_;
+  std::optional<zen::testing::ReportesGrabados> reportes_;
   std::optional<std::string> previousTmp_;
   std::optional<std::string> previousDocuments_;
 };

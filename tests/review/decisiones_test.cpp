@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include "tests/report/report_test_support.h"
 #include "tests/review/decisiones.h"
 #include "tests/support/test_database.h"
+#include "tests/support/reportes_grabados.h"
 
 namespace {
 
@@ -353,19 +355,14 @@ class PlanPrint : public zen::testing::Decisiones {
  protected:
   void SetUp() override {
     Decisiones::SetUp();
-    ConfiVelquor::vg_RutaReportes = std::string(ZEN_SOURCE_DIR) + "/reports";
-    core::setUpReports();
-    auto grabadora = std::make_unique<reporttest::RecordingOutput>();
-    vistas_ = grabadora.get();
-    salidaPrevia_ = report::installOutput(std::move(grabadora));
+    vistas_ = &reportes_.emplace().salida();
   }
   void TearDown() override {
-    report::installOutput(std::move(salidaPrevia_));
-    report::setEnvironment({});
+    reportes_.reset();
     Decisiones::TearDown();
   }
   reporttest::RecordingOutput* vistas_ = nullptr;
-  std::unique_ptr<report::Output> salidaPrevia_;
+  std::optional<zen::testing::ReportesGrabados> reportes_;
 };
 
 TEST_F(PlanPrint, ThePlanTemplateInAPreviewWithThePlanAndTheWindowUnchanged) {

@@ -5,8 +5,9 @@
 
 #include <chrono>
 #include <memory>
-#include <thread>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/report_setup.h"
@@ -14,6 +15,7 @@
 #include "review/frm_ver_pagos_plan.h"
 #include "tests/report/report_test_support.h"
 #include "tests/review/autorizacion.h"
+#include "tests/support/reportes_grabados.h"
 
 namespace {
 
@@ -33,11 +35,7 @@ class PlanPayments : public zen::testing::Autorizacion {
  protected:
   void SetUp() override {
     Autorizacion::SetUp();
-    ConfiVelquor::vg_RutaReportes = std::string(ZEN_SOURCE_DIR) + "/reports";
-    core::setUpReports();
-    auto grabadora = std::make_unique<reporttest::RecordingOutput>();
-    vistas_ = grabadora.get();
-    salidaPrevia_ = report::installOutput(std::move(grabadora));
+    vistas_ = &reportes_.emplace().salida();
     plan({.numope = 2001, .diasFecha = 10});
     plan({.numope = 2002, .diasFecha = 10});
     sql("INSERT INTO c_numope (numope, desref) VALUES (1, 'CAJA GENERAL');"
@@ -45,8 +43,7 @@ class PlanPayments : public zen::testing::Autorizacion {
         "INSERT INTO c_tppago (clave, descrip) VALUES ('EF', 'EFECTIVO'), ('TC', 'TARJETA DE CREDITO')");
   }
   void TearDown() override {
-    report::installOutput(std::move(salidaPrevia_));
-    report::setEnvironment({});
+    reportes_.reset();
     Autorizacion::TearDown();
   }
 
@@ -102,7 +99,7 @@ class PlanPayments : public zen::testing::Autorizacion {
   reporttest::RecordingOutput* vistas_ = nullptr;
 
  private:
-  std::unique_ptr<report::Output> salidaPrevia_;
+  std::optional<zen::testing::ReportesGrabados> reportes_;
 };
 
 TEST_F(PlanPayments, TheAppliedReceiptsTheirDetailAndTheirReprint) {
