@@ -14,12 +14,15 @@ struct Cursor {
   std::optional<db::Resultset> result;  // vg_Resultado
   bool open = false;                    // vg_CursorAbierto
   bool beforeFirst = false;             // vg_AntesDelPrimero
+  // A row is current: the cursor is open and its result set is on a row. Kept at each step, so
+  // that reading a column asks the result set nothing more.
+  bool onRow = false;
 };
 
-Cursor& cursor() {
-  static Cursor c;
-  return c;
-}
+// Made before anything runs: reading it costs no check of whether it is made yet.
+constinit Cursor theCursor;
+
+Cursor& cursor() { return theCursor; }
 
 void showDriverErrors(const std::vector<db::ErrorItem>& errors) {
   std::string message;
@@ -54,9 +57,11 @@ void EjecutaSQL(std::string_view texto, const db::Params& valores) {
     c.result = std::move(fresh);
     c.open = true;
     c.beforeFirst = true;
+    c.onRow = !c.result->eof();
     c.pending.clear();
   } catch (const db::Error& e) {
     c.open = false;
+    c.onRow = false;
     c.pending.clear();
     showDriverErrors(e.errors());
   }
@@ -69,20 +74,24 @@ bool SiguienteRenglon() {
   if (!c.beforeFirst) r.moveNext();
   if (!r.eof()) {
     c.beforeFirst = false;
+    c.onRow = true;
     return true;
   }
   if (r.moreResults()) {
+    // The next set's first row is current until the caller steps onto it.
     c.beforeFirst = true;
+    c.onRow = !r.eof();
     return false;
   }
   r.close();
   c.open = false;
+  c.onRow = false;
   return false;
 }
 
 std::string Campo(int columna) {
-  Cursor& c = cursor();
-  if (!c.open || c.result->eof()) return {};
+  const Cursor& c = cursor();
+  if (!c.onRow) return {};
   return c.result->text(columna - 1);
 }
 

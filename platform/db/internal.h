@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -126,6 +127,81 @@ inline std::optional<vb::Date> shortDate(const char* p) {
   int year, month, day;
   if (!shortYmd(p, year, month, day) || p[10] != '\0') return std::nullopt;
   return vb::Date::fromParts(year, month, day);
+}
+
+// ---- Texts as the runtime writes the values (vb::Variant::toString()), made straight from the
+// server's usual texts, NUL-terminated as above. Each writes at `out` and declines (0 or false)
+// anything else, which textOf() then writes the general way.
+
+// A date written straight from the server's text only when it is a date of the runtime's
+// calendar (years 100..9999) other than the zero day (whose text is a time of day).
+inline bool plainDate(int year, int month, int day) {
+  static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) return false;
+  if (month == 2 && day == 29 && !(year % 4 == 0 && (year % 100 != 0 || year % 400 == 0))) return false;
+  return !(year == 1899 && month == 12 && day == 30);
+}
+
+// "dd/mm/yyyy" from the server's "yyyy-mm-dd", as a Date's text shows it; the end of what it wrote.
+inline char* dayFirst(char* out, const char* ymd) {
+  const char text[10] = {ymd[8], ymd[9], '/', ymd[5], ymd[6], '/', ymd[0], ymd[1], ymd[2], ymd[3]};
+  std::memcpy(out, text, sizeof text);
+  return out + sizeof text;
+}
+
+// A date column's "yyyy-mm-dd" as "dd/mm/yyyy" (kDateText characters).
+inline constexpr std::size_t kDateText = 10;
+inline bool dateText(const char* p, char* out) {
+  int year, month, day;
+  if (!shortYmd(p, year, month, day) || p[10] != '\0' || !plainDate(year, month, day)) return false;
+  dayFirst(out, p);
+  return true;
+}
+
+// The longest numeric text currencyText writes: a sign, 14 whole digits, a point, 4 decimals.
+inline constexpr std::size_t kCurrencyText = 20;
+
+// A numeric that converts to Currency, written as Currency writes it (no trailing zeros, no
+// point without decimals, no minus on zero), in one pass; the length written, 0 when it is not one.
+inline std::size_t currencyText(const char* p, char* out) {
+  char* o = out;
+  const bool negative = *p == '-';
+  if (negative) *o++ = *p++;
+  const char* const whole = p;
+  for (; digitAt(p) <= 9; *o++ = *p++)
+    if (p - whole == 14) return 0;
+  if (p == whole || (*whole == '0' && p - whole > 1)) return 0;
+  char* const wholeEnd = o;
+  char* kept = o;  // past the last non-zero decimal
+  if (*p == '.' && digitAt(p + 1) <= 9 && digitAt(p + 2) <= 9 && digitAt(p + 3) <= 9 && digitAt(p + 4) <= 9 &&
+      p[5] == '\0') {
+    // The usual: four decimals, as a numeric(19,4) column writes its values.
+    *o++ = '.';
+    std::memcpy(o, p + 1, 4);
+    for (int n = 4; n > 0; --n)
+      if (o[n - 1] != '0') {
+        kept = o + n;
+        break;
+      }
+  } else if (*p != '\0') {
+    if (*p++ != '.') return 0;
+    *o++ = '.';
+    for (int n = 0; *p != '\0'; ++p, ++n) {
+      const unsigned digit = digitAt(p);
+      if (digit > 9) return 0;
+      if (n < 4) {
+        *o++ = *p;
+        if (digit != 0) kept = o;
+      } else if (digit != 0) {
+        return 0;
+      }
+    }
+  }
+  if (negative && kept == wholeEnd && *whole == '0') {  // -0, however many zero decimals
+    out[0] = '0';
+    return 1;
+  }
+  return static_cast<std::size_t>(kept - out);
 }
 
 // The text a Variant binds as; nothing for SQL NULL. Raises Usage for a text holding NUL.

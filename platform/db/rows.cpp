@@ -1,4 +1,5 @@
 // Reading result sets: columns found by name, the current row's values.
+#include <algorithm>
 #include <concepts>
 #include <cstring>
 #include <limits>
@@ -460,13 +461,21 @@ namespace {
 std::string Resultset::text(int index) const {
   const auto& s = state();
   if (s.plain && static_cast<unsigned>(index) < static_cast<unsigned>(s.width)) [[likely]] {
+    using detail::Conv;
     const char* text = PQgetvalue(s.plain, s.serverRow, index);
+    const Conv conv = s.convs[index];
+    // The usual dates and amounts written here, as textOf writes them; NULL (an empty text)
+    // and anything else go on below.
+    char buffer[std::max(detail::kDateText, detail::kCurrencyText)];
+    if (conv == Conv::Date) {
+      if (detail::dateText(text, buffer)) return std::string(buffer, detail::kDateText);
+    } else if (conv == Conv::Numeric) {
+      if (const std::size_t n = detail::currencyText(text, buffer); n != 0) return std::string(buffer, n);
+    }
     const std::size_t length = std::strlen(text);
     if (length == 0 && PQgetisnull(s.plain, s.serverRow, index)) return {};
-    const detail::Conv conv = s.convs[index];
     // A text, and a 16- or 32-bit integer, read as the server wrote them (as textOf does).
-    if (conv == detail::Conv::Text || conv == detail::Conv::Int4 || conv == detail::Conv::Int2)
-      return std::string(text, length);
+    if (conv == Conv::Text || conv == Conv::Int4 || conv == Conv::Int2) return std::string(text, length);
     return detail::textOf(conv, text, length);
   }
   return textChecked(s, index);

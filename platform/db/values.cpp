@@ -260,13 +260,6 @@ vb::Variant convert(Conv conv, const char* text, std::size_t length) {
 
 namespace {
 
-// "dd/mm/yyyy" from the server's "yyyy-mm-dd", as a Date's text shows it; the end of what it wrote.
-char* dayFirst(char* out, const char* ymd) {
-  const char text[10] = {ymd[8], ymd[9], '/', ymd[5], ymd[6], '/', ymd[0], ymd[1], ymd[2], ymd[3]};
-  std::memcpy(out, text, sizeof text);
-  return out + sizeof text;
-}
-
 // " hh:mm:ss AM" from the server's "hh:mm:ss", as a Date's text shows the time of day.
 char* timeOfDay(char* out, int hour, const char* hms) {
   const int h12 = hour % 12 == 0 ? 12 : hour % 12;
@@ -278,63 +271,6 @@ char* timeOfDay(char* out, int hour, const char* hms) {
                          'M'};
   std::memcpy(out, text, sizeof text);
   return out + sizeof text;
-}
-
-// A date written straight from the server's text only when it is a date of the runtime's
-// calendar (years 100..9999) other than the zero day (whose text is a time of day).
-bool plainDate(int year, int month, int day) {
-  static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) return false;
-  if (month == 2 && day == 29 && !(year % 4 == 0 && (year % 100 != 0 || year % 400 == 0))) return false;
-  return !(year == 1899 && month == 12 && day == 30);
-}
-
-// The longest numeric text currencyText writes: a sign, 14 whole digits, a point, 4 decimals.
-constexpr std::size_t kCurrencyText = 20;
-
-// A numeric that converts to Currency, written as Currency writes it (no trailing zeros, no
-// point without decimals, no minus on zero) at `out`, in one pass; the length written, 0 when it
-// is not one.
-std::size_t currencyText(const char* p, std::size_t length, char* out) {
-  const char* const end = p + length;
-  char* o = out;
-  const bool negative = p != end && *p == '-';
-  if (negative) *o++ = *p++;
-  const char* const whole = p;
-  for (; p != end && digitAt(p) <= 9; *o++ = *p++)
-    if (p - whole == 14) return 0;
-  if (p == whole || (*whole == '0' && p - whole > 1)) return 0;
-  char* const wholeEnd = o;
-  char* kept = o;  // past the last non-zero decimal
-  if (end - p == 5 && *p == '.' && digitAt(p + 1) <= 9 && digitAt(p + 2) <= 9 && digitAt(p + 3) <= 9 &&
-      digitAt(p + 4) <= 9) {
-    // The usual: four decimals, as a numeric(19,4) column writes its values.
-    *o++ = '.';
-    std::memcpy(o, p + 1, 4);
-    for (int n = 4; n > 0; --n)
-      if (o[n - 1] != '0') {
-        kept = o + n;
-        break;
-      }
-  } else if (p != end) {
-    if (*p++ != '.') return 0;
-    *o++ = '.';
-    for (int n = 0; p != end; ++p, ++n) {
-      const unsigned digit = digitAt(p);
-      if (digit > 9) return 0;
-      if (n < 4) {
-        *o++ = *p;
-        if (digit != 0) kept = o;
-      } else if (digit != 0) {
-        return 0;
-      }
-    }
-  }
-  if (negative && kept == wholeEnd && *whole == '0') {  // -0, however many zero decimals
-    out[0] = '0';
-    return 1;
-  }
-  return static_cast<std::size_t>(kept - out);
 }
 
 }  // namespace
@@ -355,13 +291,11 @@ std::string textOf(Conv conv, const char* text, std::size_t length) {
       break;
     case Conv::Numeric:
       static_assert(sizeof buffer >= kCurrencyText);
-      if (const std::size_t n = currencyText(text, length, buffer); n != 0) return std::string(buffer, n);
+      if (const std::size_t n = currencyText(text, buffer); n != 0) return std::string(buffer, n);
       break;
     case Conv::Date:
-      if (shortYmd(text, year, month, day) && text[10] == '\0' && plainDate(year, month, day)) {
-        dayFirst(buffer, text);
-        return std::string(buffer, 10);
-      }
+      static_assert(sizeof buffer >= kDateText);
+      if (dateText(text, buffer)) return std::string(buffer, kDateText);
       break;
     case Conv::Timestamp:
       if (shortYmd(text, year, month, day) && text[10] == ' ' && shortHms(text + 11, hour, minute, second) &&

@@ -371,7 +371,8 @@ TEST_F(DbTest, TheTextOfAValueIsTheOneItsVariantWrites) {
   const char* const expressions[] = {
       "0.0000::numeric(19,4)", "(-0.0000)::numeric(19,4)", "10.0000::numeric(19,4)", "(-0.0001)::numeric(19,4)",
       "0.5::numeric", "12.34567::numeric", "1.230000::numeric(10,6)", "(-922337203685477.5808)::numeric",
-      "922337203685477.5808::numeric", "'NaN'::numeric", "2147483647::int8", "(-2147483648)::int8",
+      "922337203685477.5808::numeric", "'NaN'::numeric", "NULL::numeric", "99999999999999.9999::numeric(19,4)", "100000000000000::numeric",
+      "12.500000::numeric", "0.00001::numeric", "(-5)::numeric", "2147483647::int8", "(-2147483648)::int8",
       "(-999999999)::int8", "1234567890::int8", "1234567890123456789::int8", "(-32768)::int2",
       "0.1::float4", "'-Infinity'::float8", "'NaN'::float8", "123456789012345678::float8",
       "date '1899-12-30'", "date '1899-12-29'", "date '0099-06-01'", "date '9999-12-31'", "date '10000-01-01'",
@@ -388,8 +389,8 @@ TEST_F(DbTest, TheTextOfAValueIsTheOneItsVariantWrites) {
   ASSERT_EQ(rs.columnCount(), static_cast<int>(std::size(expressions)));
   for (int i = 0; i < rs.columnCount(); ++i) EXPECT_EQ(rs.text(i), shown(rs.value(i))) << expressions[i];
   EXPECT_EQ(rs.text(0), "0");
-  EXPECT_EQ(rs.text(20), "12:00:00 AM");  // the zero day is shown as a time of day
-  EXPECT_EQ(rs.text(30), "01/03/2024");   // 23:59:59.6 rounds into the next day
+  EXPECT_EQ(rs.text(26), "12:00:00 AM");  // the zero day is shown as a time of day
+  EXPECT_EQ(rs.text(36), "01/03/2024");   // 23:59:59.6 rounds into the next day
   EXPECT_EQ(errorOf([&] { rs.text(rs.columnCount()); }).kind(), db::ErrorKind::Usage);
   rs.moveNext();
   EXPECT_EQ(errorOf([&] { rs.text(0); }).kind(), db::ErrorKind::NoCurrentRow);
