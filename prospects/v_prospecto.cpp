@@ -1,6 +1,7 @@
 #include "prospects/v_prospecto.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -248,23 +249,11 @@ bool v_prospecto::Guarda() {
 
 db::Resultset v_prospecto::lista(std::string_view orden) {
   // Each item a column of the table, optionally followed by ASC or DESC.
-  std::string ordenSql;
-  for (std::string_view resto = orden;;) {
-    const std::size_t coma = resto.find(',');
-    const std::string item = vb::Trim(resto.substr(0, coma));
-    const std::size_t blanco = item.find(' ');
-    const std::string columna = vb::LCase(item.substr(0, blanco));
-    const std::string sentido = blanco == std::string::npos ? std::string() : vb::UCase(vb::Trim(item.substr(blanco)));
-    bool conocida = false;
-    for (std::string_view c : kColumnasTabla) conocida = conocida || c == columna;
-    if (!conocida || !(sentido.empty() || sentido == "ASC" || sentido == "DESC"))
-      throw db::Error(db::ErrorKind::Usage, "No se puede ordenar la tabla v_prospecto por '" + std::string(orden) + "'");
-    ordenSql += (ordenSql.empty() ? "" : ", ") + columna + (sentido.empty() ? "" : " " + sentido);
-    if (coma == std::string_view::npos) break;
-    resto = resto.substr(coma + 1);
-  }
-  db::Resultset rs =
-      Publico::vg_Conexion->openResultset("SELECT * FROM v_prospecto ORDER BY " + ordenSql, {}, db::CursorType::Static);
+  const std::optional<std::string> ordenSql = db::orderBy(orden, db::OrderForm::ColumnsWithDirection, kColumnasTabla);
+  if (!ordenSql)
+    throw db::Error(db::ErrorKind::Usage, "No se puede ordenar la tabla v_prospecto por '" + std::string(orden) + "'");
+  db::Resultset rs = Publico::vg_Conexion->openResultset("SELECT * FROM v_prospecto ORDER BY " + *ordenSql, {},
+                                                         db::CursorType::Static);
   if (!rs.eof()) {
     rs.moveLast();
     rs.moveFirst();
