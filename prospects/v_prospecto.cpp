@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/aviso.h"
+#include "core/escritura.h"
 #include "core/llena_lista.h"
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
@@ -196,7 +197,7 @@ bool v_prospecto::Trae(std::int32_t intFolio) {
 }
 
 bool v_prospecto::Guarda() {
-  try {
+  return core::Escribe(core::MuestraErrorGenerado, [&](db::Connection& cn) {
     N_Nombre = Nombre_Pila + " " + Apellido_Paterno + " " + Apellido_Materno;
     if (Folio != 0) {
       std::vector<Valor> valores = ValoresGuardados(*this);
@@ -210,7 +211,7 @@ bool v_prospecto::Guarda() {
       sql += " WHERE folio = $" + std::to_string(valores.size() + 1);
       parametros.add(Folio);
       // One statement: a row that is gone (before or while saving) is told, never inserted again.
-      if (Publico::vg_Conexion->execute(sql, parametros) == 0) {
+      if (cn.execute(sql, parametros) == 0) {
         core::MuestraErrorGenerado("El Prospecto " + std::to_string(Folio) + " No Existe");
         return false;
       }
@@ -237,14 +238,9 @@ bool v_prospecto::Guarda() {
       marcas += "$" + std::to_string(i + 1);
       parametros.add(std::move(valores[i].valor));
     }
-    Publico::vg_Conexion->execute("INSERT INTO v_prospecto(" + columnas + ") VALUES (" + marcas + ")", parametros);
+    cn.execute("INSERT INTO v_prospecto(" + columnas + ") VALUES (" + marcas + ")", parametros);
     return true;
-  } catch (const forms::EndOfProcess&) {
-    throw;
-  } catch (const std::exception& error) {
-    core::MuestraErrorGenerado(core::DescripcionError(error));
-    return false;
-  }
+  });
 }
 
 db::Resultset v_prospecto::lista(std::string_view orden) {
