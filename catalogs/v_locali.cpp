@@ -76,11 +76,7 @@ bool v_locali::Trae(std::int16_t intClave) {
 }
 
 db::Resultset v_locali::lista(std::string_view ordenar, bool Configurada) {
-  std::string columna;
-  for (const auto& c : kColumnas.columns())
-    if (vb::LCase(c.name()) == vb::LCase(ordenar)) columna = vb::LCase(c.name());
-  if (columna.empty())
-    throw db::Error(db::ErrorKind::Usage, "La tabla v_locali no tiene la columna '" + std::string(ordenar) + "'");
+  const std::string columna = kColumnas.orderBy(ordenar, "v_locali");
   std::string sql = "SELECT * FROM v_locali WHERE status = 'A'";
   if (Configurada) sql += " AND caja <> 0";
   sql += " ORDER BY " + columna;

@@ -52,13 +52,9 @@ std::shared_ptr<forms::XArray> v_modelo::Arreglo() {
 }
 
 db::Resultset v_modelo::lista(std::string_view orden) {
-  std::string columna;
-  for (const auto& c : kColumnas.columns())
-    if (c.name() == vb::LCase(orden)) columna = c.name();
-  if (columna.empty())
-    throw db::Error(db::ErrorKind::Usage, "La tabla v_modelo no tiene la columna '" + std::string(orden) + "'");
-  db::Resultset rs = Publico::vg_Conexion->openResultset("SELECT * FROM v_modelo ORDER BY " + columna + ", clave", {},
-                                                         db::CursorType::Static);
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      "SELECT * FROM v_modelo ORDER BY " + kColumnas.orderBy(orden, "v_modelo") + ", clave", {},
+      db::CursorType::Static);
   if (!rs.eof()) {
     rs.moveLast();
     rs.moveFirst();

@@ -112,8 +112,9 @@ void g_empresas::elimina() {
 }
 
 db::Resultset g_empresas::lista(std::string_view order) {
-  return Publico::vg_Conexion->openResultset("SELECT * FROM daempres ORDER BY " + std::string(order), {},
-                                             db::CursorType::Static);
+  return Publico::vg_Conexion->openResultset(
+      "SELECT * FROM daempres ORDER BY " + kColumnas.orderBy(order, "daempres", db::OrderForm::ColumnsWithDirection),
+      {}, db::CursorType::Static);
 }
 
 std::string g_empresas::traeVERSION(std::string_view cvemodulo) {

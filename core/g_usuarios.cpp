@@ -86,8 +86,9 @@ bool g_usuarios::guardaPass() {
 }
 
 db::Resultset g_usuarios::lista(std::string_view order) {
-  return Publico::vg_Conexion->openResultset("SELECT * FROM g_paswor ORDER BY " + std::string(order), {},
-                                             db::CursorType::Static);
+  return Publico::vg_Conexion->openResultset(
+      "SELECT * FROM g_paswor ORDER BY " + kColumnas.orderBy(order, "g_paswor", db::OrderForm::ColumnsWithDirection),
+      {}, db::CursorType::Static);
 }
 
 namespace {

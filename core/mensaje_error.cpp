@@ -22,4 +22,8 @@ void MuestraErrorGenerado(std::string_view descripcion) {
   Publico::Aviso("Se Generó el Siguiente Error: " + std::string(descripcion), forms::vbCritical);
 }
 
+void MuestraErrorSiguiente(std::string_view descripcion) {
+  Publico::Aviso("Ocurrió el Siguiente Error: " + std::string(descripcion), forms::vbCritical);
+}
+
 }  // namespace core

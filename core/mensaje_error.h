@@ -48,6 +48,10 @@ void MuestraErrorOcurrido(const std::exception& error, int icono = forms::vbCrit
 void MuestraErrorGenerado(std::string_view descripcion);
 inline void MuestraErrorGenerado(const std::exception& error) { MuestraErrorGenerado(DescripcionError(error)); }
 
+// The box the prospect's agenda and models show for a failure: "Ocurrió el Siguiente Error: " +
+// the description (a capital S, unlike the windows' box), critical, OK.
+void MuestraErrorSiguiente(std::string_view descripcion);
+
 // `handler` under the guard described above: a callable taking exactly what `handler` takes,
 // to be assigned to the event in its place.
 template <class Handler>

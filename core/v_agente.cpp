@@ -34,11 +34,7 @@ std::shared_ptr<forms::XArray> v_agente::Arreglo() {
 }
 
 db::Resultset v_agente::lista(std::string_view str_nume, std::string_view sStatus) {
-  std::string columna;
-  for (std::string_view c : kColumnasTabla)
-    if (c == vb::LCase(str_nume)) columna = c;
-  if (columna.empty())
-    throw db::Error(db::ErrorKind::Usage, "La tabla v_agente no tiene la columna '" + std::string(str_nume) + "'");
+  const std::string columna = db::requireOrderBy(str_nume, db::OrderForm::Column, kColumnasTabla, "v_agente");
   db::Params parametros;
   std::string sql = "SELECT * FROM v_agente";
   if (!sStatus.empty()) {

@@ -1,23 +1,22 @@
 #include "crm/catalogo.h"
 
 #include <exception>
+#include <span>
 
 #include "core/aviso.h"
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
 #include "core/publico.h"
+#include "platform/db/columns.h"
 #include "platform/db/connection.h"
 #include "platform/forms/form.h"
-#include "platform/vb/strings.h"
 
 namespace crm {
 
 std::string ColumnaOrden(const Catalogo& c, std::string_view orden) {
-  const std::string pedido = vb::LCase(vb::Trim(orden));
-  if (pedido == c.clave || pedido == "descripcion" || pedido == "status" || (c.conTipo && pedido == "tipo"))
-    return pedido;
-  throw db::Error(db::ErrorKind::Usage,
-                  "La tabla " + std::string(c.tabla) + " no tiene la columna '" + std::string(orden) + "'");
+  const std::string_view columnas[] = {c.clave, "descripcion", "status", "tipo"};
+  return db::requireOrderBy(orden, db::OrderForm::TrimmedColumn, std::span(columnas).first(c.conTipo ? 4 : 3),
+                            c.tabla);
 }
 
 db::Resultset ListaEstatica(const std::string& sql, const db::Params& parametros) {

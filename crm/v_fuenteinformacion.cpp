@@ -1,9 +1,7 @@
 #include "crm/v_fuenteinformacion.h"
 
-#include "core/login_state.h"
 #include "crm/catalogo.h"
-#include "platform/db/connection.h"
-#include "platform/vb/strings.h"
+#include "platform/db/columns.h"
 
 namespace {
 
@@ -13,25 +11,10 @@ const crm::Catalogo kTabla{"v_fuenteinformacion", "idfuente", false, "v_prospect
 }  // namespace
 
 db::Resultset V_FuenteInformacion::lista(std::string_view orden, std::string_view status) {
-  std::string columna;
-  for (std::string_view c : kColumnas)
-    if (c == vb::LCase(orden)) columna = c;
-  if (columna.empty())
-    throw db::Error(db::ErrorKind::Usage,
-                    "La tabla V_FuenteInformacion no tiene la columna '" + std::string(orden) + "'");
-  db::Params parametros;
-  std::string sql = "SELECT * FROM v_fuenteinformacion";
-  if (!status.empty()) {
-    sql += " WHERE status = $1";
-    parametros.add(std::string(status));
-  }
-  sql += " ORDER BY " + columna;
-  db::Resultset rs = Publico::vg_Conexion->openResultset(sql, parametros, db::CursorType::Static);
-  if (!rs.eof()) {
-    rs.moveLast();
-    rs.moveFirst();
-  }
-  return rs;
+  const std::string columna = db::requireOrderBy(orden, db::OrderForm::Column, kColumnas, "V_FuenteInformacion");
+  if (status.empty()) return crm::ListaEstatica("SELECT * FROM v_fuenteinformacion ORDER BY " + columna);
+  return crm::ListaEstatica("SELECT * FROM v_fuenteinformacion WHERE status = $1 ORDER BY " + columna,
+                            {std::string(status)});
 }
 
 bool V_FuenteInformacion::Trae(std::int16_t clave) {

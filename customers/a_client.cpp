@@ -1,6 +1,7 @@
 #include "customers/a_client.h"
 
 #include <exception>
+#include <optional>
 
 #include "core/aviso.h"
 #include "core/login_state.h"
@@ -104,15 +105,11 @@ bool a_client::Trae(std::string_view strclave) {
 }
 
 db::Resultset a_client::lista(std::string_view Campo, std::string_view str_valor) {
-  std::string columna;
-  const std::string buscada = vb::LCase(Campo);
-  for (const auto& c : kLectura.columns())
-    if (c.name() == buscada) columna = c.name();
-  if (columna.empty())
-    throw db::Error(db::ErrorKind::Usage, "La columna '" + std::string(Campo) + "' no existe en a_client");
-  return Publico::vg_Conexion->openResultset("SELECT * FROM a_client WHERE CAST(" + columna +
+  const std::optional<std::string> columna = db::orderBy(Campo, db::OrderForm::Column, kLectura.names());
+  if (!columna) throw db::Error(db::ErrorKind::Usage, "La columna '" + std::string(Campo) + "' no existe en a_client");
+  return Publico::vg_Conexion->openResultset("SELECT * FROM a_client WHERE CAST(" + *columna +
                                                  " AS text)::citext LIKE ('%' || $1 || '%')::citext ORDER BY " +
-                                                 columna,
+                                                 *columna,
                                              {Publico::LimpiaCadena(str_valor)}, db::CursorType::Static);
 }
 

@@ -8,7 +8,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/forms/msgbox.h"
-#include "platform/vb/strings.h"
 
 namespace {
 
@@ -39,22 +38,9 @@ bool v_doctos::Trae(std::int16_t numero) {
 }
 
 db::Resultset v_doctos::lista(std::string_view orden) {
-  std::string columnas;
-  std::size_t inicio = 0;
-  while (inicio <= orden.size()) {
-    std::size_t fin = orden.find(',', inicio);
-    if (fin == std::string_view::npos) fin = orden.size();
-    const std::string pedida = vb::LCase(vb::Trim(std::string(orden.substr(inicio, fin - inicio))));
-    std::string columna;
-    for (const auto& c : kColumnas.columns())
-      if (vb::LCase(c.name()) == pedida) columna = pedida;
-    if (columna.empty())
-      throw db::Error(db::ErrorKind::Usage, "La tabla v_doctos no tiene la columna '" + pedida + "'");
-    columnas += (columnas.empty() ? "" : ", ") + columna;
-    inicio = fin + 1;
-  }
-  db::Resultset rs =
-      Publico::vg_Conexion->openResultset("SELECT * FROM v_doctos ORDER BY " + columnas, {}, db::CursorType::Static);
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      "SELECT * FROM v_doctos ORDER BY " + kColumnas.orderBy(orden, "v_doctos", db::OrderForm::Columns), {},
+      db::CursorType::Static);
   if (!rs.eof()) {
     rs.moveLast();
     rs.moveFirst();

@@ -30,8 +30,9 @@ constexpr int kTipoEnUso = 50020;
 }  // namespace
 
 db::Resultset v_zentrol::lista(const std::string& orden) {
-  db::Resultset rs =
-      Publico::vg_Conexion->openResultset("SELECT * FROM v_zentrol ORDER BY " + orden, {}, db::CursorType::Static);
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      "SELECT * FROM v_zentrol ORDER BY " + kColumnas.orderBy(orden, "v_zentrol", db::OrderForm::ColumnsWithDirection),
+      {}, db::CursorType::Static);
   if (!rs.eof()) {
     rs.moveLast();
     rs.moveFirst();

@@ -1,9 +1,9 @@
 #include "prospects/v_agenda.h"
 
 #include <cstdio>
-#include <exception>
 
 #include "core/aviso.h"
+#include "core/escritura.h"
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
 #include "core/publico.h"
@@ -11,18 +11,11 @@
 #include "crm/v_grupoactividades.h"
 #include "platform/db/connection.h"
 #include "platform/forms/desktop.h"
-#include "platform/forms/form.h"
 #include "platform/forms/msgbox.h"
 #include "platform/vb/strings.h"
 #include "prospects/v_procesoprospeccion.h"
 
 namespace {
-
-constexpr std::string_view kOcurrio = "Ocurrió el Siguiente Error: ";
-
-void MuestraError(std::string_view prefijo, std::string_view descripcion) {
-  Publico::Aviso(std::string(prefijo) + std::string(descripcion), forms::vbCritical);
-}
 
 // A time of day as the database takes it, "HH:MM:SS".
 std::string Hora(vb::Date hora) {
@@ -72,9 +65,7 @@ std::string V_Agenda::FechaHora(vb::Date fecha, vb::Date hora) {
 }
 
 bool V_Agenda::GuardaDetalles() {
-  try {
-    db::Connection& cn = *Publico::vg_Conexion;
-    db::Transaction t(cn);
+  return core::EscribeEnTransaccion(core::MuestraErrorGenerado, [&](db::Connection& cn) {
     cn.execute("DELETE FROM v_agenda WHERE idproceso = $1", {IDProceso});
     const auto& a = *Arreglo();
     for (int i = a.LowerBound(1); i <= a.UpperBound(1); ++i) {
@@ -88,14 +79,8 @@ bool V_Agenda::GuardaDetalles() {
           {IDProceso, vb::CInt(a(i, 0)), vb::CLng(a(i, 7)), fechaPro, Hora(horaPro), fechaTer, Hora(horaTer),
            vb::UCase(a(i, 5).toString()), status.substr(0, status.empty() ? 0 : 1), a(i, 9).toString()});
     }
-    t.commit();
     return true;
-  } catch (const forms::EndOfProcess&) {
-    throw;
-  } catch (const std::exception& error) {
-    core::MuestraErrorGenerado(core::DescripcionError(error));
-    return false;
-  }
+  });
 }
 
 bool V_Agenda::Trae(std::int32_t agenda) {
@@ -243,12 +228,10 @@ bool V_Agenda::TraeAgenda(bool xFechas, std::int16_t agente, std::int32_t prospe
 }
 
 bool V_Agenda::ReprogramaActividad(std::int32_t agenda, vb::Date fecha, vb::Date hora) {
-  try {
-    db::Connection& cn = *Publico::vg_Conexion;
-    db::Transaction t(cn);
+  return core::EscribeEnTransaccion(core::MuestraErrorSiguiente, [&](db::Connection& cn) {
     if (cn.execute("UPDATE v_agenda SET status = 'E', fechater = $1, horater = $2::time WHERE idagenda = $3",
                    {Publico::vg_FechaServidor.dateOnly(), Hora(HoraEscritorio()), agenda}) == 0) {
-      MuestraError(kOcurrio, NoExiste(agenda));
+      core::MuestraErrorSiguiente(NoExiste(agenda));
       return false;
     }
     db::Resultset rs = cn.openResultset("SELECT COALESCE(MAX(orden), 0) + 1 FROM v_agenda WHERE idproceso = $1",
@@ -259,42 +242,29 @@ bool V_Agenda::ReprogramaActividad(std::int32_t agenda, vb::Date fecha, vb::Date
         "INSERT INTO v_agenda (idproceso, orden, idactividad, fechapro, horapro, comentarios, status, tipo)"
         " VALUES ($1, $2, $3, $4, $5::time, $6, 'P', 'M')",
         {IDProceso, Orden, IDActividad, fecha.dateOnly(), Hora(SoloHora(hora)), Comentarios});
-    t.commit();
     return true;
-  } catch (const forms::EndOfProcess&) {
-    throw;
-  } catch (const std::exception& error) {
-    MuestraError(kOcurrio, core::DescripcionError(error));
-    return false;
-  }
+  });
 }
 
 bool V_Agenda::ActualizaAgenda() {
-  try {
-    if (Publico::vg_Conexion->execute(
+  return core::Escribe(core::MuestraErrorSiguiente, [&](db::Connection& cn) {
+    if (cn.execute(
             "UPDATE v_agenda SET idproceso = $1, orden = $2, fechater = $3, horater = $4::time, comentarios = $5"
             " WHERE idagenda = $6",
             {IDProceso, Orden, FechaTer.dateOnly(), Hora(SoloHora(HoraTer)), Publico::LimpiaCadena(Comentarios),
              IDAgenda}) == 0) {
-      MuestraError(kOcurrio, NoExiste(IDAgenda));
+      core::MuestraErrorSiguiente(NoExiste(IDAgenda));
       return false;
     }
     return true;
-  } catch (const forms::EndOfProcess&) {
-    throw;
-  } catch (const std::exception& error) {
-    MuestraError(kOcurrio, core::DescripcionError(error));
-    return false;
-  }
+  });
 }
 
 bool V_Agenda::ActualizaStatus(std::string_view status, std::int32_t proceso) {
-  try {
-    db::Connection& cn = *Publico::vg_Conexion;
-    db::Transaction t(cn);
+  return core::EscribeEnTransaccion(core::MuestraErrorSiguiente, [&](db::Connection& cn) {
     if (cn.execute("UPDATE v_agenda SET status = $1, fechater = $2, horater = $3::time WHERE idagenda = $4",
                    {std::string(status), core::Hoy(), Hora(HoraEscritorio()), IDAgenda}) == 0) {
-      MuestraError(kOcurrio, NoExiste(IDAgenda));
+      core::MuestraErrorSiguiente(NoExiste(IDAgenda));
       return false;
     }
     if (status == "R" && Tipo == "A") {
@@ -310,28 +280,17 @@ bool V_Agenda::ActualizaStatus(std::string_view status, std::int32_t proceso) {
         }
       }
     }
-    t.commit();
     return true;
-  } catch (const forms::EndOfProcess&) {
-    throw;
-  } catch (const std::exception& error) {
-    MuestraError(kOcurrio, core::DescripcionError(error));
-    return false;
-  }
+  });
 }
 
 bool V_Agenda::CancelaPendientes(std::int32_t proceso) {
-  try {
-    Publico::vg_Conexion->execute(
+  return core::Escribe(core::MuestraErrorSiguiente, [&](db::Connection& cn) {
+    cn.execute(
         "UPDATE v_agenda SET status = 'C', fechater = $1, horater = $2::time WHERE idproceso = $3 AND status = 'P'",
         {core::Hoy(), Hora(HoraEscritorio()), proceso});
     return true;
-  } catch (const forms::EndOfProcess&) {
-    throw;
-  } catch (const std::exception& error) {
-    MuestraError(kOcurrio, core::DescripcionError(error));
-    return false;
-  }
+  });
 }
 
 bool V_Agenda::ExisteActividadRealizada(std::int32_t proceso) {
@@ -341,21 +300,16 @@ bool V_Agenda::ExisteActividadRealizada(std::int32_t proceso) {
 }
 
 bool V_Agenda::EliminaDetallesAgenda(std::int32_t proceso) {
-  try {
-    Publico::vg_Conexion->execute("DELETE FROM v_agenda WHERE idproceso = $1", {proceso});
+  return core::Escribe(core::MuestraErrorSiguiente, [&](db::Connection& cn) {
+    cn.execute("DELETE FROM v_agenda WHERE idproceso = $1", {proceso});
     return true;
-  } catch (const forms::EndOfProcess&) {
-    throw;
-  } catch (const std::exception& error) {
-    MuestraError(kOcurrio, core::DescripcionError(error));
-    return false;
-  }
+  });
 }
 
 bool V_Agenda::InsertaActividad(std::int32_t proceso) {
-  try {
+  return core::Escribe(core::MuestraErrorSiguiente, [&](db::Connection& cn) {
     // One statement: the next Orden and the row together.
-    db::Resultset rs = Publico::vg_Conexion->openResultset(
+    db::Resultset rs = cn.openResultset(
         "INSERT INTO v_agenda (idproceso, orden, idactividad, fechapro, horapro, fechater, horater, comentarios,"
         " status, tipo)"
         " SELECT $1, COALESCE(MAX(orden), 0) + 1, $2, $3, $4::time, $5, $6::time, $7, $8, $9 FROM v_agenda"
@@ -364,10 +318,5 @@ bool V_Agenda::InsertaActividad(std::int32_t proceso) {
          Hora(SoloHora(HoraTer)), Comentarios, Status, Tipo});
     Orden = static_cast<std::int16_t>(rs.value(0).toInteger());
     return true;
-  } catch (const forms::EndOfProcess&) {
-    throw;
-  } catch (const std::exception& error) {
-    MuestraError(kOcurrio, core::DescripcionError(error));
-    return false;
-  }
+  });
 }

@@ -1,13 +1,10 @@
 #include "prospects/v_modelosprospeccion.h"
 
-#include <exception>
-
-#include "core/aviso.h"
+#include "core/escritura.h"
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
 #include "core/publico.h"
 #include "platform/db/connection.h"
-#include "platform/forms/form.h"
 
 bool V_ModelosProspeccion::Carga(db::Resultset& rs) {
   if (rs.bof() && rs.eof()) {
@@ -67,9 +64,7 @@ std::string V_ModelosProspeccion::Trae_DescripColor(std::string_view clave) {
 }
 
 bool V_ModelosProspeccion::Guarda() {
-  try {
-    db::Connection& cn = *Publico::vg_Conexion;
-    db::Transaction t(cn);
+  return core::EscribeEnTransaccion(core::MuestraErrorGenerado, [&](db::Connection& cn) {
     db::Resultset rs = cn.openResultset(
         "SELECT idmodelo FROM v_modelosprospeccion WHERE idproceso = $1 AND presnume = $2 AND presalfa = $3"
         " AND presenta = $4 AND colorext = $5 ORDER BY idmodelo LIMIT 1",
@@ -92,24 +87,13 @@ bool V_ModelosProspeccion::Guarda() {
       cn.execute("UPDATE v_modelosprospeccion SET status = 'N' WHERE idproceso = $1 AND idmodelo <> $2",
                  {IDProceso, modelo});
     }
-    t.commit();
     return true;
-  } catch (const forms::EndOfProcess&) {
-    throw;
-  } catch (const std::exception& error) {
-    core::MuestraErrorGenerado(error);
-    return false;
-  }
+  });
 }
 
 bool V_ModelosProspeccion::EliminaModelosXProceso(std::int32_t proceso) {
-  try {
-    Publico::vg_Conexion->execute("DELETE FROM v_modelosprospeccion WHERE idproceso = $1", {proceso});
+  return core::Escribe(core::MuestraErrorSiguiente, [&](db::Connection& cn) {
+    cn.execute("DELETE FROM v_modelosprospeccion WHERE idproceso = $1", {proceso});
     return true;
-  } catch (const forms::EndOfProcess&) {
-    throw;
-  } catch (const std::exception& error) {
-    Publico::Aviso("Ocurrió el Siguiente Error: " + core::DescripcionError(error), forms::vbCritical);
-    return false;
-  }
+  });
 }

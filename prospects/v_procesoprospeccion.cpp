@@ -1,14 +1,11 @@
 #include "prospects/v_procesoprospeccion.h"
 
-#include <exception>
-
-#include "core/aviso.h"
+#include "core/escritura.h"
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
 #include "core/publico.h"
 #include "core/reloj.h"
 #include "platform/db/connection.h"
-#include "platform/forms/form.h"
 #include "platform/vb/strings.h"
 #include "prospects/v_agenda.h"
 #include "prospects/v_modelosprospeccion.h"
@@ -102,30 +99,19 @@ void V_ProcesoProspeccion::TraeProcesosXProspecto(std::int32_t prospecto) {
 }
 
 bool V_ProcesoProspeccion::FinalizaProceso() {
-  try {
-    db::Connection& cn = *Publico::vg_Conexion;
-    db::Transaction t(cn);
+  return core::EscribeEnTransaccion(core::MuestraErrorGenerado, [&](db::Connection& cn) {
     if (cn.execute("UPDATE v_procesoprospeccion SET idmotivo = $1, idstatusp = $2, idmarca = $3, comentarios = $4,"
                    " fechater = $5 WHERE idproceso = $6",
                    {IDMotivo, IDStatusP, IDMarca, Publico::LimpiaCadena(Comentarios), core::Hoy(), IDProceso}) == 0) {
       core::MuestraErrorGenerado("El Proceso " + std::to_string(IDProceso) + " No Existe");
       return false;
     }
-    if (!Agenda().CancelaPendientes(IDProceso)) return false;  // it has told; the scope rolls back
-    t.commit();
-    return true;
-  } catch (const forms::EndOfProcess&) {
-    throw;
-  } catch (const std::exception& error) {
-    core::MuestraErrorGenerado(core::DescripcionError(error));
-    return false;
-  }
+    return Agenda().CancelaPendientes(IDProceso);  // False: it has told; the scope rolls back
+  });
 }
 
 bool V_ProcesoProspeccion::Guarda(std::int32_t proceso, bool actualizaDetalles) {
-  try {
-    db::Connection& cn = *Publico::vg_Conexion;
-    db::Transaction t(cn);
+  return core::EscribeEnTransaccion(core::MuestraErrorGenerado, [&](db::Connection& cn) {
     if (proceso != 0) {
       if (cn.execute("UPDATE v_procesoprospeccion SET idgrupo = $1, idagente = $2, idprospecto = $3, idstatusp = $4,"
                      " idnivel = $5, comentarios = $6 WHERE idproceso = $7",
@@ -143,44 +129,22 @@ bool V_ProcesoProspeccion::Guarda(std::int32_t proceso, bool actualizaDetalles) 
       IDProceso = rs.value(0).toLong();
       Agenda().IDProceso = IDProceso;
     }
-    if (actualizaDetalles && !Agenda().GuardaDetalles()) return false;  // it has told
-    t.commit();
-    return true;
-  } catch (const forms::EndOfProcess&) {
-    throw;
-  } catch (const std::exception& error) {
-    core::MuestraErrorGenerado(core::DescripcionError(error));
-    return false;
-  }
+    return !actualizaDetalles || Agenda().GuardaDetalles();  // False: it has told
+  });
 }
 
 bool V_ProcesoProspeccion::ActualizaStatusP() {
-  try {
-    Publico::vg_Conexion->execute("UPDATE v_procesoprospeccion SET idstatusp = $1 WHERE idproceso = $2",
-                                  {IDStatusP, IDProceso});
+  return core::Escribe(core::MuestraErrorGenerado, [&](db::Connection& cn) {
+    cn.execute("UPDATE v_procesoprospeccion SET idstatusp = $1 WHERE idproceso = $2", {IDStatusP, IDProceso});
     return true;
-  } catch (const forms::EndOfProcess&) {
-    throw;
-  } catch (const std::exception& error) {
-    core::MuestraErrorGenerado(core::DescripcionError(error));
-    return false;
-  }
+  });
 }
 
 bool V_ProcesoProspeccion::EliminaProceso(std::int32_t proceso) {
-  try {
-    db::Connection& cn = *Publico::vg_Conexion;
-    db::Transaction t(cn);
+  return core::EscribeEnTransaccion(core::MuestraErrorGenerado, [&](db::Connection& cn) {
     cn.execute("DELETE FROM v_procesoprospeccion WHERE idproceso = $1", {proceso});
     if (!Agenda().EliminaDetallesAgenda(proceso)) return false;
     V_ModelosProspeccion modelos;
-    if (!modelos.EliminaModelosXProceso(proceso)) return false;
-    t.commit();
-    return true;
-  } catch (const forms::EndOfProcess&) {
-    throw;
-  } catch (const std::exception& error) {
-    core::MuestraErrorGenerado(core::DescripcionError(error));
-    return false;
-  }
+    return modelos.EliminaModelosXProceso(proceso);
+  });
 }

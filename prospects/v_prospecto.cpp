@@ -1,10 +1,12 @@
 #include "prospects/v_prospecto.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/aviso.h"
+#include "core/escritura.h"
 #include "core/llena_lista.h"
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
@@ -195,7 +197,7 @@ bool v_prospecto::Trae(std::int32_t intFolio) {
 }
 
 bool v_prospecto::Guarda() {
-  try {
+  return core::Escribe(core::MuestraErrorGenerado, [&](db::Connection& cn) {
     N_Nombre = Nombre_Pila + " " + Apellido_Paterno + " " + Apellido_Materno;
     if (Folio != 0) {
       std::vector<Valor> valores = ValoresGuardados(*this);
@@ -209,7 +211,7 @@ bool v_prospecto::Guarda() {
       sql += " WHERE folio = $" + std::to_string(valores.size() + 1);
       parametros.add(Folio);
       // One statement: a row that is gone (before or while saving) is told, never inserted again.
-      if (Publico::vg_Conexion->execute(sql, parametros) == 0) {
+      if (cn.execute(sql, parametros) == 0) {
         core::MuestraErrorGenerado("El Prospecto " + std::to_string(Folio) + " No Existe");
         return false;
       }
@@ -236,35 +238,18 @@ bool v_prospecto::Guarda() {
       marcas += "$" + std::to_string(i + 1);
       parametros.add(std::move(valores[i].valor));
     }
-    Publico::vg_Conexion->execute("INSERT INTO v_prospecto(" + columnas + ") VALUES (" + marcas + ")", parametros);
+    cn.execute("INSERT INTO v_prospecto(" + columnas + ") VALUES (" + marcas + ")", parametros);
     return true;
-  } catch (const forms::EndOfProcess&) {
-    throw;
-  } catch (const std::exception& error) {
-    core::MuestraErrorGenerado(core::DescripcionError(error));
-    return false;
-  }
+  });
 }
 
 db::Resultset v_prospecto::lista(std::string_view orden) {
   // Each item a column of the table, optionally followed by ASC or DESC.
-  std::string ordenSql;
-  for (std::string_view resto = orden;;) {
-    const std::size_t coma = resto.find(',');
-    const std::string item = vb::Trim(resto.substr(0, coma));
-    const std::size_t blanco = item.find(' ');
-    const std::string columna = vb::LCase(item.substr(0, blanco));
-    const std::string sentido = blanco == std::string::npos ? std::string() : vb::UCase(vb::Trim(item.substr(blanco)));
-    bool conocida = false;
-    for (std::string_view c : kColumnasTabla) conocida = conocida || c == columna;
-    if (!conocida || !(sentido.empty() || sentido == "ASC" || sentido == "DESC"))
-      throw db::Error(db::ErrorKind::Usage, "No se puede ordenar la tabla v_prospecto por '" + std::string(orden) + "'");
-    ordenSql += (ordenSql.empty() ? "" : ", ") + columna + (sentido.empty() ? "" : " " + sentido);
-    if (coma == std::string_view::npos) break;
-    resto = resto.substr(coma + 1);
-  }
-  db::Resultset rs =
-      Publico::vg_Conexion->openResultset("SELECT * FROM v_prospecto ORDER BY " + ordenSql, {}, db::CursorType::Static);
+  const std::optional<std::string> ordenSql = db::orderBy(orden, db::OrderForm::ColumnsWithDirection, kColumnasTabla);
+  if (!ordenSql)
+    throw db::Error(db::ErrorKind::Usage, "No se puede ordenar la tabla v_prospecto por '" + std::string(orden) + "'");
+  db::Resultset rs = Publico::vg_Conexion->openResultset("SELECT * FROM v_prospecto ORDER BY " + *ordenSql, {},
+                                                         db::CursorType::Static);
   if (!rs.eof()) {
     rs.moveLast();
     rs.moveFirst();

@@ -3,7 +3,6 @@
 #include "core/login_state.h"
 #include "platform/db/columns.h"
 #include "platform/db/connection.h"
-#include "platform/vb/strings.h"
 
 namespace {
 
@@ -19,11 +18,7 @@ const db::Columns<V_Conadi> kColumnas{
 }  // namespace
 
 db::Resultset V_Conadi::lista(std::string_view strOrden, std::string_view sTipo) {
-  std::string columna;
-  for (const auto& c : kColumnas.columns())
-    if (c.name() == vb::LCase(vb::Trim(strOrden))) columna = c.name();
-  if (columna.empty())
-    throw db::Error(db::ErrorKind::Usage, "La tabla v_Conadi no tiene la columna '" + std::string(strOrden) + "'");
+  const std::string columna = kColumnas.orderBy(strOrden, "v_Conadi", db::OrderForm::TrimmedColumn);
   std::string sql = "SELECT * FROM v_conadi";
   db::Params valores;
   if (!sTipo.empty()) {

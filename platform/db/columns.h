@@ -32,9 +32,20 @@
 // read(rs, record) and write(record, rs) look the columns up for that one call; bind(rs) looks
 // them up once for every row of the result set (the positions belong to its current result set:
 // after moreResults() bind again).
+//
+// An ORDER BY takes no bound value, so the column a caller asks a list to be ordered by is pasted
+// into the statement only once it is known to be a column of the table:
+//
+//     "SELECT * FROM unit ORDER BY " + kColumns.orderBy(asked, "unit")          // one column
+//     "SELECT * FROM unit ORDER BY " + kColumns.orderBy(asked, "unit", db::OrderForm::Columns)
+//
+// db::orderBy and db::requireOrderBy do the same over a list of names, for a record without a
+// column table (or one whose table leaves some column out).
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -80,6 +91,27 @@ inline constexpr Presence Optional = Presence::Optional;
 int requireColumn(const Resultset& rs, std::string_view name);
 // `position` (from 0) when the current result set has that column; db::Error (Usage) otherwise.
 int requireColumn(const Resultset& rs, int position);
+
+// ---- The ordering a caller asks for.
+
+// How a list's ordering may be written. Names are compared without regard to case.
+enum class OrderForm {
+  Column,                // one column, as it is written: "nombre", "NOMBRE"
+  TrimmedColumn,         // one column, blanks around it ignored: " nombre "
+  Columns,               // columns separated by commas, blanks around each ignored: "tipo, numero"
+  ColumnsWithDirection,  // the same, each may be followed by ASC or DESC in any case: "paterno, folio desc"
+};
+
+// The ORDER BY text `asked` stands for when it is written in `form` and names only columns among
+// `names`: the columns in lower case, separated by ", ", a direction in capitals after its column
+// ("paterno, folio DESC"). Nothing for anything else: an empty text or item, a name not listed,
+// another word after a column, and so any other SQL ("nombre; DROP TABLE x", "nombre --").
+std::optional<std::string> orderBy(std::string_view asked, OrderForm form, std::span<const std::string_view> names);
+
+// The same, raising db::Error (Usage) "La tabla <table> no tiene la columna '<asked>'" when it is
+// refused; for a list, the item refused (without blanks, in lower case) stands for <asked>.
+std::string requireOrderBy(std::string_view asked, OrderForm form, std::span<const std::string_view> names,
+                           std::string_view table);
 
 namespace detail {
 
@@ -206,6 +238,18 @@ class Columns {
   Bound bind(Resultset& rs) const { return Bound(*this, rs); }
 
   const std::vector<Column>& columns() const { return columns_; }
+  // The columns' names, in the table's order.
+  std::vector<std::string_view> names() const {
+    std::vector<std::string_view> out;
+    out.reserve(columns_.size());
+    for (const Column& c : columns_) out.push_back(c.name_);
+    return out;
+  }
+  // The ORDER BY text for `asked` among the table's columns (db::requireOrderBy): db::Error
+  // (Usage) "La tabla <table> no tiene la columna '...'" for anything else.
+  std::string orderBy(std::string_view asked, std::string_view table, OrderForm form = OrderForm::Column) const {
+    return requireOrderBy(asked, form, names(), table);
+  }
 
  private:
   // -1: an optional column the result set lacks.

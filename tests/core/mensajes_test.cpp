@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/aviso.h"
+#include "core/escritura.h"
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
 #include "platform/db/connection.h"
@@ -233,6 +234,61 @@ TEST_F(Guard, EndGoesThroughEveryGuardAndEndsTheProgram) {
   EXPECT_TRUE(d.boxes().empty()) << "End is no error";
   EXPECT_EQ(pregunta.despuesDelFin, 0);
   EXPECT_EQ(w.guardados, 0) << "the handler that showed the question ends too";
+}
+
+// A record's write: committed when it answers True, undone when it answers False or fails, a
+// failure shown in the record's own box.
+TEST_F(Guard, ARecordsWriteAnswersWhetherItWroteAndShowsItsFailureInTheRecordsBox) {
+  db::Connection& cn = *Publico::vg_Conexion;
+  cn.execute("CREATE TEMP TABLE nota (id integer PRIMARY KEY)");
+  auto escribe = [&](bool transaccion, core::AvisoDeFalla aviso, std::function<bool()> resto) {
+    auto escritura = [&](db::Connection& c) {
+      c.execute("INSERT INTO nota VALUES (1)");
+      return resto();
+    };
+    return transaccion ? core::EscribeEnTransaccion(aviso, escritura) : core::Escribe(aviso, escritura);
+  };
+  struct Caso {
+    const char* que;
+    bool transaccion;
+    core::AvisoDeFalla aviso;
+    std::function<bool()> resto;  // after the row is written
+    bool respuesta;
+    const char* caja;  // nothing: no box
+    const char* filas;
+  } casos[] = {
+      {"written", true, core::MuestraErrorGenerado, [] { return true; }, true, nullptr, "1"},
+      {"stopped after telling why: undone", true, core::MuestraErrorGenerado,
+       [] {
+         core::MuestraErrorGenerado("El Proceso 9 No Existe");
+         return false;
+       },
+       false, "Se Generó el Siguiente Error: El Proceso 9 No Existe", "0"},
+      {"failed: undone and shown", true, core::MuestraErrorSiguiente,
+       []() -> bool { throw vb::Error(vb::ErrorNumber::Overflow, "Overflow"); }, false,
+       "Ocurrió el Siguiente Error: Overflow", "0"},
+      {"failed without a transaction: what ran stays", false, core::MuestraErrorGenerado,
+       []() -> bool { throw std::runtime_error("Disco lleno"); }, false, "Se Generó el Siguiente Error: Disco lleno",
+       "1"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    forms::testing::Driver d;
+    cn.execute("DELETE FROM nota");
+    if (c.caja) d.answer(forms::vbOK, c.caja);
+    EXPECT_EQ(escribe(c.transaccion, c.aviso, c.resto), c.respuesta);
+    EXPECT_EQ(d.boxes().size(), c.caja ? 1u : 0u);
+    if (c.caja) {
+      EXPECT_EQ(d.lastBox().icon, forms::vbCritical);
+    }
+    EXPECT_EQ(cn.openResultset("SELECT count(*) FROM nota").value(0).toString(), c.filas);
+  }
+
+  forms::testing::Driver d;
+  cn.execute("DELETE FROM nota");
+  EXPECT_THROW(escribe(true, core::MuestraErrorGenerado, []() -> bool { forms::End(); }), forms::EndOfProcess);
+  EXPECT_TRUE(d.boxes().empty()) << "End is no failure";
+  EXPECT_EQ(cn.openResultset("SELECT count(*) FROM nota").value(0).toString(), "0");
 }
 
 TEST(Aviso, TitlesTheBoxAndReturnsTheAnswer) {

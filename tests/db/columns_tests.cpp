@@ -352,4 +352,67 @@ TEST_F(ColumnTable, AValueReachesEveryKindOfMemberAsItsVariantConvertsIt) {
   }
 }
 
+// What a list may be ordered by: only columns of its table, in the forms each list takes.
+TEST(Ordering, OnlyTheTablesColumnsInTheFormTheListTakesReachTheStatement) {
+  using enum db::OrderForm;
+  const std::string_view nombres[] = {"Numero", "descrip", "compañia"};
+  struct Case {
+    const char* asked;
+    db::OrderForm form;
+    std::optional<std::string> sql;  // nothing: refused
+  };
+  const Case cases[] = {
+      {"numero", Column, "numero"},
+      {"NUMERO", Column, "numero"},
+      {"COMPAÑIA", Column, "compañia"},
+      {" numero", Column, std::nullopt},
+      {" numero ", TrimmedColumn, "numero"},
+      {"numero DESC", TrimmedColumn, std::nullopt},
+      {"numero, descrip", TrimmedColumn, std::nullopt},
+      {"Descrip ,numero", Columns, "descrip, numero"},
+      {"numero", Columns, "numero"},
+      {"numero desc", Columns, std::nullopt},
+      {"numero,", Columns, std::nullopt},
+      {"descrip, numero  desc", ColumnsWithDirection, "descrip, numero DESC"},
+      {"numero Asc", ColumnsWithDirection, "numero ASC"},
+      {"numero DESCENDING", ColumnsWithDirection, std::nullopt},
+      {"numero DESC, ", ColumnsWithDirection, std::nullopt},
+      {"nombre", Column, std::nullopt},
+      {"1", ColumnsWithDirection, std::nullopt},
+      {"numero; DROP TABLE x", TrimmedColumn, std::nullopt},
+      {"numero; DROP TABLE x", ColumnsWithDirection, std::nullopt},
+      {"numero --", ColumnsWithDirection, std::nullopt},
+      {"numero, (SELECT 1)", Columns, std::nullopt},
+      {"\"numero\"", Column, std::nullopt},
+  };
+  for (db::OrderForm form : {Column, TrimmedColumn, Columns, ColumnsWithDirection})
+    EXPECT_EQ(db::orderBy("", form, nombres), std::nullopt) << static_cast<int>(form);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.asked) + " as form " + std::to_string(static_cast<int>(c.form)));
+    EXPECT_EQ(db::orderBy(c.asked, c.form, nombres), c.sql);
+  }
+}
+
+TEST(Ordering, ARefusalNamesTheTableAndWhatItLacks) {
+  const db::Columns<Ficha> tabla{{"id", &Ficha::id}, {"Texto", &Ficha::texto}};
+  EXPECT_EQ(tabla.orderBy("TEXTO", "ficha"), "texto");
+  EXPECT_EQ(tabla.orderBy("texto, id desc", "ficha", db::OrderForm::ColumnsWithDirection), "texto, id DESC");
+  struct Case {
+    const char* asked;
+    db::OrderForm form;
+    const char* message;
+  } cases[] = {
+      {" Texto", db::OrderForm::Column, "La tabla ficha no tiene la columna ' Texto'"},
+      {"Texto; DROP TABLE ficha", db::OrderForm::TrimmedColumn,
+       "La tabla ficha no tiene la columna 'Texto; DROP TABLE ficha'"},
+      // In a list, the item refused, as it was compared.
+      {"id, Nombre , texto", db::OrderForm::Columns, "La tabla ficha no tiene la columna 'nombre'"},
+  };
+  for (const Case& c : cases) {
+    const db::Error e = errorOf([&] { (void)tabla.orderBy(c.asked, "ficha", c.form); });
+    EXPECT_EQ(e.kind(), db::ErrorKind::Usage) << c.asked;
+    EXPECT_EQ(e.description(), c.message);
+  }
+}
+
 }  // namespace

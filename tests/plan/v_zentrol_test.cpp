@@ -80,4 +80,12 @@ TEST_F(OperationTypes, TheListComesInTheOrderAsked) {
   EXPECT_EQ(rs.value("descripcion").toString(), "AUTOFINANCIAMIENTO");
 }
 
+TEST_F(OperationTypes, TheListIsOrderedOnlyByColumnsOfTheTable) {
+  v_zentrol tipo;
+  EXPECT_EQ(tipo.lista("Tipo DESC, clave").rowCount(), 7);
+  for (const char* orden : {"descripcion; DELETE FROM v_zentrol", "descripcion --", "nombre", ""})
+    EXPECT_THROW(tipo.lista(orden), db::Error) << orden;
+  EXPECT_EQ(valor("SELECT count(*)::text FROM v_zentrol"), "7");
+}
+
 }  // namespace

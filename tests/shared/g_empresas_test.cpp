@@ -190,3 +190,11 @@ TEST_F(CompanyRecord, ListaOrdersEveryCompany) {
   EXPECT_EQ(rs.rowCount(), 2);
   EXPECT_EQ(rs.value("compania").toInteger(), 7);
 }
+
+TEST_F(CompanyRecord, ListaOrdersOnlyByColumnsOfTheTable) {
+  g_empresas e;
+  EXPECT_EQ(e.lista("RazonSoc DESC, compania").rowCount(), 1);
+  for (const char* orden : {"razonsoc; DELETE FROM daempres", "razonsoc --", "empresa", ""})
+    EXPECT_THROW(e.lista(orden), db::Error) << orden;
+  EXPECT_EQ(columna("SELECT count(*) FROM daempres"), "1");
+}

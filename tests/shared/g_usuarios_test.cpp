@@ -199,6 +199,14 @@ TEST_F(UserRecord, ListaOrdersEveryUser) {
   EXPECT_EQ(rs.value("usuario").toString(), "SINMOD");
 }
 
+TEST_F(UserRecord, ListaOrdersOnlyByColumnsOfTheTable) {
+  g_usuarios u;
+  EXPECT_EQ(u.lista("nombre, Usuario desc").rowCount(), 2);
+  for (const char* orden : {"usuario; DELETE FROM g_paswor", "usuario --", "clave", "usuario DESCENDING", ""})
+    EXPECT_THROW(u.lista(orden), db::Error) << orden;
+  EXPECT_EQ(columna("SELECT count(*) FROM g_paswor"), "2");
+}
+
 TEST_F(UserRecord, ItsArraysAreCreatedEmptyOnFirstReadAndCanBeReplaced) {
   g_usuarios u;
   auto arreglo = u.Arreglo();
