@@ -306,20 +306,12 @@ bool Input::focusBy(Control& c, bool byTab) {
   return true;
 }
 
-bool Input::focus(Control& c) {
+bool Input::focus(Control& c, bool byTab) {
   beginEvent();
   Form& f = c.Parent();
   if (!f.acceptsInput() || !c.canTakeFocus()) return false;
   if (f.active_ == &c) return true;
-  return focusBy(c, false);
-}
-
-bool Input::focusByTab(Control& c) {
-  beginEvent();
-  Form& f = c.Parent();
-  if (!f.acceptsInput() || !c.canTakeFocus()) return false;
-  if (f.active_ == &c) return true;
-  return focusBy(c, true);
+  return focusBy(c, byTab);
 }
 
 bool Input::click(Control& c) {

@@ -65,8 +65,7 @@ struct Input {
   static bool typeChar(Form& f, std::string_view ch);
   static bool click(Control& c);
   static bool dblClick(Control& c);
-  static bool focus(Control& c);       // a click into it
-  static bool focusByTab(Control& c);  // tabbing to it
+  static bool focus(Control& c, bool byTab = false);  // a click into it, or tabbing to it
   static bool focusBy(Control& c, bool byTab);
   static bool pressButtonByKey(Control& button);
   static bool accessKey(Form& f, char letter);
