@@ -224,6 +224,10 @@ void Control::BackColor(std::int32_t v) {
   common_.backColor = v;
   changed(Prop::Appearance);
 }
+void Control::useWindowColours() {
+  BackColor(vbWindowBackground);
+  ForeColor(vbWindowText);
+}
 const Font& Control::font() const {
   touch();
   return common_.font;

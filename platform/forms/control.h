@@ -131,6 +131,13 @@ struct FocusEvents {
   Event<int, int> MouseUp;
 };
 
+// Events of the boxes a person types into (text, mask, number, date and time boxes).
+struct EditEvents : FocusEvents {
+  Event<> Change;
+  Event<> Click;
+  Event<> DblClick;
+};
+
 class Control {
  public:
   using HostType = Host;
@@ -211,6 +218,9 @@ class Control {
   void touch() const;
   // Tells the observers of this control and of its window.
   void changed(Prop what);
+  // The colours of a box a person types or chooses in (the window's ground and text), not those
+  // of a button.
+  void useWindowColours();
   bool designing() const;
 
   // The design state: saved once the window's constructor has run, restored when it unloads.
@@ -371,6 +381,26 @@ class Widget : public Control {
 
  private:
   S design_{};
+};
+
+// The kinds whose click by a person raises their Click, and his second click their DblClick.
+template <class D, class S>
+class Clickable : public Widget<D, S> {
+ protected:
+  using Widget<D, S>::Widget;
+  void userClick() override { this->ev().Click(this->Index()); }
+  void userDblClick() override { this->ev().DblClick(this->Index()); }
+};
+
+// The boxes a person types into (text, mask, number, date and time boxes): clickable, and each
+// takes the focus.
+template <class D, class S>
+class EditBox : public Clickable<D, S> {
+ public:
+  bool focusable() const override { return true; }
+
+ protected:
+  using Clickable<D, S>::Clickable;
 };
 
 }  // namespace forms

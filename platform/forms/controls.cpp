@@ -14,7 +14,7 @@ using detail::TextEdit;
 
 // ---- Label.
 
-Label::Label(Host host, std::string name, std::string caption) : Widget(host, std::move(name), Kind::Label) {
+Label::Label(Host host, std::string name, std::string caption) : Clickable(host, std::move(name), Kind::Label) {
   s_.caption = std::move(caption);
   TabStop(false);
 }
@@ -24,16 +24,13 @@ ZEN_PROP(Label, bool, bool, AutoSize, autoSize, Prop::Appearance)
 ZEN_PROP(Label, bool, bool, WordWrap, wordWrap, Prop::Appearance)
 ZEN_PROP(Label, int, int, BorderStyle, borderStyle, Prop::Appearance)
 ZEN_PROP(Label, int, int, BackStyle, backStyle, Prop::Appearance)
-void Label::userClick() { ev().Click(Index()); }
-void Label::userDblClick() { ev().DblClick(Index()); }
 char Label::accessKey() const { return detail::accessKeyOf(s_.caption); }
 
 // ---- TextBox.
 
-TextBox::TextBox(Host host, std::string name, std::string text) : Widget(host, std::move(name), Kind::TextBox) {
+TextBox::TextBox(Host host, std::string name, std::string text) : EditBox(host, std::move(name), Kind::TextBox) {
   s_.text = std::move(text);
-  Control::BackColor(vbWindowBackground);
-  Control::ForeColor(vbWindowText);
+  useWindowColours();
 }
 
 const std::string& TextBox::Text() const {
@@ -167,9 +164,6 @@ void TextBox::focusArrived(bool byTab) {
   changed(Prop::Selection);
 }
 
-void TextBox::userClick() { ev().Click(Index()); }
-void TextBox::userDblClick() { ev().DblClick(Index()); }
-
 // ---- CommandButton.
 
 CommandButton::CommandButton(Host host, std::string name, std::string caption)
@@ -296,7 +290,7 @@ char OptionButton::accessKey() const { return detail::accessKeyOf(s_.caption); }
 
 // ---- Frame, Panel, PictureBox.
 
-Frame::Frame(Host host, std::string name, std::string caption) : Widget(host, std::move(name), Kind::Frame) {
+Frame::Frame(Host host, std::string name, std::string caption) : Clickable(host, std::move(name), Kind::Frame) {
   s_.caption = std::move(caption);
   TabStop(false);
 }
@@ -307,11 +301,9 @@ Frame& Frame::grid(int rows, int cols) {
   s_.gridCols = cols;
   return *this;
 }
-void Frame::userClick() { ev().Click(Index()); }
-void Frame::userDblClick() { ev().DblClick(Index()); }
 char Frame::accessKey() const { return detail::accessKeyOf(s_.caption); }
 
-Panel::Panel(Host host, std::string name, std::string caption) : Widget(host, std::move(name), Kind::Panel) {
+Panel::Panel(Host host, std::string name, std::string caption) : Clickable(host, std::move(name), Kind::Panel) {
   s_.caption = std::move(caption);
   TabStop(false);
 }
@@ -327,10 +319,8 @@ Panel& Panel::grid(int rows, int cols) {
   s_.gridCols = cols;
   return *this;
 }
-void Panel::userClick() { ev().Click(Index()); }
-void Panel::userDblClick() { ev().DblClick(Index()); }
 
-PictureBox::PictureBox(Host host, std::string name) : Widget(host, std::move(name), Kind::PictureBox) {}
+PictureBox::PictureBox(Host host, std::string name) : Clickable(host, std::move(name), Kind::PictureBox) {}
 ZEN_PROP(PictureBox, const std::string&, std::string, Picture, picture, Prop::Appearance)
 ZEN_PROP(PictureBox, int, int, BorderStyle, borderStyle, Prop::Appearance)
 PictureBox& PictureBox::grid(int rows, int cols) {
@@ -338,8 +328,6 @@ PictureBox& PictureBox::grid(int rows, int cols) {
   s_.gridCols = cols;
   return *this;
 }
-void PictureBox::userClick() { ev().Click(Index()); }
-void PictureBox::userDblClick() { ev().DblClick(Index()); }
 
 // ---- Ribbon.
 
@@ -471,13 +459,11 @@ void runDueTimers() {
 
 // ---- Image and Shape.
 
-Image::Image(Host host, std::string name, std::string picture) : Widget(host, std::move(name), Kind::Image) {
+Image::Image(Host host, std::string name, std::string picture) : Clickable(host, std::move(name), Kind::Image) {
   s_.picture = std::move(picture);
 }
 ZEN_PROP(Image, const std::string&, std::string, Picture, picture, Prop::Appearance)
 ZEN_PROP(Image, bool, bool, Stretch, stretch, Prop::Appearance)
-void Image::userClick() { ev().Click(Index()); }
-void Image::userDblClick() { ev().DblClick(Index()); }
 
 Shape::Shape(Host host, std::string name) : Widget(host, std::move(name), Kind::Shape) {}
 ZEN_PROP(Shape, int, int, ShapeKind, shape, Prop::Appearance)

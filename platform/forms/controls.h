@@ -32,7 +32,7 @@ struct LabelState {
   int borderStyle = 0;
   int backStyle = 1;
 };
-class Label : public Widget<Label, LabelState>, public ClickEvents {
+class Label : public Clickable<Label, LabelState>, public ClickEvents {
  public:
   using Events = ClickEvents;
   Label(Host host, std::string name, std::string caption = {});
@@ -50,8 +50,6 @@ class Label : public Widget<Label, LabelState>, public ClickEvents {
   Label& BackStyle(int v);
 
  protected:
-  void userClick() override;
-  void userDblClick() override;
   char accessKey() const override;
 };
 
@@ -67,14 +65,9 @@ struct TextBoxState {
   int alignment = vbLeftJustify;
   int scrollBars = 0;
 };
-struct TextBoxEvents : FocusEvents {
-  Event<> Change;
-  Event<> Click;
-  Event<> DblClick;
-};
-class TextBox : public Widget<TextBox, TextBoxState>, public TextBoxEvents {
+class TextBox : public EditBox<TextBox, TextBoxState>, public EditEvents {
  public:
-  using Events = TextBoxEvents;
+  using Events = EditEvents;
   TextBox(Host host, std::string name, std::string text = {});
   const std::string& Text() const;
   // Raises Change when the text really changes; the caret goes to the start.
@@ -99,15 +92,12 @@ class TextBox : public Widget<TextBox, TextBoxState>, public TextBoxEvents {
   TextBox& ScrollBars(int v);
   // What the box shows: the text, or one password character per character.
   std::string displayText() const;
-  bool focusable() const override { return true; }
   // A paste: the clipboard text replaces the selection, without KeyPress (Change once).
   bool paste(std::string_view text);
 
  protected:
   bool keyDownDefault(int keyCode, int shift) override;
   void keyPressDefault(int keyAscii) override;
-  void userClick() override;
-  void userDblClick() override;
   void focusArrived(bool byTab) override;
 
  private:
@@ -223,7 +213,7 @@ struct FrameState {
   int borderStyle = 1;
   int gridRows = 0, gridCols = 0;
 };
-class Frame : public Widget<Frame, FrameState>, public ClickEvents {
+class Frame : public Clickable<Frame, FrameState>, public ClickEvents {
  public:
   using Events = ClickEvents;
   Frame(Host host, std::string name, std::string caption = {});
@@ -237,8 +227,6 @@ class Frame : public Widget<Frame, FrameState>, public ClickEvents {
   int gridCols() const { return s_.gridCols; }
 
  protected:
-  void userClick() override;
-  void userDblClick() override;
   char accessKey() const override;
 };
 
@@ -253,7 +241,7 @@ struct PanelState {
   bool autoSize = false;
   int gridRows = 0, gridCols = 0;
 };
-class Panel : public Widget<Panel, PanelState>, public ClickEvents {
+class Panel : public Clickable<Panel, PanelState>, public ClickEvents {
  public:
   using Events = ClickEvents;
   Panel(Host host, std::string name, std::string caption = {});
@@ -274,10 +262,6 @@ class Panel : public Widget<Panel, PanelState>, public ClickEvents {
   Panel& grid(int rows, int cols);
   int gridRows() const { return s_.gridRows; }
   int gridCols() const { return s_.gridCols; }
-
- protected:
-  void userClick() override;
-  void userDblClick() override;
 };
 
 struct PictureBoxState {
@@ -286,7 +270,7 @@ struct PictureBoxState {
   int borderStyle = 1;
   int gridRows = 0, gridCols = 0;
 };
-class PictureBox : public Widget<PictureBox, PictureBoxState>, public ClickEvents {
+class PictureBox : public Clickable<PictureBox, PictureBoxState>, public ClickEvents {
  public:
   using Events = ClickEvents;
   PictureBox(Host host, std::string name);
@@ -297,10 +281,6 @@ class PictureBox : public Widget<PictureBox, PictureBoxState>, public ClickEvent
   PictureBox& grid(int rows, int cols);
   int gridRows() const { return s_.gridRows; }
   int gridCols() const { return s_.gridCols; }
-
- protected:
-  void userClick() override;
-  void userDblClick() override;
 };
 
 // ---- Ribbon: a 3-D toggle button. Click receives the new value (True -1, False 0).
@@ -374,7 +354,7 @@ struct ImageState {
   bool stretch = false;
   int borderStyle = 0;
 };
-class Image : public Widget<Image, ImageState>, public ClickEvents {
+class Image : public Clickable<Image, ImageState>, public ClickEvents {
  public:
   using Events = ClickEvents;
   Image(Host host, std::string name, std::string picture = {});
@@ -382,10 +362,6 @@ class Image : public Widget<Image, ImageState>, public ClickEvents {
   Image& Picture(std::string v);
   bool Stretch() const;
   Image& Stretch(bool v);
-
- protected:
-  void userClick() override;
-  void userDblClick() override;
 };
 
 struct ShapeState {

@@ -83,9 +83,8 @@ std::string GridColumn::CellText(const vb::Variant& bookmark) const {
 
 // ---- Grid.
 
-Grid::Grid(Host host, std::string name) : Widget(host, std::move(name), Kind::Grid) {
-  Control::BackColor(vbWindowBackground);
-  Control::ForeColor(vbWindowText);
+Grid::Grid(Host host, std::string name) : Clickable(host, std::move(name), Kind::Grid) {
+  useWindowColours();
 }
 
 GridColumn& Grid::addColumn(std::string caption, int dataField) {
@@ -369,8 +368,6 @@ void Grid::keyPressDefault(int keyAscii) {
   ev().Change(Index());
 }
 
-void Grid::userClick() { ev().Click(Index()); }
-void Grid::userDblClick() { ev().DblClick(Index()); }
 
 std::shared_ptr<XArray> Grid::Array() const {
   touch();
@@ -818,8 +815,7 @@ template class BoundList<DataList>;
 template class BoundList<DataCombo>;
 
 DataList::DataList(Host host, std::string name) : BoundList(host, std::move(name), Kind::DataList) {
-  Control::BackColor(vbWindowBackground);
-  Control::ForeColor(vbWindowText);
+  useWindowColours();
 }
 
 std::string DataList::Text() const {
@@ -829,8 +825,7 @@ std::string DataList::Text() const {
 
 DataCombo::DataCombo(Host host, std::string name, int style) : BoundList(host, std::move(name), Kind::DataCombo) {
   s_.style = style;
-  Control::BackColor(vbWindowBackground);
-  Control::ForeColor(vbWindowText);
+  useWindowColours();
 }
 
 int DataCombo::Style() const {

@@ -115,7 +115,7 @@ struct GridEvents : FocusEvents {
   Event<int, int&> Error;    // error number, response (0 suppresses the grid's own message)
 };
 
-class Grid : public Widget<Grid, GridState>, public GridEvents {
+class Grid : public Clickable<Grid, GridState>, public GridEvents {
  public:
   using Events = GridEvents;
   Grid(Host host, std::string name);
@@ -193,8 +193,6 @@ class Grid : public Widget<Grid, GridState>, public GridEvents {
   void onLostFocus() override;
   bool keyDownDefault(int keyCode, int shift) override;
   void keyPressDefault(int keyAscii) override;
-  void userClick() override;
-  void userDblClick() override;
 
  private:
   friend class GridColumn;

@@ -220,21 +220,28 @@ bool Input::key(Form& f, int keyCode, int shift) {
     Control* x = f.cancelButton();
     if (x && x->effectivelyEnabled() && x->effectivelyVisible()) return pressButtonByKey(*x);
   }
-  int k = keyCode;
-  if (f.KeyPreview() || !c) {
-    f.Form_KeyDown(k, shift);
-    if (!alive(f)) return true;
-  }
-  if (k != 0 && c) {
-    k = raiseKeyDown(*c, k, shift);
-    if (!alive(f)) return true;
-    if (k != 0) keyDownDefault(*c, k, shift);
-    if (!alive(f)) return true;
-  }
+  if (!keyDownPhase(f, c, keyCode, shift, true)) return true;
   if (const int ch = charCodeOfKey(keyCode); ch != 0 && !(shift & (vbCtrlMask | vbAltMask))) {
     pressChar(f, c, ch);
   }
   keyUpPhase(f, c, keyCode, shift);
+  return true;
+}
+
+bool Input::keyDownPhase(Form& f, Control* c, int keyCode, int shift, bool withDefault) {
+  int k = keyCode;
+  if (f.KeyPreview() || !c) {
+    f.Form_KeyDown(k, shift);
+    if (!alive(f)) return false;
+  }
+  if (k != 0 && c) {
+    k = raiseKeyDown(*c, k, shift);
+    if (!alive(f)) return false;
+    if (withDefault && k != 0) {
+      keyDownDefault(*c, k, shift);
+      if (!alive(f)) return false;
+    }
+  }
   return true;
 }
 
@@ -259,15 +266,7 @@ bool Input::typeChar(Form& f, std::string_view ch) {
     keyCode = 0xBA;  // a punctuation or accented key
   }
   Control* c = keyTarget(f);
-  int k = keyCode;
-  if (f.KeyPreview() || !c) {
-    f.Form_KeyDown(k, shift);
-    if (!alive(f)) return true;
-  }
-  if (k != 0 && c) {
-    k = raiseKeyDown(*c, k, shift);
-    if (!alive(f)) return true;
-  }
+  if (!keyDownPhase(f, c, keyCode, shift, false)) return true;
   pressChar(f, c, code);
   keyUpPhase(f, c, keyCode, shift);
   return true;
@@ -306,20 +305,12 @@ bool Input::focusBy(Control& c, bool byTab) {
   return true;
 }
 
-bool Input::focus(Control& c) {
+bool Input::focus(Control& c, bool byTab) {
   beginEvent();
   Form& f = c.Parent();
   if (!f.acceptsInput() || !c.canTakeFocus()) return false;
   if (f.active_ == &c) return true;
-  return focusBy(c, false);
-}
-
-bool Input::focusByTab(Control& c) {
-  beginEvent();
-  Form& f = c.Parent();
-  if (!f.acceptsInput() || !c.canTakeFocus()) return false;
-  if (f.active_ == &c) return true;
-  return focusBy(c, true);
+  return focusBy(c, byTab);
 }
 
 bool Input::click(Control& c) {

@@ -164,14 +164,72 @@ std::string pickerPattern(std::string_view custom) {
 
 }  // namespace
 
+// ---- What the boxes of shaped values share.
+
+template <class D, class S>
+int ShownTextBox<D, S>::SelStart() const {
+  this->touch();
+  return this->s_.selStart;
+}
+template <class D, class S>
+D& ShownTextBox<D, S>::SelStart(int v) {
+  this->touch();
+  const int len = static_cast<int>(detail::utf8Length(shown()));
+  this->s_.selStart = std::clamp(v, 0, len);
+  this->s_.selLength = 0;
+  this->changed(Prop::Selection);
+  return this->self();
+}
+template <class D, class S>
+int ShownTextBox<D, S>::SelLength() const {
+  this->touch();
+  return this->s_.selLength;
+}
+template <class D, class S>
+D& ShownTextBox<D, S>::SelLength(int v) {
+  this->touch();
+  const int len = static_cast<int>(detail::utf8Length(shown()));
+  this->s_.selLength = std::clamp(v, 0, len - this->s_.selStart);
+  this->changed(Prop::Selection);
+  return this->self();
+}
+
+template class ShownTextBox<MaskEdBox, MaskState>;
+template class ShownTextBox<NumberBox, NumberBoxState>;
+template class ShownTextBox<DateBox, DateBoxState>;
+template class ShownTextBox<TimeBox, DateBoxState>;
+
+template <class D, class S>
+void ValueBox<D, S>::beginEdit(std::string text) {
+  auto& s = this->s_;
+  s.editing = true;
+  s.fresh = true;
+  s.editText = std::move(text);
+  s.selStart = 0;
+  s.selLength = static_cast<int>(detail::utf8Length(s.editText));
+  this->changed(Prop::Text);
+}
+template <class D, class S>
+void ValueBox<D, S>::dropFreshText() {
+  auto& s = this->s_;
+  if (!s.fresh) return;
+  s.editText.clear();
+  s.selStart = s.selLength = 0;
+  s.fresh = false;
+}
+
+template class ValueBox<NumberBox, NumberBoxState>;
+template class ValueBox<DateBox, DateBoxState>;
+template class ValueBox<TimeBox, DateBoxState>;
+
 // ---- MaskEdBox.
 
-MaskEdBox::MaskEdBox(Host host, std::string name, std::string mask) : Widget(host, std::move(name), Kind::MaskEdBox) {
+MaskEdBox::MaskEdBox(Host host, std::string name, std::string mask)
+    : ShownTextBox(host, std::move(name), Kind::MaskEdBox) {
   s_.mask = std::move(mask);
   s_.positions = parseMask(s_.mask);
   s_.cells.assign(s_.positions.size(), std::string());
-  Control::BackColor(vbWindowBackground);
-  Control::ForeColor(vbWindowText);
+  useWindowColours();
 }
 
 const std::string& MaskEdBox::Mask() const {
@@ -181,7 +239,7 @@ const std::string& MaskEdBox::Mask() const {
 
 MaskEdBox& MaskEdBox::Mask(std::string v) {
   touch();
-  const std::string before = render();
+  const std::string before = shown();
   s_.mask = std::move(v);
   s_.positions = parseMask(s_.mask);
   s_.cells.assign(s_.positions.size(), std::string());
@@ -191,7 +249,7 @@ MaskEdBox& MaskEdBox::Mask(std::string v) {
   return *this;
 }
 
-std::string MaskEdBox::render() const {
+std::string MaskEdBox::shown() const {
   if (s_.positions.empty()) return s_.plain;
   std::string out;
   for (std::size_t i = 0; i < s_.positions.size(); ++i) {
@@ -209,7 +267,7 @@ std::string MaskEdBox::render() const {
 
 std::string MaskEdBox::Text() const {
   touch();
-  return render();
+  return shown();
 }
 
 bool MaskEdBox::accepts(const MaskPosition& p, std::string& ch) const {
@@ -239,7 +297,7 @@ int MaskEdBox::nextInput(int from) const {
 
 MaskEdBox& MaskEdBox::Text(std::string_view v) {
   touch();
-  const std::string before = render();
+  const std::string before = shown();
   if (s_.positions.empty()) {
     s_.plain = std::string(v);
   } else {
@@ -300,36 +358,13 @@ MaskEdBox& MaskEdBox::MaxLength(int v) {
   s_.maxLength = std::max(0, v);
   return *this;
 }
-int MaskEdBox::SelStart() const {
-  touch();
-  return s_.selStart;
-}
-MaskEdBox& MaskEdBox::SelStart(int v) {
-  touch();
-  const int len = static_cast<int>(detail::utf8Length(render()));
-  s_.selStart = std::clamp(v, 0, len);
-  s_.selLength = 0;
-  changed(Prop::Selection);
-  return *this;
-}
-int MaskEdBox::SelLength() const {
-  touch();
-  return s_.selLength;
-}
-MaskEdBox& MaskEdBox::SelLength(int v) {
-  touch();
-  const int len = static_cast<int>(detail::utf8Length(render()));
-  s_.selLength = std::clamp(v, 0, len - s_.selStart);
-  changed(Prop::Selection);
-  return *this;
-}
 std::string MaskEdBox::SelText() const {
   touch();
-  return detail::utf8Mid(render(), static_cast<std::size_t>(s_.selStart), static_cast<std::size_t>(s_.selLength));
+  return detail::utf8Mid(shown(), static_cast<std::size_t>(s_.selStart), static_cast<std::size_t>(s_.selLength));
 }
 
 void MaskEdBox::edited(const std::string& before) {
-  if (render() == before) {
+  if (shown() == before) {
     changed(Prop::Selection);
     return;
   }
@@ -358,7 +393,7 @@ bool MaskEdBox::put(const std::string& ch) {
 
 void MaskEdBox::keyPressDefault(int keyAscii) {
   if (s_.locked) return;
-  const std::string before = render();
+  const std::string before = shown();
   if (s_.positions.empty()) {
     TextEdit e{s_.plain, s_.selStart, s_.selLength};
     if (keyAscii == vbKeyBack) {
@@ -389,8 +424,8 @@ void MaskEdBox::keyPressDefault(int keyAscii) {
 }
 
 bool MaskEdBox::keyDownDefault(int keyCode, int) {
-  const int len = static_cast<int>(detail::utf8Length(render()));
-  const std::string before = render();
+  const int len = static_cast<int>(detail::utf8Length(shown()));
+  const std::string before = shown();
   switch (keyCode) {
     case vbKeyDelete:
       if (s_.locked) return true;
@@ -417,7 +452,7 @@ bool MaskEdBox::keyDownDefault(int keyCode, int) {
 
 bool MaskEdBox::paste(std::string_view text) {
   if (s_.locked) return false;
-  const std::string before = render();
+  const std::string before = shown();
   if (s_.positions.empty()) {
     TextEdit{s_.plain, s_.selStart, s_.selLength}.insert(text, s_.maxLength);
   } else {
@@ -430,7 +465,7 @@ bool MaskEdBox::paste(std::string_view text) {
 }
 
 void MaskEdBox::focusArrived(bool byTab) {
-  const int len = static_cast<int>(detail::utf8Length(render()));
+  const int len = static_cast<int>(detail::utf8Length(shown()));
   if (byTab) {
     s_.selStart = 0;
     s_.selLength = len;
@@ -446,17 +481,13 @@ void MaskEdBox::focusArrived(bool byTab) {
   changed(Prop::Selection);
 }
 
-void MaskEdBox::userClick() { ev().Click(Index()); }
-void MaskEdBox::userDblClick() { ev().DblClick(Index()); }
-
 // ---- DTPicker.
 
 DTPicker::DTPicker(Host host, std::string name) : Widget(host, std::move(name), Kind::DTPicker) {
   s_.value = vb::Variant(desktop().now().dateOnly());
   s_.minDate = *vb::Date::fromParts(1601, 1, 1);
   s_.maxDate = *vb::Date::fromParts(9999, 12, 31);
-  Control::BackColor(vbWindowBackground);
-  Control::ForeColor(vbWindowText);
+  useWindowColours();
 }
 
 vb::Variant DTPicker::Value() const {
@@ -553,10 +584,10 @@ void DTPicker::userClick() { ev().Click(Index()); }
 // ---- NumberBox.
 
 NumberBox::NumberBox(Host host, std::string name, std::string displayFormat)
-    : Widget(host, std::move(name), Kind::NumberBox) {
+    : ValueBox(host, std::move(name), Kind::NumberBox) {
+  s_.value = vb::Variant(vb::Currency());
   s_.displayFormat = std::move(displayFormat);
-  Control::BackColor(vbWindowBackground);
-  Control::ForeColor(vbWindowText);
+  useWindowColours();
 }
 
 std::string NumberBox::shown() const {
@@ -627,38 +658,7 @@ ZEN_PROP(NumberBox, double, double, MaxValue, maxValue, Prop::Format)
 ZEN_PROP(NumberBox, bool, bool, ReadOnly, readOnly, Prop::Locked)
 ZEN_PROP(NumberBox, int, int, Alignment, alignment, Prop::Appearance)
 
-int NumberBox::SelStart() const {
-  touch();
-  return s_.selStart;
-}
-NumberBox& NumberBox::SelStart(int v) {
-  touch();
-  const int len = static_cast<int>(detail::utf8Length(shown()));
-  s_.selStart = std::clamp(v, 0, len);
-  s_.selLength = 0;
-  changed(Prop::Selection);
-  return *this;
-}
-int NumberBox::SelLength() const {
-  touch();
-  return s_.selLength;
-}
-NumberBox& NumberBox::SelLength(int v) {
-  touch();
-  const int len = static_cast<int>(detail::utf8Length(shown()));
-  s_.selLength = std::clamp(v, 0, len - s_.selStart);
-  changed(Prop::Selection);
-  return *this;
-}
-
-void NumberBox::onGotFocus() {
-  s_.editing = true;
-  s_.fresh = true;
-  s_.editText = numberText(s_.value, s_.format);
-  s_.selStart = 0;
-  s_.selLength = static_cast<int>(detail::utf8Length(s_.editText));
-  changed(Prop::Text);
-}
+void NumberBox::onGotFocus() { beginEdit(numberText(s_.value, s_.format)); }
 
 void NumberBox::onLostFocus() {
   s_.editing = false;
@@ -693,11 +693,7 @@ void NumberBox::keyPressDefault(int keyAscii) {
     desktop().beep();
     return;
   }
-  if (s_.fresh) {
-    s_.editText.clear();
-    s_.selStart = s_.selLength = 0;
-    s_.fresh = false;
-  }
+  dropFreshText();
   TextEdit e{s_.editText, s_.selStart, s_.selLength};
   if (keyAscii == vbKeyBack) {
     e.backspace();
@@ -726,18 +722,13 @@ bool NumberBox::keyDownDefault(int keyCode, int) {
   if (keyCode != vbKeyDelete) return false;
   if (s_.readOnly) return true;
   if (s_.fresh) {
-    s_.editText.clear();
-    s_.selStart = s_.selLength = 0;
-    s_.fresh = false;
+    dropFreshText();
   } else {
     TextEdit{s_.editText, s_.selStart, s_.selLength}.deleteForward();
   }
   editedText();
   return true;
 }
-
-void NumberBox::userClick() { ev().Click(Index()); }
-void NumberBox::userDblClick() { ev().DblClick(Index()); }
 
 // ---- DateBox and TimeBox.
 
@@ -875,43 +866,11 @@ D& DateWidget<D>::ReadOnly(bool v) {
   return this->self();
 }
 template <class D>
-int DateWidget<D>::SelStart() const {
-  this->touch();
-  return this->s_.selStart;
-}
-template <class D>
-D& DateWidget<D>::SelStart(int v) {
-  this->touch();
-  this->s_.selStart = std::clamp(v, 0, static_cast<int>(detail::utf8Length(shown())));
-  this->s_.selLength = 0;
-  this->changed(Prop::Selection);
-  return this->self();
-}
-template <class D>
-int DateWidget<D>::SelLength() const {
-  this->touch();
-  return this->s_.selLength;
-}
-template <class D>
-D& DateWidget<D>::SelLength(int v) {
-  this->touch();
-  const int len = static_cast<int>(detail::utf8Length(shown()));
-  this->s_.selLength = std::clamp(v, 0, len - this->s_.selStart);
-  this->changed(Prop::Selection);
-  return this->self();
-}
-
-template <class D>
 void DateWidget<D>::onGotFocus() {
-  auto& s = this->s_;
-  s.editing = true;
-  s.fresh = true;
-  s.editText = !s.invalidText.empty() ? s.invalidText
-               : (s.value.isNull() || s.value.isEmpty()) ? std::string()
-                                                           : vb::Format(s.value, s.format);
-  s.selStart = 0;
-  s.selLength = static_cast<int>(detail::utf8Length(s.editText));
-  this->changed(Prop::Text);
+  const auto& s = this->s_;
+  this->beginEdit(!s.invalidText.empty()                     ? s.invalidText
+                  : (s.value.isNull() || s.value.isEmpty()) ? std::string()
+                                                            : vb::Format(s.value, s.format));
 }
 
 template <class D>
@@ -930,11 +889,7 @@ void DateWidget<D>::keyPressDefault(int keyAscii) {
     s.editing = true;
     s.editText = shown();
   }
-  if (s.fresh) {
-    s.editText.clear();
-    s.selStart = s.selLength = 0;
-    s.fresh = false;
-  }
+  this->dropFreshText();
   TextEdit e{s.editText, s.selStart, s.selLength};
   if (keyAscii == vbKeyBack) {
     e.backspace();
@@ -972,23 +927,18 @@ bool DateWidget<D>::keyDownDefault(int keyCode, int) {
 }
 
 template <class D>
-void DateWidget<D>::userClick() {
-  this->ev().Click(this->Index());
-}
-template <class D>
-void DateWidget<D>::userDblClick() {
-  this->ev().DblClick(this->Index());
+DateWidget<D>::DateWidget(Host host, std::string name, Kind kind, std::string format)
+    : ValueBox<D, DateBoxState>(host, std::move(name), kind) {
+  this->s_.format = std::move(format);
+  this->s_.value = vb::Variant(vb::Null);
+  this->useWindowColours();
 }
 
 template class DateWidget<DateBox>;
 template class DateWidget<TimeBox>;
 
-DateBox::DateBox(Host host, std::string name, std::string format) : DateWidget(host, std::move(name), Kind::DateBox) {
-  s_.format = std::move(format);
-  s_.value = vb::Variant(vb::Null);
-  Control::BackColor(vbWindowBackground);
-  Control::ForeColor(vbWindowText);
-}
+DateBox::DateBox(Host host, std::string name, std::string format)
+    : DateWidget(host, std::move(name), Kind::DateBox, std::move(format)) {}
 
 vb::Variant DateBox::parse(std::string_view text) const {
   const vb::Variant t{std::string(text)};
@@ -996,12 +946,8 @@ vb::Variant DateBox::parse(std::string_view text) const {
   return vb::Variant(vb::CDate(t));
 }
 
-TimeBox::TimeBox(Host host, std::string name, std::string format) : DateWidget(host, std::move(name), Kind::TimeBox) {
-  s_.format = std::move(format);
-  s_.value = vb::Variant(vb::Null);
-  Control::BackColor(vbWindowBackground);
-  Control::ForeColor(vbWindowText);
-}
+TimeBox::TimeBox(Host host, std::string name, std::string format)
+    : DateWidget(host, std::move(name), Kind::TimeBox, std::move(format)) {}
 
 vb::Variant TimeBox::parse(std::string_view text) const {
   if (auto t = parseTimeOfDay(text)) return vb::Variant(*t);

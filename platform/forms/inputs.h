@@ -17,6 +17,22 @@
 
 namespace forms {
 
+// The boxes whose selection lies in the text they show (mask, number, date and time boxes):
+// SelStart and SelLength stay inside that text.
+template <class D, class S>
+class ShownTextBox : public EditBox<D, S> {
+ public:
+  int SelStart() const;
+  D& SelStart(int v);  // moves the caret; nothing is selected
+  int SelLength() const;
+  D& SelLength(int v);
+
+ protected:
+  using EditBox<D, S>::EditBox;
+  // The text the box shows now.
+  virtual std::string shown() const = 0;
+};
+
 // ---- MaskEdBox (and the TDBMask-style mask box).
 struct MaskPosition {
   enum class Type { Literal, Digit, Letter, AlphaNumeric, Any };
@@ -38,17 +54,12 @@ struct MaskState {
   int selLength = 0;
   bool locked = false;
 };
-struct MaskEdBoxEvents : FocusEvents {
-  Event<> Change;
-  Event<> Click;
-  Event<> DblClick;
-};
 // Mask characters: # digit, 9 digit or blank, ? letter, A letter or digit, a letter, digit or
 // blank, & any character, C any character or blank, > upper case and < lower case for what
 // follows, \ makes the next character a literal; every other character is a literal.
-class MaskEdBox : public Widget<MaskEdBox, MaskState>, public MaskEdBoxEvents {
+class MaskEdBox : public ShownTextBox<MaskEdBox, MaskState>, public EditEvents {
  public:
-  using Events = MaskEdBoxEvents;
+  using Events = EditEvents;
   MaskEdBox(Host host, std::string name, std::string mask = {});
 
   const std::string& Mask() const;
@@ -67,27 +78,20 @@ class MaskEdBox : public Widget<MaskEdBox, MaskState>, public MaskEdBoxEvents {
   MaskEdBox& Format(std::string v);
   int MaxLength() const;
   MaskEdBox& MaxLength(int v);
-  int SelStart() const;
-  MaskEdBox& SelStart(int v);
-  int SelLength() const;
-  MaskEdBox& SelLength(int v);
   std::string SelText() const;
   bool Locked() const;
   MaskEdBox& Locked(bool v);
   // The clip text as a value (the mask boxes' Value).
   vb::Variant Value() const { return vb::Variant(ClipText()); }
-  bool focusable() const override { return true; }
   bool paste(std::string_view text);
 
  protected:
   bool keyDownDefault(int keyCode, int shift) override;
   void keyPressDefault(int keyAscii) override;
-  void userClick() override;
-  void userDblClick() override;
   void focusArrived(bool byTab) override;
 
  private:
-  std::string render() const;
+  std::string shown() const override;
   bool accepts(const MaskPosition& p, std::string& ch) const;
   int nextInput(int from) const;
   bool put(const std::string& ch);
@@ -147,6 +151,29 @@ class DTPicker : public Widget<DTPicker, DTPickerState>, public DTPickerEvents {
   void userClick() override;
 };
 
+// What the number, date and time boxes share: a value shown through DisplayFormat, and edited
+// as a text shown through Format while the box has the focus.
+struct ValueBoxState {
+  vb::Variant value;
+  std::string format;         // while editing
+  std::string displayFormat;  // otherwise
+  bool readOnly = false;
+  std::string editText;
+  bool editing = false;
+  bool fresh = false;  // the box has just taken the focus: the first key typed replaces the text
+  int selStart = 0;
+  int selLength = 0;
+};
+template <class D, class S>
+class ValueBox : public ShownTextBox<D, S> {
+ protected:
+  using ShownTextBox<D, S>::ShownTextBox;
+  // The box took the focus: `text` is edited, all of it selected.
+  void beginEdit(std::string text);
+  // The first key typed after the box took the focus empties it.
+  void dropFreshText();
+};
+
 // ---- NumberBox (TDBNumber).
 // The value is the amount exactly as typed or set: a number whose value has at most four
 // decimals is held as a Currency ("1,500.10" is 1500.1 to the last digit, and so are sums and
@@ -154,28 +181,14 @@ class DTPicker : public Widget<DTPicker, DTPickerState>, public DTPickerEvents {
 // (±922,337,203,685,477.5807), is held as a Double, rounded as Doubles are. A Currency set by
 // code is kept as it is; Doubles and whole numbers set by code are held as Currency when their
 // shortest decimal form has at most four decimals.
-struct NumberBoxState {
-  vb::Variant value = vb::Variant(vb::Currency());  // a Currency, a Double, or Null
-  std::string format;                    // while editing
-  std::string displayFormat;             // otherwise
+struct NumberBoxState : ValueBoxState {  // the value: a Currency, a Double, or Null
   double minValue = -99999999999.0;
   double maxValue = 99999999999.0;
-  bool readOnly = false;
   int alignment = vbRightJustify;
-  std::string editText;
-  bool editing = false;
-  bool fresh = false;
-  int selStart = 0;
-  int selLength = 0;
 };
-struct NumberBoxEvents : FocusEvents {
-  Event<> Change;
-  Event<> Click;
-  Event<> DblClick;
-};
-class NumberBox : public Widget<NumberBox, NumberBoxState>, public NumberBoxEvents {
+class NumberBox : public ValueBox<NumberBox, NumberBoxState>, public EditEvents {
  public:
-  using Events = NumberBoxEvents;
+  using Events = EditEvents;
   NumberBox(Host host, std::string name, std::string displayFormat = {});
 
   // A Currency or a Double (see above), or Null when the box is empty.
@@ -201,48 +214,27 @@ class NumberBox : public Widget<NumberBox, NumberBoxState>, public NumberBoxEven
   NumberBox& ReadOnly(bool v);
   int Alignment() const;
   NumberBox& Alignment(int v);
-  int SelStart() const;
-  NumberBox& SelStart(int v);
-  int SelLength() const;
-  NumberBox& SelLength(int v);
-  bool focusable() const override { return true; }
 
  protected:
   void onGotFocus() override;
   void onLostFocus() override;
   bool keyDownDefault(int keyCode, int shift) override;
   void keyPressDefault(int keyAscii) override;
-  void userClick() override;
-  void userDblClick() override;
 
  private:
-  std::string shown() const;
+  std::string shown() const override;
   void store(vb::Variant v);
   void editedText();
 };
 
 // ---- DateBox (TDBDate) and TimeBox (TDBTime).
-struct DateBoxState {
-  vb::Variant value;  // a date (or time), or Null
+struct DateBoxState : ValueBoxState {  // the value: a date (or time), or Null
   std::optional<vb::Date> minDate;
   std::optional<vb::Date> maxDate;
-  std::string format;
-  std::string displayFormat;
   std::string invalidText;  // text that is no date, kept until replaced
-  bool readOnly = false;
-  std::string editText;
-  bool editing = false;
-  bool fresh = false;
-  int selStart = 0;
-  int selLength = 0;
-};
-struct DateBoxEvents : FocusEvents {
-  Event<> Change;
-  Event<> Click;
-  Event<> DblClick;
 };
 template <class D>
-class DateWidget : public Widget<D, DateBoxState> {
+class DateWidget : public ValueBox<D, DateBoxState> {
  public:
   vb::Variant Value() const;
   D& Value(const vb::Variant& v);  // a date, a text that reads as one, or Null; Change when it changes
@@ -260,41 +252,35 @@ class DateWidget : public Widget<D, DateBoxState> {
   // counts as no date.
   D& MinDate(vb::Date v);
   D& MaxDate(vb::Date v);
-  int SelStart() const;
-  D& SelStart(int v);
-  int SelLength() const;
-  D& SelLength(int v);
-  bool focusable() const override { return true; }
 
  protected:
-  using Widget<D, DateBoxState>::Widget;
+  // `format`: the format of the text while the box has the focus; the box starts empty (Null).
+  DateWidget(Host host, std::string name, Kind kind, std::string format);
   bool inRange(const vb::Variant& v) const;
   void onGotFocus() override;
   void onLostFocus() override;
   bool keyDownDefault(int keyCode, int shift) override;
   void keyPressDefault(int keyAscii) override;
-  void userClick() override;
-  void userDblClick() override;
   // Reads a typed text as a value: a Date, or Null.
   virtual vb::Variant parse(std::string_view text) const = 0;
 
  private:
-  std::string shown() const;
+  std::string shown() const override;
   void store(vb::Variant v, std::string invalidText);
 };
 
-class DateBox : public DateWidget<DateBox>, public DateBoxEvents {
+class DateBox : public DateWidget<DateBox>, public EditEvents {
  public:
-  using Events = DateBoxEvents;
+  using Events = EditEvents;
   DateBox(Host host, std::string name, std::string format = "dd/mm/yyyy");
 
  protected:
   vb::Variant parse(std::string_view text) const override;
 };
 
-class TimeBox : public DateWidget<TimeBox>, public DateBoxEvents {
+class TimeBox : public DateWidget<TimeBox>, public EditEvents {
  public:
-  using Events = DateBoxEvents;
+  using Events = EditEvents;
   TimeBox(Host host, std::string name, std::string format = "hh:mm");
 
  protected:

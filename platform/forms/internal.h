@@ -65,8 +65,7 @@ struct Input {
   static bool typeChar(Form& f, std::string_view ch);
   static bool click(Control& c);
   static bool dblClick(Control& c);
-  static bool focus(Control& c);       // a click into it
-  static bool focusByTab(Control& c);  // tabbing to it
+  static bool focus(Control& c, bool byTab = false);  // a click into it, or tabbing to it
   static bool focusBy(Control& c, bool byTab);
   static bool pressButtonByKey(Control& button);
   static bool accessKey(Form& f, char letter);
@@ -76,6 +75,10 @@ struct Input {
   static bool closeBox(Form& f);
   static bool activate(Form& f);
   static bool resize(Form& f, int width, int height, int windowState);
+  // KeyDown of a stroke: the window's first when it previews the keys (or no control has the
+  // focus), then the control's and, `withDefault`, the control's own handling of the key; false
+  // when the window went away meanwhile.
+  static bool keyDownPhase(Form& f, Control* c, int keyCode, int shift, bool withDefault);
   static void pressChar(Form& f, Control* c, int keyAscii);
   static void keyUpPhase(Form& f, Control* c, int keyCode, int shift);
 

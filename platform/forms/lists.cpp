@@ -259,8 +259,7 @@ template class ListWidget<ListBox>;
 
 ComboBox::ComboBox(Host host, std::string name, int style) : ListWidget(host, std::move(name), Kind::ComboBox) {
   s_.style = style;
-  Control::BackColor(vbWindowBackground);
-  Control::ForeColor(vbWindowText);
+  useWindowColours();
 }
 
 int ComboBox::Style() const {
@@ -388,8 +387,7 @@ void ComboBox::focusArrived(bool byTab) {
 // ---- ListBox.
 
 ListBox::ListBox(Host host, std::string name) : ListWidget(host, std::move(name), Kind::ListBox) {
-  Control::BackColor(vbWindowBackground);
-  Control::ForeColor(vbWindowText);
+  useWindowColours();
 }
 
 int ListBox::MultiSelect() const {

@@ -75,11 +75,8 @@ class ListWidget : public Widget<D, ListState> {
 };
 
 // ---- ComboBox.
-struct ComboBoxEvents : FocusEvents {
-  Event<> Click;
-  Event<> DblClick;
-  Event<> Change;    // the edit text of an editable combo changed
-  Event<> DropDown;  // the list is about to open
+struct ComboBoxEvents : EditEvents {  // Change: the edit text of an editable combo changed
+  Event<> DropDown;                      // the list is about to open
 };
 class ComboBox : public ListWidget<ComboBox>, public ComboBoxEvents {
  public:

@@ -76,9 +76,8 @@ std::string ListItem::column(int col) const { return col <= 0 ? text_ : SubItems
 
 // ---- ListView.
 
-ListView::ListView(Host host, std::string name) : Widget(host, std::move(name), Kind::ListView) {
-  Control::BackColor(vbWindowBackground);
-  Control::ForeColor(vbWindowText);
+ListView::ListView(Host host, std::string name) : Clickable(host, std::move(name), Kind::ListView) {
+  useWindowColours();
 }
 
 void ListView::itemChanged(Prop what) {
@@ -307,7 +306,5 @@ bool ListView::keyDownDefault(int keyCode, int) {
   return true;
 }
 
-void ListView::userClick() { ev().Click(Index()); }
-void ListView::userDblClick() { ev().DblClick(Index()); }
 
 }  // namespace forms

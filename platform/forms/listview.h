@@ -88,7 +88,7 @@ struct ListViewEvents : FocusEvents {
   Event<ColumnHeader&> ColumnClick;
 };
 
-class ListView : public Widget<ListView, ListViewState>, public ListViewEvents {
+class ListView : public Clickable<ListView, ListViewState>, public ListViewEvents {
  public:
   using Events = ListViewEvents;
   ListView(Host host, std::string name);
@@ -141,8 +141,6 @@ class ListView : public Widget<ListView, ListViewState>, public ListViewEvents {
 
  protected:
   bool keyDownDefault(int keyCode, int shift) override;
-  void userClick() override;
-  void userDblClick() override;
 
  private:
   friend class ColumnHeader;

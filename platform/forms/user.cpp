@@ -45,7 +45,7 @@ bool secondClick(Control& c) {
 bool type(Control& c, std::string_view text) {
   if (!reachable(c) || !c.focusable()) return false;
   if (!c.hasFocus()) {
-    if (!Input::focusByTab(c)) return false;
+    if (!Input::focus(c, true)) return false;
   }
   return typeKeys(c.Parent(), text);
 }

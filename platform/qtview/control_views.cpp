@@ -87,15 +87,48 @@ bool selectionKey(const QKeyEvent& e, bool multiLine) {
   }
 }
 
-// ---- Labels, images, shapes.
-
-class LabelView final : public ControlView {
+// A control without a clicked signal of its own: a person's click is raised on the mouse's
+// release, his double click as its DblClick.
+class ClickableView : public ControlView {
  public:
-  LabelView(FormView& v, Label& c) : ControlView(v, c), label_(c), w_(new QLabel) { setWidget(w_); }
+  using ControlView::ControlView;
 
  protected:
   bool clicksOnRelease() const override { return true; }
   bool hasDblClick() const override { return true; }
+};
+
+// A control whose items are pressed in a viewport (list box, list view, grid, data list): a press
+// on an item is the person's choice of it, a double click there his second click.
+class ItemsView : public ControlView {
+ public:
+  using ControlView::ControlView;
+  bool mousePress(QWidget* receiver, QMouseEvent* e) override {
+    if (receiver != viewport() || e->button() != Qt::LeftButton) return ControlView::mousePress(receiver, e);
+    if (!pressItem(*e)) return ControlView::mousePress(receiver, e) || true;
+    return true;
+  }
+  bool mouseRelease(QWidget* receiver, QMouseEvent*) override { return receiver == viewport(); }
+  bool mouseDoubleClick(QWidget* receiver, QMouseEvent* e) override {
+    if (receiver != viewport() || e->button() != Qt::LeftButton) return false;
+    Control& c = control();
+    act([&] { user::secondClick(c); });
+    return true;
+  }
+
+ protected:
+  virtual QWidget* viewport() const = 0;
+  // Acts on the person's press on an item; false when the press is on none.
+  virtual bool pressItem(const QMouseEvent& e) = 0;
+};
+
+// ---- Labels, images, shapes.
+
+class LabelView final : public ClickableView {
+ public:
+  LabelView(FormView& v, Label& c) : ClickableView(v, c), label_(c), w_(new QLabel) { setWidget(w_); }
+
+ protected:
   void syncKind(Prop what) override {
     if (what == Prop::All || what == Prop::Caption) w_->setText(withoutAccessMark(qs(label_.Caption())));
     if (what == Prop::All || what == Prop::Appearance) {
@@ -134,24 +167,22 @@ class PictureScroller final : public QScrollArea {
   }
 };
 
-class ImageView final : public ControlView {
+class ImageView final : public ClickableView {
  public:
-  ImageView(FormView& v, Image& c) : ControlView(v, c), image_(c), w_(new QLabel), scroller_(new PictureScroller) {
+  ImageView(FormView& v, Image& c) : ClickableView(v, c), image_(c), w_(new QLabel), scroller_(new PictureScroller) {
     scroller_->setWidget(w_);
     scroller_->setWidgetResizable(false);
     setWidget(scroller_);
   }
   // The scroll bars are not the picture: a click on them is no Click of the image.
   bool mouseRelease(QWidget* receiver, QMouseEvent* e) override {
-    return onPicture(receiver) && ControlView::mouseRelease(receiver, e);
+    return onPicture(receiver) && ClickableView::mouseRelease(receiver, e);
   }
   bool mouseDoubleClick(QWidget* receiver, QMouseEvent* e) override {
-    return onPicture(receiver) && ControlView::mouseDoubleClick(receiver, e);
+    return onPicture(receiver) && ClickableView::mouseDoubleClick(receiver, e);
   }
 
  protected:
-  bool clicksOnRelease() const override { return true; }
-  bool hasDblClick() const override { return true; }
   void syncKind(Prop what) override {
     if (what != Prop::All && what != Prop::Appearance) return;
     w_->setPixmap(pictureOf(image_.Picture()));
@@ -261,10 +292,36 @@ int toModelPosition(const QString& model, int pos) {
   return i;
 }
 
+// The person moved the caret or selected in the widget of an edit box: the box follows.
 template <class T>
-class LineView final : public ControlView {
+void selectInBox(Shell& shell, T& box, int start, int length) {
+  if (start == box.SelStart() && length == box.SelLength()) return;
+  shell.act([&] {
+    box.SelStart(start);
+    box.SelLength(length);
+  });
+}
+
+// Whether the key opens a combo's list: F4, or Alt with an up or down arrow.
+bool opensList(const QKeyEvent& e) {
+  return (e.key() == Qt::Key_F4 && e.modifiers() == Qt::NoModifier) ||
+         ((e.key() == Qt::Key_Down || e.key() == Qt::Key_Up) && e.modifiers() == Qt::AltModifier);
+}
+
+// Puts the texts in the combo's list unless it holds them already.
+void showItems(QComboBox* w, const QStringList& items) {
+  QStringList shown;
+  for (int i = 0; i < w->count(); ++i) shown << w->itemText(i);
+  if (shown != items) {
+    w->clear();
+    w->addItems(items);
+  }
+}
+
+template <class T>
+class LineView final : public ClickableView {
  public:
-  LineView(FormView& v, T& c, bool multiLine) : ControlView(v, c), box_(c), multi_(multiLine) {
+  LineView(FormView& v, T& c, bool multiLine) : ClickableView(v, c), box_(c), multi_(multiLine) {
     if (multi_) {
       area_ = new QPlainTextEdit;
       area_->setContextMenuPolicy(Qt::NoContextMenu);
@@ -313,9 +370,6 @@ class LineView final : public ControlView {
   }
 
  protected:
-  bool clicksOnRelease() const override { return true; }
-  bool hasDblClick() const override { return true; }
-
   void syncKind(Prop what) override {
     T& c = box_;
     const QString model = qs(shownText(c));
@@ -376,12 +430,7 @@ class LineView final : public ControlView {
     } else {
       start = line_->cursorPosition();
     }
-    if (start == box_.SelStart() && length == box_.SelLength()) return;
-    T& c = box_;
-    shell().act([&] {
-      c.SelStart(start);
-      c.SelLength(length);
-    });
+    selectInBox(shell(), box_, start, length);
   }
 
   // The screen changed the text by itself (it should not): it shows the runtime's text again.
@@ -398,110 +447,90 @@ class LineView final : public ControlView {
 
 // ---- Buttons.
 
-class ButtonView final : public ControlView {
+// A control shown by one of Qt's buttons (push, check, radio or tool button): the button's
+// clicked signal is the person's click, and it shows the control's caption.
+template <class C, class W>
+class ButtonLikeView : public ControlView {
  public:
-  ButtonView(FormView& v, CommandButton& c) : ControlView(v, c), button_(c), w_(new QPushButton) {
-    w_->setAutoDefault(false);
+  ButtonLikeView(FormView& v, C& c) : ControlView(v, c), model_(c), w_(new W) {
     setWidget(w_);
-    QObject::connect(w_, &QPushButton::clicked, this, [this] {
+    QObject::connect(w_, &W::clicked, this, [this] {
       if (updating()) return;
-      CommandButton& b = button_;
-      act([&] { user::click(b); });
+      Control& clicked = control();
+      act([&] { user::click(clicked); });
     });
   }
 
  protected:
+  void syncCaption(Prop what) {
+    if (what == Prop::All || what == Prop::Caption) w_->setText(qs(model_.Caption()));
+  }
+
+  C& model_;
+  W* w_;
+};
+
+class ButtonView final : public ButtonLikeView<CommandButton, QPushButton> {
+ public:
+  ButtonView(FormView& v, CommandButton& c) : ButtonLikeView(v, c) { w_->setAutoDefault(false); }
+
+ protected:
   void syncKind(Prop what) override {
-    if (what == Prop::All || what == Prop::Caption) w_->setText(qs(button_.Caption()));
+    syncCaption(what);
     if (what == Prop::All || what == Prop::Appearance) {
-      w_->setDefault(button_.isDefault());
-      const QPixmap p = pictureOf(button_.Picture());
+      w_->setDefault(model_.isDefault());
+      const QPixmap p = pictureOf(model_.Picture());
       w_->setIcon(p.isNull() ? QIcon() : QIcon(p));
     }
   }
-
- private:
-  CommandButton& button_;
-  QPushButton* w_;
 };
 
-class CheckView final : public ControlView {
+class CheckView final : public ButtonLikeView<CheckBox, QCheckBox> {
  public:
-  CheckView(FormView& v, CheckBox& c) : ControlView(v, c), check_(c), w_(new QCheckBox) {
-    setWidget(w_);
-    QObject::connect(w_, &QCheckBox::clicked, this, [this] {
-      if (updating()) return;
-      CheckBox& b = check_;
-      act([&] { user::click(b); });
-    });
-  }
+  using ButtonLikeView::ButtonLikeView;
 
  protected:
   void syncKind(Prop what) override {
-    if (what == Prop::All || what == Prop::Caption) w_->setText(qs(check_.Caption()));
-    const int value = check_.Value();
+    syncCaption(what);
+    const int value = model_.Value();
     w_->setTristate(value == vbGrayed);
     w_->setCheckState(value == vbChecked ? Qt::Checked : value == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
-    w_->setLayoutDirection(check_.Alignment() == vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
+    w_->setLayoutDirection(model_.Alignment() == vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
   }
-
- private:
-  CheckBox& check_;
-  QCheckBox* w_;
 };
 
-class OptionView final : public ControlView {
+class OptionView final : public ButtonLikeView<OptionButton, QRadioButton> {
  public:
-  OptionView(FormView& v, OptionButton& c) : ControlView(v, c), option_(c), w_(new QRadioButton) {
+  OptionView(FormView& v, OptionButton& c) : ButtonLikeView(v, c) {
     w_->setAutoExclusive(false);  // the runtime keeps the group
-    setWidget(w_);
-    QObject::connect(w_, &QRadioButton::clicked, this, [this] {
-      if (updating()) return;
-      OptionButton& o = option_;
-      act([&] { user::click(o); });
-    });
   }
 
  protected:
   bool hasDblClick() const override { return true; }
   void syncKind(Prop what) override {
-    if (what == Prop::All || what == Prop::Caption) w_->setText(qs(option_.Caption()));
-    w_->setChecked(option_.isSelected());
+    syncCaption(what);
+    w_->setChecked(model_.isSelected());
   }
-
- private:
-  OptionButton& option_;
-  QRadioButton* w_;
 };
 
-class RibbonView final : public ControlView {
+class RibbonView final : public ButtonLikeView<Ribbon, QToolButton> {
  public:
-  RibbonView(FormView& v, Ribbon& c) : ControlView(v, c), ribbon_(c), w_(new QToolButton) {
+  RibbonView(FormView& v, Ribbon& c) : ButtonLikeView(v, c) {
     w_->setCheckable(true);
     w_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     w_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    setWidget(w_);
-    QObject::connect(w_, &QToolButton::clicked, this, [this] {
-      if (updating()) return;
-      Ribbon& r = ribbon_;
-      act([&] { user::click(r); });
-    });
   }
 
  protected:
   void syncKind(Prop what) override {
-    if (what == Prop::All || what == Prop::Caption) w_->setText(qs(ribbon_.Caption()));
+    syncCaption(what);
     if (what == Prop::All || what == Prop::Appearance) {
-      const QPixmap p = pictureOf(ribbon_.Picture());
+      const QPixmap p = pictureOf(model_.Picture());
       w_->setIcon(p.isNull() ? QIcon() : QIcon(p));
       w_->setToolButtonStyle(p.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
     }
-    w_->setChecked(ribbon_.isDown());
+    w_->setChecked(model_.isDown());
   }
-
- private:
-  Ribbon& ribbon_;
-  QToolButton* w_;
 };
 
 // ---- Containers.
@@ -517,25 +546,30 @@ void stretchColumns(QWidget* host, int cols) {
   for (int c = 0; c < cols; ++c) g->setColumnStretch(c, 1);
 }
 
-class FrameView final : public ControlView {
+// A frame, panel or picture box: its widget `w` holds the grid of the controls placed on it.
+template <class C, class W>
+class ContainerView : public ClickableView {
  public:
-  FrameView(FormView& v, Frame& c) : ControlView(v, c), frame_(c), w_(new QGroupBox) {
+  ContainerView(FormView& v, C& c, W* w) : ClickableView(v, c), model_(c), w_(w) {
     setWidget(w_);
     stretchColumns(w_, c.gridCols());
   }
   QWidget* childHost(int) override { return w_; }
 
  protected:
-  bool clicksOnRelease() const override { return true; }
-  bool hasDblClick() const override { return true; }
-  void syncKind(Prop what) override {
-    if (what == Prop::All || what == Prop::Caption) w_->setTitle(qs(frame_.Caption()));
-    if (what == Prop::All || what == Prop::Appearance) w_->setFlat(frame_.BorderStyle() == 0);
-  }
+  C& model_;
+  W* w_;
+};
 
- private:
-  Frame& frame_;
-  QGroupBox* w_;
+class FrameView final : public ContainerView<Frame, QGroupBox> {
+ public:
+  FrameView(FormView& v, Frame& c) : ContainerView(v, c, new QGroupBox) {}
+
+ protected:
+  void syncKind(Prop what) override {
+    if (what == Prop::All || what == Prop::Caption) w_->setTitle(qs(model_.Caption()));
+    if (what == Prop::All || what == Prop::Appearance) w_->setFlat(model_.BorderStyle() == 0);
+  }
 };
 
 // A 3-D panel: bevels, a caption drawn over its face and an optional flood bar.
@@ -574,45 +608,29 @@ class PanelWidget final : public QFrame {
   forms::Panel& panel_;
 };
 
-class PanelView final : public ControlView {
+class PanelView final : public ContainerView<forms::Panel, PanelWidget> {
  public:
-  PanelView(FormView& v, Panel& c) : ControlView(v, c), panel_(c), w_(new PanelWidget(c)) {
-    setWidget(w_);
-    stretchColumns(w_, c.gridCols());
-  }
-  QWidget* childHost(int) override { return w_; }
+  PanelView(FormView& v, forms::Panel& c) : ContainerView(v, c, new PanelWidget(c)) {}
 
  protected:
-  bool clicksOnRelease() const override { return true; }
-  bool hasDblClick() const override { return true; }
   void syncKind(Prop) override {
-    const int outer = panel_.BevelOuter();
+    const int outer = model_.BevelOuter();
     w_->setFrameStyle(outer == 0 ? QFrame::NoFrame : QFrame::Panel | (outer == 1 ? QFrame::Sunken : QFrame::Raised));
-    w_->setLineWidth(std::max(1, panel_.BevelWidth()));
+    w_->setLineWidth(std::max(1, model_.BevelWidth()));
     w_->updateGeometry();
     w_->update();
   }
-
- private:
-  forms::Panel& panel_;
-  PanelWidget* w_;
 };
 
-class PictureView final : public ControlView {
+class PictureView final : public ContainerView<PictureBox, QFrame> {
  public:
-  PictureView(FormView& v, PictureBox& c) : ControlView(v, c), picture_(c), w_(new QFrame) {
-    setWidget(w_);
-    stretchColumns(w_, c.gridCols());
-  }
-  QWidget* childHost(int) override { return w_; }
+  PictureView(FormView& v, PictureBox& c) : ContainerView(v, c, new QFrame) {}
 
  protected:
-  bool clicksOnRelease() const override { return true; }
-  bool hasDblClick() const override { return true; }
   void syncKind(Prop what) override {
     if (what != Prop::All && what != Prop::Appearance) return;
-    w_->setFrameStyle(picture_.BorderStyle() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-    const QPixmap p = pictureOf(picture_.Picture());
+    w_->setFrameStyle(model_.BorderStyle() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    const QPixmap p = pictureOf(model_.Picture());
     if (!p.isNull()) {
       QPalette pal = w_->palette();
       pal.setBrush(QPalette::Window, QBrush(p));
@@ -620,10 +638,6 @@ class PictureView final : public ControlView {
       w_->setAutoFillBackground(true);
     }
   }
-
- private:
-  PictureBox& picture_;
-  QFrame* w_;
 };
 
 // ---- Lists.
@@ -655,10 +669,8 @@ class ComboView final : public ControlView {
   }
   bool nativeKey(const QKeyEvent& e) const override { return w_->isEditable() && selectionKey(e, false); }
   void afterKey(const QKeyEvent& e) override {
-    const bool open = (e.key() == Qt::Key_F4 && e.modifiers() == Qt::NoModifier) ||
-                      ((e.key() == Qt::Key_Down || e.key() == Qt::Key_Up) && e.modifiers() == Qt::AltModifier);
     ComboBox& c = combo_;
-    if (open && !c.Locked() && c.hasFocus()) {
+    if (opensList(e) && !c.Locked() && c.hasFocus()) {
       QTimer::singleShot(0, w_, [w = w_] { w->showPopup(); });
     } else if (isCtrl(e, Qt::Key_V) && c.editable()) {
       const std::string text = ss(QGuiApplication::clipboard()->text());
@@ -671,13 +683,7 @@ class ComboView final : public ControlView {
  protected:
   void syncKind(Prop) override {
     ComboBox& c = combo_;
-    const QStringList items = textsOf(c.entries());
-    QStringList shown;
-    for (int i = 0; i < w_->count(); ++i) shown << w_->itemText(i);
-    if (shown != items) {
-      w_->clear();
-      w_->addItems(items);
-    }
+    showItems(w_, textsOf(c.entries()));
     if (w_->currentIndex() != c.chosen()) w_->setCurrentIndex(c.chosen());
     if (QLineEdit* e = w_->lineEdit()) {
       const QString text = qs(c.Text());
@@ -699,12 +705,7 @@ class ComboView final : public ControlView {
     QLineEdit* e = w_->lineEdit();
     const int start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
     const int length = e->hasSelectedText() ? static_cast<int>(e->selectedText().size()) : 0;
-    ComboBox& c = combo_;
-    if (start == c.SelStart() && length == c.SelLength()) return;
-    shell().act([&] {
-      c.SelStart(start);
-      c.SelLength(length);
-    });
+    selectInBox(shell(), combo_, start, length);
   }
 
   ComboBox& combo_;
@@ -722,33 +723,25 @@ class FittedList final : public QListWidget {
   QSize minimumSizeHint() const override { return {40, std::min(sizeHint().height(), 3 * (fontMetrics().height() + 4))}; }
 };
 
-class ListBoxView final : public ControlView {
+class ListBoxView final : public ItemsView {
  public:
-  ListBoxView(FormView& v, ListBox& c) : ControlView(v, c), list_(c), w_(new FittedList) {
+  ListBoxView(FormView& v, ListBox& c) : ItemsView(v, c), list_(c), w_(new FittedList) {
     w_->setSelectionMode(c.MultiSelect() != vbMultiSelectNone ? QAbstractItemView::MultiSelection
                                                               : QAbstractItemView::SingleSelection);
     w_->setUniformItemSizes(true);
     setWidget(w_);
   }
 
-  bool mousePress(QWidget* receiver, QMouseEvent* e) override {
-    if (receiver != w_->viewport() || e->button() != Qt::LeftButton) return ControlView::mousePress(receiver, e);
-    const int row = w_->indexAt(e->position().toPoint()).row();
+ protected:
+  QWidget* viewport() const override { return w_->viewport(); }
+  bool pressItem(const QMouseEvent& e) override {
+    const int row = w_->indexAt(e.position().toPoint()).row();
+    if (row < 0) return false;
     ListBox& l = list_;
-    const int shift = shiftOf(e->modifiers());
-    if (row < 0) return ControlView::mousePress(receiver, e) || true;
+    const int shift = shiftOf(e.modifiers());
     act([&] { user::choose(l, row, shift); });
     return true;
   }
-  bool mouseRelease(QWidget* receiver, QMouseEvent*) override { return receiver == w_->viewport(); }
-  bool mouseDoubleClick(QWidget* receiver, QMouseEvent* e) override {
-    if (receiver != w_->viewport() || e->button() != Qt::LeftButton) return false;
-    ListBox& l = list_;
-    act([&] { user::secondClick(l); });
-    return true;
-  }
-
- protected:
   void syncKind(Prop) override {
     ListBox& l = list_;
     const auto& entries = l.entries();
@@ -963,9 +956,9 @@ class TabView final : public ControlView {
 
 // ---- List view.
 
-class ListViewView final : public ControlView {
+class ListViewView final : public ItemsView {
  public:
-  ListViewView(FormView& v, ListView& c) : ControlView(v, c), lv_(c), w_(new QTreeWidget) {
+  ListViewView(FormView& v, ListView& c) : ItemsView(v, c), lv_(c), w_(new QTreeWidget) {
     w_->setRootIsDecorated(false);
     w_->setUniformRowHeights(true);
     w_->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -977,14 +970,16 @@ class ListViewView final : public ControlView {
       act([&] { user::clickColumnHeader(l, section + 1); });
     });
   }
-  bool mousePress(QWidget* receiver, QMouseEvent* e) override {
-    if (receiver != w_->viewport() || e->button() != Qt::LeftButton) return ControlView::mousePress(receiver, e);
-    const QPoint at = e->position().toPoint();
+
+ protected:
+  QWidget* viewport() const override { return w_->viewport(); }
+  bool pressItem(const QMouseEvent& e) override {
+    const QPoint at = e.position().toPoint();
     QTreeWidgetItem* item = w_->itemAt(at);
+    if (!item) return false;
     ListView& l = lv_;
-    if (!item) return ControlView::mousePress(receiver, e) || true;
     const int index = w_->indexOfTopLevelItem(item) + 1;
-    const int shift = shiftOf(e->modifiers());
+    const int shift = shiftOf(e.modifiers());
     const bool onCheck = l.Checkboxes() && at.x() < w_->visualItemRect(item).left() + 22;
     if (onCheck) {
       const bool checked = item->checkState(0) != Qt::Checked;
@@ -994,15 +989,6 @@ class ListViewView final : public ControlView {
     }
     return true;
   }
-  bool mouseRelease(QWidget* receiver, QMouseEvent*) override { return receiver == w_->viewport(); }
-  bool mouseDoubleClick(QWidget* receiver, QMouseEvent* e) override {
-    if (receiver != w_->viewport() || e->button() != Qt::LeftButton) return false;
-    ListView& l = lv_;
-    act([&] { user::secondClick(l); });
-    return true;
-  }
-
- protected:
   void syncKind(Prop what) override {
     ListView& l = lv_;
     const int cols = std::max(1, static_cast<int>(l.headers().size()));
@@ -1107,9 +1093,9 @@ class GridModel final : public QAbstractTableModel {
   std::vector<int> columns_;
 };
 
-class GridView final : public ControlView {
+class GridView final : public ItemsView {
  public:
-  GridView(FormView& v, Grid& c) : ControlView(v, c), grid_(c), w_(new QTableView), model_(new GridModel(c)) {
+  GridView(FormView& v, Grid& c) : ItemsView(v, c), grid_(c), w_(new QTableView), model_(new GridModel(c)) {
     model_->setParent(w_);
     w_->setModel(model_);
     w_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -1134,10 +1120,12 @@ class GridView final : public ControlView {
       });
     });
   }
-  bool mousePress(QWidget* receiver, QMouseEvent* e) override {
-    if (receiver != w_->viewport() || e->button() != Qt::LeftButton) return ControlView::mousePress(receiver, e);
-    const QModelIndex index = w_->indexAt(e->position().toPoint());
-    if (!index.isValid()) return ControlView::mousePress(receiver, e) || true;
+
+ protected:
+  QWidget* viewport() const override { return w_->viewport(); }
+  bool pressItem(const QMouseEvent& e) override {
+    const QModelIndex index = w_->indexAt(e.position().toPoint());
+    if (!index.isValid()) return false;
     Grid& g = grid_;
     const int col = model_->gridColumn(index.column());
     const int row = index.row();
@@ -1148,15 +1136,6 @@ class GridView final : public ControlView {
     }
     return true;
   }
-  bool mouseRelease(QWidget* receiver, QMouseEvent*) override { return receiver == w_->viewport(); }
-  bool mouseDoubleClick(QWidget* receiver, QMouseEvent* e) override {
-    if (receiver != w_->viewport() || e->button() != Qt::LeftButton) return false;
-    Grid& g = grid_;
-    act([&] { user::secondClick(g); });
-    return true;
-  }
-
- protected:
   void syncKind(Prop what) override {
     Grid& g = grid_;
     if (what == Prop::All || what == Prop::Columns || what == Prop::Items || what == Prop::Value ||
@@ -1189,9 +1168,9 @@ class GridView final : public ControlView {
 
 // A list showing its list field alone is a QListWidget; one with ColumnHeaders shows its visible
 // columns side by side in a QTreeWidget without branches.
-class DataListView final : public ControlView {
+class DataListView final : public ItemsView {
  public:
-  DataListView(FormView& v, DataList& c) : ControlView(v, c), list_(c) {
+  DataListView(FormView& v, DataList& c) : ItemsView(v, c), list_(c) {
     if (c.ColumnHeaders()) {
       table_ = new QTreeWidget;
       table_->setRootIsDecorated(false);
@@ -1206,23 +1185,16 @@ class DataListView final : public ControlView {
       setWidget(w_);
     }
   }
-  bool mousePress(QWidget* receiver, QMouseEvent* e) override {
-    if (receiver != viewport() || e->button() != Qt::LeftButton) return ControlView::mousePress(receiver, e);
-    const int row = rowAt(e->position().toPoint());
-    if (row < 0) return ControlView::mousePress(receiver, e) || true;
+
+ protected:
+  QWidget* viewport() const override { return table_ ? table_->viewport() : w_->viewport(); }
+  bool pressItem(const QMouseEvent& e) override {
+    const int row = rowAt(e.position().toPoint());
+    if (row < 0) return false;
     DataList& l = list_;
     act([&] { user::choose(l, row); });
     return true;
   }
-  bool mouseRelease(QWidget* receiver, QMouseEvent*) override { return receiver == viewport(); }
-  bool mouseDoubleClick(QWidget* receiver, QMouseEvent* e) override {
-    if (receiver != viewport() || e->button() != Qt::LeftButton) return false;
-    DataList& l = list_;
-    act([&] { user::secondClick(l); });
-    return true;
-  }
-
- protected:
   void syncKind(Prop) override {
     DataList& l = list_;
     if (table_) {
@@ -1241,7 +1213,6 @@ class DataListView final : public ControlView {
   }
 
  private:
-  QWidget* viewport() const { return table_ ? table_->viewport() : w_->viewport(); }
   int rowAt(const QPoint& p) const {
     if (table_) {
       const QModelIndex index = table_->indexAt(p);
@@ -1320,9 +1291,7 @@ class DataComboView final : public ControlView {
     });
   }
   void afterKey(const QKeyEvent& e) override {
-    const bool open = (e.key() == Qt::Key_F4 && e.modifiers() == Qt::NoModifier) ||
-                      ((e.key() == Qt::Key_Down || e.key() == Qt::Key_Up) && e.modifiers() == Qt::AltModifier);
-    if (open && combo_.hasFocus()) QTimer::singleShot(0, w_, [w = w_] { w->showPopup(); });
+    if (opensList(e) && combo_.hasFocus()) QTimer::singleShot(0, w_, [w = w_] { w->showPopup(); });
   }
 
  protected:
@@ -1330,12 +1299,7 @@ class DataComboView final : public ControlView {
     DataCombo& c = combo_;
     QStringList items;
     for (int r = 0; r < c.rowCount(); ++r) items << qs(c.itemText(r));
-    QStringList shown;
-    for (int i = 0; i < w_->count(); ++i) shown << w_->itemText(i);
-    if (shown != items) {
-      w_->clear();
-      w_->addItems(items);
-    }
+    showItems(w_, items);
     if (w_->currentIndex() != c.currentRow()) w_->setCurrentIndex(c.currentRow());
     if (QLineEdit* e = w_->lineEdit()) {
       const QString text = qs(c.Text());

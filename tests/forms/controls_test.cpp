@@ -1,5 +1,5 @@
 // Controls: what setting a value from code raises, lists, option groups, tabs, ribbons, control
-// arrays, menus, timers.
+// arrays, menus, timers, and what several kinds share (clicks, colours, selection).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -410,6 +410,94 @@ TEST(Timers, IntervalZeroDoesNotTickUntilOneIsSet) {
   EXPECT_EQ(w.ticks, 2);
   DoEvents();  // nothing is due
   EXPECT_EQ(w.ticks, 2);
+}
+
+// ---- What several kinds share: a person's clicks, the boxes' colours and selection.
+
+class frm_clics : public Form {
+ public:
+  Label lbl{this, "lbl", "Etiqueta"};
+  TextBox txt{this, "txt"};
+  Frame fra{this, "fra", "Marco"};
+  Panel pnl{this, "pnl", "Panel"};
+  PictureBox pic{this, "pic"};
+  Image img{this, "img"};
+  MaskEdBox msk{this, "msk", "##/##"};
+  NumberBox num{this, "num"};
+  DateBox fec{this, "fec"};
+  TimeBox hor{this, "hor"};
+  ControlArray<Label> lbl_arr{this, "lbl_arr"};
+  std::vector<std::string> log;
+
+  frm_clics() : Form("frm_clics") {
+    lbl_arr.add(3, this, "Tres");
+    lbl_arr.Click = [this](int index) { log.push_back("lbl_arr.Click " + std::to_string(index)); };
+    lbl_arr.DblClick = [this](int index) { log.push_back("lbl_arr.DblClick " + std::to_string(index)); };
+    heard(lbl, txt, fra, pnl, pic, img, msk, num, fec, hor);
+  }
+
+ private:
+  template <class... C>
+  void heard(C&... controls) {
+    auto logs = [this](auto& c) {
+      c.Click = [this, &c] { log.push_back(c.Name() + ".Click"); };
+      c.DblClick = [this, &c] { log.push_back(c.Name() + ".DblClick"); };
+    };
+    (logs(controls), ...);
+  }
+};
+
+TEST(Clicks, APersonsDoubleClickRaisesClickThenDblClickOnEveryKindThatHasThem) {
+  Driver d;
+  auto& w = get<frm_clics>();
+  w.Show();
+  for (Control* c : std::vector<Control*>{&w.lbl, &w.txt, &w.fra, &w.pnl, &w.pic, &w.img, &w.msk, &w.num,
+                                          &w.fec, &w.hor}) {
+    w.log.clear();
+    d.dblClick(*c);
+    EXPECT_EQ(w.log, (std::vector<std::string>{c->Name() + ".Click", c->Name() + ".DblClick"})) << c->Name();
+  }
+  w.log.clear();
+  d.dblClick(w.lbl_arr[3]);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"lbl_arr.Click 3", "lbl_arr.DblClick 3"}));
+}
+
+TEST(Boxes, ShowTheWindowsColoursWhereLabelsShowAButtonsFace) {
+  Driver d;
+  auto& w = get<frm_clics>();
+  for (Control* c : std::vector<Control*>{&w.txt, &w.msk, &w.num, &w.fec, &w.hor}) {
+    EXPECT_EQ(c->BackColor(), vbWindowBackground) << c->Name();
+    EXPECT_EQ(c->ForeColor(), vbWindowText) << c->Name();
+  }
+  EXPECT_EQ(w.lbl.BackColor(), vbButtonFace);
+}
+
+// The mask, number, date and time boxes keep their selection inside the text they show.
+template <class B>
+void expectSelectionInsideItsText(B& box) {
+  const int length = static_cast<int>(box.Text().size());
+  ASSERT_GT(length, 2) << box.Name();
+  box.SelStart(1).SelLength(1);
+  box.SelStart(length + 5);  // the caret goes after the text, and nothing stays selected
+  EXPECT_EQ(box.SelStart(), length) << box.Name();
+  EXPECT_EQ(box.SelLength(), 0) << box.Name();
+  box.SelStart(-3);
+  EXPECT_EQ(box.SelStart(), 0) << box.Name();
+  box.SelStart(1).SelLength(length + 5);  // no further than the end
+  EXPECT_EQ(box.SelLength(), length - 1) << box.Name();
+}
+
+TEST(Boxes, OfShapedValuesKeepTheirSelectionInsideTheTextTheyShow) {
+  Driver d;
+  auto& w = get<frm_clics>();
+  w.msk.Text("1234");
+  w.num.Value(vb::Variant(1234.5));
+  w.fec.Text("05/03/2024");
+  w.hor.Text("14:30");
+  expectSelectionInsideItsText(w.msk);
+  expectSelectionInsideItsText(w.num);
+  expectSelectionInsideItsText(w.fec);
+  expectSelectionInsideItsText(w.hor);
 }
 
 }  // namespace

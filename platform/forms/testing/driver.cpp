@@ -94,11 +94,42 @@ std::string pasteObstacle(const Control& c) {
   return {};
 }
 
-std::string chooseObstacle(const Control& c, int index, int count) {
+// How many items (rows) a person chooses among in a list.
+int itemCount(const ComboBox& c) { return c.ListCount(); }
+int itemCount(const ListBox& c) { return c.ListCount(); }
+int itemCount(const DataList& c) { return c.rowCount(); }
+int itemCount(const DataCombo& c) { return c.rowCount(); }
+
+template <class L>
+std::string chooseObstacle(const L& c, int index) {
   if (std::string r = editObstacle(c); !r.empty()) return r;
+  const int count = itemCount(c);
   if (index < 0 || index >= count)
     return "it has no item " + std::to_string(index) + " (" + std::to_string(count) + " items)";
   return {};
+}
+
+// Calls `select` with the control as its own kind when it is an edit box (text, combo, mask,
+// number, date or time box); false when it is none.
+template <class F>
+bool asEditBox(Control& c, F&& select) {
+  switch (c.kind()) {
+    case Kind::TextBox: select(static_cast<TextBox&>(c)); return true;
+    case Kind::ComboBox: select(static_cast<ComboBox&>(c)); return true;
+    case Kind::MaskEdBox: select(static_cast<MaskEdBox&>(c)); return true;
+    case Kind::NumberBox: select(static_cast<NumberBox&>(c)); return true;
+    case Kind::DateBox: select(static_cast<DateBox&>(c)); return true;
+    case Kind::TimeBox: select(static_cast<TimeBox&>(c)); return true;
+    default: return false;
+  }
+}
+
+// Selects the whole text of an edit box, as a person's Ctrl+A or drag over it does.
+void selectAll(Control& c) {
+  asEditBox(c, [](auto& box) {
+    box.SelStart(0);
+    box.SelLength(static_cast<int>(detail::utf8Length(box.Text())));
+  });
 }
 
 std::string tabObstacle(const SSTab& t, int index) {
@@ -394,48 +425,6 @@ void Driver::run(const std::function<void()>& code) {
   });
 }
 
-bool Driver::selectAll(Control& c) {
-  switch (c.kind()) {
-    case Kind::TextBox: {
-      auto& t = static_cast<TextBox&>(c);
-      t.SelStart(0);
-      t.SelLength(static_cast<int>(detail::utf8Length(t.Text())));
-      return true;
-    }
-    case Kind::ComboBox: {
-      auto& cb = static_cast<ComboBox&>(c);
-      cb.SelStart(0);
-      cb.SelLength(static_cast<int>(detail::utf8Length(cb.Text())));
-      return true;
-    }
-    case Kind::MaskEdBox: {
-      auto& m = static_cast<MaskEdBox&>(c);
-      m.SelStart(0);
-      m.SelLength(static_cast<int>(detail::utf8Length(m.Text())));
-      return true;
-    }
-    case Kind::NumberBox: {
-      auto& n = static_cast<NumberBox&>(c);
-      n.SelStart(0);
-      n.SelLength(static_cast<int>(detail::utf8Length(n.Text())));
-      return true;
-    }
-    case Kind::DateBox: {
-      auto& n = static_cast<DateBox&>(c);
-      n.SelStart(0);
-      n.SelLength(static_cast<int>(detail::utf8Length(n.Text())));
-      return true;
-    }
-    case Kind::TimeBox: {
-      auto& n = static_cast<TimeBox&>(c);
-      n.SelStart(0);
-      n.SelLength(static_cast<int>(detail::utf8Length(n.Text())));
-      return true;
-    }
-    default: return false;
-  }
-}
-
 bool Driver::type(Control& c, std::string_view text, Where where) {
   if (!possible("type into " + nameOf(c), typeObstacle(c, text), where)) return false;
   return act([&] { return user::type(c, text); });
@@ -503,47 +492,38 @@ bool Driver::check(CheckBox& c, bool ticked, Where where) {
   });
 }
 
-bool Driver::choose(ComboBox& c, std::string_view item, Where where) {
-  const std::string what = "choose \"" + std::string(item) + "\" in " + nameOf(c);
-  if (!possible(what, editObstacle(c), where)) return false;
+// Combo and list boxes: the item with that text.
+template <class L>
+bool Driver::chooseText(L& c, std::string_view item, const char* kindName, const Where& where) {
+  if (!possible("choose \"" + std::string(item) + "\" in " + nameOf(c), editObstacle(c), where)) return false;
   const int i = c.find(item);
   if (i < 0) {
-    fail("the combo box " + nameOf(c) + " has no item \"" + std::string(item) + "\"", where);
+    fail(std::string(kindName) + " " + nameOf(c) + " has no item \"" + std::string(item) + "\"", where);
     return false;
   }
   return act([&] { return user::choose(c, i); });
 }
 
+bool Driver::choose(ComboBox& c, std::string_view item, Where where) {
+  return chooseText(c, item, "the combo box", where);
+}
+bool Driver::choose(ListBox& c, std::string_view item, Where where) {
+  return chooseText(c, item, "the list box", where);
+}
 bool Driver::choose(ComboBox& c, int index, Where where) {
-  const std::string what = "choose item " + std::to_string(index) + " in " + nameOf(c);
-  if (!possible(what, chooseObstacle(c, index, reachObstacle(c).empty() ? c.ListCount() : 0), where)) return false;
+  if (!possible("choose item " + std::to_string(index) + " in " + nameOf(c), chooseObstacle(c, index), where)) return false;
   return act([&] { return user::choose(c, index); });
 }
-
-bool Driver::choose(ListBox& c, std::string_view item, Where where) {
-  const std::string what = "choose \"" + std::string(item) + "\" in " + nameOf(c);
-  if (!possible(what, editObstacle(c), where)) return false;
-  const int i = c.find(item);
-  if (i < 0) {
-    fail("the list box " + nameOf(c) + " has no item \"" + std::string(item) + "\"", where);
-    return false;
-  }
-  return act([&] { return user::choose(c, i); });
-}
-
 bool Driver::choose(ListBox& c, int index, int shift, Where where) {
-  const std::string what = "choose item " + std::to_string(index) + " in " + nameOf(c);
-  if (!possible(what, chooseObstacle(c, index, reachObstacle(c).empty() ? c.ListCount() : 0), where)) return false;
+  if (!possible("choose item " + std::to_string(index) + " in " + nameOf(c), chooseObstacle(c, index), where)) return false;
   return act([&] { return user::choose(c, index, shift); });
 }
 bool Driver::choose(DataList& c, int row, Where where) {
-  const std::string what = "choose row " + std::to_string(row) + " in " + nameOf(c);
-  if (!possible(what, chooseObstacle(c, row, reachObstacle(c).empty() ? c.rowCount() : 0), where)) return false;
+  if (!possible("choose row " + std::to_string(row) + " in " + nameOf(c), chooseObstacle(c, row), where)) return false;
   return act([&] { return user::choose(c, row); });
 }
 bool Driver::choose(DataCombo& c, int row, Where where) {
-  const std::string what = "choose row " + std::to_string(row) + " in " + nameOf(c);
-  if (!possible(what, chooseObstacle(c, row, reachObstacle(c).empty() ? c.rowCount() : 0), where)) return false;
+  if (!possible("choose row " + std::to_string(row) + " in " + nameOf(c), chooseObstacle(c, row), where)) return false;
   return act([&] { return user::choose(c, row); });
 }
 bool Driver::selectTab(SSTab& t, int index, Where where) {
@@ -642,7 +622,8 @@ bool Driver::cannotCheck(CheckBox& c, bool ticked, Where where) {
   return refused(std::string(ticked ? "tick " : "untick ") + nameOf(c), reachObstacle(c),
                  [&] { act([&] { return user::click(c); }); }, where);
 }
-bool Driver::cannotChoose(ComboBox& c, std::string_view item, Where where) {
+template <class L>
+bool Driver::cannotChooseText(L& c, std::string_view item, const Where& where) {
   reachFirst(c);
   std::string obstacle = editObstacle(c);
   const int i = focusObstacle(c).empty() ? c.find(item) : -1;
@@ -650,26 +631,17 @@ bool Driver::cannotChoose(ComboBox& c, std::string_view item, Where where) {
   return refused("choose \"" + std::string(item) + "\" in " + nameOf(c), obstacle,
                  [&] { act([&] { return i >= 0 && user::choose(c, i); }); }, where);
 }
-bool Driver::cannotChoose(ComboBox& c, int index, Where where) {
+template <class L>
+bool Driver::cannotChooseAt(L& c, int index, const Where& where) {
   reachFirst(c);
-  return refused("choose item " + std::to_string(index) + " in " + nameOf(c),
-                 chooseObstacle(c, index, reachObstacle(c).empty() ? c.ListCount() : 0),
+  return refused("choose item " + std::to_string(index) + " in " + nameOf(c), chooseObstacle(c, index),
                  [&] { act([&] { return user::choose(c, index); }); }, where);
 }
-bool Driver::cannotChoose(ListBox& c, std::string_view item, Where where) {
-  reachFirst(c);
-  std::string obstacle = editObstacle(c);
-  const int i = focusObstacle(c).empty() ? c.find(item) : -1;
-  if (obstacle.empty() && i < 0) obstacle = "it has no item \"" + std::string(item) + "\"";
-  return refused("choose \"" + std::string(item) + "\" in " + nameOf(c), obstacle,
-                 [&] { act([&] { return i >= 0 && user::choose(c, i); }); }, where);
-}
-bool Driver::cannotChoose(ListBox& c, int index, Where where) {
-  reachFirst(c);
-  return refused("choose item " + std::to_string(index) + " in " + nameOf(c),
-                 chooseObstacle(c, index, reachObstacle(c).empty() ? c.ListCount() : 0),
-                 [&] { act([&] { return user::choose(c, index); }); }, where);
-}
+
+bool Driver::cannotChoose(ComboBox& c, std::string_view item, Where where) { return cannotChooseText(c, item, where); }
+bool Driver::cannotChoose(ComboBox& c, int index, Where where) { return cannotChooseAt(c, index, where); }
+bool Driver::cannotChoose(ListBox& c, std::string_view item, Where where) { return cannotChooseText(c, item, where); }
+bool Driver::cannotChoose(ListBox& c, int index, Where where) { return cannotChooseAt(c, index, where); }
 bool Driver::cannotSelectTab(SSTab& t, int index, Where where) {
   return refused("select tab " + std::to_string(index) + " of " + nameOf(t), tabObstacle(t, index),
                  [&] { act([&] { return user::selectTab(t, index); }); }, where);

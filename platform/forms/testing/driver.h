@@ -192,7 +192,13 @@ class Driver {
   void runModal(Form& f);
   void fail(const std::string& message) const;
   void fail(const std::string& message, const Where& where) const;
-  bool selectAll(Control& c);
+  // The choices shared by the combo and list boxes: by the item's text, by its index.
+  template <class L>
+  bool chooseText(L& c, std::string_view item, const char* kindName, const Where& where);
+  template <class L>
+  bool cannotChooseText(L& c, std::string_view item, const Where& where);
+  template <class L>
+  bool cannotChooseAt(L& c, int index, const Where& where);
 
   HeadlessDesktop* desktop_ = nullptr;
   std::unique_ptr<Desktop> previous_;
