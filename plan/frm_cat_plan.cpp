@@ -556,20 +556,7 @@ void frm_cat_plan::Procesar() {
   const bool prospectoVisible = cmb_Prospecto.Visible();
   bool soloAbre = false;
   if (importe(kPlan) != vb::Currency()) {
-    if (prospectoVisible) {
-      if (cmb_Prospecto.ListIndex() == -1 && requiere_prospecto()) {
-        Publico::Aviso("Seleccione el Prospecto...", forms::vbInformation);
-        Enfoca(cmb_Prospecto);
-        return;
-      }
-      if (cmb_Prospecto.ListIndex() != -1) {
-        v_prospecto prospecto;
-        if (!prospecto.Valida_Vigencia(cmb_Prospecto.ItemData(cmb_Prospecto.ListIndex()))) {
-          Enfoca(cmb_Prospecto);
-          return;
-        }
-      }
-    }
+    if (prospectoVisible && !valida_prospecto("Seleccione el Prospecto...")) return;
     soloAbre = importe(kReferencia) == vb::Currency() ||
                Publico::Aviso("¿Desea obtener Nuevamente los datos de la Referencia?",
                               forms::vbYesNo | forms::vbQuestion) == forms::vbNo;
@@ -580,20 +567,7 @@ void frm_cat_plan::Procesar() {
       Enfoca(cmb_movs[0]);
       return;
     }
-    if (prospectoVisible) {
-      if (cmb_Prospecto.ListIndex() == -1 && requiere_prospecto()) {
-        Publico::Aviso("Falta Información...", forms::vbInformation);
-        Enfoca(cmb_Prospecto);
-        return;
-      }
-      if (cmb_Prospecto.ListIndex() != -1) {
-        v_prospecto prospecto;
-        if (!prospecto.Valida_Vigencia(cmb_Prospecto.ItemData(cmb_Prospecto.ListIndex()))) {
-          Enfoca(cmb_Prospecto);
-          return;
-        }
-      }
-    }
+    if (prospectoVisible && !valida_prospecto("Falta Información...")) return;
     // Plans drawn from a credit application or a quotation read their reference first.
     if (opt_catalogos[0].Value() && !LeeSolicitud()) return;
     if (opt_catalogos[1].Value() && !LeeCotizacion()) return;
@@ -618,6 +592,23 @@ void frm_cat_plan::Procesar() {
   encabezado_.Enabled(false);
   if (chk_Desglosa.Value() != forms::vbChecked) asigna_rfc_generico();
   cmd_catalogos[kGuardar].Enabled(true);
+}
+
+bool frm_cat_plan::valida_prospecto(const char* falta) {
+  const int elegido = cmb_Prospecto.ListIndex();
+  if (elegido == -1 && requiere_prospecto()) {
+    Publico::Aviso(falta, forms::vbInformation);
+    Enfoca(cmb_Prospecto);
+    return false;
+  }
+  if (elegido != -1) {
+    v_prospecto prospecto;
+    if (!prospecto.Valida_Vigencia(cmb_Prospecto.ItemData(elegido))) {
+      Enfoca(cmb_Prospecto);
+      return false;
+    }
+  }
+  return true;
 }
 
 bool frm_cat_plan::requiere_prospecto() {

@@ -161,6 +161,9 @@ class frm_cat_plan : public plan::FormaPlan {
   void muestra_actualiza_cliente();
   void calcula_cargos_contado();
   void configura_prospecto();
+  // The prospect chosen in the header: False, the focus on the list, after `falta` when none is
+  // chosen and the plan needs one, or when the chosen one's data are no longer valid.
+  bool valida_prospecto(const char* falta);
   void carga_movimientos();
   void carga_estados();
   void carga_metodos_pago();
