@@ -15,31 +15,12 @@
 #include "plan/v_zentrol.h"
 #include "platform/db/connection.h"
 #include "platform/vb/strings.h"
-#include "prospects/v_prospecto.h"
 
 namespace {
-
-// The pages of TabPlan.
-constexpr int kTextos = 3;
 
 // The toolbar's buttons.
 constexpr int kAutoriza = 0;
 constexpr int kImprimir = 1;
-
-// Fields of txt_catalogos and num_catalogos the code names.
-constexpr int kClave = 0;
-constexpr int kPaquete = 11;
-constexpr int kDescVersion = 10;
-constexpr int kDescModelo = 12;
-constexpr int kNombreLocalidad = 26;
-constexpr int kPlan = 0;
-constexpr int kReferencia = 1;
-constexpr int kContado = 5;
-constexpr int kLocalidad = 27;
-constexpr int kLblContado = 24;
-
-constexpr const char* kImporte = "#,###,##0.00";
-constexpr int kBarraVertical = 2;
 
 // The colours of the fields: pale yellow, light grey for the totals, and the system colour of an
 // inactive title bar for the descriptions.
@@ -71,7 +52,7 @@ std::string ClaveModelo(std::int32_t numero, const std::string& clave) {
 
 }  // namespace
 
-frm_entrega_unidad::frm_entrega_unidad() : Form("frm_entrega_unidad") {
+frm_entrega_unidad::frm_entrega_unidad() : FormaPlan("frm_entrega_unidad") {
   Disena();
   SSRibbon1.Click = core::Protegido([this](int index, int value) { Toolbar(index, value); });
   cmd_salir.Click = [this] { Unload(); };
@@ -96,9 +77,9 @@ void frm_entrega_unidad::Disena() {
   Disena_Importes();
   Disena_Textos();
   frm_observaciones.grid(2, 4).place(3, 0, 1, 4);
-  lbl_movs.add(90, frm_observaciones, "Ventas").place(0, 0);
+  Etiqueta(frm_observaciones, 90, "Ventas", 0, 0);
   txt_observa.MultiLine(true).ScrollBars(kBarraVertical).Locked(true).BackColor(kAmarillo).place(0, 1, 2, 1);
-  lbl_movs.add(91, frm_observaciones, "Crédito").place(0, 2);
+  Etiqueta(frm_observaciones, 91, "Crédito", 0, 2);
   txt_credito.MultiLine(true).ScrollBars(kBarraVertical).Locked(true).BackColor(kAmarillo).place(0, 3, 2, 1);
   cmd_salir.Cancel(true).place(4, 3);
   TabPlan.Tab(kTextos);
@@ -106,18 +87,15 @@ void frm_entrega_unidad::Disena() {
 
 void frm_entrega_unidad::Disena_Encabezado() {
   forms::Frame& f = encabezado_;
-  lbl_movs.add(0, f, "Zentrolia").place(0, 0);
+  Etiqueta(f, 0, "Zentrolia", 0, 0);
   num_catalogos.add(kPlan, f, "#####").BackColor(kAmarillo).place(0, 1);
-  lbl_movs.add(1, f, "Fecha del Zentrolia").place(0, 2);
+  Etiqueta(f, 1, "Fecha del Zentrolia", 0, 2);
   Fecha.add(0, f).place(0, 3, 1, 2);
-  lbl_movs.add(2, f, "Tipo de Operación").place(1, 0);
-  cmb_movs.add(0, f, forms::vbComboDropdownList).BackColor(kAmarillo).place(1, 1, 1, 3);
-  opt_catalogos.add(0, f, "Solicitud").Visible(false).place(1, 4);
-  opt_catalogos.add(1, f, "Cotización").place(1, 5);
-  opt_catalogos.add(2, f, "Manual").place(1, 6);
+  DisenaOperacion(2);
+  cmb_movs[0].BackColor(kAmarillo);
   opt_catalogos[1].Value(true);
-  num_catalogos.add(kReferencia, f, "#####").BackColor(kAmarillo).place(1, 7);
-  lbl_movs.add(3, f, "Prospecto").place(2, 0);
+  num_catalogos[kReferencia].BackColor(kAmarillo);
+  Etiqueta(f, 3, "Prospecto", 2, 0);
   lbl_prospecto.BorderStyle(1).BackColor(kAmarillo).place(2, 1, 1, 5);
 }
 
@@ -125,15 +103,15 @@ void frm_entrega_unidad::Disena_Cliente() {
   forms::Frame& f = marcoCliente_;
   f.grid(9, 4).Enabled(false).place(0, 0, 10, 4);
   auto campo = [&](int etiqueta, const char* texto, int indice, int fila, int columna, int ancho = 1) {
-    lbl_movs.add(etiqueta, f, texto).place(fila, columna);
+    Etiqueta(f, etiqueta, texto, fila, columna);
     txt_catalogos.add(indice, f).BackColor(kAmarillo).place(fila, columna + 1, 1, ancho);
   };
   campo(4, "Clave", kClave, 0, 0);
-  lbl_movs.add(5, f, "Tipo").place(0, 2);
+  Etiqueta(f, 5, "Tipo", 0, 2);
   cmb_movs.add(2, f, forms::vbComboDropdownList).BackColor(kAmarillo).place(0, 3);
   cmb_movs[2].AddItem("P - Público");
   cmb_movs[2].AddItem("D - Distribuidor");
-  lbl_movs.add(6, f, "Nombre").place(1, 0);
+  Etiqueta(f, 6, "Nombre", 1, 0);
   cmb_cliente.BackColor(kAmarillo).place(1, 1, 1, 3);
   campo(7, "Dirección", 1, 2, 0, 3);
   campo(8, "Num Ext.", 28, 3, 0);
@@ -142,39 +120,20 @@ void frm_entrega_unidad::Disena_Cliente() {
   campo(11, "Ciudad", 2, 5, 0, 3);
   campo(12, "Estado", 31, 6, 0);
   campo(13, "C.P.", 4, 6, 2);
-  campo(14, "R.F.C.", 3, 7, 0);
+  campo(14, "R.F.C.", kRFC, 7, 0);
   campo(15, "Teléfono", 5, 7, 2);
 }
 
 void frm_entrega_unidad::Disena_Unidad() {
-  forms::Frame& f = marcoUnidad_;
-  f.grid(8, 4).Enabled(false).place(0, 0, 10, 4);
-  auto texto = [&](int indice, int fila, int columna, std::int32_t color = kAmarillo, int ancho = 1) {
-    txt_catalogos.add(indice, f).Enabled(false).BackColor(color).place(fila, columna, 1, ancho);
-  };
-  lbl_movs.add(30, f, "Tipo").place(0, 0);
-  cmb_movs.add(1, f, forms::vbComboDropdownList).Enabled(false).BackColor(kAmarillo).place(0, 1);
-  cmb_movs[1].AddItem("NUEVO");
-  cmb_movs[1].AddItem("USADO");
-  lbl_movs.add(31, f, "Serie").place(1, 0);
-  texto(6, 1, 1);
-  lbl_movs.add(32, f, "Tipo").place(2, 0);
-  msk_catalogos.Enabled(false).BackColor(kAmarillo).place(2, 1);
-  texto(kDescModelo, 2, 2, kTituloInactivo, 2);
-  lbl_movs.add(33, f, "Paquete").place(3, 0);
-  texto(kPaquete, 3, 1);
-  texto(kDescVersion, 3, 2, kTituloInactivo, 2);
-  lbl_movs.add(34, f, "Modelo").place(4, 0);
-  texto(9, 4, 1);
-  lbl_movs.add(35, f, "Color").place(4, 2);
-  texto(8, 4, 3);
-  lbl_movs.add(36, f, "Motor No.").place(5, 0);
-  texto(7, 5, 1);
-  lbl_movs.add(37, f, "Marca").place(5, 2);
-  texto(13, 5, 3);
-  lbl_movs.add(38, f, "Localidad").place(6, 0);
-  num_catalogos.add(kLocalidad, f, "##").BackColor(kAmarillo).place(6, 1);
-  texto(kNombreLocalidad, 6, 2, kTituloInactivo, 2);
+  marcoUnidad_.grid(8, 4).Enabled(false).place(0, 0, 10, 4);
+  DisenaUnidad(nullptr, msk_catalogos, "Color");
+  DisenaMotorYLocalidad("##");
+  cmb_movs[1].BackColor(kAmarillo);
+  msk_catalogos.Enabled(false).BackColor(kAmarillo);
+  num_catalogos[kLocalidad].BackColor(kAmarillo);
+  for (int i : {kSerie, kPaquete, kAnio, kColor, kMotor, kMarca}) txt_catalogos[i].Enabled(false).BackColor(kAmarillo);
+  for (int i : {kDescripcionModelo, kDescripcionVersion, kNombreLocalidad})
+    txt_catalogos[i].Enabled(false).BackColor(kTituloInactivo);
 }
 
 void frm_entrega_unidad::Disena_Importes() {
@@ -182,73 +141,50 @@ void frm_entrega_unidad::Disena_Importes() {
   f.grid(10, 6).Enabled(false).place(0, 0, 10, 4);
   auto importe = [&](int indice, int etiqueta, const char* texto, int fila, int columna,
                      std::int32_t color = kAmarillo) -> forms::NumberBox& {
-    lbl_movs.add(etiqueta, f, texto).place(fila, columna);
-    return num_catalogos.add(indice, f, kImporte).BackColor(color).place(fila, columna + 1);
+    return CampoImporte(f, indice, etiqueta, texto, fila, columna, kTotal).BackColor(color);
   };
   auto texto = [&](int indice, int etiqueta, const char* caption, int fila) {
-    lbl_movs.add(etiqueta, f, caption).place(fila, 3);
+    Etiqueta(f, etiqueta, caption, fila, 3);
     txt_catalogos.add(indice, f).BackColor(kAmarillo).place(fila, 4, 1, 2);
   };
-  importe(2, 40, "Precio de Venta", 0, 0);
-  importe(28, 41, "Precio de Lista", 1, 0);
-  importe(12, 42, "Inst. Accesorios", 2, 0);
-  importe(11, 43, "Monto a Pagar", 3, 0, kGris);
-  importe(3, 44, "Seguro", 4, 0);
-  importe(4, 45, "Garantia Extendida", 5, 0);
-  importe(7, 46, "Apertura de Credito", 6, 0);
-  importe(6, 47, "Monto a Financiar", 7, 0, kGris);
-  importe(14, 48, "Interes por Crédito", 8, 0);
-  lbl_movs.add(kLblContado, f, "Cont.").Visible(false).place(1, 2);
+  importe(kPrecioVenta, 40, "Precio de Venta", 0, 0);
+  importe(kPrecioLista, 41, "Precio de Lista", 1, 0);
+  importe(kAccesorios, 42, "Inst. Accesorios", 2, 0);
+  importe(kMontoPagar, 43, "Monto a Pagar", 3, 0, kGris);
+  importe(kSeguro, 44, "Seguro", 4, 0);
+  importe(kGarantia, 45, "Garantia Extendida", 5, 0);
+  importe(kApertura, 46, "Apertura de Credito", 6, 0);
+  importe(kFinanciar, 47, "Monto a Financiar", 7, 0, kGris);
+  importe(kInteres, 48, "Interes por Crédito", 8, 0);
+  Etiqueta(f, kLblContado, "Cont.", 1, 2).Visible(false);
   chk_catalogos.add(0, f).place(2, 2);
   chk_catalogos.add(1, f).place(4, 2);
   chk_catalogos.add(2, f).place(5, 2);
   chk_catalogos.add(3, f).place(6, 2);
 
-  importe(8, 49, "Anticipos", 0, 3);
+  importe(kAnticipos, 49, "Anticipos", 0, 3);
   texto(14, 50, "F.I.", 1);
-  importe(9, 51, "Otros Cargos", 2, 3);
+  importe(kOtrosCargos, 51, "Otros Cargos", 2, 3);
   texto(15, 52, "F.I.", 3);
   texto(16, 53, "Banco", 4);
-  importe(29, 54, "N. Crédito", 5, 3);
-  importe(10, 55, "Pagos", 6, 3, kGris);
-  lbl_movs.add(56, f, "Cargos de Contado").place(7, 3);
-  cargos.DisplayFormat(kImporte).BackColor(kGris).place(7, 4);
+  importe(kNCredito, 54, "N. Crédito", 5, 3);
+  importe(kPagos, 55, "Pagos", 6, 3, kGris);
+  Etiqueta(f, 56, "Cargos de Contado", 7, 3);
+  cargos.DisplayFormat(kTotal).BackColor(kGris).place(7, 4);
   importe(kContado, 57, "Contado/Enganche", 8, 3);
-  importe(13, 58, "U. a Cambio", 9, 3);
+  importe(kUsada, 58, "U. a Cambio", 9, 3);
 
   // The customer's receipts: hidden, filled with every plan all the same.
-  int boton = 4;
-  for (auto [marco, grid] : {std::pair{&Frame1, &TDBGrid1}, std::pair{&Frame5, &TDBGrid2}}) {
-    marco->grid(2, 2).Visible(false).place(0, 0, 10, 4);
-    grid->Enabled(false).AllowAddNew(false).AllowDelete(false).place(0, 0, 1, 2);
-    int columna = 0;
-    for (const char* titulo : {"No.", "Sel.", "F.I.", "Descripción", "Importe", "TipMov"})
-      grid->addColumn(titulo, columna++);
-    grid->Columns(1).CheckBox();
-    grid->Columns(4).NumberFormat("Standard");
-    cmd_catalogos.add(boton, *marco, "&Seleccionar").place(1, 1);
-    boton = 11;
-  }
+  DisenaRecibos(Frame1, TDBGrid1, Frame5, TDBGrid2, 10);
+  for (forms::Grid* grid : {&TDBGrid1, &TDBGrid2}) grid->Enabled(false).AllowAddNew(false).AllowDelete(false);
   TDBGrid1.Array(arreglo);
   TDBGrid2.Array(arreglo2);
 }
 
 void frm_entrega_unidad::Disena_Textos() {
-  forms::Host pagina = TabPlan.page(kTextos);
-  auto texto = [&](int etiqueta, const char* caption, int indice, int fila, bool lineas) {
-    lbl_movs.add(etiqueta, pagina, caption).place(fila, 0);
-    forms::TextBox& t = txt_catalogos.add(indice, pagina).Locked(true).BackColor(kAmarillo);
-    if (lineas)
-      t.MultiLine(true).ScrollBars(kBarraVertical).place(fila, 1, 2, 3);
-    else
-      t.place(fila, 1, 1, 3);
-  };
-  texto(60, "Forma de Pago", 21, 0, true);
-  texto(61, "Observaciones", 22, 2, true);
-  texto(62, "Referencia", 27, 4, false);
-  texto(63, "Gerencia", 23, 5, false);
-  texto(64, "Vendedor", 24, 6, false);
-  texto(65, "Cliente", 25, 7, false);
+  DisenaTextos(TabPlan.page(kTextos), 60, 27, 3);
+  for (int i : {kTextoFormaPago, kObservaciones, 27, kGerencia, kVendedor, kNombreCliente})
+    txt_catalogos[i].Locked(true).BackColor(kAmarillo);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -383,10 +319,7 @@ void frm_entrega_unidad::trae_tipo() {
   chk_catalogos[0].Visible(!credito);
 }
 
-void frm_entrega_unidad::muestra_prospecto(std::int32_t folio) {
-  v_prospecto prospecto;
-  lbl_prospecto.Caption(prospecto.Trae(folio) ? prospecto.N_Nombre : std::string());
-}
+void frm_entrega_unidad::muestra_prospecto(std::int32_t folio) { lbl_prospecto.Caption(NombreProspecto(folio)); }
 
 // The model's (or the used unit's) description, the version's and the branch's name.
 void frm_entrega_unidad::muestra_descripciones() {
@@ -403,9 +336,9 @@ void frm_entrega_unidad::muestra_descripciones() {
         db::CursorType::ForwardOnly);
     if (!rs.eof()) modelo = vb::Trim(Publico::ValidaNulo(rs.value("descrip1")));
   }
-  txt_catalogos[kDescModelo].Text(modelo);
+  txt_catalogos[kDescripcionModelo].Text(modelo);
   v_presen version;
-  txt_catalogos[kDescVersion].Text(version.Trae(numero, codigo, txt_catalogos[kPaquete].Text())
+  txt_catalogos[kDescripcionVersion].Text(version.Trae(numero, codigo, txt_catalogos[kPaquete].Text())
                                        ? vb::Trim(version.Descrip)
                                        : std::string());
   v_locali localidad;

@@ -5,7 +5,8 @@
 // reference, prospect) above the pages "Cliente", "Unidad", "Importes" and "Textos", and the
 // frame "Observaciones"; the page "Importes" also holds the hidden cash and cheque grids of the
 // customer's receipts. The layout keeps it read only: the frames of the fields are disabled and
-// the text boxes outside them locked. It writes nothing.
+// the text boxes outside them locked. It writes nothing. The layout is the plan's
+// (plan/forma_plan.h), shared with the editor and the review window; the view colours its boxes.
 //
 // Opened modally by the list of unit invoices, which sets the five public variables first, then
 // the caption and the status panel. Its exit-pass and print windows are reached through
@@ -14,17 +15,16 @@
 #include <memory>
 #include <string>
 
-#include "platform/forms/array.h"
-#include "platform/forms/forms.h"
+#include "plan/forma_plan.h"
 
-class frm_entrega_unidad : public forms::Form {
+class frm_entrega_unidad : public plan::FormaPlan {
  public:
   // ---- The toolbar: the status panel the opener writes and the two picture buttons.
   forms::Panel SSPanel1{this, "SSPanel1"};
   forms::ControlArray<forms::Ribbon> SSRibbon1{this, "SSRibbon1"};  // 0 "Autoriza", 1 "Imprimir"
 
-  // ---- The frames of the fields: 0 the header, 1 the page "Cliente", 2 the page "Unidad".
-  forms::ControlArray<forms::Frame> frm_catalogos{this, "frm_catalogos"};
+  // ---- The pages, with the frames of the fields (plan/forma_plan.h) on the header and on the
+  // pages "Cliente" and "Unidad"; of cmd_catalogos only 4 and 11 ("&Seleccionar") are made.
   forms::SSTab TabPlan{this, "TabPlan", {"Cliente", "Unidad", "Importes", "Textos"}};
 
  private:
@@ -33,15 +33,6 @@ class frm_entrega_unidad : public forms::Form {
   forms::Frame& marcoUnidad_ = frm_catalogos.add(2, TabPlan.page(1));
 
  public:
-  forms::ControlArray<forms::Label> lbl_movs{this, "lbl_movs"};
-  forms::ControlArray<forms::NumberBox> num_catalogos{this, "num_catalogos"};
-  forms::ControlArray<forms::TextBox> txt_catalogos{this, "txt_catalogos"};
-  forms::ControlArray<forms::ComboBox> cmb_movs{this, "cmb_movs"};  // 0 operation type, 1 unit kind, 2 customer kind
-  forms::ControlArray<forms::OptionButton> opt_catalogos{this, "opt_catalogos"};  // 0 Solicitud, 1 Cotización, 2 Manual
-  forms::ControlArray<forms::DTPicker> Fecha{this, "Fecha"};  // 0 the plan date
-  forms::ControlArray<forms::CheckBox> chk_catalogos{this, "chk_catalogos"};
-  forms::ControlArray<forms::CommandButton> cmd_catalogos{this, "cmd_catalogos"};  // 4 and 11 "&Seleccionar"
-
   // ---- Header and pages.
   forms::Label lbl_prospecto{encabezado_, "lbl_prospecto"};
   forms::ComboBox cmb_cliente{marcoCliente_, "cmb_cliente", forms::vbComboDropdown};

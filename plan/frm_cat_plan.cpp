@@ -2,7 +2,6 @@
 #include "plan/recibos.h"
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -24,60 +23,20 @@
 
 namespace {
 
-// The pages of SSTab1.
-constexpr int kCliente = 0;
-constexpr int kUnidad = 1;
-constexpr int kImportes = 2;
-constexpr int kTextos = 3;
-
-// The buttons of cmd_catalogos.
-constexpr int kProcesar = 0;
-constexpr int kGuardar = 1;
-constexpr int kSalir = 2;
-constexpr int kLimpiar = 3;
-constexpr int kUnidadACambio = 5;
-constexpr int kFormaPago = 8;
+// The buttons of cmd_catalogos besides the plan's (plan/forma_plan.h).
+constexpr int kGuardaUsada = 6;
+constexpr int kBorraUsada = 7;
 constexpr int kAceptaFormaPago = 9;
 constexpr int kRegresaFormaPago = 10;
-constexpr int kAceptaOtrosCargos = 11;
 
-// Fields of txt_catalogos.
-constexpr int kClave = 0;
-constexpr int kRFC = 3;
-constexpr int kSerie = 6;
-constexpr int kGerencia = 23;
-constexpr int kVendedor = 24;
-constexpr int kNombreCliente = 25;
-constexpr int kNombreLocalidad = 26;
+// The editor's own fields of txt_catalogos.
 constexpr int kCelular = 30;
 constexpr int kEmail = 32;
 constexpr int kPais = 34;
 
-// Fields of num_catalogos.
-constexpr int kPlan = 0;
-constexpr int kReferencia = 1;
-constexpr int kPrecioVenta = 2;
-constexpr int kFinanciar = 6;
-constexpr int kLocalidad = 27;
-constexpr int kPrecioLista = 28;
-
-// The labels whose text the code changes or reads.
-constexpr int kLblPrecioVenta = 18;
-constexpr int kLblContado = 24;
-constexpr int kLblCantidadFinanciar = 53;
+// The labels whose text the code changes or reads besides the plan's.
 constexpr int kLblProspecto = 69;
 constexpr int kLblInteres = 80;
-
-// The money formats: every amount hides its minus sign but "Monto a Financiar".
-constexpr const char* kImporte = "#,###,##0.00;#,###,##0.00";
-constexpr const char* kImporteConSigno = "#,###,##0.00;-#,###,##0.00";
-constexpr const char* kTotal = "#,###,##0.00";
-
-// The vertical scroll bar of a multi-line box.
-constexpr int kBarraVertical = 2;
-
-// The charge beside each cash check box: Inst. Accesorios, Seguro, Garantia Extendida, Apertura.
-constexpr std::array<int, 4> kCargoDeCheck{12, 3, 4, 7};
 
 int Mayuscula(int keyAscii) { return keyAscii >= 32 ? vb::Asc(vb::UCase(vb::Chr(keyAscii))) : keyAscii; }
 int Minuscula(int keyAscii) { return keyAscii >= 32 ? vb::Asc(vb::LCase(vb::Chr(keyAscii))) : keyAscii; }
@@ -97,7 +56,7 @@ std::optional<std::string> ValText(const std::string& sql) {
 
 }  // namespace
 
-frm_cat_plan::frm_cat_plan() : Form("frm_cat_plan") {
+frm_cat_plan::frm_cat_plan() : FormaPlan("frm_cat_plan") {
   Disena();
   Asigna_Eventos();
 }
@@ -145,22 +104,19 @@ void frm_cat_plan::Disena() {
 }
 
 void frm_cat_plan::Disena_Encabezado() {
-  lbl_movs.add(0, encabezado_, "Zentrolia").place(0, 0);
-  num_catalogos.add(kPlan, encabezado_).DisplayFormat("#######").place(0, 1);
-  lbl_movs.add(1, encabezado_, "Tipo de Unidad:").place(0, 2);
+  forms::Frame& f = encabezado_;
+  Etiqueta(f, 0, "Zentrolia", 0, 0);
+  num_catalogos.add(kPlan, f).DisplayFormat("#######").place(0, 1);
+  Etiqueta(f, 1, "Tipo de Unidad:", 0, 2);
   frm_tipo.grid(1, 2).place(0, 3, 1, 2);
   opt_tipo.add(0, frm_tipo, "Nueva").place(0, 0);
   opt_tipo.add(1, frm_tipo, "Usada").place(0, 1);
-  lbl_movs.add(2, encabezado_, "Fecha").place(0, 5);
-  Fecha.add(0, encabezado_).place(0, 6, 1, 2);
-  lbl_movs.add(3, encabezado_, "Tipo de Operación").place(1, 0);
-  cmb_movs.add(0, encabezado_, forms::vbComboDropdownList).place(1, 1, 1, 3);
-  opt_catalogos.add(0, encabezado_, "Solicitud").Visible(false).place(1, 4);
-  opt_catalogos.add(1, encabezado_, "Cotización").place(1, 5);
-  opt_catalogos.add(2, encabezado_, "Manual").place(1, 6);
+  Etiqueta(f, 2, "Fecha", 0, 5);
+  Fecha.add(0, f).place(0, 6, 1, 2);
+  DisenaOperacion(3);
   opt_catalogos[2].Value(true);
-  num_catalogos.add(kReferencia, encabezado_).DisplayFormat("#####").Visible(false).place(1, 7);
-  lbl_movs.add(kLblProspecto, encabezado_, "Prospecto").place(2, 0);
+  num_catalogos[kReferencia].Visible(false);
+  Etiqueta(f, kLblProspecto, "Prospecto", 2, 0);
   cmb_Prospecto.ToolTipText("ENTER - Realiza la busqueda de un Prospecto").place(2, 1, 1, 3);
   lbl_leyenda.place(2, 4, 1, 3);
 }
@@ -168,15 +124,11 @@ void frm_cat_plan::Disena_Encabezado() {
 void frm_cat_plan::Disena_Cliente() {
   forms::Frame& f = marcoCliente_;
   f.grid(11, 6).place(0, 0, 8, 4);
-  auto etiqueta = [&](int indice, const char* texto, int fila, int columna) {
-    lbl_movs.add(indice, f, texto).place(fila, columna);
-  };
+  auto etiqueta = [&](int indice, const char* texto, int fila, int columna) { Etiqueta(f, indice, texto, fila, columna); };
   auto texto = [&](int indice, int largo, int fila, int columna, int ancho = 1) -> forms::TextBox& {
     return txt_catalogos.add(indice, f).MaxLength(largo).place(fila, columna, 1, ancho);
   };
-  opt_catalogos.add(3, f, "Cliente").Visible(false).place(0, 3);
-  opt_catalogos.add(4, f, "Prospecto").Visible(false).place(0, 4);
-  opt_catalogos.add(5, f, "Otro").Visible(false).place(0, 5);
+  DisenaComprador();
   opt_catalogos[3].Value(true);
   etiqueta(4, "Tipo de Venta", 0, 0);
   txt_tipocomi.MaxLength(1).Enabled(false).place(0, 1);
@@ -229,99 +181,48 @@ void frm_cat_plan::Disena_Cliente() {
 void frm_cat_plan::Disena_Unidad() {
   forms::Frame& f = marcoUnidad_;
   f.grid(7, 4).place(0, 0, 6, 4);
-  auto etiqueta = [&](int indice, const char* texto, int fila, int columna) {
-    lbl_movs.add(indice, f, texto).place(fila, columna);
-  };
-  etiqueta(30, "Tipo", 0, 0);
-  cmb_movs.add(1, f, forms::vbComboDropdownList).Enabled(false).place(0, 1);
-  cmb_movs[1].AddItem("NUEVO");
-  cmb_movs[1].AddItem("USADO");
-  etiqueta(31, "Serie", 1, 0);
-  txt_catalogos.add(kSerie, f).MaxLength(19).place(1, 1);
-  cmd_buscar.place(1, 2);
-  etiqueta(32, "Tipo", 2, 0);
-  msk_catalogos.place(2, 1);
-  txt_catalogos.add(12, f).Locked(true).place(2, 2, 1, 2);
-  etiqueta(33, "Paquete", 3, 0);
-  txt_catalogos.add(11, f).Enabled(false).place(3, 1);
-  txt_catalogos.add(10, f).Locked(true).place(3, 2, 1, 2);
-  etiqueta(34, "Modelo", 4, 0);
-  txt_catalogos.add(9, f).Enabled(false).place(4, 1);
-  etiqueta(35, "Color Exterior", 4, 2);
-  txt_catalogos.add(8, f).Enabled(false).place(4, 3);
-  etiqueta(36, "Color Interior", 5, 0);
+  DisenaUnidad(&cmd_buscar, msk_catalogos, "Color Exterior");
+  txt_catalogos[kSerie].MaxLength(19);
+  txt_catalogos[kDescripcionModelo].Locked(true);
+  txt_catalogos[kDescripcionVersion].Locked(true);
+  Etiqueta(f, 36, "Color Interior", 5, 0);
   txt_catalogos.add(35, f).Enabled(false).place(5, 1);
-  etiqueta(37, "Motor No.", 5, 2);
-  txt_catalogos.add(7, f).Enabled(false).place(5, 3);
-  etiqueta(38, "Marca", 6, 0);
-  txt_catalogos.add(13, f).Enabled(false).place(6, 1);
-  etiqueta(39, "Localidad", 6, 2);
+  Etiqueta(f, 37, "Motor No.", 5, 2);
+  txt_catalogos.add(kMotor, f).Enabled(false).place(5, 3);
+  Etiqueta(f, 38, "Marca", 6, 0);
+  txt_catalogos.add(kMarca, f).Enabled(false).place(6, 1);
+  Etiqueta(f, 39, "Localidad", 6, 2);
   num_catalogos.add(kLocalidad, f).place(6, 3);
-  txt_catalogos.add(kNombreLocalidad, SSTab1.page(1)).Locked(true);
-  cmd_catalogos.add(kUnidadACambio, SSTab1.page(1), "&Unidad a Cambio");
+  // The branch name and "&Unidad a Cambio" lie on the page, below the unit and the trade-in.
+  txt_catalogos.add(kNombreLocalidad, SSTab1.page(kUnidad)).Locked(true).place(6, 0, 1, 2);
+  cmd_catalogos.add(kUnidadACambio, SSTab1.page(kUnidad), "&Unidad a Cambio").place(7, 0);
 
-  Frame3.grid(4, 4).Visible(false).place(0, 0, 6, 4);
-  lbl_movs.add(40, Frame3, "Marca").place(0, 0);
-  txt_catalogos.add(17, Frame3).MaxLength(20).place(0, 1);
+  DisenaUnidadACambio(Frame3);
   cmd_usadas.Visible(false).place(0, 2);
-  lbl_movs.add(41, Frame3, "Modelo").place(1, 0);
-  txt_catalogos.add(18, Frame3).MaxLength(4).place(1, 1);
-  lbl_movs.add(42, Frame3, "Tipo").place(2, 0);
-  txt_catalogos.add(20, Frame3).MaxLength(30).place(2, 1, 1, 2);
-  lbl_movs.add(43, Frame3, "Serie").place(3, 0);
-  txt_catalogos.add(19, Frame3).MaxLength(19).place(3, 1);
-  cmd_catalogos.add(6, Frame3, "&Guardar").place(3, 2);
-  cmd_catalogos.add(7, Frame3, "&Borrar").place(3, 3);
-  txt_catalogos[kNombreLocalidad].place(6, 0, 1, 2);
-  cmd_catalogos[kUnidadACambio].place(7, 0);
+  for (auto [indice, largo] : {std::pair{17, 20}, {18, 4}, {20, 30}, {19, 19}}) txt_catalogos[indice].MaxLength(largo);
+  cmd_catalogos.add(kGuardaUsada, Frame3, "&Guardar").place(3, 2);
+  cmd_catalogos.add(kBorraUsada, Frame3, "&Borrar").place(3, 3);
 }
 
 void frm_cat_plan::Disena_Importes() {
   forms::Frame& f = Frame2;
   f.grid(12, 7).place(0, 0, 8, 4);
-  auto importe = [&](int indice, int etiquetaIndice, const char* texto, int fila, int columna) -> forms::NumberBox& {
-    lbl_movs.add(etiquetaIndice, f, texto).place(fila, columna);
-    return num_catalogos.add(indice, f, kImporte).place(fila, columna + 1);
-  };
-  importe(kPrecioVenta, kLblPrecioVenta, "Precio de Venta", 0, 0);
-  lbl_movs[kLblPrecioVenta].MousePointer(forms::vbCustom);
-  importe(kPrecioLista, 44, "Precio de Lista", 1, 0);
-  importe(12, 45, "Inst. Accesorios", 2, 0);
-  importe(11, 46, "Monto a Pagar", 3, 0);
-  importe(3, 47, "Seguro", 4, 0);
-  importe(4, 48, "Garantia Extendida", 5, 0);
-  importe(7, 49, "Apertura de Credito", 6, 0);
-  importe(14, 50, "Interes por Crédito", 7, 0);
-  lbl_movs.add(kLblContado, f, "Contado").Visible(false).place(1, 2);
-  for (int i = 0; i < 4; ++i) {
-    const int fila = i == 0 ? 2 : i + 3;
-    chk_catalogos.add(i, f).place(fila, 2);
-  }
-  lbl_movs.add(51, f, "Cargos de Contado").place(8, 0);
-  cargos.DisplayFormat(kImporte).place(8, 1);
-  importe(30, 52, "Total de Cargos", 9, 0);
+  DisenaCargos(f, cargos, kImporte, "Contado");
+  CampoImporte(f, 30, 52, "Total de Cargos", 9, 0, kImporte);
 
-  importe(8, 54, "Anticipo", 0, 3);
+  CampoImporte(f, kAnticipos, 54, "Anticipo", 0, 3, kImporte);
   cmd_recibos.add(0, f, "...").place(0, 5);
   cmd_elimina_ant.ToolTipText("Eliminar Anticipos").place(0, 6);
-  lbl_movs.add(55, f, "F.I.").place(1, 3);
-  txt_catalogos.add(14, f).MaxLength(50).MultiLine(true).Locked(true).place(1, 4, 1, 3);
-  importe(9, 56, "Otros Cargos", 2, 3);
+  CampoRecibos(f, 14, 55, 1).MaxLength(50);
+  CampoImporte(f, kOtrosCargos, 56, "Otros Cargos", 2, 3, kImporte);
   cmd_recibos.add(1, f, "...").place(2, 5);
-  lbl_movs.add(57, f, "F.I.").place(3, 3);
-  txt_catalogos.add(15, f).MaxLength(50).MultiLine(true).Locked(true).place(3, 4, 1, 3);
-  lbl_movs.add(58, f, "Banco").place(4, 3);
-  txt_catalogos.add(16, f).place(4, 4, 1, 3);
-  importe(29, 59, "N. Crédito", 5, 3);
-  importe(10, 60, "Pagos", 6, 3);
-  importe(13, 61, "Usada a Cambio", 7, 3);
-  importe(5, 62, "Contado/Entrega", 8, 3);
-  importe(kFinanciar, 63, "Monto a Financiar", 9, 3).DisplayFormat(kImporteConSigno);
-  cmd_catalogos.add(kFormaPago, f, "...").Enabled(false).place(9, 5);
-  importe(31, 64, "Total de Abonos", 10, 3);
-  lbl_movs.add(65, f, "Método Pago").place(10, 0);
+  CampoRecibos(f, 15, 57, 3).MaxLength(50);
+  DisenaPagos(f, kImporte, "Usada a Cambio", "Contado/Entrega");
+  num_catalogos[kFinanciar].DisplayFormat(kImporteConSigno);
+  CampoImporte(f, 31, 64, "Total de Abonos", 10, 3, kImporte);
+  Etiqueta(f, 65, "Método Pago", 10, 0);
   cbo_metodopago.place(10, 1, 1, 2);
-  lbl_movs.add(66, f, "Uso CFDI").place(11, 0);
+  Etiqueta(f, 66, "Uso CFDI", 11, 0);
   cbo_usocfdi.place(11, 1, 1, 2);
 
   // The receipts: down payments and other charges.
@@ -330,7 +231,7 @@ void frm_cat_plan::Disena_Importes() {
       .place(0, 0, 1, 2);
   TDBGrid1.place(1, 0, 1, 2);
   cmd_busca.add(0, Frame1, "Buscar").Visible(false).place(2, 0);
-  cmd_catalogos.add(4, Frame1, "&Seleccionar").place(2, 1);
+  cmd_catalogos.add(kSeleccionaAnticipos, Frame1, "&Seleccionar").place(2, 1);
   int columna = 0;
   for (const char* titulo : {"No.", "Sel.", "F.I.", "Descripción", "Importe", "TipPago", "Cajero", "Fecha",
                              "TipoMov", "Observ", "Cliente", "Factura", "UUID"})
@@ -341,7 +242,7 @@ void frm_cat_plan::Disena_Importes() {
       .place(0, 0, 1, 2);
   TDBGrid2.place(1, 0, 1, 2);
   cmd_busca.add(1, Frame5, "Buscar").place(2, 0);
-  cmd_catalogos.add(kAceptaOtrosCargos, Frame5, "&Seleccionar").place(2, 1);
+  cmd_catalogos.add(kSeleccionaOtrosCargos, Frame5, "&Seleccionar").place(2, 1);
   columna = 0;
   for (const char* titulo : {"No.", "Sel.", "F.I.", "Descripción", "Importe", "TipMov"})
     TDBGrid2.addColumn(titulo, columna++);
@@ -349,20 +250,12 @@ void frm_cat_plan::Disena_Importes() {
 
   // "Forma de Pago": the payment documents and the interest documents of a credit sale.
   Frame4.grid(12, 7).Visible(false).place(0, 0, 8, 4);
-  lbl_movs.add(70, Frame4, "Cantidad a Financiar").place(0, 0);
+  Etiqueta(Frame4, 70, "Cantidad a Financiar", 0, 0);
   lbl_movs.add(kLblCantidadFinanciar, Frame4).place(0, 1);
-  lbl_movs.add(71, Frame4, "Interés por Crédito").place(0, 2);
+  Etiqueta(Frame4, 71, "Interés por Crédito", 0, 2);
   lbl_movs.add(kLblInteres, Frame4).place(0, 3);
-  lbl_movs.add(72, Frame4, "Enganche").place(1, 0);
-  num_catalogos.add(15, Frame4, kTotal).place(1, 1);
-  lbl_movs.add(73, Frame4, "1er Vencimiento").place(1, 2);
-  Fecha.add(1, Frame4).place(1, 3);
-  lbl_movs.add(74, Frame4, "Unidad Usada a Cambio").place(2, 0);
-  num_catalogos.add(16, Frame4, kTotal).place(2, 1);
-  lbl_movs.add(75, Frame4, "Plazo").place(2, 2);
-  num_plazo.place(2, 3);
-  lbl_movs.add(76, Frame4, "Documentos:").place(3, 0);
-  lbl_movs.add(77, Frame4, "Intereses").place(3, 4);
+  DisenaFormaPago(Frame4, num_plazo);
+  Etiqueta(Frame4, 77, "Intereses", 3, 4);
   for (int renglon = 0; renglon < 3; ++renglon) {
     const int base = 17 + renglon * 3;
     const int ibase = 32 + renglon * 3;
@@ -373,30 +266,22 @@ void frm_cat_plan::Disena_Importes() {
     num_catalogos.add(ibase + 1, Frame4, kImporte).place(4 + renglon, 5);
     num_catalogos.add(ibase + 2, Frame4, kTotal).place(4 + renglon, 6);
   }
-  lbl_movs.add(78, Frame4, "SUBTOTAL").place(7, 1);
-  num_catalogos.add(26, Frame4, kTotal).place(7, 2);
-  lbl_movs.add(79, Frame4, "SUBTOTAL").place(7, 5);
+  Etiqueta(Frame4, 78, "SUBTOTAL", 7, 1);
+  num_catalogos.add(kTotalDocumentos, Frame4, kTotal).place(7, 2);
+  Etiqueta(Frame4, 79, "SUBTOTAL", 7, 5);
   num_catalogos.add(41, Frame4, kTotal).place(7, 6);
-  lbl_movs.add(81, Frame4, "TOTAL").place(8, 5);
+  Etiqueta(Frame4, 81, "TOTAL", 8, 5);
   num_catalogos.add(42, Frame4, kTotal).place(8, 6);
   cmd_catalogos.add(kAceptaFormaPago, Frame4, "&Aceptar").place(9, 5);
   cmd_catalogos.add(kRegresaFormaPago, Frame4, "&Regresa").place(9, 6);
 }
 
 void frm_cat_plan::Disena_Textos() {
-  forms::Host pagina = SSTab1.page(kTextos);
-  lbl_movs.add(82, pagina, "Forma de Pago").place(0, 0);
-  txt_catalogos.add(21, pagina).MaxLength(255).MultiLine(true).ScrollBars(kBarraVertical).place(0, 1, 2, 3);
-  lbl_movs.add(83, pagina, "Observaciones").place(2, 0);
-  txt_catalogos.add(22, pagina).MaxLength(255).MultiLine(true).ScrollBars(kBarraVertical).place(2, 1, 2, 3);
-  lbl_movs.add(84, pagina, "Referencia").place(4, 0);
-  txt_catalogos.add(28, pagina).MaxLength(20).place(4, 1);
-  lbl_movs.add(85, pagina, "Gerencia").place(5, 0);
-  txt_catalogos.add(kGerencia, pagina).MaxLength(40).place(5, 1, 1, 3);
-  lbl_movs.add(86, pagina, "Vendedor").place(6, 0);
-  txt_catalogos.add(kVendedor, pagina).MaxLength(40).Enabled(false).place(6, 1, 1, 3);
-  lbl_movs.add(87, pagina, "Cliente").place(7, 0);
-  txt_catalogos.add(kNombreCliente, pagina).MaxLength(40).place(7, 1, 1, 3);
+  DisenaTextos(SSTab1.page(kTextos), 82, 28, 1);
+  for (auto [indice, largo] : {std::pair{kTextoFormaPago, 255}, {kObservaciones, 255}, {28, 20}, {kGerencia, 40},
+                               {kVendedor, 40}, {kNombreCliente, 40}})
+    txt_catalogos[indice].MaxLength(largo);
+  txt_catalogos[kVendedor].Enabled(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -407,16 +292,16 @@ void frm_cat_plan::Asigna_Eventos() {
     switch (index) {
       case kProcesar: Procesar(); break;
       case kGuardar: Guardar(); break;
-      case 6: AceptaUnidadACambio(); break;
-      case 7: BorraUnidadACambio(); break;
-      case 4: AceptaAnticipos(); break;
+      case kGuardaUsada: AceptaUnidadACambio(); break;
+      case kBorraUsada: BorraUnidadACambio(); break;
+      case kSeleccionaAnticipos: AceptaAnticipos(); break;
       case kSalir: Salir(); break;
       case kLimpiar: Limpia(); break;
       case kUnidadACambio: AbreUnidadACambio(); break;
       case kFormaPago: AbreFormaPago(); break;
       case kAceptaFormaPago: AceptaFormaPago(); break;
       case kRegresaFormaPago: RegresaFormaPago(); break;
-      case kAceptaOtrosCargos: AceptaOtrosCargos(); break;
+      case kSeleccionaOtrosCargos: AceptaOtrosCargos(); break;
       default: break;
     }
   });
@@ -484,7 +369,7 @@ void frm_cat_plan::Asigna_Eventos() {
   };
   cmb_movs.GotFocus = [this](int) { frm_tipo.Enabled(false); };
   opt_tipo.Click = core::Protegido([this](int index) { CambioTipoUnidad(index); });
-  opt_catalogos.Click = [this](int index) { opt_catalogos_Click(index); };
+  opt_catalogos.Click = [this](int index) { CambioOpcion(index, cmb_cliente); };
   chk_Desglosa.Click = core::Protegido([this] { CambioDesglosa(); });
   chk_email.Click = [this] {
     if (chk_email.Value() == forms::vbChecked) {
@@ -614,19 +499,7 @@ void frm_cat_plan::Limpia() {
 }
 
 void frm_cat_plan::CambioDePagina(int anterior) {
-  if (vb::Trim(txt_catalogos[kClave].Text()).empty() && anterior == kCliente) {
-    SSTab1.Tab(kCliente);
-    Publico::Aviso("Debe seleccionar la Clave de Cliente Asignada a este Prospecto", forms::vbInformation);
-    Enfoca(cmb_cliente);
-    return;
-  }
-  if (anterior == kUnidad) {
-    marcoUnidad_.Visible(true);
-    Frame3.Visible(false);
-  } else if (anterior == kImportes) {
-    Frame4.Visible(false);
-    Frame2.Visible(true);
-  }
+  if (!DejaPagina(anterior, SSTab1, cmb_cliente, Frame3, Frame2, Frame4)) return;
   switch (SSTab1.Tab()) {
     case kUnidad: Enfoca(cmd_buscar); break;
     case kImportes: Enfoca(num_catalogos[kPrecioVenta]); break;
@@ -683,20 +556,7 @@ void frm_cat_plan::Procesar() {
   const bool prospectoVisible = cmb_Prospecto.Visible();
   bool soloAbre = false;
   if (importe(kPlan) != vb::Currency()) {
-    if (prospectoVisible) {
-      if (cmb_Prospecto.ListIndex() == -1 && requiere_prospecto()) {
-        Publico::Aviso("Seleccione el Prospecto...", forms::vbInformation);
-        Enfoca(cmb_Prospecto);
-        return;
-      }
-      if (cmb_Prospecto.ListIndex() != -1) {
-        v_prospecto prospecto;
-        if (!prospecto.Valida_Vigencia(cmb_Prospecto.ItemData(cmb_Prospecto.ListIndex()))) {
-          Enfoca(cmb_Prospecto);
-          return;
-        }
-      }
-    }
+    if (prospectoVisible && !valida_prospecto("Seleccione el Prospecto...")) return;
     soloAbre = importe(kReferencia) == vb::Currency() ||
                Publico::Aviso("¿Desea obtener Nuevamente los datos de la Referencia?",
                               forms::vbYesNo | forms::vbQuestion) == forms::vbNo;
@@ -707,28 +567,11 @@ void frm_cat_plan::Procesar() {
       Enfoca(cmb_movs[0]);
       return;
     }
-    if (prospectoVisible) {
-      if (cmb_Prospecto.ListIndex() == -1 && requiere_prospecto()) {
-        Publico::Aviso("Falta Información...", forms::vbInformation);
-        Enfoca(cmb_Prospecto);
-        return;
-      }
-      if (cmb_Prospecto.ListIndex() != -1) {
-        v_prospecto prospecto;
-        if (!prospecto.Valida_Vigencia(cmb_Prospecto.ItemData(cmb_Prospecto.ListIndex()))) {
-          Enfoca(cmb_Prospecto);
-          return;
-        }
-      }
-    }
+    if (prospectoVisible && !valida_prospecto("Falta Información...")) return;
     // Plans drawn from a credit application or a quotation read their reference first.
     if (opt_catalogos[0].Value() && !LeeSolicitud()) return;
     if (opt_catalogos[1].Value() && !LeeCotizacion()) return;
-    SSTab1.Enabled(true);
-    SSTab1.Tab(kCliente);
-    cmd_catalogos[kProcesar].Enabled(false);
-    encabezado_.Enabled(false);
-    cmd_catalogos[kGuardar].Enabled(true);
+    AbreCaptura(SSTab1);
     Enfoca(cmb_cliente);
     SQL_utils::AgregaSQL("SELECT nume::varchar(4) || ' - ' || nombre FROM v_agente WHERE usuario = $1");
     SQL_utils::EjecutaSQL("", {Publico::vg_Usuario});
@@ -751,22 +594,21 @@ void frm_cat_plan::Procesar() {
   cmd_catalogos[kGuardar].Enabled(true);
 }
 
-void frm_cat_plan::opt_catalogos_Click(int index) {
-  if (index == 0 || index == 1) {
-    num_catalogos[kReferencia].Visible(true);
-    if (importe(kReferencia) != vb::Currency()) importe(kReferencia, vb::Currency());
-    return;
+bool frm_cat_plan::valida_prospecto(const char* falta) {
+  const int elegido = cmb_Prospecto.ListIndex();
+  if (elegido == -1 && requiere_prospecto()) {
+    Publico::Aviso(falta, forms::vbInformation);
+    Enfoca(cmb_Prospecto);
+    return false;
   }
-  if (index == 2) {
-    num_catalogos[kReferencia].Visible(false);
-    return;
+  if (elegido != -1) {
+    v_prospecto prospecto;
+    if (!prospecto.Valida_Vigencia(cmb_Prospecto.ItemData(elegido))) {
+      Enfoca(cmb_Prospecto);
+      return false;
+    }
   }
-  txt_catalogos[kClave].Enabled(true);
-  if (txt_catalogos[kClave].Text().empty() || !cmb_cliente.Text().empty()) {
-    for (int i = 0; i <= 5; ++i) txt_catalogos[i].Text("");
-    cmb_cliente.Text("");
-  }
-  if (index == 5) txt_catalogos[kClave].Enabled(false);
+  return true;
 }
 
 bool frm_cat_plan::requiere_prospecto() {
@@ -1274,18 +1116,4 @@ std::vector<vb::Variant> frm_cat_plan::Valores_Plan() {
   const std::string uso = seleccionado(cbo_usocfdi);
   v.emplace_back(vb::Trim(uso.substr(0, std::min<std::size_t>(5, uso.size()))));  // 93
   return v;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Helpers.
-
-vb::Currency frm_cat_plan::importe(int index) const {
-  const vb::Variant valor = num_catalogos[index].Value();
-  return valor.isNull() ? vb::Currency() : valor.toCurrency();
-}
-
-void frm_cat_plan::importe(int index, vb::Currency valor) { num_catalogos[index].Value(valor); }
-
-void frm_cat_plan::Enfoca(forms::Control& control) {
-  if (control.canTakeFocus()) control.SetFocus();
 }

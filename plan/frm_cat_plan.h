@@ -10,6 +10,11 @@
 // "&Guardar" open). Its controls are arrays indexed by field; the index of every field, its
 // caption and the plan column behind it are those the plan record (v_ins_zentrol) names.
 //
+// The layout is the plan's (plan/forma_plan.h), shared with the review window and the delivery
+// view: the arrays, the rows the three lay out alike and the reference options and page guard
+// come from there; the editor adds its own rows (unit kind, prospect search, the customer's
+// capture, the receipt lists, the interest documents), limits the lengths of its boxes and saves.
+//
 // Opened modally by the main menu for a salesperson (bAgente True) or by the plan administration
 // for a prepared plan (Administra True). Amounts are exact Currency values, to the cent.
 #include <cstdint>
@@ -19,17 +24,15 @@
 
 #include "core/g_empresas.h"
 #include "customers/a_client.h"
-#include "platform/forms/array.h"
-#include "platform/forms/forms.h"
+#include "plan/forma_plan.h"
 #include "platform/report/control.h"
 #include "platform/vb/currency.h"
 #include "platform/vb/variant.h"
 
-class frm_cat_plan : public forms::Form {
+class frm_cat_plan : public plan::FormaPlan {
  public:
-  // ---- The frames that hold the fields: 0 the header, 1 the page "Cliente", 2 the unit on the
-  // page "Unidad" (the trade-in frame Frame3 lies on top of it).
-  forms::ControlArray<forms::Frame> frm_catalogos{this, "frm_catalogos"};
+  // ---- The pages; the frames of the fields (plan/forma_plan.h) lie on the header and on the
+  // pages "Cliente" and "Unidad" (the trade-in frame Frame3 lies on top of the unit).
   forms::SSTab SSTab1{this, "SSTab1", {"Cliente", "Unidad", "Importes", "Textos"}};
 
  private:
@@ -38,18 +41,12 @@ class frm_cat_plan : public forms::Form {
   forms::Frame& marcoUnidad_ = frm_catalogos.add(2, SSTab1.page(1));
 
  public:
-  forms::ControlArray<forms::Label> lbl_movs{this, "lbl_movs"};
-  forms::ControlArray<forms::NumberBox> num_catalogos{this, "num_catalogos"};  // 0..42
-  forms::ControlArray<forms::TextBox> txt_catalogos{this, "txt_catalogos"};    // 0..35
-  forms::ControlArray<forms::ComboBox> cmb_movs{this, "cmb_movs"};  // 0 operation type, 1 unit kind, 2 sale to
-  forms::ControlArray<forms::OptionButton> opt_catalogos{this, "opt_catalogos"};  // 0..2 reference, 3..5 buyer
-  forms::ControlArray<forms::OptionButton> opt_tipo{this, "opt_tipo"};            // 0 "Nueva", 1 "Usada"
-  forms::ControlArray<forms::DTPicker> Fecha{this, "Fecha"};  // 0 plan date, 1 first due date
-  forms::ControlArray<forms::CheckBox> chk_catalogos{this, "chk_catalogos"};  // charges paid in cash
+  // The editor's own arrays beside the plan's (num_catalogos 0..42, txt_catalogos 0..35,
+  // cmd_catalogos 0..11).
+  forms::ControlArray<forms::OptionButton> opt_tipo{this, "opt_tipo"};        // 0 "Nueva", 1 "Usada"
   forms::ControlArray<forms::CheckBox> chk_notiene{this, "chk_notiene"};      // "No Proporcionó"
-  forms::ControlArray<forms::CommandButton> cmd_catalogos{this, "cmd_catalogos"};  // 0..11
-  forms::ControlArray<forms::CommandButton> cmd_recibos{this, "cmd_recibos"};      // "..." of the receipts
-  forms::ControlArray<forms::CommandButton> cmd_busca{this, "cmd_busca"};          // "Buscar" older receipts
+  forms::ControlArray<forms::CommandButton> cmd_recibos{this, "cmd_recibos"};  // "..." of the receipts
+  forms::ControlArray<forms::CommandButton> cmd_busca{this, "cmd_busca"};      // "Buscar" older receipts
 
   // ---- The header.
   forms::Frame frm_tipo{encabezado_, "frm_tipo"};
@@ -164,6 +161,9 @@ class frm_cat_plan : public forms::Form {
   void muestra_actualiza_cliente();
   void calcula_cargos_contado();
   void configura_prospecto();
+  // The prospect chosen in the header: False, the focus on the list, after `falta` when none is
+  // chosen and the plan needs one, or when the chosen one's data are no longer valid.
+  bool valida_prospecto(const char* falta);
   void carga_movimientos();
   void carga_estados();
   void carga_metodos_pago();
@@ -178,7 +178,6 @@ class frm_cat_plan : public forms::Form {
   void LlenaDeCliente();
   void CopiaRFC();
   void Direcciones();
-  void opt_catalogos_Click(int index);
 
   // ---- Operation type and amounts.
   void ValidaMovimiento();
@@ -223,10 +222,7 @@ class frm_cat_plan : public forms::Form {
   void ActualizaCliente();
   void Imprime(std::int32_t numope);
 
-  vb::Currency importe(int index) const;
-  void importe(int index, vb::Currency valor);
   void MuestraProspectos(bool mostrar);
-  void Enfoca(forms::Control& control);
 
   std::int16_t vm_agente = 0;
   std::string vm_promotor;

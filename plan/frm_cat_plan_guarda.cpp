@@ -18,16 +18,7 @@
 
 namespace {
 
-constexpr int kCliente = 0;
-constexpr int kUnidad = 1;
-constexpr int kImportes = 2;
-constexpr int kTextos = 3;
-
-constexpr int kClave = 0;
-constexpr int kRFC = 3;
 constexpr int kTelefono = 5;
-constexpr int kSerie = 6;
-constexpr int kMarca = 13;
 constexpr int kColonia = 27;
 constexpr int kReferenciaTexto = 28;
 constexpr int kNumExt = 29;
@@ -36,20 +27,9 @@ constexpr int kOficina = 31;
 constexpr int kEmail = 32;
 constexpr int kPais = 34;
 
-constexpr int kPlan = 0;
-constexpr int kPrecioVenta = 2;
-constexpr int kContado = 5;
-constexpr int kFinanciar = 6;
-constexpr int kAnticipo = 8;
-constexpr int kUsadaCambio = 13;
-constexpr int kLocalidad = 27;
-constexpr int kPrecioLista = 28;
-constexpr int kNCredito = 29;
 constexpr int kCargos = 30;
 constexpr int kAbonos = 31;
-constexpr int kTotalDocumentos = 42;
-
-constexpr int kFormaPago = 8;
+constexpr int kTotalFormaPago = 42;  // "TOTAL" of the payment terms: documents and interest
 
 constexpr const char* kGenerico = "XAXX-010101-000";
 
@@ -165,13 +145,13 @@ bool frm_cat_plan::valida_guardado() {
     }
     if (!Publico::ValidaRfcSAT(recortado)) return false;
   }
-  if (vm_usada_capturada && importe(kUsadaCambio) == cero)
-    return falta("Debe especificar el Precio de la unidad a cambio.", kImportes, &num_catalogos[kUsadaCambio]);
+  if (vm_usada_capturada && importe(kUsada) == cero)
+    return falta("Debe especificar el Precio de la unidad a cambio.", kImportes, &num_catalogos[kUsada]);
   if (vm_tipo == "C") {
     if (!cmd_catalogos[kFormaPago].Enabled() && importe(kFinanciar) != cero)
       return falta("Si la operación no es a Plazo, el monto a Financiar debe ser Cero.", kImportes, nullptr);
     if (importe(kPrecioVenta) !=
-        importe(kAnticipo) + importe(kNCredito) + importe(kUsadaCambio) + importe(kContado))
+        importe(kAnticipos) + importe(kNCredito) + importe(kUsada) + importe(kContado))
       return falta("La Suma de las Formas de Pago debe ser igual al Precio de Venta", kImportes, &cmd_recibos[0],
                    forms::vbCritical);
   }
@@ -191,11 +171,11 @@ bool frm_cat_plan::valida_guardado() {
     Publico::Aviso("El Documento No Cuadra en Importes. No se puede Emitir...", forms::vbExclamation);
     vm_imprime = false;
   } else if (vm_tipo != "P") {
-    if (cmd_catalogos[kFormaPago].Enabled() && importe(kTotalDocumentos) != importe(kFinanciar)) {
+    if (cmd_catalogos[kFormaPago].Enabled() && importe(kTotalFormaPago) != importe(kFinanciar)) {
       Publico::Aviso(noCuadra, forms::vbExclamation);
       vm_imprime = false;
     }
-  } else if (importe(kTotalDocumentos) != importe(kFinanciar)) {
+  } else if (importe(kTotalFormaPago) != importe(kFinanciar)) {
     Publico::Aviso(noCuadra, forms::vbExclamation);
     SSTab1.Tab(kImportes);
     AbreFormaPago();

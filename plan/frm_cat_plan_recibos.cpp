@@ -15,11 +15,7 @@
 
 namespace {
 
-constexpr int kClave = 0;
 constexpr int kListaAnticipos = 14;
-constexpr int kPlan = 0;
-constexpr int kAnticipo = 8;
-constexpr int kLocalidad = 27;
 
 std::string Texto(const vb::Variant& v) { return Publico::ValidaNulo(v); }
 
@@ -79,20 +75,20 @@ void frm_cat_plan::AceptaAnticipos() {
       return;
     }
   std::string listados = txt_catalogos[kListaAnticipos].Text();
-  importe(kAnticipo, importe(kAnticipo) + plan::AgregaMarcados(lista, listados));
+  importe(kAnticipos, importe(kAnticipos) + plan::AgregaMarcados(lista, listados));
   txt_catalogos[kListaAnticipos].Text(listados);
   Frame1.Visible(false);
   Frame2.Visible(true);
 }
 
 void frm_cat_plan::EliminaAnticipos() {
-  if (importe(kAnticipo) <= vb::Currency()) {
+  if (importe(kAnticipos) <= vb::Currency()) {
     Publico::Aviso("No tiene Anticipos por Eliminar", forms::vbCritical);
     return;
   }
   if (Publico::Aviso("Confirma Eliminar los Anticipos?", forms::vbYesNo | forms::vbQuestion) != forms::vbYes) return;
   // Nothing is written until the save, which then drops the plan's down payments.
-  importe(kAnticipo, vb::Currency());
+  importe(kAnticipos, vb::Currency());
   txt_catalogos[kListaAnticipos].Text("");
   Arreglo->ReDim(0, -1, 0, 12);
   TDBGrid1.Array(Arreglo).ReBind();

@@ -12,11 +12,6 @@
 
 namespace {
 
-constexpr int kCliente = 0;
-constexpr int kProcesar = 0;
-constexpr int kGuardar = 1;
-constexpr int kReferencia = 1;
-
 std::string Texto(const vb::Variant& v) { return Publico::ValidaNulo(v); }
 vb::Currency Monto(const vb::Variant& v) { return v.isNull() || v.isEmpty() ? vb::Currency() : v.toCurrency(); }
 

@@ -22,16 +22,7 @@
 
 namespace {
 
-constexpr int kSerie = 6;
-constexpr int kGerencia = 23;
-constexpr int kNombreLocalidad = 26;
 constexpr int kColorInterior = 35;
-constexpr int kPlan = 0;
-constexpr int kPrecioVenta = 2;
-constexpr int kUsadaCambio = 13;
-constexpr int kLocalidad = 27;
-constexpr int kPrecioLista = 28;
-constexpr int kUnidad = 1;
 
 std::string Texto(const vb::Variant& v) { return Publico::ValidaNulo(v); }
 std::int32_t Entero(const vb::Variant& v) {
@@ -258,11 +249,11 @@ void frm_cat_plan::AceptaUnidadACambio() {
     // Only a unit picked from the used inventory brings and locks its price; a typed one keeps
     // the field open for the person to type it.
     if (vm_usada_elegida) {
-      importe(kUsadaCambio, vm_valor_usada);
-      num_catalogos[kUsadaCambio].Enabled(false);
+      importe(kUsada, vm_valor_usada);
+      num_catalogos[kUsada].Enabled(false);
     }
   } else {
-    importe(kUsadaCambio, vb::Currency());
+    importe(kUsada, vb::Currency());
   }
   Frame3.Visible(false);
   frm_catalogos[2].Visible(true);
@@ -272,8 +263,8 @@ void frm_cat_plan::BorraUnidadACambio() {
   for (int i = 17; i <= 20; ++i) txt_catalogos[i].Text("");
   Frame3.Visible(false);
   frm_catalogos[2].Visible(true);
-  importe(kUsadaCambio, vb::Currency());
-  num_catalogos[kUsadaCambio].Enabled(true);
+  importe(kUsada, vb::Currency());
+  num_catalogos[kUsada].Enabled(true);
   vm_valor_usada = vb::Currency();
   vm_usada_capturada = false;
   vm_usada_elegida = false;
@@ -337,7 +328,7 @@ bool frm_cat_plan::Trae_plan(std::int32_t numope) {
   msk_catalogos.Text(Mascara(Entero(rs.value("nummod")), col("alfmod"), false));
   const char* checks[] = {"chk01", "chk02", "chk03", "chk04"};
   for (int i = 0; i <= 3; ++i) chk_catalogos[i].Value(Entero(rs.value(checks[i])) != 0 ? forms::vbChecked : forms::vbUnchecked);
-  importe(kUsadaCambio, monto("punicam"));
+  importe(kUsada, monto("punicam"));
   const char* documentos[] = {"numdcto1", "valdcto1", "impdcto1", "numdcto2", "valdcto2", "impdcto2",
                               "numdcto3", "valdcto3", "impdcto3"};
   for (int i = 0; i < 9; ++i) importe(17 + i, monto(documentos[i]));

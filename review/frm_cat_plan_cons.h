@@ -22,6 +22,11 @@
 // in a fixed order, each value set running the handler a person's change would run, exactly as
 // the amounts, the operation kind and the cash charges depend on.
 //
+// The layout is the plan's (plan/forma_plan.h), shared with the editor and the delivery view:
+// the arrays and the rows the three lay out alike come from there, as do the reference options
+// and the page guard; this window shuts the boxes, keeps the editor's capture buttons hidden or
+// shut and adds the ribbon and "Observaciones".
+//
 // Its sources: the design, the opening, the modes and the command buttons (frm_cat_plan_cons.cpp),
 // the plan load (_carga), the amounts and receipt grids (_importes), the field handlers and unit
 // look-up (_unidad) and the ribbon's decisions (_acciones).
@@ -31,8 +36,7 @@
 #include <vector>
 
 #include "core/v_agente.h"
-#include "platform/forms/array.h"
-#include "platform/forms/forms.h"
+#include "plan/forma_plan.h"
 #include "platform/report/control.h"
 #include "platform/vb/currency.h"
 
@@ -40,16 +44,15 @@ namespace services {
 struct DatosAuditoria;
 }
 
-class frm_cat_plan_cons : public forms::Form {
+class frm_cat_plan_cons : public plan::FormaPlan {
  public:
   // ---- The ribbon: 0 "Autoriza", 1 "Rechaza", 2 "Cancela", 3 "Imprimir", 4 "Ver Pagos" (never
   // shown), 5 "MySales" (shown by the opening in mode "C" for a MySales plan of a Kia dealer).
   forms::Panel SSPanel1{this, "SSPanel1"};
   forms::ControlArray<forms::Ribbon> SSRibbon1{this, "SSRibbon1"};
 
-  // ---- The frames that hold the fields: 0 the header, 1 the customer ("Cliente"), 2 the unit
-  // ("Unidad", the trade-in frame Frame3 lies on top of it).
-  forms::ControlArray<forms::Frame> frm_catalogos{this, "frm_catalogos"};
+  // ---- The pages; the frames of the fields (plan/forma_plan.h) lie on the header and on the
+  // pages "Cliente" and "Unidad" (the trade-in frame Frame3 lies on top of the unit).
   forms::SSTab SSTab1{this, "SSTab1", {"Cliente", "Unidad", "Importes", "Textos"}};
 
  private:
@@ -58,15 +61,6 @@ class frm_cat_plan_cons : public forms::Form {
   forms::Frame& marcoUnidad_ = frm_catalogos.add(2, SSTab1.page(1));
 
  public:
-  forms::ControlArray<forms::Label> lbl_movs{this, "lbl_movs"};
-  forms::ControlArray<forms::NumberBox> num_catalogos{this, "num_catalogos"};  // 0..29
-  forms::ControlArray<forms::TextBox> txt_catalogos{this, "txt_catalogos"};    // 0..31
-  forms::ControlArray<forms::ComboBox> cmb_movs{this, "cmb_movs"};  // 0 operation type, 1 unit type, 2 customer type
-  forms::ControlArray<forms::OptionButton> opt_catalogos{this, "opt_catalogos"};  // 0..2 reference, 3..5 customer
-  forms::ControlArray<forms::DTPicker> Fecha{this, "Fecha"};  // 0 plan date, 1 first due date
-  forms::ControlArray<forms::CheckBox> chk_catalogos{this, "chk_catalogos"};  // charges paid in cash
-  forms::ControlArray<forms::CommandButton> cmd_catalogos{this, "cmd_catalogos"};  // 0..11
-
   // ---- The header.
   forms::Label lbl_prospecto{encabezado_, "lbl_prospecto"};
 
@@ -170,7 +164,6 @@ class frm_cat_plan_cons : public forms::Form {
   bool Trae_plan();
   void LlenaCampos(const std::vector<std::string>& r);
   bool muestra_localidad();
-  void opt_catalogos_Click(int index);
   void cmb_movs_Click(int index);
   void TipoOperacion();
   void chk_catalogos_Click(int index);
@@ -184,11 +177,6 @@ class frm_cat_plan_cons : public forms::Form {
   void BuscaUnidad();
   void txt_catalogos_Change(int index);
   void CambioDePagina(int anterior);
-
-  vb::Currency importe(int index) const;
-  void importe(int index, vb::Currency valor);
-  static vb::Currency monto(const forms::NumberBox& caja);
-  void Enfoca(forms::Control& control);
 
   // ---- Behind the decisions (frm_cat_plan_cons_acciones.cpp).
   bool EscribeAutorizacion();

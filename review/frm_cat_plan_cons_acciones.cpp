@@ -29,11 +29,7 @@ namespace {
 constexpr int kMySales = 5;
 
 // Fields the decisions read.
-constexpr int kPrecioVenta = 2;
-constexpr int kAnio = 9;
 constexpr int kVersion = 10;
-constexpr int kVendedor = 24;
-constexpr int kLocalidad = 27;
 
 constexpr int kLargoMinimoCancelacion = 15;
 

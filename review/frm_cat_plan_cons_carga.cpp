@@ -1,7 +1,6 @@
 // The review window's plan load: the one query of the plan's columns in their fixed order, the
 // status rule, the fields filled in order (each value set running its handler), the branch name,
 // and the reactions of the header's options, the three lists and the cash check boxes.
-#include <array>
 #include <string>
 #include <vector>
 
@@ -16,18 +15,6 @@
 
 namespace {
 
-constexpr int kPlan = 0;
-constexpr int kReferencia = 1;
-constexpr int kContado = 5;
-constexpr int kFinanciar = 6;
-constexpr int kInteres = 14;
-constexpr int kLocalidad = 27;
-constexpr int kClave = 0;
-constexpr int kSerie = 6;
-constexpr int kNombreLocalidad = 26;
-constexpr int kLblContado = 24;
-constexpr int kFormaPago = 8;
-
 // The plan's columns, read by position: the fields' positions below are these, from 1.
 constexpr const char* kColumnas =
     "SELECT nombre, clave, direccion, ciudad, rfc, cp, tel, numserie, motor, color, modelo, paquete, marca, fief, fich,"
@@ -38,9 +25,6 @@ constexpr const char* kColumnas =
     " prec_list, imp_cred, n_cred, obscxc, obsvent, referencia, numext, numint, colonia, estado, idprospecto,"
     " c_metodopago, c_usocfdi, agente";
 constexpr int kNumColumnas = 79;
-
-// The amount beside each cash check box: Inst. Accesorios, Seguro, Garantia Extendida, Apertura.
-constexpr std::array<int, 4> kCargoDeCheck{12, 3, 4, 7};
 
 // A number column's text as an amount; empty (Null) is 0.
 vb::Currency Monto(const std::string& texto) { return vb::Currency::parse(vb::Trim(texto)).value_or(vb::Currency()); }
@@ -183,24 +167,6 @@ bool frm_cat_plan_cons::muestra_localidad() {
   txt_catalogos[kNombreLocalidad].Text("");
   importe(kLocalidad, vb::Currency());
   return false;
-}
-
-void frm_cat_plan_cons::opt_catalogos_Click(int index) {
-  if (index == 0 || index == 1) {
-    num_catalogos[kReferencia].Visible(true);
-    if (importe(kReferencia) != vb::Currency()) importe(kReferencia, vb::Currency());
-    return;
-  }
-  if (index == 2) {
-    num_catalogos[kReferencia].Visible(false);
-    return;
-  }
-  txt_catalogos[kClave].Enabled(true);
-  if (txt_catalogos[kClave].Text().empty() || !cmb_cliente.Text().empty()) {
-    for (int i = 0; i <= 5; ++i) txt_catalogos[i].Text("");
-    cmb_cliente.Text("");
-  }
-  if (index == 5) txt_catalogos[kClave].Enabled(false);
 }
 
 void frm_cat_plan_cons::cmb_movs_Click(int index) {

@@ -13,30 +13,8 @@
 
 namespace {
 
-constexpr int kPlan = 0;
-constexpr int kPrecioVenta = 2;
-constexpr int kSeguro = 3;
-constexpr int kGarantia = 4;
-constexpr int kContado = 5;
-constexpr int kFinanciar = 6;
-constexpr int kApertura = 7;
-constexpr int kAnticipos = 8;
-constexpr int kOtrosCargos = 9;
-constexpr int kPagos = 10;
-constexpr int kMontoPagar = 11;
-constexpr int kAccesorios = 12;
-constexpr int kUsada = 13;
-constexpr int kInteres = 14;
-constexpr int kEnganche = 15;
-constexpr int kUsadaFormaPago = 16;
-constexpr int kTotalDocumentos = 26;
-constexpr int kPrecioLista = 28;
-constexpr int kNCredito = 29;
-constexpr int kClave = 0;
-constexpr int kLblPrecioVenta = 18;
 constexpr int kLblAnticipos = 25;
 constexpr int kLblOtrosCargos = 26;
-constexpr int kLblCantidadFinanciar = 53;
 
 // How many days before the plan date a receipt may be dated.
 constexpr int kDiasRecibos = 70;

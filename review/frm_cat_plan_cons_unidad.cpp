@@ -7,25 +7,9 @@
 #include "core/publico.h"
 #include "core/sql_utils.h"
 #include "platform/vb/strings.h"
-#include "prospects/v_prospecto.h"
 #include "review/frm_cat_plan_cons.h"
 
 namespace {
-
-constexpr int kCliente = 0;
-constexpr int kUnidad = 1;
-constexpr int kImportes = 2;
-
-constexpr int kClave = 0;
-constexpr int kSerie = 6;
-constexpr int kMotor = 7;
-constexpr int kColor = 8;
-constexpr int kAnio = 9;
-constexpr int kDescripcionVersion = 10;
-constexpr int kPaquete = 11;
-constexpr int kDescripcionModelo = 12;
-constexpr int kMarca = 13;
-constexpr int kGerencia = 23;
 
 // The first column of the first row of `sql` bound to `valores`, run through the cursor layer;
 // nothing without a row.
@@ -126,10 +110,7 @@ void frm_cat_plan_cons::trae_descripciones_unidad() {
     txt_catalogos[kGerencia].Text(vb::Trim(*gerente));
 }
 
-void frm_cat_plan_cons::muestra_prospecto_plan(std::int32_t folio) {
-  v_prospecto prospecto;
-  lbl_prospecto.Caption(prospecto.Trae(folio) ? prospecto.N_Nombre : std::string());
-}
+void frm_cat_plan_cons::muestra_prospecto_plan(std::int32_t folio) { lbl_prospecto.Caption(NombreProspecto(folio)); }
 
 bool frm_cat_plan_cons::lee_clave_cliente() {
   if (cmb_cliente.ListCount() == 0 || cmb_cliente.ListIndex() < 0) return false;
@@ -153,19 +134,8 @@ void frm_cat_plan_cons::txt_catalogos_Change(int index) {
   }
 }
 
-// Without a customer key the first tab cannot be left. Leaving a tab shows its main view again.
+// The plan's page guard: without a customer key "Cliente" cannot be left; leaving a page shows its
+// main view again.
 void frm_cat_plan_cons::CambioDePagina(int anterior) {
-  if (vb::Trim(txt_catalogos[kClave].Text()).empty() && anterior == kCliente) {
-    SSTab1.Tab(kCliente);
-    Publico::Aviso("Debe seleccionar la Clave de Cliente Asignada a este Prospecto", forms::vbInformation);
-    Enfoca(cmb_cliente);
-    return;
-  }
-  if (anterior == kUnidad) {
-    frm_catalogos[2].Visible(true);
-    Frame3.Visible(false);
-  } else if (anterior == kImportes) {
-    Frame4.Visible(false);
-    Frame2.Visible(true);
-  }
+  DejaPagina(anterior, SSTab1, cmb_cliente, Frame3, Frame2, Frame4);
 }
