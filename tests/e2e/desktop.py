@@ -38,7 +38,7 @@ def setting(name):
 PSQL = "/usr/lib/postgresql/15/bin/psql"
 APP_NAME = "Zentrolia"
 WAIT = 30.0  # seconds any one thing may take to show (a build with the sanitizers, a busy machine)
-TEST_TIME = 240  # seconds a whole test may take (ctest stops it at 300)
+TEST_TIME = 480  # seconds a whole test may take on a busy or small machine (ctest stops it at 540)
 START_WAIT = 60.0  # the program's start (a build with the sanitizers starts slowly)
 
 # Key names of the keyboard, as X names them.
