@@ -32,7 +32,9 @@ using bench::keep;
 using bench::Role;
 
 PGconn* bare = nullptr;
-db::Connection layer;
+// The layer's connection: the program's one shared connection, which records and the cursor layer
+// alike read through, so that every way of the layer meets the same server session.
+db::Connection& layer() { return *Publico::vg_Conexion; }
 
 const char* const kOneRow = "SELECT id, nombre, importe, fecha, nota FROM bench_rows WHERE id = $1";
 const char* const kOneRowText = "SELECT id, nombre, importe, fecha, nota FROM bench_rows WHERE id = 4242";
@@ -48,7 +50,7 @@ constexpr int kColumns = 5;
 constexpr std::string_view kNames[kColumns] = {"id", "nombre", "importe", "fecha", "nota"};
 
 void prepareData() {
-  layer.execute(
+  layer().execute(
       "DROP TABLE IF EXISTS bench_rows; CREATE TABLE bench_rows (id integer PRIMARY KEY, nombre citext NOT NULL, "
       "importe numeric(19,4) NOT NULL, fecha date NOT NULL, nota text);"
       "INSERT INTO bench_rows SELECT g, 'Cliente ' || g, g * 1.25, date '2024-01-01' + g % 365, "
@@ -214,7 +216,7 @@ long saves = 0;
 std::string nextAmount() { return std::to_string(1000 + ++saves % 1000) + ".25"; }
 
 void saveThroughLayer() {
-  db::Resultset rs = layer.openResultset(kOneRow, {1}, db::CursorType::Keyset);
+  db::Resultset rs = layer().openResultset(kOneRow, {1}, db::CursorType::Keyset);
   rs.edit();
   rs.setValue("importe", vb::Currency::fromRaw(10'000'000 + (++saves % 1000) * 10'000 + 2'500));
   rs.update();
@@ -249,9 +251,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    layer.openConnInfo(conninfo);
+    layer().openConnInfo(conninfo);
     prepareData();
-    Publico::vg_Conexion->openConnInfo(conninfo);
   } catch (const db::Error& e) {
     std::fprintf(stderr, "bench_db: %s\n", e.what());
     return 1;
@@ -269,7 +270,7 @@ int main(int argc, char** argv) {
   suite.add("one_row", "floor A: libpq bytes", Role::FloorA, [] { floorAWithParam("4242"); });
   suite.add("one_row", "floor B: libpq by hand", Role::FloorB, [] { floorBWithParam("4242"); });
   suite.add("one_row", "db, by position", Role::Way, [] {
-    db::Resultset rs = layer.openResultset(kOneRow, {4242});
+    db::Resultset rs = layer().openResultset(kOneRow, {4242});
     byPosition(rs);
   }, {1.05, 0});
 
@@ -282,15 +283,15 @@ int main(int argc, char** argv) {
   suite.add("rows_10000", "floor A: libpq bytes", Role::FloorA, [] { floorA(kManyRows); });
   suite.add("rows_10000", "floor B: libpq by hand", Role::FloorB, [] { floorB(kManyRows); });
   suite.add("rows_10000", "db, by position", Role::Way, [] {
-    db::Resultset rs = layer.openResultset(kManyRows);
+    db::Resultset rs = layer().openResultset(kManyRows);
     byPosition(rs);
   }, {1.10, 1.05});
   suite.add("rows_10000", "db, by name", Role::Way, [] {
-    db::Resultset rs = layer.openResultset(kManyRows);
+    db::Resultset rs = layer().openResultset(kManyRows);
     byName(rs);
   }, {1.10, 1.05});
   suite.add("rows_10000", "db, column table", Role::Way, [] {
-    db::Resultset rs = layer.openResultset(kManyRows);
+    db::Resultset rs = layer().openResultset(kManyRows);
     throughColumnTable(rs);
   }, {1.15, 0});
   suite.add("rows_10000", "cursor layer (Campo)", Role::Way, [] { throughCursor(kManyRows); }, {1.15, 0});
@@ -308,7 +309,7 @@ int main(int argc, char** argv) {
 
   const int status = suite.run(argc, argv);
   PQfinish(bare);
-  layer.close();
+  layer().close();
   Publico::vg_Conexion.reset();
   return status;
 }
