@@ -2,6 +2,7 @@
 // The inside of the database layer: libpq appears here and in the layer's .cpp files only.
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -149,13 +150,13 @@ inline char* dayFirst(char* out, const char* ymd) {
   return out + sizeof text;
 }
 
-// A date column's "yyyy-mm-dd" as "dd/mm/yyyy" (kDateText characters).
+// A date column's "yyyy-mm-dd" as "dd/mm/yyyy": the length written (kDateText), 0 when it is not one.
 inline constexpr std::size_t kDateText = 10;
-inline bool dateText(const char* p, char* out) {
+inline std::size_t dateText(const char* p, char* out) {
   int year, month, day;
-  if (!shortYmd(p, year, month, day) || p[10] != '\0' || !plainDate(year, month, day)) return false;
+  if (!shortYmd(p, year, month, day) || p[10] != '\0' || !plainDate(year, month, day)) return 0;
   dayFirst(out, p);
-  return true;
+  return kDateText;
 }
 
 // The longest numeric text currencyText writes: a sign, 14 whole digits, a point, 4 decimals.
@@ -202,6 +203,15 @@ inline std::size_t currencyText(const char* p, char* out) {
     return 1;
   }
   return static_cast<std::size_t>(kept - out);
+}
+
+// The usual date or amount of a column of that kind written at `out` (kShortText characters at
+// most); the length written, 0 for anything else (NULL, the empty text, other kinds included).
+inline constexpr std::size_t kShortText = std::max(kDateText, kCurrencyText);
+inline std::size_t shortText(Conv conv, const char* text, char* out) {
+  if (conv == Conv::Date) return dateText(text, out);
+  if (conv == Conv::Numeric) return currencyText(text, out);
+  return 0;
 }
 
 // The text a Variant binds as; nothing for SQL NULL. Raises Usage for a text holding NUL.

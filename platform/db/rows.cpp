@@ -1,5 +1,4 @@
 // Reading result sets: columns found by name, the current row's values.
-#include <algorithm>
 #include <concepts>
 #include <cstring>
 #include <limits>
@@ -466,12 +465,8 @@ std::string Resultset::text(int index) const {
     const Conv conv = s.convs[index];
     // The usual dates and amounts written here, as textOf writes them; NULL (an empty text)
     // and anything else go on below.
-    char buffer[std::max(detail::kDateText, detail::kCurrencyText)];
-    if (conv == Conv::Date) {
-      if (detail::dateText(text, buffer)) return std::string(buffer, detail::kDateText);
-    } else if (conv == Conv::Numeric) {
-      if (const std::size_t n = detail::currencyText(text, buffer); n != 0) return std::string(buffer, n);
-    }
+    char buffer[detail::kShortText];
+    if (const std::size_t n = detail::shortText(conv, text, buffer); n != 0) return std::string(buffer, n);
     const std::size_t length = std::strlen(text);
     if (length == 0 && PQgetisnull(s.plain, s.serverRow, index)) return {};
     // A text, and a 16- or 32-bit integer, read as the server wrote them (as textOf does).

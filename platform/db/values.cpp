@@ -278,6 +278,8 @@ char* timeOfDay(char* out, int hour, const char* hms) {
 std::string textOf(Conv conv, const char* text, std::size_t length) {
   // Each text is made once, where it is returned.
   char buffer[32];
+  static_assert(sizeof buffer >= kShortText);
+  if (const std::size_t n = shortText(conv, text, buffer); n != 0) return std::string(buffer, n);
   int year, month, day, hour, minute, second;
   switch (conv) {
     case Conv::Text: return std::string(text, length);
@@ -288,14 +290,6 @@ std::string textOf(Conv conv, const char* text, std::size_t length) {
     case Conv::Int8:
       // Beyond nine digits it may be a Double, written with 15 significant digits.
       if (length <= 9 || (length == 10 && text[0] == '-')) return std::string(text, length);
-      break;
-    case Conv::Numeric:
-      static_assert(sizeof buffer >= kCurrencyText);
-      if (const std::size_t n = currencyText(text, buffer); n != 0) return std::string(buffer, n);
-      break;
-    case Conv::Date:
-      static_assert(sizeof buffer >= kDateText);
-      if (dateText(text, buffer)) return std::string(buffer, kDateText);
       break;
     case Conv::Timestamp:
       if (shortYmd(text, year, month, day) && text[10] == ' ' && shortHms(text + 11, hour, minute, second) &&
