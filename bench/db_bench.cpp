@@ -1,5 +1,9 @@
 // The database layer and the SQL cursor layer against bare libpq on the same statements.
 //
+// Every way reads on one server session, the program's shared connection: the floors call libpq
+// on the very session the layer reads on, so that the ratios measure the client alone (two
+// sessions of one server can differ in how long the server takes to send the same rows).
+//
 // Two floors for every statement: floor A reads every value's bytes (PQgetvalue + PQgetlength)
 // and converts nothing; floor B converts the same values by hand to the C++ types the layer
 // gives (int, text, Currency, Date, a text or nothing for NULL). The ways measured: one row with
@@ -25,16 +29,17 @@
 #include "core/sql_utils.h"
 #include "platform/db/columns.h"
 #include "platform/db/connection.h"
+#include "platform/db/internal.h"
 
 namespace {
 
 using bench::keep;
 using bench::Role;
 
-PGconn* bare = nullptr;
 // The layer's connection: the program's one shared connection, which records and the cursor layer
-// alike read through, so that every way of the layer meets the same server session.
+// alike read through. The floors call libpq on its session.
 db::Connection& layer() { return *Publico::vg_Conexion; }
+PGconn* bare = nullptr;
 
 const char* const kOneRow = "SELECT id, nombre, importe, fecha, nota FROM bench_rows WHERE id = $1";
 const char* const kOneRowText = "SELECT id, nombre, importe, fecha, nota FROM bench_rows WHERE id = 4242";
@@ -257,13 +262,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_db: %s\n", e.what());
     return 1;
   }
-  bare = PQconnectdb(conninfo);
-  if (PQstatus(bare) != CONNECTION_OK) {
-    std::fprintf(stderr, "bench_db: %s", PQerrorMessage(bare));
-    return 1;
-  }
-  // The session settings the layer makes, so that both read the same texts.
-  PQclear(PQexec(bare, "SET DateStyle = 'ISO, DMY'; SET extra_float_digits = 1"));
+  bare = db::detail::sessionOf(layer()).conn;
 
   bench::Suite suite;
   suite.group("one_row", "one row by a bound key");
@@ -308,7 +307,7 @@ int main(int argc, char** argv) {
   suite.add("keyset_save", "db, Keyset edit + update", Role::Way, saveThroughLayer);
 
   const int status = suite.run(argc, argv);
-  PQfinish(bare);
+  bare = nullptr;
   layer().close();
   Publico::vg_Conexion.reset();
   return status;

@@ -1,5 +1,6 @@
 #include "bench/measure.h"
 
+#include <sched.h>
 #include <time.h>
 #include <unistd.h>
 #include <valgrind/callgrind.h>
@@ -83,6 +84,24 @@ std::string loadAverage() {
   std::string one;
   in >> one;
   return one.empty() ? std::string("unknown") : one;
+}
+
+// The processors this program may run on, as "1" or "0-7" or "0,2-3".
+std::string allowedProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return "unknown";
+  std::string out;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (!CPU_ISSET(cpu, &set)) continue;
+    int last = cpu;
+    while (last + 1 < CPU_SETSIZE && CPU_ISSET(last + 1, &set)) ++last;
+    if (!out.empty()) out += ',';
+    out += std::to_string(cpu);
+    if (last > cpu) out += '-' + std::to_string(last);
+    cpu = last;
+  }
+  return out;
 }
 
 }  // namespace
@@ -201,8 +220,8 @@ int Suite::run(int argc, char** argv) {
   const char* build = "NOT optimised (assertions on): a debug build, the times mean little";
 #endif
   std::printf("Build: %s; measured by this program's own loop (no benchmark library).\n", build);
-  std::printf("Machine: %ld processors, load average %s at the start.\n", sysconf(_SC_NPROCESSORS_ONLN),
-              loadAverage().c_str());
+  std::printf("Machine: %ld processors, load average %s at the start; this program runs on processor(s) %s.\n",
+              sysconf(_SC_NPROCESSORS_ONLN), loadAverage().c_str(), allowedProcessors().c_str());
   std::printf("%d repetitions of about %.0f ms per way, the ways of a statement taking turns in slices of a\n"
               "tenth of that; medians with the interquartile range (IQR).\n",
               repetitions, batchMs);

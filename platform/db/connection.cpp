@@ -262,6 +262,12 @@ Connection::~Connection() = default;
 Connection::Connection(Connection&&) noexcept = default;
 Connection& Connection::operator=(Connection&&) noexcept = default;
 
+detail::Session& detail::sessionOf(const Connection& connection) {
+  detail::Session& s = connection.session();
+  s.requireOpen();
+  return s;
+}
+
 detail::Session& Connection::session() const {
   if (!session_) throw Error(ErrorKind::NotOpen, kNotOpen);
   return *session_;

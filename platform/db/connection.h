@@ -14,9 +14,14 @@
 
 namespace db {
 
+class Connection;
+
 namespace detail {
 struct Session;
-}
+// The session behind an open connection (raises NotOpen when there is none), for the layer's own
+// tools: the benchmark reads bare libpq on the very session the layer reads on.
+Session& sessionOf(const Connection& connection);
+}  // namespace detail
 
 class Connection {
  public:
@@ -64,6 +69,7 @@ class Connection {
   void clearErrors();
 
  private:
+  friend detail::Session& detail::sessionOf(const Connection&);
   detail::Session& session() const;
   std::shared_ptr<detail::Session> session_;
 };

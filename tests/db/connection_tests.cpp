@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/connection.h"
+#include "platform/db/internal.h"
 #include "tests/db/db_fixture.h"
 #include "tests/support/test_database.h"
 
@@ -64,6 +65,7 @@ TEST_F(DbTest, ClosedOrNeverOpenedConnectionRefusesEveryCall) {
         [&] { c->beginTrans(); },
         [&] { c->commitTrans(); },
         [&] { c->rollbackTrans(); },
+        [&] { db::detail::sessionOf(*c); },
     };
     for (const auto& call : calls) {
       db::Error e = errorOf(call);
@@ -77,6 +79,15 @@ TEST_F(DbTest, ClosedOrNeverOpenedConnectionRefusesEveryCall) {
   // Reopening works after a close.
   cn.openConnInfo(database.conninfo());
   EXPECT_EQ(cn.execute("SELECT 1"), 0);
+}
+
+TEST_F(DbTest, TheSessionBehindAConnectionIsTheOneItsStatementsRunOn) {
+  PGconn* bare = db::detail::sessionOf(cn).conn;
+  PGresult* r = PQexec(bare, "SELECT pg_backend_pid()");
+  ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK);
+  const std::string pid = PQgetvalue(r, 0, 0);
+  PQclear(r);
+  EXPECT_EQ(scalarText(cn, "SELECT pg_backend_pid()"), pid);
 }
 
 TEST_F(DbTest, LostConnectionIsReportedAndLeavesTheConnectionClosed) {
