@@ -1,6 +1,7 @@
 #include "bench/measure.h"
 
 #include <sched.h>
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 #include <valgrind/callgrind.h>
@@ -20,6 +21,13 @@ double seconds(clockid_t clock) {
   timespec t{};
   clock_gettime(clock, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The page faults this process has taken so far.
+double faultsSoFar() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_minflt + usage.ru_majflt);
 }
 
 // The value at fraction `q` of the sorted values, interpolated between neighbours.
@@ -137,14 +145,16 @@ void Suite::calibrate(Way& way, double sliceSeconds) {
 // order turning at each turn), so that every way of the group is measured in the same moments.
 void Suite::measureRound(std::vector<Way*>& ways, int round) {
   constexpr int kSlices = 10;
-  std::vector<double> wall(ways.size()), cpu(ways.size());
+  std::vector<double> wall(ways.size()), cpu(ways.size()), faults(ways.size());
   for (int slice = 0; slice < kSlices; ++slice) {
     for (std::size_t k = 0; k < ways.size(); ++k) {
       const std::size_t i = (k + static_cast<std::size_t>(round + slice)) % ways.size();
       Way& way = *ways[i];
       const double wall0 = seconds(CLOCK_MONOTONIC);
       const double cpu0 = seconds(CLOCK_PROCESS_CPUTIME_ID);
+      const double faults0 = faultsSoFar();
       for (long n = 0; n < way.iterations; ++n) way.once();
+      faults[i] += faultsSoFar() - faults0;
       cpu[i] += seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
       wall[i] += seconds(CLOCK_MONOTONIC) - wall0;
     }
@@ -153,6 +163,7 @@ void Suite::measureRound(std::vector<Way*>& ways, int round) {
     const double n = static_cast<double>(ways[i]->iterations * kSlices);
     ways[i]->wall.push_back(wall[i] / n);
     ways[i]->cpu.push_back(cpu[i] / n);
+    ways[i]->faults.push_back(faults[i] / n);
   }
 }
 
@@ -225,7 +236,8 @@ int Suite::run(int argc, char** argv) {
   std::printf("%d repetitions of about %.0f ms per way, the ways of a statement taking turns in slices of a\n"
               "tenth of that; medians with the interquartile range (IQR).\n",
               repetitions, batchMs);
-  std::printf("Wall time includes the server's work; CPU time is this process's (the client's).\n");
+  std::printf("Wall time includes the server's work; CPU time is this process's (the client's), faults the\n"
+              "page faults it took, per iteration (each costs the client CPU time).\n");
   std::printf("Ratios are taken repetition by repetition against the floors of the same repetition.\n\n");
   std::fflush(stdout);
 
@@ -256,7 +268,7 @@ void Suite::report(const Group& g, int repetitions) const {
     if (w.role == Role::FloorB) floorB = &w;
   }
   std::printf("== %s: %s\n", g.name.c_str(), g.what.c_str());
-  std::printf("  %-28s %11s %6s %11s %6s  %-22s %-22s %7s %7s\n", "way", "wall", "IQR", "CPU", "IQR",
+  std::printf("  %-28s %11s %6s %11s %6s %7s  %-22s %-22s %7s %7s\n", "way", "wall", "IQR", "CPU", "IQR", "faults",
               "wall / floor A", "wall / floor B", "CPU/A", "CPU/B");
   std::vector<std::string> notes;
   for (const Way& w : ways_) {
@@ -282,9 +294,9 @@ void Suite::report(const Group& g, int repetitions) const {
       if (rb.high - rb.low > kTrustedWidth)
         notes.push_back(w.name + " / floor B: spread too wide to trust the ratio");
     }
-    std::printf("  %-28s %s %5.1f%% %s %5.1f%%  %-22s %-22s %7s %7s\n", w.name.c_str(), duration(wall.median).c_str(),
-                percent(wall), duration(cpu.median).c_str(), percent(cpu), overA.c_str(), overB.c_str(), cpuA.c_str(),
-                cpuB.c_str());
+    std::printf("  %-28s %s %5.1f%% %s %5.1f%% %7.1f  %-22s %-22s %7s %7s\n", w.name.c_str(),
+                duration(wall.median).c_str(), percent(wall), duration(cpu.median).c_str(), percent(cpu),
+                spreadOf(w.faults).median, overA.c_str(), overB.c_str(), cpuA.c_str(), cpuB.c_str());
     if (w.target.overA > 0 && floorA) notes.push_back(w.name + " against floor A: " + verdict(ra, w.target.overA));
     if (w.target.overB > 0 && floorB) notes.push_back(w.name + " against floor B: " + verdict(rb, w.target.overB));
   }

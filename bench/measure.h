@@ -4,7 +4,8 @@
 // group take turns in short slices, the order turning at each turn, so that a slow moment of a
 // shared machine falls on all of them alike). Each repetition gives every way its time per
 // iteration in wall time and in this process's CPU time (the client's; a server's work shows in
-// wall time only). The report gives medians and interquartile spreads, and the ratio of each way
+// wall time only), and the page faults the process took per iteration (memory the C library gave
+// back to the system and takes again costs the client a fault a page). The report gives medians and interquartile spreads, and the ratio of each way
 // to its floors, taken repetition by repetition, with the targets met, missed, or left unclear
 // by the spread.
 #include <functional>
@@ -50,6 +51,7 @@ class Suite {
     Target target;
     long iterations = 1;
     std::vector<double> wall, cpu;  // seconds per iteration, one per repetition
+    std::vector<double> faults;     // page faults per iteration, one per repetition
   };
   struct Group {
     std::string name, what;
