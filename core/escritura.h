@@ -1,6 +1,7 @@
 #pragma once
-// A record's write that tells its own failure: the prospect records' saves, updates and deletes
-// answer True when they wrote and False when they did not, having shown why in the record's box.
+// A record's write that tells its own failure: the saves, updates and deletes of the prospect
+// records and the CRM catalogues answer True when they wrote and False when they did not, having
+// shown why in the record's box.
 //
 //     bool V_Agenda::CancelaPendientes(std::int32_t proceso) {
 //       return core::Escribe(core::MuestraErrorSiguiente, [&](db::Connection& cn) {

@@ -1,17 +1,22 @@
 #include "crm/catalogo.h"
 
-#include <exception>
 #include <span>
 
 #include "core/aviso.h"
+#include "core/escritura.h"
 #include "core/login_state.h"
-#include "core/mensaje_error.h"
 #include "core/publico.h"
 #include "platform/db/columns.h"
 #include "platform/db/connection.h"
-#include "platform/forms/form.h"
 
 namespace crm {
+
+namespace {
+
+// The catalogues' box for a failed write: the error's description alone, critical.
+void MuestraFalla(std::string_view descripcion) { Publico::Aviso(std::string(descripcion), forms::vbCritical); }
+
+}  // namespace
 
 std::string ColumnaOrden(const Catalogo& c, std::string_view orden) {
   const std::string_view columnas[] = {c.clave, "descripcion", "status", "tipo"};
@@ -46,12 +51,11 @@ bool TraeFila(const Catalogo& c, std::int32_t clave, std::int32_t& miClave, std:
 }
 
 void EliminaFila(const Catalogo& c, std::int32_t clave) {
-  try {
-    db::Connection& cn = *Publico::vg_Conexion;
+  core::Escribe(MuestraFalla, [&](db::Connection& cn) {
     const std::string donde = std::string(" WHERE ") + c.clave + " = $1";
     if (cn.openResultset("SELECT 1 FROM " + std::string(c.tabla) + donde, {clave}).eof()) {
       Publico::Aviso("Este Registro ya fue Eliminado...", forms::vbInformation);
-      return;
+      return false;
     }
     const bool enUso = !cn.openResultset("SELECT 1 FROM " + std::string(c.tablaUso) + " WHERE " + c.columnaUso +
                                          " = $1 LIMIT 1",
@@ -61,17 +65,13 @@ void EliminaFila(const Catalogo& c, std::int32_t clave) {
       cn.execute("UPDATE " + std::string(c.tabla) + " SET status = 'B'" + donde, {clave});
     else
       cn.execute("DELETE FROM " + std::string(c.tabla) + donde, {clave});
-  } catch (const forms::EndOfProcess&) {
-    throw;
-  } catch (const std::exception& error) {
-    Publico::Aviso(core::DescripcionError(error), forms::vbCritical);
-  }
+    return true;
+  });
 }
 
 bool GuardaFila(const Catalogo& c, std::int32_t clave, const std::string& descripcion, const std::string* tipo,
                 const std::string& status) {
-  try {
-    db::Connection& cn = *Publico::vg_Conexion;
+  return core::Escribe(MuestraFalla, [&](db::Connection& cn) {
     db::Params valores;
     valores.add(descripcion);
     if (tipo) valores.add(*tipo);
@@ -89,12 +89,7 @@ bool GuardaFila(const Catalogo& c, std::int32_t clave, const std::string& descri
                    (tipo ? " (descripcion, tipo, status) VALUES ($1, $2, $3)" : " (descripcion, status) VALUES ($1, $2)"),
                valores);
     return true;
-  } catch (const forms::EndOfProcess&) {
-    throw;
-  } catch (const std::exception& error) {
-    Publico::Aviso(core::DescripcionError(error), forms::vbCritical);
-    return false;
-  }
+  });
 }
 
 }  // namespace crm

@@ -316,14 +316,10 @@ bool v_prospecto::ExisteProspecto(std::string_view sNombre, std::string_view sAp
 }
 
 void v_prospecto::Actualiza_Status(std::string_view sStatus) {
-  try {
-    Publico::vg_Conexion->execute("UPDATE v_prospecto SET c_status = $1 WHERE folio = $2",
-                                  {vb::UCase(sStatus), Folio});
-  } catch (const forms::EndOfProcess&) {
-    throw;
-  } catch (const std::exception& error) {
-    core::MuestraErrorGenerado(core::DescripcionError(error));
-  }
+  core::Escribe(core::MuestraErrorGenerado, [&](db::Connection& cn) {
+    cn.execute("UPDATE v_prospecto SET c_status = $1 WHERE folio = $2", {vb::UCase(sStatus), Folio});
+    return true;
+  });
 }
 
 bool v_prospecto::LlenaTres(db::Resultset& rs) {
