@@ -385,26 +385,6 @@ bool shortWhole(const char* text, std::int64_t low, std::int64_t high, std::int6
   return true;
 }
 
-// The text of a value of a row the server sent, nothing edited, as the runtime writes it (a text,
-// and a 16- or 32-bit integer, as the server wrote it; the usual dates and amounts straight from
-// their text, before anything measures it); false, leaving `out` alone, for NULL.
-inline bool plainText(const detail::ResultsetState& s, detail::Conv conv, const char* text, int index,
-                      std::string& out) {
-  using detail::Conv;
-  char buffer[detail::kShortText];
-  if (const std::size_t n = detail::shortText(conv, text, buffer); n != 0) {
-    out.assign(buffer, n);
-    return true;
-  }
-  const std::size_t length = std::strlen(text);
-  if (length == 0 && PQgetisnull(s.plain, s.serverRow, index)) return false;
-  if (conv == Conv::Text || conv == Conv::Int4 || conv == Conv::Int2)
-    out.assign(text, length);
-  else
-    out = detail::textOf(conv, text, length);
-  return true;
-}
-
 // The short ways: a value of a row the server sent, nothing edited, of a column whose server text
 // converts to the variable's kind without a Variant (see valueAt for what each column gives).
 template <class M>
@@ -418,7 +398,14 @@ inline bool readMember(const detail::ResultsetState& s, int index, M& out) {
   const Conv conv = s.convs[index];
   const char* text = PQgetvalue(s.plain, s.serverRow, index);
   if constexpr (std::same_as<M, std::string>) {
-    return plainText(s, conv, text, index, out);
+    // A text as it stands; any other value as the runtime writes it, straight from its text.
+    const std::size_t length = std::strlen(text);
+    if (length == 0 && PQgetisnull(s.plain, s.serverRow, index)) return false;
+    if (conv == Conv::Text)
+      out.assign(text, length);
+    else
+      out = detail::textOf(conv, text, length);
+    return true;
   } else {
     if (*text != '\0') {
       std::int64_t whole;
@@ -473,9 +460,19 @@ namespace {
 std::string Resultset::text(int index) const {
   const auto& s = state();
   if (s.plain && static_cast<unsigned>(index) < static_cast<unsigned>(s.width)) [[likely]] {
-    std::string out;  // stays empty for NULL
-    plainText(s, s.convs[index], PQgetvalue(s.plain, s.serverRow, index), index, out);
-    return out;
+    using detail::Conv;
+    const char* text = PQgetvalue(s.plain, s.serverRow, index);
+    const Conv conv = s.convs[index];
+    // The usual dates and amounts written here, as textOf writes them; NULL (an empty text)
+    // and anything else go on below. (The text member's read above is the same rule; each makes
+    // its string where it returns it, which one shared helper made markedly slower.)
+    char buffer[detail::kShortText];
+    if (const std::size_t n = detail::shortText(conv, text, buffer); n != 0) return std::string(buffer, n);
+    const std::size_t length = std::strlen(text);
+    if (length == 0 && PQgetisnull(s.plain, s.serverRow, index)) return {};
+    // A text, and a 16- or 32-bit integer, read as the server wrote them (as textOf does).
+    if (conv == Conv::Text || conv == Conv::Int4 || conv == Conv::Int2) return std::string(text, length);
+    return detail::textOf(conv, text, length);
   }
   return textChecked(s, index);
 }
