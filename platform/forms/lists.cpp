@@ -332,6 +332,11 @@ std::string ComboBox::SelText() const {
   return detail::utf8Mid(s_.text, static_cast<std::size_t>(s_.selStart), static_cast<std::size_t>(s_.selLength));
 }
 
+void ComboBox::openList() {
+  if (s_.locked) return;
+  ev().DropDown(Index());
+}
+
 void ComboBox::pick(int index) {
   if (s_.locked) return;
   ev().DropDown(Index());

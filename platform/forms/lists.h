@@ -96,6 +96,8 @@ class ComboBox : public ListWidget<ComboBox>, public ComboBoxEvents {
   ComboBox& SelLength(int v);
   std::string SelText() const;
   bool editable() const { return s_.style != vbComboDropdownList; }
+  // The person opens the list (DropDown, which may fill it) without picking.
+  void openList();
   // The person opens the list and picks item `index`.
   void pick(int index);
   bool paste(std::string_view text);

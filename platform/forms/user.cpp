@@ -70,6 +70,12 @@ bool paste(Control& c, std::string_view text) {
   }
 }
 
+bool openList(ComboBox& c) {
+  if (!takeFocus(c) || c.Locked()) return false;
+  c.openList();
+  return true;
+}
+
 bool choose(ComboBox& c, int index) {
   if (!takeFocus(c) || c.Locked()) return false;
   if (index < 0 || index >= c.ListCount()) return false;

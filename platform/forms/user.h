@@ -51,6 +51,8 @@ bool accessKey(Form& f, char letter);
 // Pastes the text into a text, combo or mask box (no KeyPress; Change once).
 bool paste(Control& c, std::string_view text);
 
+// Opens the combo box's list as its arrow or F4 does: DropDown, which may fill it.
+bool openList(ComboBox& c);
 bool choose(ComboBox& c, int index);
 bool choose(ListBox& c, int index, int shift = 0);
 bool choose(DataList& c, int row);

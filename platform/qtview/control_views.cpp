@@ -30,6 +30,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <type_traits>
 
 #include "platform/forms/user.h"
@@ -649,9 +650,25 @@ QStringList textsOf(const std::vector<ListEntry>& entries) {
   return out;
 }
 
+// A combo box whose list, when the person opens it, is first handed to the window's DropDown,
+// which may fill it.
+class DropDownCombo final : public QComboBox {
+ public:
+  std::function<void()> beforePopup;
+  void showPopup() override {
+    if (beforePopup) beforePopup();
+    QComboBox::showPopup();
+  }
+};
+
 class ComboView final : public ControlView {
  public:
-  ComboView(FormView& v, ComboBox& c) : ControlView(v, c), combo_(c), w_(new QComboBox) {
+  ComboView(FormView& v, ComboBox& c) : ControlView(v, c), combo_(c), w_(new DropDownCombo) {
+    w_->beforePopup = [this] {
+      if (updating()) return;
+      ComboBox& b = combo_;
+      act([&] { user::openList(b); });
+    };
     w_->setEditable(c.editable());
     w_->setInsertPolicy(QComboBox::NoInsert);
     if (QLineEdit* e = w_->lineEdit()) {
@@ -709,7 +726,7 @@ class ComboView final : public ControlView {
   }
 
   ComboBox& combo_;
-  QComboBox* w_;
+  DropDownCombo* w_;
 };
 
 // A list as tall as its items, between three and eight rows.

@@ -510,6 +510,10 @@ bool Driver::choose(ComboBox& c, std::string_view item, Where where) {
 bool Driver::choose(ListBox& c, std::string_view item, Where where) {
   return chooseText(c, item, "the list box", where);
 }
+bool Driver::openList(ComboBox& c, Where where) {
+  if (!possible("open the list of " + nameOf(c), editObstacle(c), where)) return false;
+  return act([&] { return user::openList(c); });
+}
 bool Driver::choose(ComboBox& c, int index, Where where) {
   if (!possible("choose item " + std::to_string(index) + " in " + nameOf(c), chooseObstacle(c, index), where)) return false;
   return act([&] { return user::choose(c, index); });

@@ -114,6 +114,7 @@ class Driver {
   bool click(Control& c, Where where = Where::current());
   bool dblClick(Control& c, Where where = Where::current());
   bool check(CheckBox& c, bool ticked = true, Where where = Where::current());  // clicks when not already so
+  bool openList(ComboBox& c, Where where = Where::current());  // its arrow: DropDown, no choice
   bool choose(ComboBox& c, std::string_view item, Where where = Where::current());
   bool choose(ComboBox& c, int index, Where where = Where::current());
   bool choose(ListBox& c, std::string_view item, Where where = Where::current());
