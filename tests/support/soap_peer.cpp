@@ -94,6 +94,7 @@ std::string SoapPeer::base() const { return "http://127.0.0.1:" + std::to_string
 std::string SoapPeer::documentUrl() const { return base() + "/empresa/?wsdl"; }
 std::string SoapPeer::rpcUrl() const { return base() + "/rpc?wsdl"; }
 std::string SoapPeer::gatewayUrl() const { return base() + "/gateway/?wsdl"; }
+std::string SoapPeer::ordenesUrl() const { return base() + "/ordenes/?wsdl"; }
 
 void SoapPeer::reply(const std::string& operation, const std::string& text) const {
   std::ofstream(folder_ / ("reply." + operation), std::ios::binary | std::ios::trunc) << text;
