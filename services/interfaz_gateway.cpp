@@ -38,8 +38,7 @@ bool InterfazGateway::Consulta(std::string_view interfaz, const std::string& par
       }
     }
     if (url_.empty()) {
-      Publico::Aviso("No está configurada la URL para el acceso al Web Service. Comuníquese con Informática",
-                     forms::vbCritical);
+      Publico::Aviso(kSinDireccion, forms::vbCritical);
       return false;
     }
     // "000", one character whatever it is, then the log id (or the refusal's description).

@@ -36,6 +36,10 @@ class InterfazGateway {
   InterfazGateway() = default;
   ~InterfazGateway() = default;
 
+  // The box of a call that finds no address.
+  static constexpr std::string_view kSinDireccion =
+      "No está configurada la URL para el acceso al Web Service. Comuníquese con Informática";
+
   // One gateway call; `tiempoLimite` 0 leaves the client's own limit.
   bool Consulta(std::string_view interfaz, const std::string& parametros, long tiempoLimite = 0);
   // A call's parameter string: the values joined by "|" ("D1234|3KPA24AD5SE101001", "D1234|57|3").

@@ -15,6 +15,8 @@ enum class ErrorKind {
   Call,         // the call does not fit the operation (unknown name, wrong number of values)
   Fault,        // the service answered with a SOAP fault
   Reply,        // the answer cannot be read
+  Refused,      // the server refused the command (a login, a folder, a file)
+  Local,        // a local file cannot be written (or exists where it must not)
 };
 
 class Error : public std::runtime_error {

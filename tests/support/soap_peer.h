@@ -9,7 +9,10 @@
 //
 // It publishes the company web service (EnviarCorreo, RfcExiste) twice: document/literal as
 // spyne publishes it, and in RPC style; and the makers' gateway (Consulta, "000|1" unless told),
-// whose interfaces may each answer their own text (reply("Consulta.KMM_PROCESS_CONTRACT", ...)).
+// whose interfaces may each answer their own text (reply("Consulta.KMM_PROCESS_CONTRACT", ...));
+// and the maker Kia's service-order interface (a Consulta of five texts, "200" unless told),
+// recorded as the operation "Ordenes", whose operations may each answer their own text
+// (reply("Ordenes.save", ...)).
 // A reply text may instead make the operation fail ("!fault TEXT", "!http CODE", "!garbage") or
 // answer late ("!sleep SECONDS"); see the server.
 #include <filesystem>
@@ -30,9 +33,11 @@ class SoapPeer {
   std::string documentUrl() const;  // the document/literal description
   std::string rpcUrl() const;       // the RPC description
   std::string gatewayUrl() const;   // the makers' gateway description
+  std::string ordenesUrl() const;   // the Kia service-order interface's description
   std::string base() const;         // "http://127.0.0.1:<port>"
 
-  // What `operation` answers from now on ("Consulta.<interface>" for one gateway interface).
+  // What `operation` answers from now on ("Consulta.<interface>" for one gateway interface,
+  // "Ordenes" or "Ordenes.<list|save|get>" for the service-order interface).
   void reply(const std::string& operation, const std::string& text) const;
 
   struct Call {

@@ -4,7 +4,7 @@
     /usr/bin/python3 soap_server.py FOLDER [PORT]
 
 Listens on 127.0.0.1 on PORT (a free port when none is given) and prints "port N" once it
-accepts calls; the demo installation's address is port 8473. Three services:
+accepts calls; the demo installation's address is port 8473. Four services:
 
   /empresa/       the company web service as python3-spyne publishes it: document/literal,
                   its description at /empresa/?wsdl
@@ -13,12 +13,18 @@ accepts calls; the demo installation's address is port 8473. Three services:
   /gateway/       the makers' dealer gateway (Kia and Hyundai): one operation, Consulta, with
                   the interface name and the parameter string; document/literal as spyne
                   publishes it, its description at /gateway/?wsdl
+  /ordenes/       the maker Kia's service-order interface: one operation, Consulta, with five
+                  texts (access token, operation "list", "save" or "get", user name, the
+                  parameter string, an empty text); document/literal, its description at
+                  /ordenes/?wsdl
 
 Every call is written to FOLDER/calls as one line: the operation, then each value
 percent-encoded (urllib.parse.quote, safe=""), separated by single blanks. What an operation
 answers is the text of FOLDER/reply.<Operation> (default "OK" for EnviarCorreo and "EXISTE"
 for the rest; "000|1" for Consulta). Consulta first looks for FOLDER/reply.Consulta.<interface
-name>, so that each interface may answer its own text. A text of one of these forms does
+name>, so that each interface may answer its own text. The service-order interface's calls are
+recorded as the operation "Ordenes" and answer FOLDER/reply.Ordenes.<operation> ("save"...),
+else FOLDER/reply.Ordenes, else "200". A text of one of these forms does
 something else:
 
   !fault TEXT      a SOAP fault whose faultstring is TEXT
@@ -48,7 +54,7 @@ logging.disable(logging.CRITICAL)
 NAMESPACE = "urn:zentrolia:empresa"
 _lock = threading.Lock()
 
-DEFAULTS = {"EnviarCorreo": "OK", "Consulta": "000|1"}
+DEFAULTS = {"EnviarCorreo": "OK", "Consulta": "000|1", "Ordenes": "200"}
 
 
 def record(operation, values):
@@ -112,6 +118,19 @@ class Gateway(ServiceBase):
 
 
 gateway = WsgiApplication(Application([Gateway], tns="urn:zentrolia:gateway", name="Gateway",
+                                      in_protocol=Soap11(validator="lxml"), out_protocol=Soap11()))
+
+class Ordenes(ServiceBase):
+    @rpc(Unicode, Unicode, Unicode, Unicode, Unicode, _returns=Unicode)
+    def Consulta(ctx, token, operacion, usuario, parametros, reservado):
+        text = answer("Ordenes", [token, operacion, usuario, parametros, reservado],
+                      ["Ordenes." + (operacion or ""), "Ordenes"])
+        if text.startswith("!fault "):
+            raise Fault(faultcode="Server", faultstring=text[7:])
+        return text
+
+
+ordenes = WsgiApplication(Application([Ordenes], tns="urn:zentrolia:ordenes", name="Ordenes",
                                       in_protocol=Soap11(validator="lxml"), out_protocol=Soap11()))
 
 # ---- The RPC description and its endpoint.
@@ -207,6 +226,10 @@ def dispatch(environ, start_response):
         environ["PATH_INFO"] = path[len("/gateway"):] or "/"
         environ["SCRIPT_NAME"] = environ.get("SCRIPT_NAME", "") + "/gateway"
         return gateway(environ, start_response)
+    if path.startswith("/ordenes"):
+        environ["PATH_INFO"] = path[len("/ordenes"):] or "/"
+        environ["SCRIPT_NAME"] = environ.get("SCRIPT_NAME", "") + "/ordenes"
+        return ordenes(environ, start_response)
     if path == "/rpc":
         return rpc_endpoint(environ, start_response)
     start_response("404 Not Found", [("Content-Type", "text/plain")])
