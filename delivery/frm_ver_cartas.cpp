@@ -27,7 +27,7 @@ frm_ver_cartas::frm_ver_cartas() : Form("frm_ver_cartas") {
   Height(4200);
   grid(1, 1);
   TDBList1.addColumn("Carta Factura", 0).addColumn("Cliente", 1).addColumn("Entregada a:", 2).addColumn("Factura", 3);
-  TDBList1.ColumnHeaders(true).Locked(false).place(0, 0);
+  TDBList1.ColumnHeaders(true).place(0, 0);
 
   TDBList1.Click = [this] { TomaFolio(); };
   TDBList1.RowChange = [this] { TomaFolio(); };
