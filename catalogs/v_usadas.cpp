@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "catalogs/operaciones_unidad.h"
+
 #include "core/aviso.h"
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
@@ -186,13 +188,7 @@ void v_usadas::registra_kardex(std::string_view vTipoVta, std::int16_t vNumInv1,
 }
 
 bool v_usadas::Revisa_CxP(std::string_view vTipoVta, std::int16_t vNumInv1, std::int32_t vNumInv2) {
-  db::Resultset rs = Publico::vg_Conexion->openResultset(
-      "SELECT 1 FROM p_cargos WHERE tipovta = $1 AND numinv1 = $2 AND numinv2 = $3 AND status <> 'C'",
-      {std::string(vTipoVta), vNumInv1, vNumInv2}, db::CursorType::ForwardOnly);
-  if (rs.bof() && rs.eof()) return false;
-  rs.close();
-  Publico::Aviso("No Proceden Cambios, Solo Consulta, El Registro Ya Fue Integrado en CxP...", forms::vbInformation);
-  return true;
+  return OperacionesUnidad::Revisa_CxP({std::string(vTipoVta), vNumInv1, vNumInv2});
 }
 
 bool v_usadas::validaNumserie(std::string_view vVin) {

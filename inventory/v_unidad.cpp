@@ -1,0 +1,545 @@
+#include "inventory/v_unidad.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalogs/operaciones_unidad.h"
+#include "catalogs/unidad.h"
+#include "core/aviso.h"
+#include "core/login_state.h"
+#include "core/publico.h"
+#include "platform/db/columns.h"
+#include "platform/db/connection.h"
+#include "platform/forms/desktop.h"
+#include "platform/vb/error.h"
+#include "platform/vb/strings.h"
+
+namespace {
+
+// The 83 columns of v_unidad, in the order Guarda writes them. Texts read a Null as empty;
+// numbers, amounts and dates must hold a value. The key is written by Guarda and never loaded by
+// Trae, whose statement leaves it out (so its three columns may be absent).
+const db::Columns<v_unidad> kColumnas{
+    {"numinv1", &v_unidad::NumInv1, db::Optional},
+    {"numinv2", &v_unidad::NumInv2, db::Optional},
+    {"tipovta", &v_unidad::TIPOVTA, db::NullAsEmpty, db::Optional},
+    {"feasigna", &v_unidad::feasigna},
+    {"ferecep", &v_unidad::FERECEP},
+    {"fepedido", &v_unidad::fepedido},
+    {"feventa", &v_unidad::feventa},
+    {"nummod", &v_unidad::nummod},
+    {"cvemod", &v_unidad::cvemod, db::NullAsEmpty},
+    {"presenta", &v_unidad::Presenta, db::NullAsEmpty},
+    {"descpres", &v_unidad::descpres, db::NullAsEmpty},
+    {"cvecext", &v_unidad::cvecext, db::NullAsEmpty},
+    {"desccext", &v_unidad::desccext, db::NullAsEmpty},
+    {"cvecint", &v_unidad::cvecint, db::NullAsEmpty},
+    {"desccint", &v_unidad::desccint, db::NullAsEmpty},
+    {"transmi", &v_unidad::TRANSMI, db::NullAsEmpty},
+    {"formapag", &v_unidad::formapag, db::NullAsEmpty},
+    {"ordenvta", &v_unidad::ORDENVTA},
+    {"numfactu", &v_unidad::NUMFACTU},
+    {"numremi", &v_unidad::NUMREMI},
+    {"pediment", &v_unidad::pediment, db::NullAsEmpty},
+    {"nummotor", &v_unidad::NUMMOTOR, db::NullAsEmpty},
+    {"numserie", &v_unidad::NumSerie, db::NullAsEmpty},
+    {"localida", &v_unidad::localida},
+    {"estado", &v_unidad::Estado, db::NullAsEmpty},
+    {"p_basev", &v_unidad::P_BASEV},
+    {"p_based", &v_unidad::p_based},
+    {"e_opciv", &v_unidad::E_OPCIV},
+    {"e_opcid", &v_unidad::e_opcid},
+    {"sumav", &v_unidad::SUMAV},
+    {"sumad", &v_unidad::SUMAD},
+    {"acondicv", &v_unidad::ACONDICV},
+    {"acondicd", &v_unidad::acondicd},
+    {"trasladv", &v_unidad::TRASLADV},
+    {"trasladd", &v_unidad::trasladd},
+    {"imptov", &v_unidad::IMPTOV},
+    {"imptod", &v_unidad::IMPTOD},
+    {"adic1", &v_unidad::ADIC1},
+    {"desc1", &v_unidad::DESC1, db::NullAsEmpty},
+    {"pven1", &v_unidad::PVEN1},
+    {"pdis1", &v_unidad::pdis1},
+    {"adic2", &v_unidad::ADIC2},
+    {"desc2", &v_unidad::DESC2, db::NullAsEmpty},
+    {"pven2", &v_unidad::PVEN2},
+    {"pdis2", &v_unidad::pdis2},
+    {"adic3", &v_unidad::ADIC3},
+    {"desc3", &v_unidad::DESC3, db::NullAsEmpty},
+    {"pven3", &v_unidad::PVEN3},
+    {"pdis3", &v_unidad::pdis3},
+    {"adic4", &v_unidad::ADIC4},
+    {"desc4", &v_unidad::DESC4, db::NullAsEmpty},
+    {"pven4", &v_unidad::PVEN4},
+    {"pdis4", &v_unidad::pdis4},
+    {"adic5", &v_unidad::ADIC5},
+    {"desc5", &v_unidad::DESC5, db::NullAsEmpty},
+    {"pven5", &v_unidad::PVEN5},
+    {"pdis5", &v_unidad::pdis5},
+    {"suma2v", &v_unidad::suma2v},
+    {"suma2d", &v_unidad::suma2d},
+    {"piva", &v_unidad::piva},
+    {"impto2v", &v_unidad::impto2v},
+    {"impto2d", &v_unidad::impto2d},
+    {"totalv", &v_unidad::TOTALV},
+    {"totald", &v_unidad::TOTALD},
+    {"observac", &v_unidad::OBSERVAC, db::NullAsEmpty},
+    {"descuent", &v_unidad::DESCUENT},
+    {"equipopc", &v_unidad::equipopc, db::NullAsEmpty},
+    {"financ", &v_unidad::financ, db::NullAsEmpty},
+    {"fecapart", &v_unidad::FecApart},
+    {"claven", &v_unidad::claven},
+    {"comadic", &v_unidad::comadic},
+    {"dispint", &v_unidad::dispint, db::NullAsEmpty},
+    {"taparta", &v_unidad::taparta, db::NullAsEmpty},
+    {"fechpedi", &v_unidad::FECHPEDI},
+    {"lugapedi", &v_unidad::lugapedi, db::NullAsEmpty},
+    {"folio", &v_unidad::Folio, db::NullAsEmpty},
+    {"mes", &v_unidad::mes},
+    {"semana", &v_unidad::semana},
+    {"motorn", &v_unidad::motorn, db::NullAsEmpty},
+    {"legaliza", &v_unidad::legaliza, db::NullAsEmpty},
+    {"economi", &v_unidad::economi},
+    {"diasinin", &v_unidad::diasinin},
+    {"intpiso", &v_unidad::intpiso},
+};
+
+// The amounts kept in the currency of the sale: Trae divides them by the exchange rate.
+constexpr std::array<vb::Currency v_unidad::*, 28> kImportesEnMoneda{
+    &v_unidad::TOTALD,   &v_unidad::TOTALV,   &v_unidad::impto2d,  &v_unidad::impto2v, &v_unidad::suma2d,
+    &v_unidad::suma2v,   &v_unidad::pdis5,    &v_unidad::PVEN5,    &v_unidad::pdis4,   &v_unidad::PVEN4,
+    &v_unidad::pdis3,    &v_unidad::PVEN3,    &v_unidad::pdis2,    &v_unidad::PVEN2,   &v_unidad::pdis1,
+    &v_unidad::PVEN1,    &v_unidad::IMPTOD,   &v_unidad::IMPTOV,   &v_unidad::trasladd, &v_unidad::TRASLADV,
+    &v_unidad::acondicd, &v_unidad::ACONDICV, &v_unidad::SUMAD,    &v_unidad::SUMAV,   &v_unidad::e_opcid,
+    &v_unidad::E_OPCIV,  &v_unidad::p_based,  &v_unidad::P_BASEV,
+};
+
+// "SELECT <every column but the key> FROM v_unidad".
+std::string seleccionSinLlave() {
+  std::string lista;
+  for (std::string_view nombre : kColumnas.names()) {
+    if (nombre == "numinv1" || nombre == "numinv2" || nombre == "tipovta") continue;
+    if (!lista.empty()) lista += ", ";
+    lista += nombre;
+  }
+  return "SELECT " + lista + " FROM v_unidad";
+}
+
+constexpr const char* kPorLlave = " WHERE numinv2 = $1 AND numinv1 = $2 AND tipovta = $3";
+
+__extension__ typedef __int128 Entero128;
+
+// `importe` / `tasa`, rounded half to even to cents, computed exactly.
+vb::Currency entreTasa(vb::Currency importe, vb::Currency tasa) {
+  if (tasa.raw() == 0) throw vb::Error(vb::ErrorNumber::DivisionByZero, "División entre cero");
+  // Both hold ten-thousandths: the quotient in cents is importe * 100 / tasa.
+  Entero128 numerador = static_cast<Entero128>(importe.raw()) * 100;
+  Entero128 denominador = tasa.raw();
+  if (denominador < 0) {
+    numerador = -numerador;
+    denominador = -denominador;
+  }
+  Entero128 cociente = numerador / denominador;
+  const Entero128 resto = numerador % denominador;  // the sign of the numerator
+  const Entero128 doble = 2 * (resto < 0 ? -resto : resto);
+  if (doble > denominador || (doble == denominador && cociente % 2 != 0)) cociente += resto < 0 ? -1 : 1;
+  return vb::Currency::fromRaw(static_cast<std::int64_t>(cociente * 100));
+}
+
+vb::Currency centavos(vb::Currency importe) { return importe.round(2); }
+
+// A copy of the record whose amounts go to the table: every Currency column rounded to cents.
+v_unidad enCentavos(const v_unidad& u) {
+  v_unidad copia = u;
+  for (auto importe : kImportesEnMoneda) copia.*importe = centavos(u.*importe);
+  copia.DESCUENT = centavos(u.DESCUENT);
+  copia.comadic = centavos(u.comadic);
+  return copia;
+}
+
+// The key of the unit with the serial (cleaned; the first by key when several have it).
+std::optional<ClaveUnidad> porSerie(std::string_view serie) {
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      "SELECT tipovta, numinv1, numinv2 FROM v_unidad WHERE numserie = $1 ORDER BY tipovta, numinv1, numinv2",
+      {Publico::LimpiaCadena(serie)}, db::CursorType::ForwardOnly);
+  if (rs.bof() && rs.eof()) return std::nullopt;
+  return ClaveUnidad{rs.value("tipovta").toString(), rs.value("numinv1").toInteger(), rs.value("numinv2").toLong()};
+}
+
+// "$1, $2, ... $n".
+std::string marcas(int n) {
+  std::string out;
+  for (int i = 1; i <= n; ++i) out += (i > 1 ? ", $" : "$") + std::to_string(i);
+  return out;
+}
+
+// An equipment list into `arreglo` (see trae_equipo), its columns named; nothing when it has
+// no row. `redondea`: prices in cents.
+bool llenaEquipo(forms::XArray& arreglo, db::Resultset& rs, const char* marca, const char* distribuidor,
+                 bool redondea) {
+  if (rs.bof() && rs.eof()) return false;
+  forms::XArray leido(0, -1, 0, 5);
+  const auto precio = [&](const char* columna) -> vb::Variant {
+    const vb::Variant v = rs.value(columna);
+    if (!redondea || v.isNull()) return Publico::ValidaNulo(v);
+    return Publico::ValidaNulo(vb::Variant(centavos(v.toCurrency())));
+  };
+  for (int i = 0; !rs.eof(); ++i, rs.moveNext()) {
+    leido.ReDim(0, i, 0, 5);
+    leido(i, 0) = std::to_string(i + 1);
+    leido(i, 1) = Publico::ValidaNulo(rs.value("codigo"));
+    leido(i, 2) = Publico::ValidaNulo(rs.value("descrip"));
+    leido(i, 3) = precio("p_venta");
+    leido(i, 4) = precio(distribuidor);
+    leido(i, 5) = std::string(Publico::ValidaNulo(rs.value(marca)) == "X" ? "-1" : "0");
+  }
+  arreglo = std::move(leido);
+  return true;
+}
+
+// Whether some row of `sql` exists; when one does, `aviso` shows (information).
+bool revisa(const std::string& sql, const db::Params& valores, std::string_view aviso) {
+  db::Resultset rs = Publico::vg_Conexion->openResultset(sql, valores, db::CursorType::ForwardOnly);
+  if (rs.bof() && rs.eof()) return false;
+  rs.close();
+  Publico::Aviso(aviso, forms::vbInformation);
+  return true;
+}
+
+std::shared_ptr<forms::XArray>& arreglo(std::shared_ptr<forms::XArray>& guardado) {
+  if (!guardado) guardado = std::make_shared<forms::XArray>();
+  return guardado;
+}
+
+}  // namespace
+
+// ---- The lists.
+
+std::shared_ptr<forms::XArray> v_unidad::ArregloTraslados() { return arreglo(traslados_); }
+std::shared_ptr<forms::XArray> v_unidad::ArregloVales() { return arreglo(vales_); }
+std::shared_ptr<forms::XArray> v_unidad::ArregloCostos() { return arreglo(costos_); }
+std::shared_ptr<forms::XArray> v_unidad::ArregloFinancieros() { return arreglo(financieros_); }
+std::shared_ptr<forms::XArray> v_unidad::ArregloNotas() { return arreglo(notas_); }
+std::shared_ptr<forms::XArray> v_unidad::ArregloFacturas() { return arreglo(facturas_); }
+std::shared_ptr<forms::XArray> v_unidad::ArregloEqOpc() { return arreglo(eqOpc_); }
+std::shared_ptr<forms::XArray> v_unidad::ArregloComprasCXP() { return arreglo(comprasCxp_); }
+std::shared_ptr<forms::XArray> v_unidad::ArregloComprasCartera() { return arreglo(comprasCartera_); }
+std::shared_ptr<forms::XArray> v_unidad::ArregloCompras() { return arreglo(compras_); }
+std::shared_ptr<forms::XArray> v_unidad::ArregloGrales() { return arreglo(grales_); }
+std::shared_ptr<forms::XArray> v_unidad::ArregloExcel() { return arreglo(excel_); }
+std::shared_ptr<forms::XArray> v_unidad::Arreglo() { return arreglo(arreglo_); }
+
+// ---- Load and list.
+
+db::Resultset v_unidad::lista() {
+  return Publico::vg_Conexion->openResultset("SELECT * FROM v_unidad ORDER BY tipovta, numinv1, numinv2", {},
+                                             db::CursorType::Static);
+}
+
+bool v_unidad::Trae(std::string_view strtipovta, std::int16_t intnuminv1, std::int32_t intnuminv2) {
+  static const std::string kSeleccion = seleccionSinLlave() + kPorLlave;
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      kSeleccion, {intnuminv2, intnuminv1, Publico::LimpiaCadena(strtipovta)}, db::CursorType::ForwardOnly);
+  if (rs.bof() && rs.eof()) {
+    for (std::string* texto : {&legaliza, &motorn, &Folio, &lugapedi, &taparta, &dispint, &financ, &equipopc,
+                               &OBSERVAC, &Estado, &NumSerie, &NUMMOTOR, &pediment, &formapag, &TRANSMI, &desccint,
+                               &cvecint, &desccext, &cvecext, &descpres, &Presenta, &cvemod})
+      *texto = "0";
+    for (std::string* descripcion : {&DESC1, &DESC2, &DESC3, &DESC4, &DESC5, &DESC6}) descripcion->clear();
+    for (std::int16_t* numero : {&diasinin, &economi, &semana, &mes, &claven, &ADIC1, &ADIC2, &ADIC3, &ADIC4, &ADIC5,
+                                 &ADIC6, &localida, &nummod})
+      *numero = 0;
+    NUMFACTU = NUMREMI = ORDENVTA = 0;
+    intpiso = piva = 0;
+    for (auto importe : kImportesEnMoneda) this->*importe = vb::Currency();
+    comadic = DESCUENT = pdis6 = PVEN6 = vb::Currency();
+    for (vb::Date* fecha : {&FECHPEDI, &FecApart, &feventa, &fepedido, &FERECEP}) *fecha = vb::Date::noDate1980();
+    feasigna = Publico::vg_FechaServidor;
+    return false;
+  }
+
+  // The rate of the reception date, when the sale amounts are kept in a foreign currency.
+  vb::Currency tasa = vb::Currency::fromInt(1);
+  {
+    db::Resultset parametros =
+        Publico::vg_Conexion->openResultset("SELECT monpre FROM v_parame", {}, db::CursorType::ForwardOnly);
+    if (Publico::ValidaNulo(parametros.value("monpre")) == "S") {
+      parametros.close();
+      db::Resultset cambio = Publico::vg_Conexion->openResultset(
+          "SELECT cambio FROM g_cambiomoneda WHERE fecha = $1", {rs.value("ferecep").toDate().dateOnly()},
+          db::CursorType::Static);
+      ExisteTipoCambio = !(cambio.bof() && cambio.eof());
+      if (ExisteTipoCambio) tasa = cambio.value("cambio").toCurrency();
+    } else {
+      ExisteTipoCambio = true;
+    }
+  }
+  kColumnas.read(rs, *this);
+  for (auto importe : kImportesEnMoneda) this->*importe = entreTasa(this->*importe, tasa);
+  return true;
+}
+
+// ---- Look-ups.
+
+std::string v_unidad::trae_serie(std::string_view strserie) {
+  const std::optional<ClaveUnidad> encontrada = porSerie(strserie);
+  return encontrada ? encontrada->Texto() : "NA";
+}
+
+std::string v_unidad::trae_serieF(std::string_view strserie) {
+  const std::optional<ClaveUnidad> encontrada = porSerie(strserie);
+  if (!encontrada) return "NA";
+  return encontrada->TIPOVTA + "-" + std::to_string(encontrada->NumInv1) + "-" + std::to_string(encontrada->NumInv2);
+}
+
+void v_unidad::trae_inventario(std::string_view strserie) {
+  const std::optional<ClaveUnidad> encontrada = porSerie(strserie);
+  if (!encontrada) return;
+  TIPOVTA = encontrada->TIPOVTA;
+  NumInv1 = encontrada->NumInv1;
+  NumInv2 = encontrada->NumInv2;
+}
+
+bool v_unidad::trae_equipo() {
+  const db::Params llave{NumInv2, NumInv1, TIPOVTA};
+  const auto catalogo = [&](bool redondea) {
+    db::Resultset rs = Publico::vg_Conexion->openResultset(
+        "SELECT sel1, codigo, descrip, p_venta, p_distr FROM v_eqiopc WHERE clave_alf = $1 AND clave_num = $2"
+        " ORDER BY partida",
+        {cvemod, nummod}, db::CursorType::ForwardOnly);
+    return llenaEquipo(*Arreglo(), rs, "sel1", "p_distr", redondea);
+  };
+  db::Resultset propia = Publico::vg_Conexion->openResultset(
+      "SELECT 1 FROM v_uninue WHERE numinv2 = $1 AND numinv1 = $2 AND tipovta = $3 LIMIT 1", llave,
+      db::CursorType::ForwardOnly);
+  if (propia.bof() && propia.eof()) {
+    Tag = catalogo(false) ? "SI" : "NO";
+    return false;
+  }
+  propia.close();
+  if (Publico::Aviso("Desea Actualizar el Equipo Opcional de esta Unidad?", forms::vbYesNo | forms::vbQuestion) ==
+      forms::vbYes) {
+    catalogo(true);
+  } else {
+    db::Resultset rs = Publico::vg_Conexion->openResultset(
+        "SELECT selec, codigo, descrip, p_venta, p_distri FROM v_uninue"
+        " WHERE numinv2 = $1 AND numinv1 = $2 AND tipovta = $3 ORDER BY partida",
+        llave, db::CursorType::ForwardOnly);
+    llenaEquipo(*Arreglo(), rs, "selec", "p_distri", true);
+  }
+  return true;
+}
+
+// ---- Save and delete.
+
+void v_unidad::Guarda() {
+  if (TIPOVTA.empty()) return;
+  db::Resultset rs = Publico::vg_Conexion->openResultset("SELECT * FROM v_unidad" + std::string(kPorLlave),
+                                                         {NumInv2, NumInv1, TIPOVTA}, db::CursorType::Keyset);
+  if (rs.bof() && rs.eof())
+    rs.addNew();
+  else
+    rs.edit();
+  kColumnas.write(enCentavos(*this), rs);
+  rs.update();
+}
+
+void v_unidad::elimina() {
+  if (TIPOVTA.empty()) return;
+  if (Publico::vg_Conexion->execute("DELETE FROM v_unidad" + std::string(kPorLlave), {NumInv2, NumInv1, TIPOVTA}) == 0)
+    Publico::Aviso("Este Registro ya fue Eliminado...", forms::vbInformation);
+}
+
+void v_unidad::borra_comision() {
+  Publico::vg_Conexion->execute("UPDATE v_unidad SET comadic = 0" + std::string(kPorLlave),
+                                {NumInv2, NumInv1, TIPOVTA});
+  Publico::Aviso("Se Eliminó la Comisión...", forms::vbInformation);
+}
+
+// ---- Reception and equipment.
+
+void v_unidad::insertaa() {
+  forms::Hourglass espera;
+  Publico::vg_Conexion->execute(
+      "SELECT v_ins_recep_nueva_a(" + marcas(16) + ")",
+      {TIPOVTA, NumInv1, NumInv2, FERECEP, ORDENVTA, NUMFACTU, NUMREMI, pediment, NUMMOTOR, NumSerie, localida,
+       FECHPEDI, lugapedi, legaliza, Folio, motorn});
+}
+
+void v_unidad::insertab() {
+  {
+    forms::Hourglass espera;
+    const auto c = centavos;
+    Publico::vg_Conexion->execute(
+        "SELECT v_ins_recep_nueva_b(" + marcas(52) + ")",
+        {TIPOVTA,       NumInv1,       NumInv2,       c(P_BASEV),    c(p_based),    c(E_OPCIV),   c(e_opcid),
+         c(SUMAV),      c(SUMAD),      c(ACONDICV),   c(acondicd),   c(TRASLADV),   c(IMPTOV),    c(IMPTOD),
+         ADIC1,         ADIC2,         ADIC3,         ADIC4,         ADIC5,         ADIC6,        DESC1,
+         DESC2,         DESC3,         DESC4,         DESC5,         DESC6,         c(PVEN1),     c(PVEN2),
+         c(PVEN3),      c(PVEN4),      c(PVEN5),      c(PVEN6),      c(pdis1),      c(pdis2),     c(pdis3),
+         c(pdis4),      c(pdis5),      c(pdis6),      c(suma2v),     c(suma2d),     c(impto2v),   c(impto2d),
+         c(TOTALV),     c(TOTALD),     nummod,        cvemod,        Presenta,      cvecext,      FERECEP,
+         cvecint,       Estado,        c(trasladd)});
+  }
+  Publico::Aviso("Proceso Realizado...", forms::vbInformation);
+}
+
+void v_unidad::ins_equipop() {
+  std::shared_ptr<forms::XArray> lista = Arreglo();
+  if (lista->UpperBound(1) < lista->LowerBound(1)) {
+    Publico::vg_Conexion->execute("DELETE FROM v_uninue WHERE tipovta = $1 AND numinv1 = $2 AND numinv2 = $3",
+                                  {TIPOVTA, NumInv1, NumInv2});
+    Publico::Aviso("Equipo Opcional Eliminado...", forms::vbInformation);
+    return;
+  }
+  vb::Currency venta, distribuidor;
+  {
+    forms::Hourglass espera;
+    db::Transaction transaccion(*Publico::vg_Conexion);
+    for (int i = lista->LowerBound(1); i <= lista->UpperBound(1); ++i) {
+      const forms::XArray& l = *lista;
+      const bool marcada = vb::CDbl(l(i, 5)) == vb::True;
+      Publico::vg_Conexion->execute("SELECT v_ins_equipoop(" + marcas(9) + ")",
+                                    {TIPOVTA, NumInv1, NumInv2, l(i, 0), std::string(marcada ? "X" : ""), l(i, 1),
+                                     l(i, 2), l(i, 3), l(i, 4)});
+      if (marcada) {
+        venta += l(i, 3).toCurrency();
+        distribuidor += l(i, 4).toCurrency();
+      }
+    }
+    Publico::vg_Conexion->execute("SELECT v_actualiza_tots_unidad(" + marcas(7) + ")",
+                                  {TIPOVTA, NumInv1, NumInv2, centavos(P_BASEV), centavos(p_based), centavos(venta),
+                                   centavos(distribuidor)});
+    transaccion.commit();
+  }
+  Publico::Aviso("Equipo Adicional Grabado...", forms::vbInformation);
+  E_OPCIV = centavos(venta);
+  e_opcid = centavos(distribuidor);
+  SUMAV = centavos(P_BASEV + E_OPCIV);
+  SUMAD = centavos(p_based + e_opcid);
+}
+
+// ---- Checks.
+
+bool v_unidad::Revisa_Taller(std::string_view strTipoServ, std::string_view strserie) {
+  const db::Params valores{std::string(strserie), std::string(strTipoServ)};
+  {
+    db::Resultset abiertas = Publico::vg_Conexion->openResultset(
+        "SELECT status FROM s_ordens WHERE numserie = $1 AND tiposerv = $2 AND status IN ('P', 'T')", valores,
+        db::CursorType::ForwardOnly);
+    if (!(abiertas.bof() && abiertas.eof())) {
+      Stas = "P";
+      Mano = Refa = vb::Currency();
+      return true;
+    }
+  }
+  db::Resultset totales = Publico::vg_Conexion->openResultset(
+      "SELECT coalesce(sum(f.totameca + f.totamant + f.totahoja + f.totapint + f.totaotrm + f.totaotrp + f.totaarco"
+      " + f.totavari), 0) AS mano, coalesce(sum(f.totarefa), 0) AS refa"
+      " FROM s_ordens o LEFT JOIN s_fact_f f ON o.taller = f.taller AND o.numorden = f.numorden"
+      " WHERE o.numserie = $1 AND o.tiposerv = $2",
+      valores, db::CursorType::ForwardOnly);
+  Stas = "R";
+  Mano = totales.value("mano").toCurrency();
+  Refa = totales.value("refa").toCurrency();
+  return true;
+}
+
+bool v_unidad::Revisa_Previa(std::string_view strserie) {
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      "SELECT status FROM s_ordens WHERE numserie = $1 AND tiposerv = 'V' AND status = 'R'",
+      {std::string(strserie)}, db::CursorType::ForwardOnly);
+  if (rs.bof() && rs.eof()) {
+    Stas = "N";
+    return false;
+  }
+  // The invoiced pre-delivery order is itself an order in neither "T" nor "P": every unit that
+  // has one reads as pending.
+  Stas = "P";
+  return true;
+}
+
+bool v_unidad::Revisa_CxP(std::string_view vTipoVta, std::int16_t vNumInv1, std::int32_t vNumInv2) {
+  return OperacionesUnidad::Revisa_CxP({std::string(vTipoVta), vNumInv1, vNumInv2});
+}
+
+bool v_unidad::Revisa_Costos_Unidad(std::string_view vTipoVta, std::int16_t vNumInv1, std::int32_t vNumInv2) {
+  return revisa("SELECT 1 FROM v_unidadp WHERE tipovta = $1 AND numinv1 = $2 AND numinv2 = $3 AND costo <> 0",
+                {std::string(vTipoVta), vNumInv1, vNumInv2},
+                "La Unidad Tiene Costos Adicionales Cancelar Orden de Servicio/Orden de Compra...");
+}
+
+bool v_unidad::Revisa_Notas_Unidad(std::string_view vTipoVta, std::int16_t vNumInv1, std::int32_t vNumInv2) {
+  return revisa("SELECT 1 FROM v_notcom WHERE tipovta = $1 AND numinv1 = $2 AND numinv2 = $3",
+                {std::string(vTipoVta), vNumInv1, vNumInv2},
+                "¡Atención!, La Unidad Ya Tiene Aplicada una Nota de Compra...");
+}
+
+// ---- The serial rule.
+
+bool v_unidad::validaNumserie(std::string_view vVin) {
+  const auto caracter = [&](int posicion) { return vb::Mid(vVin, posicion, 1); };
+  const auto rechaza = [](std::string_view mensaje, int icono = forms::vbInformation) {
+    Publico::Aviso(mensaje, icono);
+    return false;
+  };
+  constexpr std::string_view kLongitud =
+      "Número de Serie Incorrecto: La Referencia debe contener 17 letras y/o números";
+  if (vb::Len(vVin) > 19) return rechaza(kLongitud);
+  if (DigitoVerificador(vVin) != caracter(9))
+    return rechaza("Número de Serie Incorrecto. Verificar...", forms::vbCritical);
+  if (vb::Len(vVin) != 17) return rechaza(kLongitud);
+  constexpr std::string_view kLetras = "ABCDEFGHJKLMNPRSTUVWXYZ";
+  constexpr std::string_view kDigitos = "1234567890";
+  for (int i = 1; i <= 8; ++i) {
+    const std::string c = vb::UCase(caracter(i));
+    if (c.size() != 1 || (kLetras.find(c) == std::string_view::npos && kDigitos.find(c) == std::string_view::npos))
+      return rechaza("Número de Serie Incorrecto: La Referencia es Incorrecta en las Primeras 8 letras y/números");
+  }
+  for (int i = 13; i <= 17; ++i) {
+    const std::string c = caracter(i);
+    if (c.size() != 1 || kDigitos.find(c) == std::string_view::npos)
+      return rechaza("Número de Serie Incorrecto: La Referencia es Incorrecta en los Ultimos Digitos");
+  }
+  // The model-year code: H to Y the years 1987 to 2000, A to G 2010 to 2016, 1 to 9 2001 to 2009.
+  constexpr std::string_view kCiclo1987 = "HJKLMNPRSTVWXY";
+  constexpr std::string_view kCiclo2010 = "ABCDEFG";
+  const std::string decimo = caracter(10);
+  std::int16_t anio = 0;
+  if (decimo.size() == 1) {
+    const char c = decimo[0];
+    if (const auto p = kCiclo1987.find(c); p != std::string_view::npos)
+      anio = static_cast<std::int16_t>(1987 + p);
+    else if (const auto q = kCiclo2010.find(c); q != std::string_view::npos)
+      anio = static_cast<std::int16_t>(2010 + q);
+    else if (c >= '1' && c <= '9')
+      anio = static_cast<std::int16_t>(2000 + (c - '0'));
+  }
+  if (anio == 0) return rechaza("Número de Serie Incorrecto: La Referencia es Incorrecta en la posición 10");
+  anomod = anio;
+  return true;
+}
+
+std::string v_unidad::DigitoVerificador(std::string_view serie) {
+  // Positions 1 to 19: 8 down to 2, 10 for the eighth, 0 for the check digit itself, then 9 down.
+  constexpr std::array<int, 19> kPesos{8, 7, 6, 5, 4, 3, 2, 10, 0, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+  int suma = 0;
+  const auto largo = vb::Len(serie);
+  for (std::int64_t p = 1; p <= largo && p <= 19; ++p)
+    suma += ValorCaracter(vb::Mid(serie, p, 1)) * kPesos[static_cast<std::size_t>(p - 1)];
+  const int resto = suma % 11;
+  return resto == 10 ? "X" : std::to_string(resto);
+}
+
+std::uint8_t v_unidad::ValorCaracter(std::string_view caracter) {
+  // Capital letters and digits only: anything else is worth 0.
+  static constexpr std::array<std::string_view, 10> kPorValor{"0",    "1AJ",  "2BKS", "3CLT", "4DMU",
+                                                              "5ENV", "6FW",  "7GPX", "8HY",  "9RZ"};
+  if (caracter.size() != 1) return 0;
+  for (std::size_t valor = 0; valor < kPorValor.size(); ++valor)
+    if (kPorValor[valor].find(caracter) != std::string_view::npos) return static_cast<std::uint8_t>(valor);
+  return 0;
+}
