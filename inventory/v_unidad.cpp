@@ -422,6 +422,151 @@ void v_unidad::ins_equipop() {
   SUMAD = centavos(p_based + e_opcid);
 }
 
+// ---- Searches.
+
+db::Resultset v_unidad::lista_serie(std::string_view strserie) {
+  return Publico::vg_Conexion->openResultset(
+      "SELECT * FROM v_unidad WHERE numserie LIKE '%' || $1 || '%' ORDER BY tipovta, numinv1, numinv2",
+      {std::string(strserie)}, db::CursorType::Static);
+}
+
+db::Resultset v_unidad::lista_motor(std::string_view strmotor) {
+  return Publico::vg_Conexion->openResultset(
+      "SELECT * FROM v_unidad WHERE nummotor LIKE '%' || $1 || '%' ORDER BY tipovta, numinv1, numinv2",
+      {std::string(strmotor)}, db::CursorType::Static);
+}
+
+db::Resultset v_unidad::lista_inventario(std::string_view pm_tipovta, std::int16_t pm_numinv1,
+                                         std::int32_t pm_numinv2) {
+  return Publico::vg_Conexion->openResultset(
+      "SELECT * FROM v_unidad WHERE tipovta = $1 AND numinv1 = $2 AND numinv2 = $3 ORDER BY tipovta, numinv1, numinv2",
+      {std::string(pm_tipovta), pm_numinv1, pm_numinv2}, db::CursorType::Static);
+}
+
+// ---- Assignment, removal and movement log.
+
+void v_unidad::graba_asigna_nuevos(std::string_view nvo) {
+  Publico::vg_Conexion->execute(
+      "SELECT v_graba_asigna_nuevos(" + marcas(24) + ")",
+      {std::string(nvo), TIPOVTA, NumInv1, NumInv2, vb::Format(vb::Variant(feasigna), "dd/mm/yyyy"), nummod, cvemod,
+       Presenta, descpres, economi, cvecext, desccext, cvecint, desccint, NumSerie, TRANSMI, formapag, OBSERVAC,
+       claven, FecApart, taparta, financ, diasinin, localida});
+}
+
+void v_unidad::elimina_unidad() {
+  OperacionesUnidad::Elimina({TIPOVTA, NumInv1, NumInv2},
+                             {.estado = Estado, .nummod = nummod, .cvemod = cvemod, .presenta = Presenta,
+                              .cvecext = cvecext, .ferecep = FERECEP});
+}
+
+void v_unidad::registra_kardex(std::string_view vTipoVta, std::int16_t vNumInv1, std::int32_t vNumInv2,
+                               std::string_view vMovto) {
+  OperacionesUnidad::RegistraKardex({std::string(vTipoVta), vNumInv1, vNumInv2}, vMovto);
+}
+
+// ---- The inventory query and the state changes.
+
+bool v_unidad::Trae_InvUnidades(std::string_view sPresen, std::string_view sColor, std::string_view sTipoUni,
+                                std::string_view sEstado, std::int16_t iLocali, std::int16_t iUbicacion) {
+  db::Params valores;
+  const auto valor = [&](db::Param p) {
+    valores.add(std::move(p));
+    return "$" + std::to_string(valores.size());
+  };
+  std::string sql = "SELECT * FROM v_invunidad WHERE ";
+  sql += sEstado == "T" ? "estado NOT IN ('F', 'C')" : "estado = " + valor(std::string(sEstado));
+  if (sTipoUni == "T")
+    sql += " AND tipovta IN ('N', 'I', 'A', 'U')";
+  else if (sTipoUni == "N")
+    sql += " AND tipovta IN ('N', 'I', 'A')";
+  else if (sTipoUni == "U")
+    sql += " AND tipovta = 'U'";
+  else if (sTipoUni == "D")
+    sql += " AND demo = 'D'";
+  if (!sPresen.empty()) {
+    const std::string p = valor(std::string(sPresen));
+    sql += " AND (descpres LIKE '%' || " + p + " || '%' OR numserie LIKE '%' || " + p + " || '%')";
+  }
+  if (!sColor.empty()) {
+    const std::string c = valor(std::string(sColor));
+    sql += " AND (desccext LIKE '%' || " + c + " || '%' OR desccint LIKE '%' || " + c + " || '%')";
+  }
+  if (iLocali != 0) {
+    sql += " AND localida = " + valor(iLocali);
+    if (iUbicacion != 0) sql += " AND idubicacion = " + valor(iUbicacion);
+  }
+  sql += " ORDER BY descpres, tipovta, numinv1, numinv2";
+  db::Resultset rs = Publico::vg_Conexion->openResultset(sql, valores, db::CursorType::ForwardOnly);
+
+  // The inventory's own state labels: a unit with a closed sale order is "PEDIDA" here, and an
+  // invoiced one shows none.
+  const auto etiqueta = [](std::string_view estado) -> std::string {
+    if (estado == "A") return "A - ASIGNADA";
+    if (estado == "R") return "R - DISPONIBLE";
+    if (estado == "Z") return "Z - APARTADA";
+    if (estado == "P") return "P - PEDIDA";
+    if (estado == "C") return "C - CANCELADA";
+    if (estado == "E") return "E - ENTREGADA";
+    return {};
+  };
+  forms::XArray& lista = *Arreglo();
+  lista.ReDim(0, -1, 0, 11);
+  int fila = 0;
+  for (; !rs.eof(); rs.moveNext(), ++fila) {
+    const auto texto = [&](const char* columna) { return Publico::ValidaNulo(rs.value(columna)); };
+    const std::string tipovta = texto("tipovta");
+    lista.ReDim(0, fila, 0, 11);
+    lista(fila, 0) = texto("descpres");
+    lista(fila, 1) = texto("desccext");
+    lista(fila, 2) = texto("desccint");
+    lista(fila, 3) = texto("numserie");
+    lista(fila, 4) = tipovta + "-" + texto("numinv1") + "-" + texto("numinv2");
+    lista(fila, 5) = texto("ubicacion");
+    lista(fila, 6) = etiqueta(texto("estado"));
+    lista(fila, 7) = std::string(tipovta == "U" ? "USADO" : texto("demo") == "D" ? "DEMO" : "NUEVO");
+    lista(fila, 8) = Transmision::Etiqueta(texto("transmi"));
+    lista(fila, 9) = tipovta;
+    lista(fila, 10) = texto("numinv1");
+    lista(fila, 11) = texto("numinv2");
+  }
+  return fila > 0;
+}
+
+void v_unidad::Desbloquea_Unidad(std::string_view sTipoVta, std::int16_t iNuminv1, std::int32_t iNuminv2) {
+  OperacionesUnidad::Actualiza([&] {
+    const db::Params llave{std::string(sTipoVta), iNuminv1, iNuminv2};
+    db::Resultset rs = Publico::vg_Conexion->openResultset(
+        "SELECT sumad FROM v_unidad WHERE tipovta = $1 AND numinv1 = $2 AND numinv2 = $3", llave,
+        db::CursorType::ForwardOnly);
+    if (rs.bof() && rs.eof()) return;
+    const vb::Variant suma = rs.value("sumad");
+    rs.close();
+    const bool costeada = !suma.isNull() && suma.toCurrency() > vb::Currency();
+    Publico::vg_Conexion->execute("UPDATE v_unidad SET estado = $4 WHERE tipovta = $1 AND numinv1 = $2 AND numinv2 = $3",
+                                  {std::string(sTipoVta), iNuminv1, iNuminv2, std::string(costeada ? "R" : "A")});
+  });
+}
+
+void v_unidad::Actualiza_Estado(std::string_view sTipoVta, std::int16_t iNuminv1, std::int32_t iNuminv2,
+                                std::string_view sEstado) {
+  OperacionesUnidad::Actualiza([&] {
+    Publico::vg_Conexion->execute("UPDATE v_unidad SET estado = $4 WHERE tipovta = $1 AND numinv1 = $2 AND numinv2 = $3",
+                                  {std::string(sTipoVta), iNuminv1, iNuminv2, std::string(sEstado)});
+  });
+}
+
+void v_unidad::Actualiza_Localidad(std::string_view sTipoVta, std::int16_t iNuminv1, std::int32_t iNuminv2,
+                                   std::int16_t iLocalidad) {
+  OperacionesUnidad::Actualiza([&] {
+    Publico::vg_Conexion->execute(
+        "UPDATE v_unidad SET localida = $4 WHERE tipovta = $1 AND numinv1 = $2 AND numinv2 = $3",
+        {std::string(sTipoVta), iNuminv1, iNuminv2, iLocalidad});
+  });
+}
+
+void v_unidad::Exporta_Datos(std::string_view, std::string_view, std::string_view, std::string_view, std::int16_t,
+                             std::int16_t) {}
+
 // ---- Checks.
 
 bool v_unidad::Revisa_Taller(std::string_view strTipoServ, std::string_view strserie) {

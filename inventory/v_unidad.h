@@ -186,6 +186,55 @@ class v_unidad {
   // leaves Arreglo as it was.
   bool trae_equipo();
 
+  // ---- Searches: every column of the units, ordered by key; static, on the first row (at the
+  // end when none); the caller closes it. A fragment is searched as typed ("%" and "_" match as
+  // in LIKE, an apostrophe is a character like any other).
+  // The units whose serial holds the fragment.
+  db::Resultset lista_serie(std::string_view strserie);
+  // The units whose engine number holds the fragment.
+  db::Resultset lista_motor(std::string_view strmotor);
+  // The unit of the key.
+  db::Resultset lista_inventario(std::string_view pm_tipovta, std::int16_t pm_numinv1, std::int32_t pm_numinv2);
+
+  // ---- Assignment, removal and movement log.
+  // The assignment data of the unit of the key through v_graba_asigna_nuevos: a new key becomes a
+  // unit in state "A" with its location row, in the warehouse of its branch; a known one has its
+  // assignment columns rewritten. `nvo` is passed on as it comes.
+  void graba_asigna_nuevos(std::string_view nvo);
+  // Asks the reason and removes the unit of the key as the used-unit record removes its units
+  // (OperacionesUnidad::Elimina), with its state, model, version, exterior colour and reception
+  // date; the database's refusal shows critical. The record keeps its fields.
+  void elimina_unidad();
+  // One line of the unit's movement log, with the user in capitals.
+  void registra_kardex(std::string_view vTipoVta, std::int16_t vNumInv1, std::int32_t vNumInv2,
+                       std::string_view vMovto);
+
+  // ---- The inventory query and the state changes.
+  // The units of the inventory (v_invunidad) that pass the filters into Arreglo, by version:
+  // `sEstado` a state letter ("" the units without one) or "T" every unit neither invoiced nor
+  // cancelled; `sTipoUni` "T" new and used, "N" new, "U" used, "D" demonstration units, else
+  // every kind; `sPresen` a fragment of the version or the serial, `sColor` of either colour
+  // ("" no filter); `iLocali` the branch and, with it, `iUbicacion` the location (0 any). Arreglo
+  // is made anew with twelve text columns: version, exterior and interior colour, serial, the key
+  // "N-5-1234", location, state label ("P - PEDIDA"; none for "F" or another letter), kind
+  // ("USADO", "DEMO", "NUEVO"), transmission label, sale type, NumInv1, NumInv2. False when no
+  // unit passes.
+  bool Trae_InvUnidades(std::string_view sPresen = {}, std::string_view sColor = {}, std::string_view sTipoUni = {},
+                        std::string_view sEstado = {}, std::int16_t iLocali = 0, std::int16_t iUbicacion = 0);
+  // The unit's state back to "R" when its stored SUMAD is greater than 0, else "A"; nothing for a
+  // missing unit. This and the two updates below show a failure as the used-unit record does
+  // (OperacionesUnidad::Actualiza) and return normally.
+  void Desbloquea_Unidad(std::string_view sTipoVta, std::int16_t iNuminv1, std::int32_t iNuminv2);
+  // The state letter, as given.
+  void Actualiza_Estado(std::string_view sTipoVta, std::int16_t iNuminv1, std::int32_t iNuminv2,
+                        std::string_view sEstado);
+  // The branch.
+  void Actualiza_Localidad(std::string_view sTipoVta, std::int16_t iNuminv1, std::int32_t iNuminv2,
+                           std::int16_t iLocalidad);
+  // Takes the inventory query's filters and does nothing.
+  void Exporta_Datos(std::string_view sPresen = {}, std::string_view sColor = {}, std::string_view sTipoUni = {},
+                     std::string_view sEstado = {}, std::int16_t iLocali = 0, std::int16_t iUbicacion = 0);
+
   // ---- Save and delete (nothing when TIPOVTA is empty).
   // Writes the 83 columns into the row of the key, adding it when missing; amounts rounded to
   // cents. A refusal, or a row another user changed meanwhile (db::RowChangedError), reaches the
