@@ -209,6 +209,18 @@ bool revisa(const std::string& sql, const db::Params& valores, std::string_view 
   return true;
 }
 
+// The inventory's own state labels: a unit with a closed sale order is "PEDIDA" here, and an
+// invoiced one has none in the inventory list (the dossier labels it itself).
+std::string etiquetaInventario(std::string_view estado) {
+  if (estado == "A") return "A - ASIGNADA";
+  if (estado == "R") return "R - DISPONIBLE";
+  if (estado == "Z") return "Z - APARTADA";
+  if (estado == "P") return "P - PEDIDA";
+  if (estado == "C") return "C - CANCELADA";
+  if (estado == "E") return "E - ENTREGADA";
+  return {};
+}
+
 std::shared_ptr<forms::XArray>& arreglo(std::shared_ptr<forms::XArray>& guardado) {
   if (!guardado) guardado = std::make_shared<forms::XArray>();
   return guardado;
@@ -498,17 +510,6 @@ bool v_unidad::Trae_InvUnidades(std::string_view sPresen, std::string_view sColo
   sql += " ORDER BY descpres, tipovta, numinv1, numinv2";
   db::Resultset rs = Publico::vg_Conexion->openResultset(sql, valores, db::CursorType::ForwardOnly);
 
-  // The inventory's own state labels: a unit with a closed sale order is "PEDIDA" here, and an
-  // invoiced one shows none.
-  const auto etiqueta = [](std::string_view estado) -> std::string {
-    if (estado == "A") return "A - ASIGNADA";
-    if (estado == "R") return "R - DISPONIBLE";
-    if (estado == "Z") return "Z - APARTADA";
-    if (estado == "P") return "P - PEDIDA";
-    if (estado == "C") return "C - CANCELADA";
-    if (estado == "E") return "E - ENTREGADA";
-    return {};
-  };
   forms::XArray& lista = *Arreglo();
   lista.ReDim(0, -1, 0, 11);
   int fila = 0;
@@ -522,7 +523,7 @@ bool v_unidad::Trae_InvUnidades(std::string_view sPresen, std::string_view sColo
     lista(fila, 3) = texto("numserie");
     lista(fila, 4) = tipovta + "-" + texto("numinv1") + "-" + texto("numinv2");
     lista(fila, 5) = texto("ubicacion");
-    lista(fila, 6) = etiqueta(texto("estado"));
+    lista(fila, 6) = etiquetaInventario(texto("estado"));
     lista(fila, 7) = std::string(tipovta == "U" ? "USADO" : texto("demo") == "D" ? "DEMO" : "NUEVO");
     lista(fila, 8) = Transmision::Etiqueta(texto("transmi"));
     lista(fila, 9) = tipovta;
@@ -566,6 +567,165 @@ void v_unidad::Actualiza_Localidad(std::string_view sTipoVta, std::int16_t iNumi
 
 void v_unidad::Exporta_Datos(std::string_view, std::string_view, std::string_view, std::string_view, std::int16_t,
                              std::int16_t) {}
+
+// ---- The dossier.
+
+namespace {
+
+// One cell of a dossier row from the current row of `rs`.
+class Celdas {
+ public:
+  explicit Celdas(const db::Resultset& rs) : rs_(rs) {}
+  vb::Variant valor(const char* columna) const { return rs_.value(columna); }
+  // The value as text (a Null raises vb::Error 94).
+  std::string texto(const char* columna) const { return vb::CStr(valor(columna)); }
+  // Formatted; a Null gives the empty text.
+  std::string formato(const char* columna, std::string_view patron) const {
+    const vb::Variant v = valor(columna);
+    return v.isNull() ? std::string() : vb::Format(v, patron);
+  }
+  std::string importe(const char* columna) const { return formato(columna, "#,##0.00"); }
+  std::string pesos(const char* columna) const { return formato(columna, "$#,##0.00"); }
+  std::string fecha(const char* columna) const { return formato(columna, "dd/mm/yyyy"); }
+
+ private:
+  const db::Resultset& rs_;
+};
+
+// A new row at the end of `arreglo`, its cells empty; its number.
+int nuevaFila(forms::XArray& arreglo) {
+  const int fila = arreglo.UpperBound(1) + 1;
+  arreglo.ReDim(0, fila, 0, arreglo.UpperBound(2));
+  return fila;
+}
+
+}  // namespace
+
+bool v_unidad::Trae_DatosUnidad(std::string_view sTipoVta, std::int16_t iNuminv1, std::int32_t iNuminv2) {
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      "SELECT * FROM v_datosgeneralesunidad WHERE tipovta = $1 AND numinv1 = $2 AND numinv2 = $3",
+      {std::string(sTipoVta), iNuminv1, iNuminv2}, db::CursorType::ForwardOnly);
+  forms::XArray& grales = *ArregloGrales();
+  grales.ReDim(0, -1, 0, 24);
+  if (rs.bof() && rs.eof()) return false;
+  for (; !rs.eof(); rs.moveNext()) {
+    const Celdas c(rs);
+    const auto nulo = [&](const char* columna) { return Publico::ValidaNulo(c.valor(columna)); };
+    const std::string transmi = nulo("transmi");
+    const int f = nuevaFila(grales);
+    grales(f, 0) = nulo("tipovta") + "-" + nulo("numinv1") + "/" + nulo("numinv2");
+    grales(f, 1) = c.fecha("feasigna");
+    grales(f, 2) = c.formato("ferecep", "dd/m/yyyy");
+    grales(f, 3) = c.texto("descpres");
+    grales(f, 4) = c.texto("desccext");
+    grales(f, 5) = c.texto("desccint");
+    grales(f, 6) = std::string(transmi == "A" ? "AUTOMATICO" : transmi == "M" ? "MANUAL" : transmi == "H" ? "HIBRIDO" : "");
+    grales(f, 7) = c.texto("nummotor");
+    grales(f, 8) = c.texto("numserie");
+    grales(f, 9) = c.texto("nomlocali");
+    grales(f, 10) = nulo("estado") == "F" ? std::string("F - FACTURADA") : etiquetaInventario(nulo("estado"));
+    grales(f, 11) = c.texto("marca");
+    grales(f, 12) = nulo("tipounidad") + " - " + nulo("tipouni");
+    grales(f, 13) = c.texto("procedencia");
+    grales(f, 14) = nulo("capacida") + " " + nulo("tipocapaci");
+    grales(f, 15) = c.texto("cilindro");
+    grales(f, 16) = std::string(nulo("apliisan") == "S" ? "SI" : "NO");
+    grales(f, 17) = c.texto("combustible");
+    grales(f, 18) = c.texto("clasific");
+    grales(f, 19) = c.texto("puertas");
+    grales(f, 20) = c.texto("interior");
+    grales(f, 21) = c.texto("descripmodconta");
+    grales(f, 22) = c.texto("observac");
+    grales(f, 23) = c.texto("ubicacion");
+    grales(f, 24) = nulo("cveisan");
+    CostoAdic = c.valor("costoadic").toCurrency();
+  }
+  return true;
+}
+
+bool v_unidad::Trae_DatosComprasUnidad(std::string_view sTipoVta, std::int16_t iNuminv1, std::int32_t iNuminv2) {
+  const db::Params llave{std::string(sTipoVta), iNuminv1, iNuminv2};
+  forms::XArray& compras = *ArregloCompras();
+  compras.ReDim(0, -1, 0, 29);
+  {
+    db::Resultset rs = Publico::vg_Conexion->openResultset(
+        "SELECT * FROM v_datoscompras_unidades WHERE tipovta = $1 AND numinv1 = $2 AND numinv2 = $3", llave,
+        db::CursorType::ForwardOnly);
+    if (rs.bof() && rs.eof()) return false;
+    const Celdas c(rs);
+    nuevaFila(compras);
+    compras(0, 0) = c.texto("financiera");
+    compras(0, 1) = c.importe("preciobase");
+    compras(0, 2) = c.importe("eq_opcional");
+    compras(0, 3) = c.importe("sumad");
+    compras(0, 4) = c.importe("acondicionamiento");
+    compras(0, 5) = c.importe("traslado");
+    const char* adicionales[5][3] = {{"adic1", "desc1", "pdis1"}, {"adic2", "desc2", "pdis2"},
+                                     {"adic3", "desc3", "pdis3"}, {"adic4", "desc4", "pdis4"},
+                                     {"adic5", "desc5", "pdis5"}};
+    for (int i = 0; i < 5; ++i) {
+      compras(0, 6 + 3 * i) = c.texto(adicionales[i][0]);
+      compras(0, 7 + 3 * i) = c.texto(adicionales[i][1]);
+      compras(0, 8 + 3 * i) = c.importe(adicionales[i][2]);
+    }
+    compras(0, 21) = vb::Variant(centavos(c.valor("subtotal").toCurrency()));
+    compras(0, 22) = c.formato("piva", "#0.00") + " %";
+    compras(0, 23) = c.pesos("iva");
+    compras(0, 24) = c.pesos("total");
+    compras(0, 25) = c.texto("tipoadq");
+    compras(0, 29) = c.fecha("fechacompra");
+  }
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      "SELECT * FROM v_datoscartera_unidad WHERE tipovta = $1 AND numinv1 = $2 AND numinv2 = $3", llave,
+      db::CursorType::ForwardOnly);
+  forms::XArray& cartera = *ArregloComprasCartera();
+  cartera.ReDim(0, -1, 0, 9);
+  for (; !rs.eof(); rs.moveNext()) {
+    const Celdas c(rs);
+    const int f = nuevaFila(cartera);
+    compras(0, 26) = c.texto("cartera") + " - " + c.texto("tipomov") + " - " + c.texto("docto") + " - " +
+                     c.texto("alfdoc");
+    compras(0, 27) = c.fecha("fecha");
+    compras(0, 28) = c.pesos("totaimporte");
+    const std::string status = Publico::ValidaNulo(c.valor("status"));
+    const vb::Variant vence = c.valor("vencimto");
+    cartera(f, 0) = c.texto("serie");
+    cartera(f, 1) = c.importe("totalpartida");
+    cartera(f, 2) = c.fecha("vencimto");
+    cartera(f, 3) = c.importe("pagado");
+    cartera(f, 4) = std::string(status == "P"   ? "P - PAGADO"
+                                : status == "C" ? "C - CANCELADO"
+                                : status == "0" ? "P - PENDIENTE"
+                                                : "");
+    std::string plazo;
+    if (status == "0") plazo = vb::CDate(vence) > Publico::vg_FechaServidor ? "POR VENCER" : "VENCIDO";
+    cartera(f, 5) = plazo;
+    cartera(f, 6) = c.texto("cartera");
+    cartera(f, 7) = c.texto("tipomov");
+    cartera(f, 8) = c.texto("docto");
+    cartera(f, 9) = c.texto("alfdoc");
+  }
+  return true;
+}
+
+void v_unidad::Trae_Pagos_ComprasUnidad(std::string_view sCartera, std::string_view sTipoMov, std::int32_t iDocto,
+                                        std::string_view sAlfDoc, std::string_view sSerie) {
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      "SELECT * FROM p_abonos WHERE cartera = $1 AND movtipo = $2 AND referencia = $3 AND docalf = $4 AND serie = $5",
+      {std::string(sCartera), std::string(sTipoMov), iDocto, std::string(sAlfDoc), std::string(sSerie)},
+      db::CursorType::ForwardOnly);
+  forms::XArray& pagos = *ArregloComprasCXP();
+  pagos.ReDim(0, -1, 0, 4);
+  for (; !rs.eof(); rs.moveNext()) {
+    const Celdas c(rs);
+    const int f = nuevaFila(pagos);
+    pagos(f, 0) = c.texto("tipomov");
+    pagos(f, 1) = c.texto("docto");
+    pagos(f, 2) = c.texto("alfdoc");
+    pagos(f, 3) = c.texto("fecha");
+    pagos(f, 4) = c.texto("pago");
+  }
+}
 
 // ---- Checks.
 

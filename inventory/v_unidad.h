@@ -235,6 +235,29 @@ class v_unidad {
   void Exporta_Datos(std::string_view sPresen = {}, std::string_view sColor = {}, std::string_view sTipoUni = {},
                      std::string_view sEstado = {}, std::int16_t iLocali = 0, std::int16_t iUbicacion = 0);
 
+  // ---- The unit's dossier, read from the suite's views for the key given (not the record's).
+  // Cells are texts: dates and amounts formatted, labels for codes; a Null formatted or labelled
+  // cell is empty, a Null plain text raises vb::Error 94.
+  // The general data into ArregloGrales (made anew, 25 columns): the key "N-5/1234", assignment
+  // date "dd/mm/yyyy", reception date "dd/m/yyyy", version, colours, transmission ("AUTOMATICO"),
+  // engine, serial, branch, state label ("F - FACTURADA"), make, unit type, origin, capacity,
+  // cylinders, ISAN ("SI" only for "S"), fuel, class, doors, interior, accounting model,
+  // remarks, location, ISAN key; CostoAdic from the last row. False, CostoAdic kept, when none.
+  bool Trae_DatosUnidad(std::string_view sTipoVta, std::int16_t iNuminv1, std::int32_t iNuminv2);
+  // The purchase into ArregloCompras (made anew, 30 columns, one row: the price build-up in
+  // "#,##0.00", SUBTOTAL as an amount in cents, "16.00 %", VAT and total in "$#,##0.00", columns
+  // 26 to 28 the last payables document, 29 the purchase date) and its payables documents into
+  // ArregloComprasCartera (10 columns: series, amount, due date, paid, status label, due state
+  // "POR VENCER" or "VENCIDO" against the sign-in's server date for a pending one, portfolio,
+  // movement, document, alphanumeric document). False when there is no purchase: the documents
+  // are then not read and ArregloComprasCartera keeps what it held.
+  bool Trae_DatosComprasUnidad(std::string_view sTipoVta, std::int16_t iNuminv1, std::int32_t iNuminv2);
+  // The payments of one payables document (the columns 6, 7, 8, 9 and 0 of a document's row)
+  // into ArregloComprasCXP (made anew, 5 columns: movement, document, alphanumeric document, date
+  // and amount in their plain text form).
+  void Trae_Pagos_ComprasUnidad(std::string_view sCartera, std::string_view sTipoMov, std::int32_t iDocto,
+                                std::string_view sAlfDoc, std::string_view sSerie);
+
   // ---- Save and delete (nothing when TIPOVTA is empty).
   // Writes the 83 columns into the row of the key, adding it when missing; amounts rounded to
   // cents. A refusal, or a row another user changed meanwhile (db::RowChangedError), reaches the
