@@ -727,6 +727,132 @@ void v_unidad::Trae_Pagos_ComprasUnidad(std::string_view sCartera, std::string_v
   }
 }
 
+void v_unidad::Trae_Equipo_Opcional(std::string_view sTipoVta, std::int16_t iNuminv1, std::int32_t iNuminv2) {
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      "SELECT * FROM v_uninue WHERE tipovta = $1 AND numinv1 = $2 AND numinv2 = $3 AND selec = 'X' ORDER BY partida",
+      {std::string(sTipoVta), iNuminv1, iNuminv2}, db::CursorType::ForwardOnly);
+  forms::XArray& equipo = *ArregloEqOpc();
+  equipo.ReDim(0, -1, 0, 4);
+  for (; !rs.eof(); rs.moveNext()) {
+    const Celdas c(rs);
+    const int f = nuevaFila(equipo);
+    equipo(f, 0) = c.texto("partida");
+    equipo(f, 1) = c.texto("codigo");
+    equipo(f, 2) = c.texto("descrip");
+    equipo(f, 3) = c.texto("p_venta");
+    equipo(f, 4) = c.texto("p_distri");
+  }
+}
+
+void v_unidad::Trae_Doctos_Relacionados(std::string_view sTipoVta, std::int16_t iNuminv1, std::int32_t iNuminv2) {
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      "SELECT * FROM v_doctosrelacion_unidades WHERE tipovta = $1 AND numinv1 = $2 AND numinv2 = $3"
+      " ORDER BY tipodocto, factura",
+      {std::string(sTipoVta), iNuminv1, iNuminv2}, db::CursorType::ForwardOnly);
+  forms::XArray& facturas = *ArregloFacturas();
+  forms::XArray& notas = *ArregloNotas();
+  forms::XArray& financieros = *ArregloFinancieros();
+  forms::XArray& costos = *ArregloCostos();
+  forms::XArray& vales = *ArregloVales();
+  forms::XArray& traslados = *ArregloTraslados();
+  for (forms::XArray* a : {&facturas, &notas, &financieros}) a->ReDim(0, -1, 0, 8);
+  costos.ReDim(0, -1, 0, 4);
+  vales.ReDim(0, -1, 0, 8);
+  traslados.ReDim(0, -1, 0, 8);
+  for (; !rs.eof(); rs.moveNext()) {
+    const Celdas c(rs);
+    const auto nulo = [&](const char* columna) { return Publico::ValidaNulo(c.valor(columna)); };
+    const std::string tipo = nulo("tipodocto");
+    forms::XArray* destino = tipo == "F"   ? &facturas
+                             : tipo == "N" ? &notas
+                             : tipo == "I" ? &financieros
+                             : tipo == "A" ? &costos
+                             : tipo == "V" ? &vales
+                             : tipo == "T" ? &traslados
+                                           : nullptr;
+    if (!destino) continue;
+    forms::XArray& a = *destino;
+    const int f = nuevaFila(a);
+    a(f, 0) = c.texto("factura");
+    a(f, 1) = c.fecha("fecha");
+    if (destino == &costos) {
+      a(f, 2) = c.texto("localida");
+      a(f, 3) = nulo("agente") + " - " + nulo("tipoplan");
+      a(f, 4) = c.pesos("total");
+    } else if (destino == &vales) {
+      a(f, 2) = std::string(nulo("status") == "A" ? "APLICADO" : "CANCELADO");
+      a(f, 3) = c.texto("nomlocali");
+      a(f, 4) = c.texto("condpago");
+      a(f, 5) = nulo("cvecliente") + " - " + nulo("nomcliente");
+      a(f, 6) = c.texto("nomagente");
+      a(f, 7) = c.texto("tipoplan");
+    } else if (destino == &traslados) {
+      a(f, 2) = c.texto("status");
+      a(f, 3) = c.texto("nomlocali");
+      a(f, 4) = c.texto("condpago");
+      a(f, 5) = c.texto("cvecliente");
+      a(f, 6) = c.texto("nomcliente");
+      a(f, 7) = c.texto("nomagente");
+      a(f, 8) = c.texto("tipoplan");
+    } else {
+      a(f, 2) = c.texto("status");
+      a(f, 3) = c.texto("nomlocali");
+      a(f, 4) = c.texto("condpago");
+      a(f, 5) = nulo("cvecliente") + " - " + nulo("nomcliente");
+      a(f, 6) = c.pesos("total");
+      a(f, 7) = c.texto("nomagente");
+      a(f, 8) = c.texto("tipoplan");
+    }
+  }
+}
+
+bool v_unidad::Trae_Ventas_Unidades(std::string_view sPresen, std::string_view sCliente, std::int16_t iLocalidad,
+                                    std::int16_t iAgente, std::int32_t iTipoPlan, bool bRangoFechas,
+                                    const vb::Date& dFecInicial, const vb::Date& dFecFinal) {
+  db::Params valores;
+  std::vector<std::string> filtros;
+  const auto filtro = [&](const std::string& condicion, db::Param valor) {
+    valores.add(std::move(valor));
+    std::string texto = condicion;
+    texto.replace(texto.find('?'), 1, "$" + std::to_string(valores.size()));
+    filtros.push_back(std::move(texto));
+  };
+  if (!sPresen.empty()) filtro("numserie LIKE '%' || ? || '%'", std::string(sPresen));
+  if (!sCliente.empty()) filtro("cliente LIKE '%' || ? || '%'", std::string(sCliente));
+  if (iLocalidad != 0) filtro("localida = ?", iLocalidad);
+  if (iAgente != 0) filtro("agente = ?", iAgente);
+  if (iTipoPlan != 0) filtro("tipoplan = ?", std::to_string(iTipoPlan));
+  if (bRangoFechas) {
+    filtro("fecha >= ?", dFecInicial.dateOnly());
+    filtro("fecha <= ?", dFecFinal.dateOnly());
+  }
+  std::string sql = "SELECT * FROM v_facturas_unidad";
+  for (std::size_t i = 0; i < filtros.size(); ++i) sql += (i ? " AND " : " WHERE ") + filtros[i];
+  sql += " ORDER BY factura, fecha, cliente";
+  db::Resultset rs = Publico::vg_Conexion->openResultset(sql, valores, db::CursorType::ForwardOnly);
+  forms::XArray& ventas = *Arreglo();
+  ventas.ReDim(0, -1, 0, 11);
+  for (; !rs.eof(); rs.moveNext()) {
+    const Celdas c(rs);
+    const auto nulo = [&](const char* columna) { return Publico::ValidaNulo(c.valor(columna)); };
+    const std::string status = nulo("status");
+    const int f = nuevaFila(ventas);
+    ventas(f, 0) = nulo("tipovta") + "-" + nulo("numinv1") + "-" + nulo("numinv2");
+    ventas(f, 1) = c.texto("factura");
+    ventas(f, 2) = c.fecha("fecha");
+    ventas(f, 3) = c.texto("numserie");
+    ventas(f, 4) = c.texto("clave") + " - " + c.texto("cliente");
+    ventas(f, 5) = nulo("nomlocali");
+    ventas(f, 6) = std::string(status == "F" ? "F - FACTURADA" : status == "C" ? "C - CANCELADA" : "");
+    ventas(f, 7) = nulo("nomagente");
+    ventas(f, 8) = nulo("desctipoplan");
+    ventas(f, 9) = c.texto("tipovta");
+    ventas(f, 10) = c.texto("numinv1");
+    ventas(f, 11) = c.texto("numinv2");
+  }
+  return ventas.UpperBound(1) >= 0;
+}
+
 // ---- Checks.
 
 bool v_unidad::Revisa_Taller(std::string_view strTipoServ, std::string_view strserie) {

@@ -258,6 +258,27 @@ class v_unidad {
   void Trae_Pagos_ComprasUnidad(std::string_view sCartera, std::string_view sTipoMov, std::int32_t iDocto,
                                 std::string_view sAlfDoc, std::string_view sSerie);
 
+  // The unit's selected equipment lines ("X"), by line number, into ArregloEqOpc (made anew, 5
+  // columns: line, code, description, sale and dealer price in their plain text form).
+  void Trae_Equipo_Opcional(std::string_view sTipoVta, std::int16_t iNuminv1, std::int32_t iNuminv2);
+  // The unit's related documents, by type and number, each into the array of its type (all six
+  // made anew): "F" ArregloFacturas, "N" ArregloNotas, "I" ArregloFinancieros (9 columns:
+  // number, date, status, branch, terms, customer "key - name", total, salesperson, plan type),
+  // "A" ArregloCostos (5: number, date, branch number, "salesperson - plan type", total), "V"
+  // ArregloVales (9: as an invoice, but the status "APLICADO" for "A" and "CANCELADO" otherwise,
+  // the salesperson and plan type in 6 and 7, 8 empty), "T" ArregloTraslados (9: customer key and
+  // name apart in 5 and 6). A document of another type is passed over.
+  void Trae_Doctos_Relacionados(std::string_view sTipoVta, std::int16_t iNuminv1, std::int32_t iNuminv2);
+  // The unit invoices of every unit that pass the filters into Arreglo (made anew, 12 columns:
+  // the key "N-5-1234", invoice, date, serial, "customer key - customer", branch, status label
+  // "F - FACTURADA" or "C - CANCELADA", salesperson, plan type, sale type, NumInv1, NumInv2),
+  // by invoice, date and customer. Filters: fragments of the serial and of the customer ("" any),
+  // branch, salesperson and plan type (0 any), and with `bRangoFechas` the days from
+  // dFecInicial to dFecFinal, both included. False when none passes.
+  bool Trae_Ventas_Unidades(std::string_view sPresen, std::string_view sCliente, std::int16_t iLocalidad,
+                            std::int16_t iAgente, std::int32_t iTipoPlan, bool bRangoFechas, const vb::Date& dFecInicial,
+                            const vb::Date& dFecFinal);
+
   // ---- Save and delete (nothing when TIPOVTA is empty).
   // Writes the 83 columns into the row of the key, adding it when missing; amounts rounded to
   // cents. A refusal, or a row another user changed meanwhile (db::RowChangedError), reaches the
