@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "catalogs/operaciones_unidad.h"
+
 #include "core/aviso.h"
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
@@ -80,10 +82,6 @@ std::string marcas(int n) {
   return out;
 }
 
-// The box of the three updates.
-void muestraError(const std::exception& error) {
-  Publico::Aviso("Se generó el Siguiente Error: " + core::DescripcionError(error), forms::vbCritical);
-}
 
 }  // namespace
 
@@ -142,23 +140,7 @@ void v_usadas::elimina() {
 }
 
 void v_usadas::elimina_usadas() {
-  std::string motivo;
-  for (;;) {
-    motivo = forms::InputBox("Introduzca el Motivo de esta Acción", Publico::kTituloMensajes);
-    if (vb::Len(motivo) >= 20) break;
-    Publico::Aviso("Debe Introducir un Motivo", forms::vbCritical);
-  }
-  std::string mensaje;
-  {
-    forms::Hourglass espera;
-    db::Resultset rs = Publico::vg_Conexion->openResultset(
-        "SELECT p_mensaje FROM v_elimina_unidad(" + marcas(12) + ")",
-        {std::string("U"), NumInv1, NumInv2, Estado, std::int16_t{0}, std::string(), std::string(), std::string(),
-         fecha(FERECEP), vb::UCase(Publico::vg_Usuario), vb::UCase(vb::Left(motivo, 30)), std::string()},
-        db::CursorType::ForwardOnly);
-    mensaje = Publico::ValidaNulo(rs.value(0));
-  }
-  if (!vb::Trim(mensaje).empty()) Publico::Aviso(mensaje, forms::vbCritical);
+  OperacionesUnidad::Elimina({"U", NumInv1, NumInv2}, {.estado = Estado, .ferecep = FERECEP});
 }
 
 std::string v_usadas::trae_serie(std::string_view strserie) {
@@ -180,19 +162,11 @@ void v_usadas::trae_inventario(std::string_view strserie) {
 
 void v_usadas::registra_kardex(std::string_view vTipoVta, std::int16_t vNumInv1, std::int32_t vNumInv2,
                                std::string_view vMovto) {
-  Publico::vg_Conexion->execute("SELECT v_guarda_kardex($1, $2, $3, $4, $5)",
-                                {std::string(vTipoVta), vNumInv1, vNumInv2, std::string(vMovto),
-                                 vb::UCase(Publico::vg_Usuario)});
+  OperacionesUnidad::RegistraKardex({std::string(vTipoVta), vNumInv1, vNumInv2}, vMovto);
 }
 
 bool v_usadas::Revisa_CxP(std::string_view vTipoVta, std::int16_t vNumInv1, std::int32_t vNumInv2) {
-  db::Resultset rs = Publico::vg_Conexion->openResultset(
-      "SELECT 1 FROM p_cargos WHERE tipovta = $1 AND numinv1 = $2 AND numinv2 = $3 AND status <> 'C'",
-      {std::string(vTipoVta), vNumInv1, vNumInv2}, db::CursorType::ForwardOnly);
-  if (rs.bof() && rs.eof()) return false;
-  rs.close();
-  Publico::Aviso("No Proceden Cambios, Solo Consulta, El Registro Ya Fue Integrado en CxP...", forms::vbInformation);
-  return true;
+  return OperacionesUnidad::Revisa_CxP({std::string(vTipoVta), vNumInv1, vNumInv2});
 }
 
 bool v_usadas::validaNumserie(std::string_view vVin) {
@@ -245,16 +219,14 @@ bool v_usadas::validaNumserie(std::string_view vVin) {
 }
 
 void v_usadas::Actualiza_Estado(std::int16_t iNuminv1, std::int32_t iNuminv2, std::string_view sEstado) {
-  try {
+  OperacionesUnidad::Actualiza([&] {
     Publico::vg_Conexion->execute("UPDATE v_usadas SET estado = $1 WHERE numinv1 = $2 AND numinv2 = $3",
                                   {std::string(sEstado), iNuminv1, iNuminv2});
-  } catch (const std::exception& error) {
-    muestraError(error);
-  }
+  });
 }
 
 void v_usadas::Desbloquea_Unidad(std::int16_t iNuminv1, std::int32_t iNuminv2) {
-  try {
+  OperacionesUnidad::Actualiza([&] {
     db::Resultset rs = Publico::vg_Conexion->openResultset(
         "SELECT sumad FROM v_usadas WHERE numinv1 = $1 AND numinv2 = $2", {iNuminv1, iNuminv2},
         db::CursorType::ForwardOnly);
@@ -264,16 +236,12 @@ void v_usadas::Desbloquea_Unidad(std::int16_t iNuminv1, std::int32_t iNuminv2) {
     const bool costeada = !suma.isNull() && suma.toCurrency() > vb::Currency();
     Publico::vg_Conexion->execute("UPDATE v_usadas SET estado = $1 WHERE numinv1 = $2 AND numinv2 = $3",
                                   {std::string(costeada ? "R" : "A"), iNuminv1, iNuminv2});
-  } catch (const std::exception& error) {
-    muestraError(error);
-  }
+  });
 }
 
 void v_usadas::Actualiza_Localidad(std::int16_t iNuminv1, std::int32_t iNuminv2, std::int16_t iLocali) {
-  try {
+  OperacionesUnidad::Actualiza([&] {
     Publico::vg_Conexion->execute("UPDATE v_usadas SET localida = $1 WHERE numinv1 = $2 AND numinv2 = $3",
                                   {iLocali, iNuminv1, iNuminv2});
-  } catch (const std::exception& error) {
-    muestraError(error);
-  }
+  });
 }
