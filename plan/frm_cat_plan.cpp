@@ -579,12 +579,15 @@ void frm_cat_plan::Procesar() {
     chk_Desglosa.Value(forms::vbUnchecked);
   }
 
-  // Final set-up of every path.
+  // Final set-up of every path. The charges paid in cash start as the operation type has them,
+  // except on a loaded plan opened as it is, which keeps those it was saved with.
   const bool contado = vm_tipo == "C";
-  if (contado) chk_catalogos[3].Value(forms::vbUnchecked);
+  if (!soloAbre) {
+    if (contado) chk_catalogos[3].Value(forms::vbUnchecked);
+    for (int i = 0; i <= 2; ++i) chk_catalogos[i].Value(contado ? forms::vbChecked : forms::vbUnchecked);
+  }
   chk_catalogos[3].Enabled(!contado);
   num_catalogos[7].Enabled(!contado);
-  for (int i = 0; i <= 2; ++i) chk_catalogos[i].Value(contado ? forms::vbChecked : forms::vbUnchecked);
   if (vb::Trim(txt_catalogos[kPais].Text()).empty()) txt_catalogos[kPais].Text("MEXICO");
   SSTab1.Enabled(true);
   SSTab1.Tab(kCliente);
@@ -1034,7 +1037,7 @@ void frm_cat_plan::AceptaOtrosCargos() {
   Frame5.Visible(false);
   Frame2.Visible(true);
   std::string listados = txt_catalogos[15].Text();
-  importe(9, importe(9) + plan::AgregaMarcados(*arreglo2, listados));
+  importe(9, importe(9) + plan::SigueMarcados(*arreglo2, listados));
   txt_catalogos[15].Text(listados);
 }
 

@@ -127,8 +127,9 @@ class frm_cat_plan : public plan::FormaPlan {
   // refused unit leaves no trace: the unit key is reset and the serial field emptied.
   bool valida_numserie(std::string& serie);
   // Refills the down-payment list ("S") or the other-charges list ("N") with the customer's
-  // receipts in the plan branch's dependency that are free or held by this plan; False, the list
-  // unchanged, when there are none.
+  // receipts in the plan branch's dependency that are free or held by this plan; the rows ticked
+  // before stay ticked, those the view no longer lists at the end. False, the list unchanged,
+  // when there are none.
   bool Trae_Anticipo(const std::string& tipo);
   // The number of the last plan this window saved (0 before any).
   std::int32_t numope() const { return vm_numope; }

@@ -335,6 +335,9 @@ bool frm_cat_plan::Trae_plan(std::int32_t numope) {
   const char* intereses[] = {"inumdcto1", "ivaldcto1", "iimpdcto1", "inumdcto2", "ivaldcto2", "iimpdcto2",
                              "inumdcto3", "ivaldcto3", "iimpdcto3"};
   for (int i = 0; i < 9; ++i) importe(32 + i, monto(intereses[i]));
+  // The down payment a credit plan keeps in its terms ("Enganche" of "Forma de Pago"): the save
+  // writes it back unless the terms are opened again, which work it out anew.
+  if (vm_tipo == "P") importe(kEnganche, monto("enganche"));
   Fecha[1].Value(rs.value("fec1erven"));
   num_plazo.Value(vb::Currency::fromInt(Entero(rs.value("plazo"))));
   cargos.Value(monto("crgcont"));
@@ -400,6 +403,11 @@ bool frm_cat_plan::Trae_plan(std::int32_t numope) {
     if (!color.eof()) txt_catalogos[kColorInterior].Text(Texto(color.value("colorint")));
   }
   rs.close();
+  // The lists hold this plan's receipts only.
+  Arreglo->ReDim(0, -1, 0, 12);
+  TDBGrid1.Array(Arreglo).ReBind();
+  arreglo2->ReDim(0, -1, 0, 10);
+  TDBGrid2.Array(arreglo2).ReBind();
   Trae_Anticipo("S");
   marca_recibos_plan("E");
   Trae_Anticipo("N");

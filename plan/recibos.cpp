@@ -13,21 +13,52 @@ namespace {
 
 std::string Texto(const vb::Variant& v) { return Publico::ValidaNulo(v); }
 
-// True when `numero` is one of the comma-separated receipt numbers of `lista`.
-bool Listado(const std::string& lista, const std::string& numero) {
-  const std::string buscado = vb::Trim(numero);
-  if (buscado.empty()) return false;
+// The comma-separated items of `lista`, trimmed.
+std::vector<std::string> Partes(const std::string& lista) {
+  std::vector<std::string> partes;
   std::size_t inicio = 0;
   while (inicio <= lista.size()) {
     std::size_t fin = lista.find(',', inicio);
     if (fin == std::string::npos) fin = lista.size();
-    if (vb::UCase(vb::Trim(lista.substr(inicio, fin - inicio))) == vb::UCase(buscado)) return true;
+    partes.push_back(vb::Trim(lista.substr(inicio, fin - inicio)));
     inicio = fin + 1;
   }
+  return partes;
+}
+
+bool Listado(const std::string& lista, const std::string& numero) { return ReciboListado(lista, numero); }
+
+}  // namespace
+
+bool ReciboListado(const std::string& listados, const std::string& numero) {
+  const std::string buscado = vb::UCase(vb::Trim(numero));
+  if (buscado.empty()) return false;
+  for (const std::string& parte : Partes(listados))
+    if (vb::UCase(parte) == buscado) return true;
   return false;
 }
 
-}  // namespace
+vb::Currency SigueMarcados(const forms::XArray& lista, std::string& listados) {
+  vb::Currency cambio;
+  std::vector<std::string> quitados;
+  for (int i = 0; i <= lista.UpperBound(1); ++i) {
+    const std::string recibo = vb::Trim(Texto(lista(i, 2)));
+    if (ReciboMarcado(lista, i) || !Listado(listados, recibo) || Listado(vb::Join(quitados, ","), recibo)) continue;
+    bool otraMarcada = false;
+    for (int j = 0; j <= lista.UpperBound(1); ++j)
+      if (ReciboMarcado(lista, j) && vb::UCase(vb::Trim(Texto(lista(j, 2)))) == vb::UCase(recibo)) otraMarcada = true;
+    if (otraMarcada) continue;
+    if (const auto monto = vb::Currency::parse(Texto(lista(i, 4)))) cambio -= *monto;
+    quitados.push_back(recibo);
+  }
+  if (!quitados.empty()) {
+    std::string quedan;
+    for (const std::string& parte : Partes(listados))
+      if (!parte.empty() && !Listado(vb::Join(quitados, ","), parte)) quedan += (quedan.empty() ? "" : ",") + parte;
+    listados = quedan;
+  }
+  return cambio + AgregaMarcados(lista, listados);
+}
 
 bool ReciboMarcado(const forms::XArray& lista, int fila) {
   const vb::Variant& marca = lista(fila, 1);

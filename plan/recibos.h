@@ -19,10 +19,21 @@ namespace plan {
 // True when row `fila` of a receipt list is ticked (-1 in column 1).
 bool ReciboMarcado(const forms::XArray& lista, int fila);
 
+// True when receipt `numero` is one of the comma-separated receipt numbers of `listados` (whole
+// numbers: 12 is not in "112").
+bool ReciboListado(const std::string& listados, const std::string& numero);
+
 // The ticked receipts of `lista` that the comma-separated receipt numbers of `listados` do not
-// name yet (whole numbers: 12 is not in "112"), each once: their amounts are added up and their
-// numbers appended to `listados`, which is answered as the sum.
+// name yet, each once: their amounts are added up and their numbers appended to `listados`,
+// which is answered as the sum.
 vb::Currency AgregaMarcados(const forms::XArray& lista, std::string& listados);
+
+// A receipt total brought in step with the ticks of `lista` as the person accepts the list: the
+// receipts `listados` names that the list shows with none of their rows ticked leave it (the
+// amount of their first row taken off), then the ticked ones it does not name yet join it as
+// AgregaMarcados adds them. Receipts the list does not show stay named. Answers the change of
+// the total.
+vb::Currency SigueMarcados(const forms::XArray& lista, std::string& listados);
 
 // The condition on v_anticipos that keeps the receipts plan $`parametro` may show: those no plan
 // holds and not applied elsewhere, and those the plan holds. A receipt of another plan never

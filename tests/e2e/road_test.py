@@ -7,8 +7,11 @@ The legs:
   capture          the salesperson (VENTAS1) captures a plan for a demo customer: a new unit from
                    the unit picker, its price from the price picker, cash terms, a cash-desk receipt
                    as down payment; the plan is "P" and holds the receipt.
-  sales_approval   the sales manager (GTEVTAS) authorises it from his work list: "V", the unit
-                   taken, the other plans on the unit at "C" without it.
+  resave           the salesperson opens the plan again by its number and saves it unchanged: it
+                   keeps its down payment, its amounts and its receipt.
+  sales_approval   the sales manager (GTEVTAS) sees its down payment and receipt and authorises
+                   it from his work list: "V", the unit taken, the other plans on the unit at "C"
+                   without it.
   credit_approval  the credit manager (GTECRED) authorises it from his: "C".
   invoice          the billing module, outside this program, invoices the unit
                    (billing_stand_in.sql): "F" and the invoice the delivery desk lists.
@@ -31,6 +34,7 @@ SERIAL = "KNDPM3AC5S7101003"  # the demo SPORTAGE, reserved for the salesperson
 PRICE_SHOWN = "689,900.00"  # its price in this year's list
 DOWN_PAYMENT_SHOWN = "20,000.00"
 ON_DELIVERY = "669900"
+ON_DELIVERY_SHOWN = "669,900.00"
 EDITOR = "Zentrolia - Agente: LAURA MENDEZ ORTIZ"
 RIBBON = ("push button", "toggle button", "check box")  # a ribbon button shows as the Qt view draws it
 PRINTER = "PDF"  # the test's print server keeps what it prints as a PDF file
@@ -114,6 +118,39 @@ def capture(d):
     return int(number)
 
 
+def resave(d, number):
+    """The salesperson opens the captured plan again by its number and saves it without a change:
+    the plan keeps its down payment, its amounts and the receipt, still applied at the cash desk."""
+    held = ("SELECT z.efectivo::numeric(12,2), z.fief, z.contado::numeric(12,2), z.enganche::numeric(12,2),"
+            " z.mtofinan::numeric(12,2), z.totpagos::numeric(12,2), a.numficha, a.importe::numeric(12,2), a.anticipo,"
+            " a.partida, m.anticipoap FROM v_zentrolia z JOIN v_zentrolia_ant a USING (numope)"
+            f" JOIN c_movdia m ON m.recibo = a.numficha AND m.cajero = a.cajero WHERE z.numope = {number}")
+    before = d.sql(held)
+    sign_in(d, "VENTAS1", "ventas1")
+    d.menu("Zentrolia > Captura")
+    re_identify(d, "VENTAS1", "ventas1")
+    editor = d.window(EDITOR)
+    editor.box("Zentrolia").type(str(number))
+    d.press("Tab", step="load the plan")
+    d.wait_until(lambda: editor.box("Clave").text == CUSTOMER_KEY, "the plan's customer in the editor",
+                 lambda: f"it shows {editor.box('Clave').text!r}")
+    editor.button("Procesar").click()
+    editor.find("Importes", role="page tab").click()
+    d.wait_until(lambda: editor.box("Anticipo").text == DOWN_PAYMENT_SHOWN, "the plan's down payment in the editor",
+                 lambda: f"it shows {editor.box('Anticipo').text!r}")
+    editor.button("Guardar").click()
+    d.answer("Están Correctos los Datos?", "Sí")
+    d.answer(f"Se Actualizó el Zentrolia No. {number}", "Aceptar")
+    d.answer(f"¿Desea imprimir el Zentrolia No. {number}", "No")
+    editor.button("Salir").click()
+    d.answer("Desea Salir de la Ventana?", "Sí")
+    sign_out(d)
+
+    after = d.sql(held)
+    if after != before or len(after) != 1 or after[0][6] != RECEIPT:
+        raise Failure(d.failed(f"saved again, the plan and its receipt hold {after}, not {before}"))
+
+
 CREDIT_PLAN = 1006  # the demo's plan authorised by credit for the same unit, not yet invoiced
 RIVAL_CUSTOMER = ("000102", "MARIA GONZALEZ RUIZ")  # another demo customer, wanting the same unit
 
@@ -140,13 +177,15 @@ def open_from_work_list(d, menu, caption, number):
     return work_list, d.window("Consulta del Zentrolia")
 
 
-def authorise(d, review, *notices):
+def authorise(d, review, *notices, receipt=None):
     """"Autoriza" in the review window: the release checks' `notices` read, the payments the plan
-    holds confirmed as reviewed, the question answered."""
+    holds (among them `receipt`, when given) confirmed as reviewed, the question answered."""
     review.find("Autoriza", role=RIBBON).click()
     for notice in notices:
         d.answer(notice, "Aceptar")
     payments = d.window("Pagos Zentrolia")
+    if receipt is not None:
+        payments.grid("listPagos").row_with(receipt, col=1)
     payments.find("CONFIRMO LA REVISIÓN DE ANTICIPOS PARA ESTA OPERACIÓN", role="check box").click(
         step="confirm the down payments were reviewed")
     payments.button("Salir").click()
@@ -166,8 +205,12 @@ def sales_approval(d, number, rival):
     and every other plan on that unit, prepared or authorised by credit, at "C" without it."""
     sign_in(d, "GTEVTAS", "gerente1")
     work_list, review = open_from_work_list(d, "Autorización > Gerencia Comercial", "Autorización de Ventas", number)
+    review.find("Importes", role="page tab").click()
+    for box, shown in (("Anticipos", DOWN_PAYMENT_SHOWN), ("Contado/Enganche", ON_DELIVERY_SHOWN)):
+        d.wait_until(lambda: review.box(box).text == shown, f"{box} {shown} in the review window",
+                     lambda: f"it shows {review.box(box).text!r}")
     # The unit has had no pre-delivery service yet: a warning, not a stop.
-    authorise(d, review, "La Unidad no tiene Previa registrada.")
+    authorise(d, review, "La Unidad no tiene Previa registrada.", receipt=RECEIPT)
     leave_work_list(d, work_list)
 
     expect_row(d, "the plan authorised by sales", f"SELECT status FROM v_zentrolia WHERE numope = {number}", ["V"])
@@ -269,6 +312,8 @@ class Road(unittest.TestCase):
     def test_one_sale_from_capture_to_delivery(self):
         with Desktop("road") as d:
             number = capture(d)
+            d.start_program()
+            resave(d, number)
             rival = rival_plan(d, number)
             d.start_program()
             sales_approval(d, number, rival)

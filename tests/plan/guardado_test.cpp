@@ -389,18 +389,18 @@ TEST_F(PlanRecibos, TickedDownPaymentsCountOnceAndAreSavedWithThePlan) {
   EXPECT_EQ(w.num_catalogos[8].Value().toCurrency(), vb::Currency::fromInt(3000));
   EXPECT_EQ(w.txt_catalogos[14].Text(), "101,102");
   EXPECT_TRUE(w.Frame2.Visible());
-  toma(w, {0, 1});  // again: already counted
+  toma(w, {});  // opened again, the list keeps its ticks and accepting it adds nothing
+  EXPECT_EQ(recibos(w), (std::vector<std::string>{"101*", "102*", "103"}));
   EXPECT_EQ(w.num_catalogos[8].Value().toCurrency(), vb::Currency::fromInt(3000));
   EXPECT_EQ(w.txt_catalogos[14].Text(), "101,102");
 
   // An unstamped invoice blocks the whole accept.
   driver_.expectBox("La Factura de Anticipo No. F-9 No ha sido Timbrada. Favor de Verificar...", forms::vbCritical);
-  toma(w, {0, 2});
+  toma(w, {2});
   EXPECT_TRUE(w.Frame1.Visible());
   EXPECT_EQ(w.TDBGrid1.Row(), 2);
   EXPECT_EQ(w.num_catalogos[8].Value().toCurrency(), vb::Currency::fromInt(3000));
   driver_.toggleCell(w.TDBGrid1, 2, 1);
-  driver_.toggleCell(w.TDBGrid1, 1, 1);
   ASSERT_TRUE(driver_.click(w.cmd_catalogos[4]));
 
   driver_.retype(w.num_catalogos[5], "247000");
@@ -420,7 +420,8 @@ TEST_F(PlanRecibos, TickedDownPaymentsCountOnceAndAreSavedWithThePlan) {
   guarda(w, "Se Actualizó el Zentrolia No. " + numero);
   EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia_ant WHERE numope = $1", {std::stoi(numero)}), "2");
 
-  // "Eliminar Anticipos" writes nothing; the save then drops the rows and frees the receipts.
+  // "Eliminar Anticipos" unticks them and writes nothing; the save then drops the rows and frees
+  // the receipts.
   driver_.retype(w.num_catalogos[0], numero);
   driver_.pressTab(w);
   ASSERT_TRUE(driver_.click(w.cmd_catalogos[0]));
@@ -429,6 +430,7 @@ TEST_F(PlanRecibos, TickedDownPaymentsCountOnceAndAreSavedWithThePlan) {
   ASSERT_TRUE(driver_.click(w.cmd_elimina_ant));
   EXPECT_EQ(w.num_catalogos[8].Value().toCurrency(), vb::Currency());
   EXPECT_EQ(w.txt_catalogos[14].Text(), "");
+  EXPECT_EQ(recibos(w), (std::vector<std::string>{"101", "102", "103"}));
   EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia_ant WHERE numope = $1", {std::stoi(numero)}), "2");
   driver_.retype(w.num_catalogos[5], "250000");
   guarda(w, "Se Actualizó el Zentrolia No. " + numero);
@@ -508,6 +510,128 @@ TEST_F(PlanRecibos, AReceiptTickedInOneListIsRefusedInTheOther) {
   ASSERT_TRUE(driver_.click(w.cmd_busca[1]));
   EXPECT_EQ(w.TDBGrid2.rowCount(), filas);
   EXPECT_EQ(w.num_catalogos[8].Value().toCurrency(), vb::Currency::fromInt(1000));
+}
+
+// A saved plan also holds receipts its lists never show: other charge 5110, 80 days old, and down
+// payment 6120, taken at the cash desk of branch 2. Saved again it keeps them; it gives up only
+// the receipts the person takes off, and takes on those he ticks.
+TEST_F(PlanRecibos, ASavedPlanKeepsTheReceiptsItsListsDoNotShowAndGivesUpOnlyThoseTakenOff) {
+  sucursal({.clave = 2, .descrip = "AUTOMOTRIZ VELQUOR CELAYA", .depcia = 5, .caja = 2});
+  struct Recibo {
+    const char* fecha;
+    int cajero;
+    int numero;
+    int monto;
+    bool factura;
+  };
+  for (const Recibo& r : {Recibo{"current_date - 80", 1, 5110, 4200, false}, Recibo{"current_date", 2, 6120, 3000, true},
+                          Recibo{"current_date", 1, 201, 300, false}}) {
+    const std::string fecha = r.fecha;
+    sql("INSERT INTO c_movdia (fecha, cajero, operacio, recibo, cliente, importe) VALUES (" + fecha +
+            ", $1, $2, $2, '000101', $3)",
+        {r.cajero, r.numero, r.monto});
+    sql("INSERT INTO c_movdip (fecha, cajero, operacio, movto, importe) VALUES (" + fecha + ", $1, $2, 'AN', $3)",
+        {r.cajero, r.numero, r.monto});
+    sql("INSERT INTO c_movdit (fecha, cajero, operacio, movto, importe) VALUES (" + fecha + ", $1, $2, 'EF', $3)",
+        {r.cajero, r.numero, r.monto});
+    if (r.factura)
+      sql("INSERT INTO c_antfac (fecha, cajero, operacio, factura, uuid) VALUES (" + fecha +
+              ", $1, $2, 'F-6', 'UUID-6')",
+          {r.cajero, r.numero});
+  }
+  // The plan: down payment 101 taken in the editor, then 6120 and 5110 applied where the lists do
+  // not reach, with the amounts that square (5110 pays the accessories' installation).
+  auto& w = contado();
+  toma(w, {0});
+  driver_.retype(w.num_catalogos[5], "249000");
+  const std::string numero = valor("SELECT coalesce(max(numope), 0) + 1 FROM v_zentrolia WHERE numope < 999");
+  const int n = std::stoi(numero);
+  guarda(w, "Se Agregó el Zentrolia No. " + numero);
+  const std::string hace80 = valor("SELECT to_char(current_date - 80, 'DD/MM/YYYY')");
+  const std::string hoy = valor("SELECT to_char(current_date, 'DD/MM/YYYY')");
+  sql("SELECT v_ins_anticipos($1, '000101', 2, 6120, 3000, 'EF', 2, $2, 'AN', '', 'S')", {n, hoy});
+  sql("SELECT v_ins_anticipos($1, '000101', 1, 5110, 4200, 'EF', 1, $2, 'AN', '', 'N')", {n, hace80});
+  sql("UPDATE v_zentrolia SET efectivo = 4000, fief = '101,6120', cheque = 4200, fich = '5110', otros = 4200,"
+      " invini = 254200, totpagos = 8200, contado = 246000 WHERE numope = $1",
+      {n});
+  auto filas = [&] {
+    return valor("SELECT string_agg(concat_ws(':', numficha, cajero, anticipo, partida, importe::numeric(10,2), tipopago,"
+                 " fecha, tipomov, observ, concepto, clacli), ',' ORDER BY numficha) FROM v_zentrolia_ant"
+                 " WHERE numope = $1",
+                 {n});
+  };
+  auto aplicados = [&] {
+    return valor("SELECT string_agg(recibo || anticipoap, ',' ORDER BY recibo) FROM c_movdia");
+  };
+  auto carga = [&] {
+    driver_.retype(w.num_catalogos[0], numero);
+    driver_.pressTab(w);
+    ASSERT_TRUE(driver_.click(w.cmd_catalogos[0]));
+    driver_.selectTab(w.SSTab1, 2);
+  };
+  const std::string antes = filas();
+  EXPECT_EQ(aplicados(), "101S,102N,103N,104N,201N,5110S,6120S");
+
+  // Saved again unchanged: the lists show only 101 of its receipts, and it keeps all three.
+  carga();
+  EXPECT_EQ(monto(w, 8), "4,000.00");
+  EXPECT_EQ(monto(w, 9), "4,200.00");
+  EXPECT_EQ(recibos(w), (std::vector<std::string>{"101*", "102", "103"}));
+  guarda(w, "Se Actualizó el Zentrolia No. " + numero);
+  EXPECT_EQ(filas(), antes);
+  EXPECT_EQ(aplicados(), "101S,102N,103N,104N,201N,5110S,6120S");
+
+  // 101 unticked and 102 ticked instead; other charge 201 ticked beside 5110. The totals follow
+  // the ticks as each list is accepted.
+  carga();
+  toma(w, {0, 1});
+  EXPECT_EQ(monto(w, 8), "5,000.00");
+  EXPECT_EQ(w.txt_catalogos[14].Text(), "6120,102");
+  ASSERT_TRUE(driver_.click(w.cmd_recibos[1]));
+  ASSERT_EQ(w.TDBGrid2.rowCount(), 1);
+  EXPECT_EQ(w.TDBGrid2.cellText(0, 2), "201");
+  driver_.toggleCell(w.TDBGrid2, 0, 1);
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[11]));
+  EXPECT_EQ(monto(w, 9), "4,500.00");
+  EXPECT_EQ(w.txt_catalogos[15].Text(), "5110,201");
+  driver_.retype(w.num_catalogos[12], "4500");
+  driver_.retype(w.num_catalogos[5], "245000");
+  // A save that fails half-way leaves the plan and the cash desk as they were.
+  sql("CREATE FUNCTION falla() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'sin escritura'; END $$");
+  sql("CREATE TRIGGER falla BEFORE UPDATE ON a_client FOR EACH ROW EXECUTE FUNCTION falla()");
+  driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+  driver_.answer(forms::vbOK);  // the error
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[1]));
+  EXPECT_EQ(filas(), antes);
+  EXPECT_EQ(aplicados(), "101S,102N,103N,104N,201N,5110S,6120S");
+  EXPECT_EQ(valor("SELECT efectivo::numeric(10,2) || fief FROM v_zentrolia WHERE numope = $1", {n}), "4000.00101,6120");
+  sql("DROP TRIGGER falla ON a_client");
+  guarda(w, "Se Actualizó el Zentrolia No. " + numero);
+  EXPECT_EQ(valor("SELECT string_agg(numficha || anticipo, ',' ORDER BY numficha) FROM v_zentrolia_ant"
+                  " WHERE numope = $1",
+                  {n}),
+            "102S,201N,5110N,6120S");
+  EXPECT_EQ(aplicados(), "101N,102S,103N,104N,201S,5110S,6120S");
+
+  // "Eliminar Anticipos" takes off the down payment the list shows, 102; 6120 stays counted.
+  carga();
+  EXPECT_EQ(recibos(w), (std::vector<std::string>{"101", "102*", "103"}));
+  driver_.expectBox("Confirma Eliminar los Anticipos?", forms::vbQuestion, forms::vbYes);
+  ASSERT_TRUE(driver_.click(w.cmd_elimina_ant));
+  EXPECT_EQ(monto(w, 8), "3,000.00");
+  EXPECT_EQ(w.txt_catalogos[14].Text(), "6120");
+  EXPECT_EQ(recibos(w), (std::vector<std::string>{"101", "102", "103"}));
+  driver_.retype(w.num_catalogos[5], "247000");
+  guarda(w, "Se Actualizó el Zentrolia No. " + numero);
+  EXPECT_EQ(valor("SELECT string_agg(numficha || anticipo, ',' ORDER BY numficha) FROM v_zentrolia_ant"
+                  " WHERE numope = $1",
+                  {n}),
+            "201N,5110N,6120S");
+  EXPECT_EQ(aplicados(), "101N,102N,103N,104N,201S,5110S,6120S");
+  EXPECT_EQ(valor("SELECT efectivo::numeric(10,2) || '|' || fief || '|' || cheque::numeric(10,2) || '|' || fich"
+                  " FROM v_zentrolia WHERE numope = $1",
+                  {n}),
+            "3000.00|6120|4500.00|5110,201");
 }
 
 }  // namespace
