@@ -149,11 +149,13 @@ constexpr std::string v_pedido::*kTextos[] = {
     &v_pedido::REFER, &v_pedido::BANCO, &v_pedido::CP, &v_pedido::firma,
 };
 
-// "SELECT * FROM <procedimiento>($1, $2, ..., $n)": the call of a billing procedure of n values.
-std::string Llamada(std::string_view procedimiento, int n) {
-  std::string texto = "SELECT * FROM " + std::string(procedimiento) + "(";
-  for (int i = 1; i <= n; ++i) texto += (i > 1 ? ", $" : "$") + std::to_string(i);
-  return texto + ")";
+// "SELECT * FROM <procedimiento>($1, $2, ..., $n)": the call of a billing procedure of n values;
+// of a procedure that takes them as one row of the type `fila`, "...(ROW($1, ..., $n)::<fila>)".
+std::string Llamada(std::string_view procedimiento, int n, std::string_view fila = {}) {
+  std::string valores;
+  for (int i = 1; i <= n; ++i) valores += (i > 1 ? ", $" : "$") + std::to_string(i);
+  if (!fila.empty()) valores = "ROW(" + valores + ")::" + std::string(fila);
+  return "SELECT * FROM " + std::string(procedimiento) + "(" + valores + ")";
 }
 
 // A date as the order's save sends it: "dd/mm/yyyy" text.
@@ -183,11 +185,8 @@ bool v_pedido::trae_pedido() {
 void v_pedido::guarda_pedido(vb::Currency pdis1, vb::Currency pdis2, vb::Currency pdis3, vb::Currency pdis4,
                              vb::Currency pdis5, vb::Currency pdis6, vb::Currency comadic) {
   // A function takes at most 100 arguments: the save's 123 go as one row of their type.
-  std::string llamada = Llamada("v_guarda_pedido_unidad", 123);
-  llamada.insert(llamada.find('$'), "ROW(");
-  llamada.insert(llamada.size() - 1, ")::v_valores_pedido");
   Publico::vg_Conexion->execute(
-      llamada,
+      Llamada("v_guarda_pedido_unidad", 123, "v_valores_pedido"),
       {TIPOVTA, NumInv1, NumInv2, PEDIDO, ORDENVTA, factura, PresNume, PresAlfa, Presenta,  // 1-9
        Fecha(FECHPEDI), Fecha(fechafac), TipoComi, Status, agente, condpago, OBSERVAC, cliente, DIRECLI1,  // 10-18
        DIRECLI2, CIUCLIEN, TELCLIEN, AVAL, DIREAVA1, DIREAVA2, CIUDAVAL, TELEAVAL, P_BASEV,  // 19-27
