@@ -1,9 +1,15 @@
 #include "delivery/v_pedido.h"
 
+#include <string>
+
+#include "core/aviso.h"
 #include "core/login_state.h"
+#include "core/publico.h"
 #include "core/reloj.h"
 #include "platform/db/columns.h"
 #include "platform/db/connection.h"
+#include "platform/forms/desktop.h"
+#include "platform/vb/strings.h"
 
 namespace {
 
@@ -143,6 +149,18 @@ constexpr std::string v_pedido::*kTextos[] = {
     &v_pedido::REFER, &v_pedido::BANCO, &v_pedido::CP, &v_pedido::firma,
 };
 
+// "SELECT * FROM <procedimiento>($1, $2, ..., $n)": the call of a billing procedure of n values;
+// of a procedure that takes them as one row of the type `fila`, "...(ROW($1, ..., $n)::<fila>)".
+std::string Llamada(std::string_view procedimiento, int n, std::string_view fila = {}) {
+  std::string valores;
+  for (int i = 1; i <= n; ++i) valores += (i > 1 ? ", $" : "$") + std::to_string(i);
+  if (!fila.empty()) valores = "ROW(" + valores + ")::" + std::string(fila);
+  return "SELECT * FROM " + std::string(procedimiento) + "(" + valores + ")";
+}
+
+// A date as the order's save sends it: "dd/mm/yyyy" text.
+std::string Fecha(const vb::Date& d) { return vb::Format(vb::Variant(d), "dd/mm/yyyy"); }
+
 }  // namespace
 
 bool v_pedido::trae_pedido() {
@@ -162,4 +180,76 @@ bool v_pedido::trae_pedido() {
   }
   kColumnas.read(rs, *this);
   return true;
+}
+
+void v_pedido::guarda_pedido(vb::Currency pdis1, vb::Currency pdis2, vb::Currency pdis3, vb::Currency pdis4,
+                             vb::Currency pdis5, vb::Currency pdis6, vb::Currency comadic) {
+  // A function takes at most 100 arguments: the save's 123 go as one row of their type.
+  Publico::vg_Conexion->execute(
+      Llamada("v_guarda_pedido_unidad", 123, "v_valores_pedido"),
+      {TIPOVTA, NumInv1, NumInv2, PEDIDO, ORDENVTA, factura, PresNume, PresAlfa, Presenta,  // 1-9
+       Fecha(FECHPEDI), Fecha(fechafac), TipoComi, Status, agente, condpago, OBSERVAC, cliente, DIRECLI1,  // 10-18
+       DIRECLI2, CIUCLIEN, TELCLIEN, AVAL, DIREAVA1, DIREAVA2, CIUDAVAL, TELEAVAL, P_BASEV,  // 19-27
+       E_OPCIV, DESCUENT, PNETO, ACONDICV, TRASLADV, IMPTOV, ADIC1, DESC1, PVEN1,  // 28-36
+       ADIC2, DESC2, PVEN2, ADIC3, DESC3, PVEN3, ADIC4, DESC4, PVEN4,  // 37-45
+       ADIC5, DESC5, PVEN5, ADIC6, DESC6, PVEN6, piva, IVACONTA, PCONTADO,  // 46-54
+       INTERESE, REGCONTR, COBRANZA, APERCRED, IVACREDI, PCONCRED, ANTICIPO, CONTADO, RECUSADA,  // 55-63
+       UNIUSADA, NUMDCTO1, VALDCTO1, IMPDCTO1, NUMDCTO2, VALDCTO2, IMPDCTO2, NUMDCTO3, VALDCTO3,  // 64-72
+       IMPDCTO3, Fecha(FECH1ERV), PGDOYDEB, TENENCIA, PLACAS, TRAMITAC, ACCESORI, OTROCON1, IMPOTRO1,  // 73-81
+       OTROCON2, IMPOTRO2, PAGADICI, impresa, localida, STATUSPE, VENDEDO1, COMVEND1, VENDEDO2,  // 82-90
+       COMVEND2, VENDEDO3, COMVEND3, VENDEDO4, COMVEND4, VENDEDO5, COMVEND5, IvaDesgl, VtaProv,  // 91-99
+       PORCONT, TOTDOC, PORINT, FACTOR, RFC, CLACLI, REFER, BANCO, PAGAINI,  // 100-108
+       PAGAFIN, Carfac, TPCAMBIO, CP, firma, pdis1, pdis2, pdis3, pdis4,  // 109-117
+       pdis5, pdis6, comadic, iespconta, piesp, iesp});  // 118-123
+}
+
+void v_pedido::cierra_pedido() {
+  Publico::vg_Conexion->execute(Llamada("v_cierra_pedido_unidad", 3), {TIPOVTA, NumInv1, NumInv2});
+}
+
+void v_pedido::elimina_pedido() {
+  forms::Hourglass reloj;
+  Publico::vg_Conexion->execute(Llamada("v_elimina_pedido", 3), {TIPOVTA, NumInv1, NumInv2});
+}
+
+void v_pedido::actualiza_pedido() {
+  Publico::vg_Conexion->execute(Llamada("v_actualiza_pedido", 3), {TIPOVTA, NumInv1, NumInv2});
+}
+
+void v_pedido::factura_unidad(vb::Currency cambio, const vb::Date& fech, std::string_view Area) {
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      Llamada("v_factura_unidad", 43),
+      {TIPOVTA, NumInv1, NumInv2, agente, OBSERVAC, TipoComi, CLACLI,  // 1-7
+       cliente, DIRECLI1, DIRECLI2, CIUCLIEN, TELCLIEN, CP, RFC,  // 8-14
+       cambio, MARCAUSA, MODELOUS, COLORUSA, NOSERUSA, fech, IvaDesgl,  // 15-21
+       firma, VtaProv, localida, condpago, BANCO, std::string(Area), PAGADICI,  // 22-28
+       FECH1ERV, Publico::vg_Usuario, NUMDCTO1, NUMDCTO2, NUMDCTO3, IMPDCTO1, IMPDCTO2,  // 29-35
+       IMPDCTO3, VALDCTO1, VALDCTO2, VALDCTO3, ANTICIPO, Total, std::string(),  // 36-42
+       std::int32_t{0}},  // 43
+      db::CursorType::ForwardOnly);
+  // The outputs come back as the result row: the message, then the number.
+  const std::int32_t numero = rs.value(1).toLong();
+  const std::string mensaje = Publico::ValidaNulo(rs.value(0));
+  rs.close();
+  factura = numero;
+  Publico::Aviso("Se Asignó la Factura Num. " + std::to_string(factura), forms::vbInformation);
+  if (!vb::Trim(mensaje).empty()) Publico::Aviso(mensaje, forms::vbCritical);
+}
+
+void v_pedido::cancela_factura_unidad(std::string_view emite, std::string_view autorizo, std::string_view elaboro,
+                                      vb::Currency calcsi, vb::Currency costpol, std::int32_t Folio) {
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      Llamada("v_cancela_factura_unidad", 59),
+      {std::string(emite), TIPOVTA, NumInv1, NumInv2, cliente, DIRECLI1, DIRECLI2, CIUCLIEN,  // 1-8
+       std::string(elaboro), std::string(autorizo), Total, SUBTOTAL, piva, IVA, ANTICIPO, CONTADO,  // 9-16
+       UNIUSADA, IMPTOV, PCONTADO, INTERESE, REGCONTR, COBRANZA, APERCRED, calcsi,  // 17-24
+       VtaProv, TipoComi, CLACLI, condpago, TOTDOC, localida, IvaDesgl, factura,  // 25-32
+       ADIC1, PVEN1, ADIC2, PVEN2, ADIC3, PVEN3, ADIC4, PVEN4,  // 33-40
+       ADIC5, PVEN5, ADIC6, PVEN6, PNETO, DESCUENT, ACONDICV, TRASLADV,  // 41-48
+       agente, costpol, IVACREDI, CP, TELCLIEN, PAGADICI, fechafac, Folio,  // 49-56
+       Publico::vg_Usuario, FecNota, std::string()},  // 57-59
+      db::CursorType::ForwardOnly);
+  const std::string mensaje = Publico::ValidaNulo(rs.value(0));
+  rs.close();
+  Publico::Aviso(vb::Trim(mensaje).empty() ? std::string("Proceso Aplicado...") : mensaje, forms::vbInformation);
 }

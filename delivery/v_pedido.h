@@ -7,8 +7,16 @@
 // The exit-pass window loads the order of a unit without a pass: it sets the key, calls
 // trae_pedido and reads the order number, the invoice with its date and the branch. Runs on the
 // shared connection with a result set of its own; every value is bound.
+//
+// The six writes hand the order to the billing module's procedures (db/procedures/720 are the
+// desk's stand-ins): each is one statement on the shared connection, so inside a caller's
+// transaction it joins it; every position goes bound in its kind (text, 16- and 32-bit integers,
+// exact currency, single, double, a date value, or "dd/mm/yyyy" text where named). They check
+// nothing first: the members are sent as they stand. A failure reaches the caller with no box
+// of their own and the members unchanged. Nothing in the desk calls them yet.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/vb/currency.h"
 #include "platform/vb/date.h"
@@ -148,4 +156,26 @@ class v_pedido {
   // and FECH1ERV the workstation's today. The key and FecNota are never changed. Errors reach the
   // caller, the members read before them already loaded.
   bool trae_pedido();
+
+  // Saves the order (v_guarda_pedido_unidad): the members but Total, IVA, SUBTOTAL, FecNota and
+  // the trade-in unit's four texts, with the six discounts and the additional commission; the
+  // three dates as "dd/mm/yyyy". The 123 values go as one row of v_valores_pedido.
+  void guarda_pedido(vb::Currency pdis1, vb::Currency pdis2, vb::Currency pdis3, vb::Currency pdis4,
+                     vb::Currency pdis5, vb::Currency pdis6, vb::Currency comadic);
+  // Closes the order (v_cierra_pedido_unidad): the unit gets the state of a closed order.
+  void cierra_pedido();
+  // Deletes the order (v_elimina_pedido), under the hourglass.
+  void elimina_pedido();
+  // Invoices the unit (v_factura_unidad) and keeps the number it was given in `factura`, then
+  // shows "Se Asignó la Factura Num. <n>" and, after it, a message the procedure returns (not
+  // blank) as it came, critical. The number is read as a 32-bit integer; a Null number is an
+  // error, and `factura` changes only when the call and its reading succeeded.
+  void factura_unidad(vb::Currency cambio, const vb::Date& fech, std::string_view Area);
+  // Opens the order again for changes (v_actualiza_pedido).
+  void actualiza_pedido();
+  // Cancels the unit's invoice `factura` (v_cancela_factura_unidad) with the credit note's date
+  // FecNota, then shows the message the procedure returns (not blank) as it came, or "Proceso
+  // Aplicado...", with the information icon. `elaboro` goes before `autorizo`.
+  void cancela_factura_unidad(std::string_view emite, std::string_view autorizo, std::string_view elaboro,
+                              vb::Currency calcsi, vb::Currency costpol, std::int32_t Folio);
 };

@@ -21,6 +21,9 @@ class Entregas : public Desk {
   }
 
   static vb::Date fecha(int dia, int mes, int anio) { return *vb::Date::fromParts(anio, mes, dia); }
+
+  // A unit's sale order (tests/support/desk_rows.h), through the shared connection.
+  ClaveUnidad pedido(const PedidoUnidad& p) { return inserta(*Publico::vg_Conexion, p); }
 };
 
 }  // namespace zen::testing

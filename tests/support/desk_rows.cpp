@@ -153,6 +153,16 @@ std::int32_t inserta(db::Connection& cn, const FacturaUnidad& f) {
   return f.factura;
 }
 
+ClaveUnidad inserta(db::Connection& cn, const PedidoUnidad& p) {
+  cn.execute(
+      "INSERT INTO v_pedido (tipovta, numinv1, numinv2, pedido, factura, status, statuspe, fechpedi, agente, cliente,"
+      " clacli, total, localida)"
+      " VALUES ($1, $2, $3, $4, $5, $6, $7, current_date - $8::integer, $9, $10, $11, $12::numeric, $13)",
+      {p.tipovta, p.numinv1, p.numinv2, p.pedido, p.factura, p.status, p.statuspe,
+       static_cast<std::int32_t>(p.diasPedido), p.agente, p.cliente, p.clacli, p.total, p.localida});
+  return {p.tipovta, p.numinv1, p.numinv2};
+}
+
 std::int32_t inserta(db::Connection& cn, const Cotizacion& c) {
   db::Transaction t(cn);
   db::Resultset rs = cn.openResultset(

@@ -2,7 +2,7 @@
 // Row builders for the rows most tests of the desk need: the company, a user with his password,
 // menus and operation rights, a salesperson, parameter rows, the sales settings, a unit, a
 // warehouse with the users' rights on it, a branch, a customer with his receivables account, a sale
-// plan, a unit invoice and a quotation with its lines.
+// plan, a unit invoice, a unit's sale order and a quotation with its lines.
 // Each is a struct with the demo installation's values as defaults, named by its columns; a
 // test sets what matters to it and inserts the row through bound parameters:
 //
@@ -248,6 +248,26 @@ struct FacturaUnidad {
   std::string autorizo = "";
 };
 std::int32_t inserta(db::Connection& cn, const FacturaUnidad& f);
+
+// A unit's sale order (v_pedido), by default the order of the default unit at the Leon branch, not
+// yet invoiced, with the columns the delivery desk and the billing read of it; the rest take the
+// table's defaults. It is dated this many days before the server's date.
+struct PedidoUnidad {
+  std::string tipovta = "N";
+  std::int16_t numinv1 = 1;
+  std::int32_t numinv2 = 1001;
+  std::int32_t pedido = 1001;
+  std::int32_t factura = 0;      // 0: not invoiced
+  std::string status = "";       // "F" invoiced, "C" its invoice cancelled
+  std::string statuspe = "A";    // "C" closed
+  int diasPedido = 10;
+  std::int16_t agente = 12;
+  std::string cliente = "JUAN PEREZ LOPEZ";
+  std::string clacli = "000101";
+  std::string total = "329900";  // exact, as the column holds it
+  std::int16_t localida = 1;
+};
+ClaveUnidad inserta(db::Connection& cn, const PedidoUnidad& p);
 
 // A quotation (v_cotiza_e), by default the demo's new RIO LX at the Leon branch, with its
 // optional-equipment lines (v_cotiza_p, numbered 1, 2... under the header's version, or 0 /

@@ -1,0 +1,625 @@
+// The sale order's writes: what each hands to its billing procedure, position by position and
+// kind by kind (against a procedure of the same signature that records what it receives), what
+// the person is shown, and what the desk's own procedures do with the order, the unit and its
+// invoice, also inside a transaction of the caller.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/login_state.h"
+#include "delivery/v_pedido.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/forms/desktop.h"
+#include "platform/vb/strings.h"
+#include "tests/delivery/fixture.h"
+#include "tests/support/vb_error.h"
+
+namespace {
+
+using zen::testing::ClaveUnidad;
+
+// The kind a position goes in, as the procedure declares it.
+enum class Tipo { Texto, Int16, Int32, Moneda, Single, Double, Fecha, FechaTexto };
+using enum Tipo;
+
+const char* tipoSql(Tipo tipo) {
+  switch (tipo) {
+    case Texto:
+    case FechaTexto: return "text";
+    case Int16: return "smallint";
+    case Int32: return "integer";
+    case Moneda: return "numeric";
+    case Single: return "real";
+    case Double: return "double precision";
+    case Fecha: return "timestamp without time zone";
+  }
+  return "";
+}
+
+// The value a position carries in a test, made from its number so that a value at another
+// position, or sent in another kind, reads differently: 32-bit numbers beyond 16 bits, amounts of
+// 19 digits that no double holds, doubles of 11 digits that no single holds, dates with a time of
+// day that a date sent as text loses.
+std::string texto(int pos) { return "t" + std::to_string(pos); }
+std::int16_t int16(int pos) { return static_cast<std::int16_t>(30000 + pos); }
+std::int32_t int32(int pos) { return 2'000'000'000 + pos; }
+std::string dosCifras(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string monedaTexto(int pos) { return std::to_string(pos) + "000000000000." + dosCifras(pos % 100) + "57"; }
+vb::Currency moneda(int pos) { return *vb::Currency::parse(monedaTexto(pos)); }
+float single(int pos) { return static_cast<float>(pos) + 0.25f; }
+std::string doubleTexto(int pos) { return std::to_string(pos) + ".500000001"; }
+double doble(int pos) { return std::stod(doubleTexto(pos)); }
+int dia(int pos) { return pos % 28 + 1; }
+vb::Date fechaHora(int pos) { return *vb::Date::fromParts(2019, 3, dia(pos), 10, 30, 15); }
+vb::Date fechaDia(int pos) { return *vb::Date::fromParts(2019, 4, dia(pos), 10, 30, 15); }
+
+using Miembro = std::variant<std::monostate, std::string v_pedido::*, std::int16_t v_pedido::*,
+                             std::int32_t v_pedido::*, vb::Currency v_pedido::*, float v_pedido::*,
+                             double v_pedido::*, vb::Date v_pedido::*>;
+
+// One position of a procedure's call: what it carries (a member of the record, an argument of the
+// operation, or a fixed value) and its kind.
+struct Posicion {
+  int pos;
+  const char* nombre;
+  Miembro miembro;                     // nothing: an argument, or a fixed value
+  Tipo tipo;
+  std::optional<std::string> fijo{};   // what it always carries (the user id, an in-out sent empty)
+  bool salida = false;                 // in-out: read back after the call
+};
+#define CAMPO(m) #m, &v_pedido::m
+
+// What the procedure receives at the position, as its text.
+std::string esperado(const Posicion& c) {
+  if (c.fijo) return *c.fijo;
+  switch (c.tipo) {
+    case Texto: return texto(c.pos);
+    case Int16: return std::to_string(int16(c.pos));
+    case Int32: return std::to_string(int32(c.pos));
+    case Moneda: return monedaTexto(c.pos);
+    case Single: return std::to_string(c.pos) + ".25";
+    case Double: return doubleTexto(c.pos);
+    case Fecha: return "2019-03-" + dosCifras(dia(c.pos)) + " 10:30:15";
+    case FechaTexto: return dosCifras(dia(c.pos)) + "/04/2019";
+  }
+  return "";
+}
+
+template <class... F>
+struct Visitas : F... {
+  using F::operator()...;
+};
+
+// Gives every member a position carries the value of that position.
+void llena(v_pedido& p, const std::vector<Posicion>& tabla) {
+  for (const Posicion& c : tabla)
+    std::visit(Visitas{
+                   [](std::monostate) {},
+                   [&](std::string v_pedido::*m) { p.*m = texto(c.pos); },
+                   [&](std::int16_t v_pedido::*m) { p.*m = int16(c.pos); },
+                   [&](std::int32_t v_pedido::*m) { p.*m = int32(c.pos); },
+                   [&](vb::Currency v_pedido::*m) { p.*m = moneda(c.pos); },
+                   [&](float v_pedido::*m) { p.*m = single(c.pos); },
+                   [&](double v_pedido::*m) { p.*m = doble(c.pos); },
+                   [&](vb::Date v_pedido::*m) { p.*m = c.tipo == Fecha ? fechaHora(c.pos) : fechaDia(c.pos); },
+               },
+               c.miembro);
+}
+
+// v_guarda_pedido_unidad: 113 members, the seven arguments, three members (the fields of one row
+// of v_valores_pedido).
+const std::vector<Posicion>& kGuarda() {
+  static const std::vector<Posicion> tabla{
+      {1, CAMPO(TIPOVTA), Texto}, {2, CAMPO(NumInv1), Int16}, {3, CAMPO(NumInv2), Int32}, {4, CAMPO(PEDIDO), Int32},
+      {5, CAMPO(ORDENVTA), Int32}, {6, CAMPO(factura), Int32}, {7, CAMPO(PresNume), Int16},
+      {8, CAMPO(PresAlfa), Texto}, {9, CAMPO(Presenta), Texto}, {10, CAMPO(FECHPEDI), FechaTexto},
+      {11, CAMPO(fechafac), FechaTexto}, {12, CAMPO(TipoComi), Texto}, {13, CAMPO(Status), Texto},
+      {14, CAMPO(agente), Int16}, {15, CAMPO(condpago), Texto}, {16, CAMPO(OBSERVAC), Texto},
+      {17, CAMPO(cliente), Texto}, {18, CAMPO(DIRECLI1), Texto}, {19, CAMPO(DIRECLI2), Texto},
+      {20, CAMPO(CIUCLIEN), Texto}, {21, CAMPO(TELCLIEN), Texto}, {22, CAMPO(AVAL), Texto},
+      {23, CAMPO(DIREAVA1), Texto}, {24, CAMPO(DIREAVA2), Texto}, {25, CAMPO(CIUDAVAL), Texto},
+      {26, CAMPO(TELEAVAL), Texto}, {27, CAMPO(P_BASEV), Moneda}, {28, CAMPO(E_OPCIV), Moneda},
+      {29, CAMPO(DESCUENT), Moneda}, {30, CAMPO(PNETO), Moneda}, {31, CAMPO(ACONDICV), Moneda},
+      {32, CAMPO(TRASLADV), Moneda}, {33, CAMPO(IMPTOV), Moneda}, {34, CAMPO(ADIC1), Int16},
+      {35, CAMPO(DESC1), Texto}, {36, CAMPO(PVEN1), Moneda}, {37, CAMPO(ADIC2), Int16}, {38, CAMPO(DESC2), Texto},
+      {39, CAMPO(PVEN2), Moneda}, {40, CAMPO(ADIC3), Int16}, {41, CAMPO(DESC3), Texto}, {42, CAMPO(PVEN3), Moneda},
+      {43, CAMPO(ADIC4), Int16}, {44, CAMPO(DESC4), Texto}, {45, CAMPO(PVEN4), Moneda}, {46, CAMPO(ADIC5), Int16},
+      {47, CAMPO(DESC5), Texto}, {48, CAMPO(PVEN5), Moneda}, {49, CAMPO(ADIC6), Int16}, {50, CAMPO(DESC6), Texto},
+      {51, CAMPO(PVEN6), Moneda}, {52, CAMPO(piva), Single}, {53, CAMPO(IVACONTA), Moneda},
+      {54, CAMPO(PCONTADO), Moneda}, {55, CAMPO(INTERESE), Moneda}, {56, CAMPO(REGCONTR), Moneda},
+      {57, CAMPO(COBRANZA), Moneda}, {58, CAMPO(APERCRED), Moneda}, {59, CAMPO(IVACREDI), Moneda},
+      {60, CAMPO(PCONCRED), Moneda}, {61, CAMPO(ANTICIPO), Moneda}, {62, CAMPO(CONTADO), Moneda},
+      {63, CAMPO(RECUSADA), Texto}, {64, CAMPO(UNIUSADA), Moneda}, {65, CAMPO(NUMDCTO1), Int32},
+      {66, CAMPO(VALDCTO1), Moneda}, {67, CAMPO(IMPDCTO1), Moneda}, {68, CAMPO(NUMDCTO2), Int32},
+      {69, CAMPO(VALDCTO2), Moneda}, {70, CAMPO(IMPDCTO2), Moneda}, {71, CAMPO(NUMDCTO3), Int32},
+      {72, CAMPO(VALDCTO3), Moneda}, {73, CAMPO(IMPDCTO3), Moneda}, {74, CAMPO(FECH1ERV), FechaTexto},
+      {75, CAMPO(PGDOYDEB), Moneda}, {76, CAMPO(TENENCIA), Moneda}, {77, CAMPO(PLACAS), Moneda},
+      {78, CAMPO(TRAMITAC), Moneda}, {79, CAMPO(ACCESORI), Moneda}, {80, CAMPO(OTROCON1), Texto},
+      {81, CAMPO(IMPOTRO1), Moneda}, {82, CAMPO(OTROCON2), Texto}, {83, CAMPO(IMPOTRO2), Moneda},
+      {84, CAMPO(PAGADICI), Moneda}, {85, CAMPO(impresa), Texto}, {86, CAMPO(localida), Int16},
+      {87, CAMPO(STATUSPE), Texto}, {88, CAMPO(VENDEDO1), Int16}, {89, CAMPO(COMVEND1), Moneda},
+      {90, CAMPO(VENDEDO2), Int16}, {91, CAMPO(COMVEND2), Moneda}, {92, CAMPO(VENDEDO3), Int16},
+      {93, CAMPO(COMVEND3), Moneda}, {94, CAMPO(VENDEDO4), Int16}, {95, CAMPO(COMVEND4), Moneda},
+      {96, CAMPO(VENDEDO5), Int16}, {97, CAMPO(COMVEND5), Moneda}, {98, CAMPO(IvaDesgl), Texto},
+      {99, CAMPO(VtaProv), Texto}, {100, CAMPO(PORCONT), Single}, {101, CAMPO(TOTDOC), Int16},
+      {102, CAMPO(PORINT), Moneda}, {103, CAMPO(FACTOR), Moneda}, {104, CAMPO(RFC), Texto},
+      {105, CAMPO(CLACLI), Texto}, {106, CAMPO(REFER), Texto}, {107, CAMPO(BANCO), Texto},
+      {108, CAMPO(PAGAINI), Int32}, {109, CAMPO(PAGAFIN), Int32}, {110, CAMPO(Carfac), Int32},
+      {111, CAMPO(TPCAMBIO), Moneda}, {112, CAMPO(CP), Texto}, {113, CAMPO(firma), Texto},
+      {114, "pdis1", {}, Moneda}, {115, "pdis2", {}, Moneda}, {116, "pdis3", {}, Moneda}, {117, "pdis4", {}, Moneda},
+      {118, "pdis5", {}, Moneda}, {119, "pdis6", {}, Moneda}, {120, "comadic", {}, Moneda},
+      {121, CAMPO(iespconta), Double}, {122, CAMPO(piesp), Double}, {123, CAMPO(iesp), Double}
+  };
+  return tabla;
+}
+
+// v_factura_unidad: 41 inputs, the message and the invoice number in-out.
+const std::vector<Posicion>& kFactura() {
+  static const std::vector<Posicion> tabla{
+      {1, CAMPO(TIPOVTA), Texto}, {2, CAMPO(NumInv1), Int16}, {3, CAMPO(NumInv2), Int32}, {4, CAMPO(agente), Int16},
+      {5, CAMPO(OBSERVAC), Texto}, {6, CAMPO(TipoComi), Texto}, {7, CAMPO(CLACLI), Texto},
+      {8, CAMPO(cliente), Texto}, {9, CAMPO(DIRECLI1), Texto}, {10, CAMPO(DIRECLI2), Texto},
+      {11, CAMPO(CIUCLIEN), Texto}, {12, CAMPO(TELCLIEN), Texto}, {13, CAMPO(CP), Texto}, {14, CAMPO(RFC), Texto},
+      {15, "cambio", {}, Moneda}, {16, CAMPO(MARCAUSA), Texto}, {17, CAMPO(MODELOUS), Texto},
+      {18, CAMPO(COLORUSA), Texto}, {19, CAMPO(NOSERUSA), Texto}, {20, "fech", {}, Fecha},
+      {21, CAMPO(IvaDesgl), Texto}, {22, CAMPO(firma), Texto}, {23, CAMPO(VtaProv), Texto},
+      {24, CAMPO(localida), Int16}, {25, CAMPO(condpago), Texto}, {26, CAMPO(BANCO), Texto}, {27, "Area", {}, Texto},
+      {28, CAMPO(PAGADICI), Moneda}, {29, CAMPO(FECH1ERV), Fecha}, {30, "vg_Usuario", {}, Texto, "VENTAS1"},
+      {31, CAMPO(NUMDCTO1), Int32}, {32, CAMPO(NUMDCTO2), Int32}, {33, CAMPO(NUMDCTO3), Int32},
+      {34, CAMPO(IMPDCTO1), Moneda}, {35, CAMPO(IMPDCTO2), Moneda}, {36, CAMPO(IMPDCTO3), Moneda},
+      {37, CAMPO(VALDCTO1), Moneda}, {38, CAMPO(VALDCTO2), Moneda}, {39, CAMPO(VALDCTO3), Moneda},
+      {40, CAMPO(ANTICIPO), Moneda}, {41, CAMPO(Total), Moneda}, {42, "mensaje (in-out)", {}, Texto, "", true},
+      {43, "factura (in-out)", {}, Int32, "0", true}
+  };
+  return tabla;
+}
+
+// v_cancela_factura_unidad: 58 inputs, the message in-out.
+const std::vector<Posicion>& kCancela() {
+  static const std::vector<Posicion> tabla{
+      {1, "emite", {}, Texto}, {2, CAMPO(TIPOVTA), Texto}, {3, CAMPO(NumInv1), Int16}, {4, CAMPO(NumInv2), Int32},
+      {5, CAMPO(cliente), Texto}, {6, CAMPO(DIRECLI1), Texto}, {7, CAMPO(DIRECLI2), Texto},
+      {8, CAMPO(CIUCLIEN), Texto}, {9, "elaboro", {}, Texto}, {10, "autorizo", {}, Texto},
+      {11, CAMPO(Total), Moneda}, {12, CAMPO(SUBTOTAL), Moneda}, {13, CAMPO(piva), Single}, {14, CAMPO(IVA), Moneda},
+      {15, CAMPO(ANTICIPO), Moneda}, {16, CAMPO(CONTADO), Moneda}, {17, CAMPO(UNIUSADA), Moneda},
+      {18, CAMPO(IMPTOV), Moneda}, {19, CAMPO(PCONTADO), Moneda}, {20, CAMPO(INTERESE), Moneda},
+      {21, CAMPO(REGCONTR), Moneda}, {22, CAMPO(COBRANZA), Moneda}, {23, CAMPO(APERCRED), Moneda},
+      {24, "calcsi", {}, Moneda}, {25, CAMPO(VtaProv), Texto}, {26, CAMPO(TipoComi), Texto},
+      {27, CAMPO(CLACLI), Texto}, {28, CAMPO(condpago), Texto}, {29, CAMPO(TOTDOC), Int16},
+      {30, CAMPO(localida), Int16}, {31, CAMPO(IvaDesgl), Texto}, {32, CAMPO(factura), Int32},
+      {33, CAMPO(ADIC1), Int16}, {34, CAMPO(PVEN1), Moneda}, {35, CAMPO(ADIC2), Int16}, {36, CAMPO(PVEN2), Moneda},
+      {37, CAMPO(ADIC3), Int16}, {38, CAMPO(PVEN3), Moneda}, {39, CAMPO(ADIC4), Int16}, {40, CAMPO(PVEN4), Moneda},
+      {41, CAMPO(ADIC5), Int16}, {42, CAMPO(PVEN5), Moneda}, {43, CAMPO(ADIC6), Int16}, {44, CAMPO(PVEN6), Moneda},
+      {45, CAMPO(PNETO), Moneda}, {46, CAMPO(DESCUENT), Moneda}, {47, CAMPO(ACONDICV), Moneda},
+      {48, CAMPO(TRASLADV), Moneda}, {49, CAMPO(agente), Int16}, {50, "costpol", {}, Moneda},
+      {51, CAMPO(IVACREDI), Moneda}, {52, CAMPO(CP), Texto}, {53, CAMPO(TELCLIEN), Texto},
+      {54, CAMPO(PAGADICI), Moneda}, {55, CAMPO(fechafac), Fecha}, {56, "Folio", {}, Int32},
+      {57, "vg_Usuario", {}, Texto, "VENTAS1"}, {58, CAMPO(FecNota), Fecha},
+      {59, "mensaje (in-out)", {}, Texto, "", true}
+  };
+  return tabla;
+}
+
+// v_cierra_pedido_unidad, v_actualiza_pedido, v_elimina_pedido: the unit key.
+const std::vector<Posicion>& kClave() {
+  static const std::vector<Posicion> tabla{{1, CAMPO(TIPOVTA), Texto}, {2, CAMPO(NumInv1), Int16},
+                                           {3, CAMPO(NumInv2), Int32}};
+  return tabla;
+}
+
+class OperacionesPedido : public zen::testing::Entregas {
+ protected:
+  // In place of the desk's procedure `nombre`, one of the same signature (the kinds of `tabla`,
+  // checked against the one shipped) that records the text of every value it receives, call by
+  // call, and then runs `respuesta`: PL/pgSQL that sets its in-out positions a<n>, or raises. A
+  // procedure that takes its values as one row of the type `fila` has them as the row's fields.
+  void grabadora(const std::string& nombre, const std::vector<Posicion>& tabla, const std::string& respuesta = "",
+                 const std::string& fila = "") {
+    std::string firma, tipos, valores;
+    bool conSalida = false;
+    for (const Posicion& c : tabla) {
+      const std::string sep = c.pos > 1 ? ", " : "";
+      firma += sep + (c.salida ? "INOUT " : "") + "a" + std::to_string(c.pos) + " " + tipoSql(c.tipo);
+      tipos += sep + tipoSql(c.tipo);
+      valores += sep + "a" + std::to_string(c.pos) + "::text";
+      conSalida = conSalida || c.salida;
+    }
+    const std::string argumentos =
+        valor("SELECT array_to_string(ARRAY(SELECT format_type(t, NULL) FROM unnest(proargtypes) t), ', ')"
+              " FROM pg_proc WHERE proname = '" + nombre + "'");
+    if (fila.empty()) {
+      EXPECT_EQ(argumentos, tipos) << nombre << " as the desk ships it";
+    } else {
+      EXPECT_EQ(argumentos, fila) << nombre << " as the desk ships it";
+      const std::string campos = "FROM pg_attribute WHERE attrelid = '" + fila +
+                                 "'::regclass AND attnum > 0 AND NOT attisdropped";
+      EXPECT_EQ(valor("SELECT string_agg(format_type(atttypid, atttypmod), ', ' ORDER BY attnum) " + campos), tipos)
+          << "the fields of " << fila;
+      firma = "v " + fila;
+      valores = valor("SELECT string_agg('(v).' || quote_ident(attname) || '::text', ', ' ORDER BY attnum) " + campos);
+    }
+    exec("CREATE TABLE IF NOT EXISTS llamadas (llamada integer, pos integer, valor text);"
+         "DROP FUNCTION " + nombre + ";"
+         "CREATE FUNCTION " + nombre + "(" + firma + ")" + (conSalida ? "" : " RETURNS void") +
+         " LANGUAGE plpgsql AS $$ DECLARE n integer; BEGIN"
+         "  SELECT coalesce(max(llamada), 0) + 1 INTO n FROM llamadas;"
+         "  INSERT INTO llamadas SELECT n, x.pos, x.valor"
+         "    FROM unnest(ARRAY[" + valores + "]) WITH ORDINALITY AS x(valor, pos);"
+         "  " + respuesta + " END $$;");
+  }
+
+  // What the recorded procedure received in its call number `llamada`, position by position.
+  std::vector<std::string> recibidos(int llamada) {
+    std::vector<std::string> leidos;
+    db::Resultset rs = Publico::vg_Conexion->openResultset(
+        "SELECT coalesce(valor, '(null)') FROM llamadas WHERE llamada = $1 ORDER BY pos", {llamada});
+    for (; !rs.eof(); rs.moveNext()) leidos.push_back(rs.value(0).toString());
+    return leidos;
+  }
+
+  // The call number `llamada` received at each position of `tabla` what it carries, in its kind.
+  void comprueba(const std::vector<Posicion>& tabla, int llamada = 1) {
+    const std::vector<std::string> leidos = recibidos(llamada);
+    ASSERT_EQ(leidos.size(), tabla.size());
+    for (std::size_t i = 0; i < tabla.size(); ++i) {
+      EXPECT_EQ(tabla[i].pos, static_cast<int>(i) + 1) << tabla[i].nombre;
+      EXPECT_EQ(leidos[i], esperado(tabla[i])) << "position " << tabla[i].pos << ", " << tabla[i].nombre;
+    }
+  }
+
+  static v_pedido de(const ClaveUnidad& clave) {
+    v_pedido p;
+    p.TIPOVTA = clave.tipovta;
+    p.NumInv1 = clave.numinv1;
+    p.NumInv2 = clave.numinv2;
+    return p;
+  }
+
+  static void guarda(v_pedido& p) {
+    p.guarda_pedido(moneda(114), moneda(115), moneda(116), moneda(117), moneda(118), moneda(119), moneda(120));
+  }
+
+  const vb::Date hoy_ = *vb::Date::fromParts(2019, 3, 15, 10, 30);
+};
+
+TEST_F(OperacionesPedido, TheSaveSendsItsHundredAndTwentyThreeValuesEachAtItsPositionInItsKind) {
+  grabadora("v_guarda_pedido_unidad", kGuarda(), "", "v_valores_pedido");
+  v_pedido p;
+  llena(p, kGuarda());
+  guarda(p);
+  comprueba(kGuarda());
+  EXPECT_TRUE(driver_.boxes().empty());
+  EXPECT_TRUE(driver_.pointerHistory().empty());
+}
+
+TEST_F(OperacionesPedido, TheSaveLeavesOutTheTotalsTheTradeInTextsAndTheCreditNoteDate) {
+  grabadora("v_guarda_pedido_unidad", kGuarda(), "", "v_valores_pedido");
+  v_pedido p;
+  llena(p, kGuarda());
+  p.FECHPEDI = *vb::Date::fromParts(2019, 3, 5, 17, 45);
+  guarda(p);
+
+  p.Total = vb::Currency::fromInt(389900);
+  p.IVA = vb::Currency::fromInt(53779);
+  p.SUBTOTAL = vb::Currency::fromInt(336121);
+  p.FecNota = fecha(20, 3, 2019);
+  p.NOSERUSA = "3VWFE21C04M000001";
+  p.COLORUSA = "ROJO";
+  p.MODELOUS = "JETTA 2004";
+  p.MARCAUSA = "VOLKSWAGEN";
+  guarda(p);
+
+  const std::vector<std::string> primera = recibidos(1);
+  ASSERT_EQ(primera.size(), 123u);
+  EXPECT_EQ(primera[9], "05/03/2019");  // FECHPEDI, day first, without its time
+  EXPECT_EQ(recibidos(2), primera);
+}
+
+TEST_F(OperacionesPedido, TheDesksSaveStoresEveryValueSentAndASecondSaveRewritesTheSameRow) {
+  v_pedido p;
+  llena(p, kGuarda());
+  p.TIPOVTA = "N";
+  p.NumInv1 = 7;
+  p.NumInv2 = 12345;
+  guarda(p);
+
+  v_pedido leido = de({"N", 7, 12345});
+  ASSERT_TRUE(leido.trae_pedido());
+  for (const Posicion& c : kGuarda())
+    std::visit(Visitas{
+                   [](std::monostate) {},
+                   [&](vb::Date v_pedido::*m) {
+                     EXPECT_EQ(vb::Format(leido.*m, "dd/mm/yyyy hh:nn:ss"),
+                               vb::Format(p.*m, "dd/mm/yyyy") + " 00:00:00")
+                         << c.nombre << " (sent as day/month/year)";
+                   },
+                   [&](auto m) { EXPECT_TRUE(leido.*m == p.*m) << c.nombre; },
+               },
+               c.miembro);
+  // What is not sent takes the table's defaults.
+  EXPECT_EQ(leido.Total, vb::Currency());
+  EXPECT_EQ(leido.IVA, vb::Currency());
+  EXPECT_EQ(leido.SUBTOTAL, vb::Currency());
+  EXPECT_EQ(leido.MARCAUSA + leido.MODELOUS + leido.COLORUSA + leido.NOSERUSA, "");
+
+  sql("UPDATE v_pedido SET total = 389900.1234, iva = 53779.3101, subtotal = 336120.9133, marcausa = 'VOLKSWAGEN',"
+      " modelous = 'JETTA', colorusa = 'ROJO', noserusa = '3VWFE21C04M000001'");
+  p.cliente = "MARIA JOSE HERNANDEZ RUIZ";
+  p.P_BASEV = *vb::Currency::parse("284396.5517");
+  p.piva = 16;
+  p.STATUSPE = "A";
+  guarda(p);
+
+  EXPECT_EQ(valor("SELECT count(*) FROM v_pedido"), "1");
+  ASSERT_TRUE(leido.trae_pedido());
+  EXPECT_EQ(leido.cliente, "MARIA JOSE HERNANDEZ RUIZ");
+  EXPECT_EQ(leido.P_BASEV, *vb::Currency::parse("284396.5517"));
+  EXPECT_EQ(leido.piva, 16.0f);
+  EXPECT_EQ(leido.STATUSPE, "A");
+  EXPECT_EQ(leido.Total, *vb::Currency::parse("389900.1234"));
+  EXPECT_EQ(leido.IVA, *vb::Currency::parse("53779.3101"));
+  EXPECT_EQ(leido.SUBTOTAL, *vb::Currency::parse("336120.9133"));
+  EXPECT_EQ(leido.MARCAUSA + "|" + leido.MODELOUS + "|" + leido.COLORUSA + "|" + leido.NOSERUSA,
+            "VOLKSWAGEN|JETTA|ROJO|3VWFE21C04M000001");
+}
+
+TEST_F(OperacionesPedido, InvoicingSendsItsFortyOneValuesAndTheTwoInOutPositionsEachInItsKind) {
+  grabadora("v_factura_unidad", kFactura(), "a42 := ''; a43 := 1;");
+  v_pedido p;
+  llena(p, kFactura());
+  driver_.expectBox("Se Asignó la Factura Num. 1", forms::vbInformation);
+  p.factura_unidad(moneda(15), fechaHora(20), texto(27));
+  comprueba(kFactura());
+  EXPECT_TRUE(driver_.pointerHistory().empty());
+}
+
+TEST_F(OperacionesPedido, InvoicingShowsTheNumberItKeepsThenAMessageReturned) {
+  const std::string asignada = "Se Asignó la Factura Num. ";
+  struct Caso {
+    const char* respuesta;
+    std::int32_t factura;
+    std::vector<std::pair<std::string, int>> cajas;
+  } casos[] = {
+      {"a42 := ''; a43 := 123;", 123, {{asignada + "123", forms::vbInformation}}},
+      {"a42 := ''; a43 := 40000;", 40000, {{asignada + "40000", forms::vbInformation}}},  // beyond 16 bits
+      {"a42 := '  Sin folios  '; a43 := 0;", 0,
+       {{asignada + "0", forms::vbInformation}, {"  Sin folios  ", forms::vbCritical}}},
+      {"a42 := '    '; a43 := 124;", 124, {{asignada + "124", forms::vbInformation}}},
+      {"a42 := NULL; a43 := 125;", 125, {{asignada + "125", forms::vbInformation}}},
+  };
+  for (const Caso& c : casos) {
+    grabadora("v_factura_unidad", kFactura(), c.respuesta);
+    v_pedido p;
+    p.factura = 8420;
+    for (const auto& [texto_, icono] : c.cajas) driver_.expectBox(texto_, icono);
+    p.factura_unidad(vb::Currency(), hoy_, "CV");
+    EXPECT_EQ(p.factura, c.factura) << c.respuesta;
+  }
+  EXPECT_EQ(driver_.boxes().size(), 6u);
+}
+
+TEST_F(OperacionesPedido, AFailedInvoicingReachesTheCallerAndKeepsTheInvoiceNumber) {
+  grabadora("v_factura_unidad", kFactura(), "RAISE EXCEPTION 'sin enlace con facturación';");
+  v_pedido p;
+  p.factura = 8420;
+  EXPECT_THROW(p.factura_unidad(vb::Currency(), hoy_, "CV"), db::Error);
+  EXPECT_EQ(p.factura, 8420);
+
+  grabadora("v_factura_unidad", kFactura(), "a42 := ''; a43 := NULL;");
+  EXPECT_VB_ERROR(p.factura_unidad(vb::Currency(), hoy_, "CV"), vb::ErrorNumber::InvalidUseOfNull);
+  EXPECT_EQ(p.factura, 8420);
+  EXPECT_TRUE(driver_.boxes().empty());
+}
+
+TEST_F(OperacionesPedido, TheDesksInvoicingNumbersTheUnitsInTurnWithTheirInvoicesAndRefusesAUnitWithoutOrder) {
+  sucursal({});
+  unidad({.estado = "P"});
+  unidad({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .numserie = "3VWFE21C04M000501", .estado = "P"});
+  pedido({});
+  pedido({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .pedido = 1002});
+  // Another unit's invoice already holds the sequence's first number at the branch.
+  factura({.factura = 9001, .numinv2 = 999, .fecha = "2019-03-01", .foliofiscal = "LEO-9001", .numplan = 999});
+
+  v_pedido nueva = de({"N", 1, 1001});
+  ASSERT_TRUE(nueva.trae_pedido());
+  driver_.expectBox("Se Asignó la Factura Num. 9002", forms::vbInformation);
+  nueva.factura_unidad(vb::Currency(), hoy_, "CV");
+  EXPECT_EQ(nueva.factura, 9002);
+
+  v_pedido usada = de({"U", 2, 501});
+  ASSERT_TRUE(usada.trae_pedido());
+  driver_.expectBox("Se Asignó la Factura Num. 9003", forms::vbInformation);
+  usada.factura_unidad(vb::Currency(), hoy_, "CV");
+  EXPECT_EQ(usada.factura, 9003);
+
+  EXPECT_EQ(valor("SELECT string_agg(concat_ws('|', tipovta, numinv2, factura, status, fechafac), ' / '"
+                  " ORDER BY numinv2) FROM v_pedido"),
+            "U|501|9003|F|2019-03-15 10:30:00 / N|1001|9002|F|2019-03-15 10:30:00");
+  EXPECT_EQ(valor("SELECT estado FROM v_unidad WHERE numinv2 = 1001"), "F");
+  EXPECT_EQ(valor("SELECT estado FROM v_usadas WHERE numinv2 = 501"), "F");
+  EXPECT_EQ(valor("SELECT string_agg(concat_ws('|', factura, localida, tipovta, numinv1, numinv2, serie, fecha, status,"
+                  " entregado, foliofiscal, numplan), ' / ' ORDER BY factura) FROM v_fact_f WHERE factura > 9001"),
+            "9002|1|N|1|1001|LEO|2019-03-15|F|N|LEO-9002|1001 / 9003|1|U|2|501|LEO|2019-03-15|F|N|LEO-9003|1002");
+
+  // A unit without an order, and a unit already invoiced: number 0, and nothing written.
+  unidad({.numinv2 = 1003, .numserie = "3KPA24AD5SE101003", .estado = "R"});
+  v_pedido sinPedido = de({"N", 1, 1003});
+  sinPedido.factura = 55;
+  driver_.expectBox("Se Asignó la Factura Num. 0", forms::vbInformation);
+  driver_.expectBox("La Unidad N-1/1003 no tiene Pedido. No se puede Facturar", forms::vbCritical);
+  sinPedido.factura_unidad(vb::Currency(), hoy_, "CV");
+  EXPECT_EQ(sinPedido.factura, 0);
+
+  driver_.expectBox("Se Asignó la Factura Num. 0", forms::vbInformation);
+  driver_.expectBox("La Unidad ya está Facturada con la Factura Num. 9002", forms::vbCritical);
+  nueva.factura_unidad(vb::Currency(), hoy_, "CV");
+
+  EXPECT_EQ(valor("SELECT count(*) FROM v_fact_f"), "3");
+  EXPECT_EQ(valor("SELECT estado FROM v_unidad WHERE numinv2 = 1003"), "R");
+  EXPECT_EQ(valor("SELECT factura FROM v_pedido WHERE numinv2 = 1001"), "9002");
+}
+
+TEST_F(OperacionesPedido, TheCancellationSendsItsFiftyEightValuesAndTheInOutMessageEachInItsKind) {
+  grabadora("v_cancela_factura_unidad", kCancela(), "a59 := '';");
+  v_pedido p;
+  llena(p, kCancela());
+  driver_.expectBox("Proceso Aplicado...", forms::vbInformation);
+  // emite, autorizo, elaboro: the authoriser goes at 10, after the one who drew it up at 9.
+  p.cancela_factura_unidad(texto(1), texto(10), texto(9), moneda(24), moneda(50), int32(56));
+  comprueba(kCancela());
+  EXPECT_TRUE(driver_.pointerHistory().empty());
+}
+
+TEST_F(OperacionesPedido, TheCancellationShowsAMessageReturnedInPlaceOfItsNotice) {
+  struct Caso {
+    const char* respuesta;
+    const char* caja;
+  } casos[] = {
+      {"a59 := '';", "Proceso Aplicado..."},
+      {"a59 := '     ';", "Proceso Aplicado..."},
+      {"a59 := NULL;", "Proceso Aplicado..."},
+      {"a59 := '  La factura ya fue timbrada  ';", "  La factura ya fue timbrada  "},
+  };
+  for (const Caso& c : casos) {
+    grabadora("v_cancela_factura_unidad", kCancela(), c.respuesta);
+    v_pedido p;
+    driver_.expectBox(c.caja, forms::vbInformation);
+    p.cancela_factura_unidad("S", "GTEVTAS", "VENTAS1", vb::Currency(), vb::Currency(), 0);
+  }
+  EXPECT_EQ(driver_.boxes().size(), 4u);
+}
+
+TEST_F(OperacionesPedido, TheDesksCancellationCancelsOnlyTheUnitsOwnInvoiceOnce) {
+  unidad({.estado = "F"});
+  pedido({.factura = 9002, .status = "F"});
+  factura({.factura = 9002, .fecha = "2019-03-15", .foliofiscal = "LEO-9002"});
+  v_pedido p = de({"N", 1, 1001});
+  ASSERT_TRUE(p.trae_pedido());
+  p.FecNota = fecha(20, 3, 2019);
+  const std::string estado = "SELECT concat_ws('|', p.status, f.status, coalesce(f.fechacan::text, ''), f.autorizo)"
+                             "  FROM v_pedido p JOIN v_fact_f f ON f.factura = p.factura";
+
+  p.factura = 9100;
+  driver_.expectBox("La Factura Num. 9100 no es la de la Unidad. No se puede Cancelar", forms::vbInformation);
+  p.cancela_factura_unidad("S", "GTEVTAS", "VENTAS1", vb::Currency(), vb::Currency(), 0);
+  EXPECT_EQ(valor(estado), "F|F||");
+
+  p.factura = 9002;
+  driver_.expectBox("Proceso Aplicado...", forms::vbInformation);
+  p.cancela_factura_unidad("S", "GTEVTAS", "VENTAS1", vb::Currency(), vb::Currency(), 0);
+  EXPECT_EQ(valor(estado), "C|C|2019-03-20|GTEVTAS");
+
+  p.FecNota = fecha(22, 3, 2019);
+  driver_.expectBox("La Factura Num. 9002 ya está Cancelada", forms::vbInformation);
+  p.cancela_factura_unidad("S", "GERENTE2", "VENTAS1", vb::Currency(), vb::Currency(), 0);
+  EXPECT_EQ(valor(estado), "C|C|2019-03-20|GTEVTAS");
+
+  v_pedido sinPedido = de({"N", 1, 1003});
+  driver_.expectBox("La Unidad N-1/1003 no tiene Pedido. No se puede Cancelar la Factura", forms::vbInformation);
+  sinPedido.cancela_factura_unidad("S", "GTEVTAS", "VENTAS1", vb::Currency(), vb::Currency(), 0);
+}
+
+TEST_F(OperacionesPedido, CloseUpdateAndDeleteSendTheUnitKeyAndOnlyTheDeleteShowsTheHourglass) {
+  struct Caso {
+    const char* procedimiento;
+    void (v_pedido::*operacion)();
+    std::vector<int> punteros;
+  } casos[] = {
+      {"v_cierra_pedido_unidad", &v_pedido::cierra_pedido, {}},
+      {"v_actualiza_pedido", &v_pedido::actualiza_pedido, {}},
+      {"v_elimina_pedido", &v_pedido::elimina_pedido, {forms::vbHourglass, forms::vbDefault}},
+  };
+  int llamada = 0;
+  for (const Caso& c : casos) {
+    grabadora(c.procedimiento, kClave());
+    v_pedido p;
+    llena(p, kClave());
+    const auto antes = static_cast<std::ptrdiff_t>(driver_.pointerHistory().size());
+    (p.*c.operacion)();
+    comprueba(kClave(), ++llamada);
+    const std::vector<int>& punteros = driver_.pointerHistory();
+    EXPECT_EQ(std::vector<int>(punteros.begin() + antes, punteros.end()), c.punteros) << c.procedimiento;
+  }
+}
+
+TEST_F(OperacionesPedido, AFailedDeleteReachesTheCallerWithTheDefaultPointerBack) {
+  grabadora("v_elimina_pedido", kClave(), "RAISE EXCEPTION 'pedido bloqueado';");
+  v_pedido p = de({"N", 1, 1001});
+  EXPECT_THROW(p.elimina_pedido(), db::Error);
+  EXPECT_EQ(driver_.pointerHistory(), (std::vector<int>{forms::vbHourglass, forms::vbDefault}));
+  EXPECT_EQ(forms::ScreenMousePointer(), forms::vbDefault);
+  EXPECT_TRUE(driver_.boxes().empty());
+}
+
+TEST_F(OperacionesPedido, TheDesksCloseMarksTheUnitsUpdateReopensTheOrderAndDeleteRemovesIt) {
+  unidad({.estado = "Z"});
+  unidad({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .numserie = "3VWFE21C04M000501", .estado = "Z"});
+  unidad({.numinv2 = 1002, .numserie = "3KPA24AD5SE101002", .estado = "R"});
+  pedido({});
+  pedido({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .pedido = 1002});
+  v_pedido nueva = de({"N", 1, 1001});
+  v_pedido usada = de({"U", 2, 501});
+  v_pedido sinPedido = de({"N", 1, 1002});
+
+  for (v_pedido* p : {&nueva, &usada, &sinPedido}) p->cierra_pedido();
+  EXPECT_EQ(valor("SELECT string_agg(concat_ws('|', tipovta, numinv2, statuspe), ' ' ORDER BY numinv2) FROM v_pedido"),
+            "U|501|C N|1001|C");
+  EXPECT_EQ(valor("SELECT string_agg(concat_ws('|', numinv2, estado), ' ' ORDER BY numinv2) FROM v_unidad"),
+            "1001|P 1002|R");
+  EXPECT_EQ(valor("SELECT estado FROM v_usadas WHERE numinv2 = 501"), "P");
+
+  nueva.actualiza_pedido();
+  sinPedido.actualiza_pedido();
+  EXPECT_EQ(valor("SELECT string_agg(concat_ws('|', tipovta, numinv2, statuspe), ' ' ORDER BY numinv2) FROM v_pedido"),
+            "U|501|C N|1001|A");
+  EXPECT_EQ(valor("SELECT estado FROM v_unidad WHERE numinv2 = 1001"), "P");
+
+  nueva.elimina_pedido();
+  EXPECT_FALSE(nueva.trae_pedido());
+  EXPECT_TRUE(usada.trae_pedido());
+  EXPECT_EQ(driver_.pointerHistory(), (std::vector<int>{forms::vbHourglass, forms::vbDefault}));
+}
+
+TEST_F(OperacionesPedido, CallsInsideACallersTransactionJoinItAndARollbackLeavesNothing) {
+  sucursal({});
+  unidad({.estado = "P"});
+  pedido({});
+  v_pedido p = de({"N", 1, 1001});
+  ASSERT_TRUE(p.trae_pedido());
+
+  Publico::vg_Conexion->beginTrans();
+  driver_.expectBox("Se Asignó la Factura Num. 9001", forms::vbInformation);
+  p.factura_unidad(vb::Currency(), hoy_, "CV");
+  p.cliente = "MARIA JOSE HERNANDEZ RUIZ";
+  guarda(p);
+  p.cierra_pedido();
+  // Written in the caller's transaction: another session sees none of it yet.
+  EXPECT_EQ(valor("SELECT count(*) FROM v_fact_f"), "0");
+  EXPECT_EQ(valor("SELECT concat_ws('|', factura, status, statuspe, cliente) FROM v_pedido"), "0||A|JUAN PEREZ LOPEZ");
+  Publico::vg_Conexion->rollbackTrans();
+
+  EXPECT_EQ(valor("SELECT count(*) FROM v_fact_f"), "0");
+  EXPECT_EQ(valor("SELECT concat_ws('|', factura, status, statuspe, cliente) FROM v_pedido"), "0||A|JUAN PEREZ LOPEZ");
+  EXPECT_EQ(valor("SELECT estado FROM v_unidad"), "P");
+}
+
+TEST_F(OperacionesPedido, OrdersAndTheInvoicesOfABranchAreFoundByTheirKeys) {
+  exec("INSERT INTO v_pedido (tipovta, numinv1, numinv2, pedido)"
+       "  SELECT CASE WHEN g % 3 = 0 THEN 'U' ELSE 'N' END, g % 7, g, g FROM generate_series(1, 30000) g;"
+       "INSERT INTO v_fact_f (factura, localida, tipovta, numinv1, numinv2)"
+       "  SELECT g, g % 5, 'N', g % 7, g FROM generate_series(1, 30000) g;"
+       "ANALYZE v_pedido; ANALYZE v_fact_f;");
+  // The order of a unit, as its load and the procedures read it.
+  const std::string pedido = valor("EXPLAIN SELECT * FROM v_pedido WHERE numinv2 = 12345 AND numinv1 = 4 AND tipovta = 'N'");
+  EXPECT_NE(pedido.find("Index Scan using v_pedido_pkey"), std::string::npos) << pedido;
+  // A number the branch already holds, as the invoicing passes it over.
+  const std::string factura_ = valor("EXPLAIN SELECT 1 FROM v_fact_f WHERE factura = 9002 AND localida = 1");
+  EXPECT_NE(factura_.find("v_fact_f_pkey"), std::string::npos) << factura_;
+}
+}  // namespace
