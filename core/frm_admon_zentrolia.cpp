@@ -122,8 +122,9 @@ void frm_Admon_Zentrolia::MuestraLista() {
     sql += " WHERE p.numope = $1";
     valores.add(txt_plan.Value().toLong());
   } else {
-    // What the person typed is a pattern: "%" and "_" keep their meaning.
-    sql += " WHERE p.nombre LIKE $1";
+    // What the person typed is a pattern: "%" and "_" keep their meaning. The name's LIKE is
+    // written as the ILIKE of its text (the same comparison), which the trigram index serves.
+    sql += " WHERE p.nombre::text ILIKE $1";
     valores.add("%" + vb::Trim(txt_cliente.Text()) + "%");
   }
   sql += " ORDER BY p.nombre, p.numope";

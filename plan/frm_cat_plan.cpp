@@ -654,7 +654,7 @@ void frm_cat_plan::BuscaCliente() {
   const std::string texto = Publico::LimpiaCadena(vb::UCase(cmb_cliente.Text()));
   db::Resultset rs =
       cliente ? Publico::vg_Conexion->openResultset(
-                    "SELECT clave, razon FROM a_client WHERE razon LIKE $1 ORDER BY razon", {"%" + texto + "%"},
+                    "SELECT clave, razon FROM a_client WHERE razon::text ILIKE $1 ORDER BY razon", {"%" + texto + "%"},
                     db::CursorType::Static)
               : Publico::vg_Conexion->openResultset(
                     "SELECT razon, folio FROM v_prosp_razon WHERE razon LIKE $1 AND c_promotor = $2 ORDER BY razon",
@@ -685,7 +685,7 @@ void frm_cat_plan::TomaCliente() {
 void frm_cat_plan::BuscaProspecto() {
   const std::string texto = vb::Trim(cmb_Prospecto.Text());
   if (texto.empty()) return;
-  std::string sql = "SELECT n_nombre, folio FROM v_prospecto WHERE n_nombre LIKE $1";
+  std::string sql = "SELECT n_nombre, folio FROM v_prospecto WHERE n_nombre::text ILIKE $1";
   db::Params valores{"%" + texto + "%"};
   if (!Administra) {
     sql += " AND (c_promotor = $2 OR dato2 = $3)";

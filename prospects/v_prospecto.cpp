@@ -267,12 +267,14 @@ bool v_prospecto::traeLike(std::string_view sNombre, std::string_view sApellidoP
           " ORDER BY P.fechaalta DESC, P.apellido_paterno ASC LIMIT 30";
     parametros.add(Publico::vg_Agente);
   } else {
-    sql = "SELECT * FROM v_prospecto WHERE nombre_pila LIKE '%' || $1 || '%'"
-          " AND apellido_paterno LIKE '%' || $2 || '%'";
+    // Each name's LIKE as the ILIKE of its text (the same comparison), which the trigram
+    // indexes serve.
+    sql = "SELECT * FROM v_prospecto WHERE nombre_pila::text ILIKE '%' || $1 || '%'"
+          " AND apellido_paterno::text ILIKE '%' || $2 || '%'";
     parametros.add(Busqueda(sNombre));
     parametros.add(Busqueda(sApellidoPaterno));
     if (!vb::Trim(sApellidoMaterno).empty()) {
-      sql += " AND apellido_materno LIKE '%' || $3 || '%'";
+      sql += " AND apellido_materno::text ILIKE '%' || $3 || '%'";
       parametros.add(Busqueda(sApellidoMaterno));
     }
     sql += " ORDER BY apellido_paterno, apellido_materno, nombre_pila";
@@ -333,7 +335,8 @@ bool v_prospecto::LlenaTres(db::Resultset& rs) {
 
 bool v_prospecto::ConsultaProspectos(std::string_view sNombre) {
   db::Resultset rs = Publico::vg_Conexion->openResultset(
-      "SELECT * FROM v_prospecto WHERE n_nombre LIKE '%' || $1 || '%' AND c_promotor = $2 ORDER BY n_nombre",
+      "SELECT * FROM v_prospecto WHERE n_nombre::text ILIKE '%' || $1 || '%' AND c_promotor = $2"
+      " ORDER BY n_nombre",
       {Busqueda(sNombre), Publico::vg_Agente}, db::CursorType::ForwardOnly);
   return LlenaTres(rs);
 }

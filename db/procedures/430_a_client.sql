@@ -15,29 +15,49 @@ CREATE FUNCTION a_agrega_cliente(
 RETURNS text
 LANGUAGE plpgsql AS $$
 DECLARE
+  v_numero integer;
   v_clave text;
 BEGIN
-  -- Keys written by other means (a save under a key of its own) are skipped, not reused.
+  -- Keys written by other means (a save under a key of its own) are skipped, not reused. When the
+  -- sequence's next number is taken, the first free one after it is found in one reading of the
+  -- index of the six-digit keys' numbers (a_client_clave_numero: the first key from there whose
+  -- successor is missing) and the sequence moves there.
+  -- A key another registration takes meanwhile makes the insert do nothing, and the search runs
+  -- again.
   LOOP
-    v_clave := lpad(nextval('a_client_clave_seq')::text, 6, '0');
-    EXIT WHEN NOT EXISTS (SELECT 1 FROM a_client WHERE clave = v_clave::citext);
-  END LOOP;
+    v_numero := nextval('a_client_clave_seq');
+    IF EXISTS (SELECT 1 FROM a_client WHERE clave = lpad(v_numero::text, 6, '0')::citext) THEN
+      SELECT k.n + 1 INTO v_numero
+        FROM (SELECT c.n, lead(c.n) OVER (ORDER BY c.n) AS siguiente
+                FROM (SELECT CASE WHEN clave::text ~ '^[0-9]{6}$' THEN clave::text::integer END AS n
+                        FROM a_client) c
+               WHERE c.n >= v_numero) k
+       WHERE k.siguiente IS DISTINCT FROM k.n + 1
+       ORDER BY k.n
+       LIMIT 1;
+      PERFORM setval('a_client_clave_seq', v_numero)
+        WHERE v_numero > (SELECT s.last_value FROM a_client_clave_seq s);
+    END IF;
+    v_clave := lpad(v_numero::text, 6, '0');
 
-  INSERT INTO a_client (clave, razon, abrev, direccio, ciudad, cp, represen, puesto, fecalt, rfc,
-                        telofic, fax, zona, telcasa, e_civil, fech_nac, fech_mat, sexo, nomconyu,
-                        fnac_con, empre_cl, dom_emp, giro_emp, profesio, stat, tipopers, aval,
-                        carapli, opcom_num1, opcom_alf1, opcom_pre1, agente, prefijo, estado,
-                        colonia, apepat, apemat, nombre, autcre, calexp, nivmoro, numfirmas,
-                        numext, numint, pais, telcel, email, tarjeta, usuario, tipocliente,
-                        adenda, notas, seguimiento)
-  VALUES (v_clave, p_razon, p_abrev, p_direccio, p_ciudad, p_cp, p_represen, p_puesto,
-          to_date(p_fecalt, 'DD/MM/YYYY'), p_rfc, p_telofic, p_fax, p_zona, p_telcasa, p_e_civil,
-          to_date(p_fech_nac, 'DD/MM/YYYY'), to_date(p_fech_mat, 'DD/MM/YYYY'), p_sexo,
-          p_nomconyu, to_date(p_fnac_con, 'DD/MM/YYYY'), p_empre_cl, p_dom_emp, p_giro_emp,
-          p_profesio, p_stat, p_tipopers, p_aval, p_carapli, p_opcom_num1, p_opcom_alf1,
-          p_opcom_pre1, p_agente, p_prefijo, p_estado, p_colonia, p_apepat, p_apemat, p_nombre,
-          p_autcre, p_calexp, p_nivmoro, p_numfirmas, p_numext, p_numint, p_pais, p_telcel,
-          p_email, p_tarjeta, p_usuario, p_tipocliente, p_adenda, p_notas, p_seguimiento);
+    INSERT INTO a_client (clave, razon, abrev, direccio, ciudad, cp, represen, puesto, fecalt, rfc,
+                          telofic, fax, zona, telcasa, e_civil, fech_nac, fech_mat, sexo, nomconyu,
+                          fnac_con, empre_cl, dom_emp, giro_emp, profesio, stat, tipopers, aval,
+                          carapli, opcom_num1, opcom_alf1, opcom_pre1, agente, prefijo, estado,
+                          colonia, apepat, apemat, nombre, autcre, calexp, nivmoro, numfirmas,
+                          numext, numint, pais, telcel, email, tarjeta, usuario, tipocliente,
+                          adenda, notas, seguimiento)
+    VALUES (v_clave, p_razon, p_abrev, p_direccio, p_ciudad, p_cp, p_represen, p_puesto,
+            to_date(p_fecalt, 'DD/MM/YYYY'), p_rfc, p_telofic, p_fax, p_zona, p_telcasa, p_e_civil,
+            to_date(p_fech_nac, 'DD/MM/YYYY'), to_date(p_fech_mat, 'DD/MM/YYYY'), p_sexo,
+            p_nomconyu, to_date(p_fnac_con, 'DD/MM/YYYY'), p_empre_cl, p_dom_emp, p_giro_emp,
+            p_profesio, p_stat, p_tipopers, p_aval, p_carapli, p_opcom_num1, p_opcom_alf1,
+            p_opcom_pre1, p_agente, p_prefijo, p_estado, p_colonia, p_apepat, p_apemat, p_nombre,
+            p_autcre, p_calexp, p_nivmoro, p_numfirmas, p_numext, p_numint, p_pais, p_telcel,
+            p_email, p_tarjeta, p_usuario, p_tipocliente, p_adenda, p_notas, p_seguimiento)
+    ON CONFLICT (clave) DO NOTHING;
+    EXIT WHEN FOUND;
+  END LOOP;
   RETURN v_clave;
 END;
 $$;

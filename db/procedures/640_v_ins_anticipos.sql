@@ -5,6 +5,8 @@
 -- desk (c_movdia.anticipoap "S"; a cancellation of the plan sets it back to "N"). Empty numbers
 -- arrive as NULL and are kept so. The receipt's cash-desk rows are locked first, so that two
 -- plans applying the same receipt at once run one after the other and the second is refused.
+-- The cash desk's cashier is never NULL, so its rows are found with "=" through (cajero, recibo);
+-- a plan's receipt rows may hold a NULL cashier, which only a NULL cashier meets, looked up apart.
 CREATE FUNCTION v_ins_anticipos(
   p_numope integer, p_clacli text, p_partida integer, p_numficha integer, p_importe numeric,
   p_tipopago text, p_cajero integer, p_fecha text, p_tipomov text, p_observ text, p_anticipo text)
@@ -13,17 +15,23 @@ LANGUAGE plpgsql AS $$
 DECLARE
   v_fecha date;
   v_concepto text;
+  v_otro boolean;
 BEGIN
   IF p_numficha IS NOT NULL THEN
     PERFORM 1 FROM c_movdia m
-    WHERE m.recibo = p_numficha AND m.cajero IS NOT DISTINCT FROM p_cajero::smallint
+    WHERE m.cajero = p_cajero::smallint AND m.recibo = p_numficha
     FOR UPDATE;
-  END IF;
-  IF p_numficha IS NOT NULL AND EXISTS (
-       SELECT 1 FROM v_zentrolia_ant a
-       WHERE a.numficha = p_numficha AND a.cajero IS NOT DISTINCT FROM p_cajero::smallint
-         AND a.numope <> p_numope) THEN
-    RAISE EXCEPTION USING ERRCODE = 'P5630', MESSAGE = '50630';
+    IF p_cajero IS NULL THEN
+      v_otro := EXISTS (SELECT 1 FROM v_zentrolia_ant a
+                        WHERE a.cajero IS NULL AND a.numficha = p_numficha AND a.numope <> p_numope);
+    ELSE
+      v_otro := EXISTS (SELECT 1 FROM v_zentrolia_ant a
+                        WHERE a.cajero = p_cajero::smallint AND a.numficha = p_numficha
+                          AND a.numope <> p_numope);
+    END IF;
+    IF v_otro THEN
+      RAISE EXCEPTION USING ERRCODE = 'P5630', MESSAGE = '50630';
+    END IF;
   END IF;
 
   v_fecha := CASE WHEN trim(coalesce(p_fecha, '')) = '' THEN NULL ELSE p_fecha::date END;
@@ -48,7 +56,7 @@ BEGIN
 
   IF p_numficha IS NOT NULL THEN
     UPDATE c_movdia m SET anticipoap = 'S'
-    WHERE m.recibo = p_numficha AND m.cajero IS NOT DISTINCT FROM p_cajero::smallint;
+    WHERE m.cajero = p_cajero::smallint AND m.recibo = p_numficha;
   END IF;
 END;
 $$;

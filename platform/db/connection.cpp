@@ -120,6 +120,7 @@ void Session::raiseRowChanged(const std::string& description) {
 
 void Session::open(const std::string& conninfo) {
   close();
+  roundTrips = 0;
   std::string timeout = std::to_string(connectTimeout);
   // Later entries override earlier ones: the caller's arguments win over these defaults.
   // Over TCP, keepalives and a user timeout make a dead network fail a statement within about
@@ -183,6 +184,7 @@ Results Session::run(std::string_view sql, const Binding& params) {
                                                 params.lengths(), params.formats(), 0);
   Results results;
   std::vector<ErrorItem> failures;
+  if (sent) ++roundTrips;
   if (!sent) failures.push_back(ErrorItem{trimmed(PQerrorMessage(conn)), 0, "08006"});
   while (sent) {
     ResultPtr r(PQgetResult(conn));
@@ -394,6 +396,8 @@ void Connection::rollbackTrans() {
 }
 
 int Connection::transactionLevel() const { return session_ ? session_->level : 0; }
+
+std::int64_t Connection::roundTrips() const { return session_ ? session_->roundTrips : 0; }
 
 const std::vector<ErrorItem>& Connection::errors() const {
   static const std::vector<ErrorItem> none;

@@ -64,6 +64,11 @@ class Connection {
   void rollbackTrans();
   int transactionLevel() const;  // 0 outside any scope
 
+  // The requests this session has sent to the server and waited for, its own set-up included:
+  // each statement, batch, transaction begin or end and cursor fetch is one. A save's count is the
+  // difference around it; nothing else reads it.
+  std::int64_t roundTrips() const;
+
   // The error list of the last failed call (kept until the next failure or clearErrors()).
   const std::vector<ErrorItem>& errors() const;
   void clearErrors();

@@ -316,6 +316,7 @@ struct Session {
   bool doomed = false;             // a failure inside the open scopes: the outermost commit rolls back
   std::vector<ErrorItem> doomedBy;
   std::unordered_map<Oid, TableInfo> tables;
+  std::int64_t roundTrips = 0;     // requests sent and answered since the session opened
 
   Session() = default;
   ~Session();

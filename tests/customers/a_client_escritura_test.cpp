@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "customers/a_client.h"
 #include "tests/customers/fixture.h"
@@ -188,6 +189,21 @@ TEST_F(CustomerSave, RegistrationsTakeTheNextFreeKeyEvenSideBySide) {
   EXPECT_EQ(claves, "000003 000004 ");
   EXPECT_EQ(valor("SELECT string_agg(clave || '=' || razon, ',' ORDER BY clave) FROM a_client WHERE razon <> ''"),
             "000001=PRIMERO,000003=OTRO,000004=OTRO");
+}
+
+TEST_F(CustomerSave, ARunOfTakenKeysIsSkippedInOneSearchAndTheSequenceMovesPastIt) {
+  // Keys 000001-000040 but 000017, saved under keys of their own, and keys of other shapes among them.
+  database_.exec("INSERT INTO a_client (clave) SELECT lpad(g::text, 6, '0') FROM generate_series(1, 40) g WHERE g <> 17");
+  database_.exec("INSERT INTO a_client (clave) VALUES ('00018'), ('00001A'), ('ABC'), ('41')");
+  const std::pair<const char*, const char*> registros[] = {{"UNO", "000017"}, {"DOS", "000041"}, {"TRES", "000042"}};
+  for (const auto& [razon, clave] : registros) {
+    a_client c;
+    c.Razon = razon;
+    driver_.expectBox(std::string("Se Asignó la Clave Num. ") + clave + " al Cliente: " + razon, forms::vbInformation);
+    c.Agrega_Cliente();
+    EXPECT_EQ(c.Clave, clave);
+  }
+  EXPECT_EQ(valor("SELECT last_value FROM a_client_clave_seq"), "42");
 }
 
 TEST_F(CustomerSave, AFailedRegistrationKeepsTheKeyAndSaysNothing) {

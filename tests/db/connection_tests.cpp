@@ -1,6 +1,9 @@
 // Opening and closing, session settings, statements, errors and transaction scopes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "platform/db/connection.h"
 #include "platform/db/internal.h"
 #include "tests/db/db_fixture.h"
@@ -79,6 +82,42 @@ TEST_F(DbTest, ClosedOrNeverOpenedConnectionRefusesEveryCall) {
   // Reopening works after a close.
   cn.openConnInfo(database.conninfo());
   EXPECT_EQ(cn.execute("SELECT 1"), 0);
+}
+
+TEST_F(DbTest, EachRequestTheServerAnswersIsOneRoundTrip) {
+  cn.execute("CREATE TABLE t (a integer PRIMARY KEY)");
+  struct Caso {
+    const char* que;
+    std::function<void()> haz;
+    std::int64_t viajes;
+  };
+  const Caso casos[] = {
+      {"a statement with values", [&] { cn.execute("INSERT INTO t VALUES ($1)", {1}); }, 1},
+      {"a batch of statements", [&] { cn.execute("INSERT INTO t VALUES (2); INSERT INTO t VALUES (3)"); }, 1},
+      {"a forward-only read", [&] { cn.openResultset("SELECT a FROM t ORDER BY a").close(); }, 1},
+      {"a transaction of two statements, inner scopes included",
+       [&] {
+         db::Transaction fuera(cn);
+         cn.execute("INSERT INTO t VALUES (4)");
+         db::Transaction dentro(cn);
+         cn.execute("INSERT INTO t VALUES (5)");
+         dentro.commit();
+         fuera.commit();
+       },
+       4},
+      {"a refused statement", [&] { EXPECT_THROW(cn.execute("INSERT INTO t VALUES (1)"), db::Error); }, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const std::int64_t antes = cn.roundTrips();
+    c.haz();
+    EXPECT_EQ(cn.roundTrips() - antes, c.viajes);
+  }
+  cn.close();
+  cn.openConnInfo(database.conninfo());
+  const std::int64_t alAbrir = cn.roundTrips();
+  cn.execute("SELECT 1");
+  EXPECT_EQ(cn.roundTrips(), alAbrir + 1) << "a new session counts afresh";
 }
 
 TEST_F(DbTest, TheSessionBehindAConnectionIsTheOneItsStatementsRunOn) {

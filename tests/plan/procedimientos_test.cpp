@@ -254,6 +254,30 @@ TEST_F(PlanReceipts, AReceiptAnotherPlanHoldsIsRefused) {
             std::to_string(numope_) + ":1," + std::to_string(otro) + ":2");
 }
 
+TEST_F(PlanReceipts, AReceiptWithoutCashierMeetsOnlyAnotherWithoutCashier) {
+  std::vector<vb::Variant> sinCajero = recibo(numope_, 5101, vb::Currency::fromInt(20000));
+  sinCajero[6] = vb::Null;
+  plan::V_Ins_Anticipos(sinCajero);
+  plan::V_Ins_Anticipos(sinCajero);  // saved again: the same row
+  plan::V_Ins_Anticipos(recibo(numope_, 5101, vb::Currency::fromInt(20000)));
+  EXPECT_EQ(valor("SELECT string_agg(coalesce(cajero::text, '-'), ',' ORDER BY cajero NULLS FIRST) FROM v_zentrolia_ant"),
+            "-,1");
+  EXPECT_EQ(valor("SELECT string_agg(anticipoap, ',' ORDER BY cajero) FROM c_movdia"), "S,N")
+      << "a receipt without cashier marks no cash-desk row";
+
+  const std::int32_t otro = plan::v_ins_zentrol(Valores(0));
+  std::vector<vb::Variant> otroSinCajero = sinCajero;
+  otroSinCajero[0] = otro;
+  try {
+    plan::V_Ins_Anticipos(otroSinCajero);
+    FAIL() << "a receipt without cashier went into two plans";
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.number(), 50630);
+  }
+  plan::V_Ins_Anticipos(recibo(otro, 5101, vb::Currency::fromInt(900), 2));
+  EXPECT_EQ(cuenta("v_zentrolia_ant WHERE numope = " + std::to_string(otro)), "1");
+}
+
 TEST_F(PlanReceipts, AnEmptyReceiptNumberOrAmountIsStoredAsNull) {
   plan::V_Ins_Anticipos(recibo(numope_, "", ""));
   EXPECT_EQ(valor("SELECT (numficha IS NULL AND importe IS NULL)::text FROM v_zentrolia_ant"), "true");

@@ -1,0 +1,158 @@
+// The lists and searches over the tables that grow with the business read their indexes.
+//
+// A search by a fragment of a name was a citext LIKE, which no index serves; the programs now
+// write it as the ILIKE of the column's text, which the trigram indexes serve. The table of typed
+// fragments below, against a small set of names, shows both conditions pick the same rows, and
+// the plans show which index each list condition reads. The planner is told to avoid whole-table
+// reads, so that the tiny tables of a test show what it does on a large one.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/db/error.h"
+#include "platform/db/resultset.h"
+#include "tests/db/db_fixture.h"
+
+namespace {
+
+using dbtest::DbTest;
+
+// Names with what people type into them: accents, ñ, an apostrophe, percent and underscore signs,
+// a backslash, blanks inside and at the end, mixed case, an empty name.
+const std::vector<std::string> kNombres = {
+    "JOSÉ PÉREZ NÚÑEZ",    "jose perez nunez", "María de la Peña",  "PEÑA MUÑOZ ÁNGEL", "O'BRIEN SMITH PATRICK",
+    "OBRIEN PATRICK",      "DESCUENTO 10% SA", "DESCUENTO 100 SA",  "AUTO_PARTES SA",   "AUTOXPARTES SA",
+    "BACK\\SLASH MOTORS",  "RUIZ  GARCÍA  ",   "ruiz garcía",       "ÑANDÚ",            "",
+    "Sánchez-Villaseñor",  "ÁLVAREZ",          "alvarez",
+};
+
+// What a person types, and the patterns the searches build from it: inside '%…%' (every fragment
+// search) and as typed (the plan administration's own pattern).
+const std::vector<std::string> kFragmentos = {
+    "PÉREZ", "pérez", "perez",  "PEÑA",   "peña",  "Ñ",    "ñandú", "O'BRIEN", "o'b",   "10%",    "%",
+    "_",     "O_P",   "TO_PA",  "AUTO_",  "\\",    "K\\S", " ",     "  ",      "RUIZ  ", "a  g",   "Z GA",
+    "Á",     "á",     "ÁLV",    "alv",    "VILLASEÑOR",    "-",     "",        "%SA",    "JO%NU", "_A%"};
+
+// The rows' keys, or the refusal of a pattern (a lone escape at the end) as its message.
+std::string Folios(db::Connection& cn, const std::string& sql, const std::string& patron) {
+  try {
+    db::Resultset rs = cn.openResultset(sql, {patron}, db::CursorType::ForwardOnly);
+    return rs.eof() || rs.value(0).isNull() ? std::string() : rs.value(0).toString();
+  } catch (const db::Error& e) {
+    return std::string("error: ") + e.what();
+  }
+}
+
+class Busquedas : public DbTest {
+ protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    int clave = 100;
+    for (const std::string& nombre : kNombres) {
+      cn.execute("INSERT INTO v_prospecto (n_nombre, nombre_pila, apellido_paterno) VALUES ($1, $1, $1)", {nombre});
+      cn.execute("INSERT INTO a_client (clave, razon) VALUES ($1, $2)", {std::to_string(++clave), nombre});
+    }
+    cn.execute("INSERT INTO v_prospecto (n_nombre, nombre_pila, apellido_paterno) VALUES (NULL, NULL, NULL)");
+  }
+};
+
+TEST_F(Busquedas, ATypedFragmentSelectsTheSameRowsAsTheCitextLike) {
+  struct Columna {
+    const char* tabla;
+    const char* columna;
+    const char* clave;
+  };
+  const Columna columnas[] = {{"v_prospecto", "n_nombre", "folio"},
+                              {"v_prospecto", "nombre_pila", "folio"},
+                              {"v_prospecto", "apellido_paterno", "folio"},
+                              {"a_client", "razon", "clave"}};
+  int distintos = 0;  // fragments that do select some rows and not all of them
+  for (const Columna& c : columnas) {
+    const std::string lista = std::string("SELECT coalesce(string_agg(") + c.clave + "::text, ' ' ORDER BY " +
+                              c.clave + "), '') FROM " + c.tabla + " WHERE ";
+    for (const std::string& fragmento : kFragmentos) {
+      for (const std::string& patron : {"%" + fragmento + "%", fragmento}) {
+        SCOPED_TRACE(std::string(c.tabla) + "." + c.columna + " pattern [" + patron + "]");
+        const std::string antes = Folios(cn, lista + c.columna + " LIKE $1", patron);
+        const std::string ahora = Folios(cn, lista + c.columna + "::text ILIKE $1", patron);
+        EXPECT_EQ(ahora, antes);
+        const std::string todos = Folios(cn, lista + "$1::text IS NOT NULL", patron);
+        if (!antes.empty() && antes != todos && antes.rfind("error", 0) != 0) ++distintos;
+      }
+    }
+  }
+  EXPECT_GT(distintos, 60) << "the fragments must tell the names apart";
+
+  // Case and accents as the database compares them: É is é, not e; "%" and "_" stay patterns.
+  const std::string porNombre = "SELECT string_agg(razon::text, '|' ORDER BY clave) FROM a_client WHERE razon::text ILIKE $1";
+  EXPECT_EQ(Folios(cn, porNombre, "%pérez%"), "JOSÉ PÉREZ NÚÑEZ");
+  EXPECT_EQ(Folios(cn, porNombre, "%peña%"), "María de la Peña|PEÑA MUÑOZ ÁNGEL");
+  EXPECT_EQ(Folios(cn, porNombre, "%O'B%"), "O'BRIEN SMITH PATRICK");
+  EXPECT_EQ(Folios(cn, porNombre, "%TO_PA%"), "AUTO_PARTES SA|AUTOXPARTES SA");
+  EXPECT_EQ(Folios(cn, porNombre, "%10%%"), "DESCUENTO 10% SA|DESCUENTO 100 SA");
+}
+
+// The plan each list's condition gets, as its code writes it, and the index it must read.
+struct CondicionDeLista {
+  const char* lista;
+  const char* consulta;
+  const char* indice;
+};
+
+TEST_F(Busquedas, EachListConditionReadsItsIndex) {
+  const CondicionDeLista casos[] = {
+      {"plan administration by customer name",
+       "SELECT p.numope FROM v_zentrolia p WHERE p.nombre::text ILIKE '%PEREZ%'", "v_zentrolia_nombre_trgm"},
+      {"prospect list by given name and surname",
+       "SELECT * FROM v_prospecto WHERE nombre_pila::text ILIKE '%' || 'JOSE' || '%'"
+       " AND apellido_paterno::text ILIKE '%' || '' || '%'",
+       "v_prospecto_nombre_pila_trgm"},
+      {"prospect list by surname", "SELECT * FROM v_prospecto WHERE apellido_paterno::text ILIKE '%PEÑA%'",
+       "v_prospecto_apellido_paterno_trgm"},
+      {"plan editor's prospect search, administration",
+       "SELECT n_nombre, folio FROM v_prospecto WHERE n_nombre::text ILIKE '%PEREZ%' ORDER BY n_nombre",
+       "v_prospecto_n_nombre_trgm"},
+      {"plan editor's prospects of a salesperson",
+       "SELECT razon, folio FROM v_prosp_razon WHERE razon LIKE '%PEREZ%' AND c_promotor = 7 ORDER BY razon",
+       "v_prospecto_c_promotor"},
+      {"salesperson's own prospects by name",
+       "SELECT * FROM v_prospecto WHERE n_nombre::text ILIKE '%' || 'PE' || '%' AND c_promotor = 7 ORDER BY n_nombre",
+       "v_prospecto_c_promotor"},
+      {"plan editor's customer search", "SELECT clave, razon FROM a_client WHERE razon::text ILIKE '%PEREZ%' ORDER BY razon",
+       "a_client_razon_trgm"},
+      {"customer by taxpayer id", "SELECT clave FROM a_client WHERE rfc = 'PEPJ800101AB1' ORDER BY clave ASC LIMIT 1",
+       "a_client_rfc"},
+      {"customer by exact name", "SELECT clave FROM a_client WHERE rtrim(razon)::citext = rtrim('JOSE PEREZ')::citext",
+       "a_client_razon_exacta"},
+      {"customer by exact names",
+       "SELECT clave FROM a_client WHERE rtrim(nombre)::citext = rtrim('JOSE')::citext"
+       " AND rtrim(apepat)::citext = rtrim('PEREZ')::citext AND rtrim(apemat)::citext = rtrim('NUÑEZ')::citext",
+       "a_client_nombres_exactos"},
+      {"unit invoices of a branch and month",
+       "SELECT * FROM v_lista_fact_entrega F WHERE F.Entregado = 'S' AND F.Localida = 1"
+       " AND (F.Fecha BETWEEN current_date - 30 AND current_date) ORDER BY F.FECHA, F.FOLIOFISCAL",
+       "v_fact_f_localida_fecha"},
+      {"unit invoices of a period, any branch",
+       "SELECT * FROM v_lista_fact_entrega F WHERE (F.Fecha BETWEEN current_date - 365 AND current_date)"
+       " AND (F.NomClte LIKE '%PEREZ%' OR F.NumSerie LIKE '%PEREZ%') ORDER BY F.FECHA, F.FOLIOFISCAL",
+       "v_fact_f_fecha"},
+  };
+  // Two years of invoices of twenty branches, so that a branch's month and a year of all of them
+  // are told apart.
+  cn.execute("INSERT INTO v_fact_f (factura, localida, tipovta, numinv1, numinv2, fecha)"
+             " SELECT g, (g % 20 + 1)::smallint, 'N', 1, g, current_date - (g % 730) FROM generate_series(1, 4000) g");
+  cn.execute("ANALYZE v_fact_f");
+  cn.execute("SET enable_seqscan = off");
+  for (const CondicionDeLista& c : casos) {
+    SCOPED_TRACE(c.lista);
+    db::Resultset rs = cn.openResultset(std::string("EXPLAIN ") + c.consulta, {}, db::CursorType::ForwardOnly);
+    std::string plan;
+    for (; !rs.eof(); rs.moveNext()) plan += rs.value(0).toString() + "\n";
+    const bool leeIndice = plan.find(std::string(" on ") + c.indice + " ") != std::string::npos ||
+                           plan.find(std::string(" using ") + c.indice + " ") != std::string::npos;
+    EXPECT_TRUE(leeIndice) << plan;
+  }
+}
+
+}  // namespace
