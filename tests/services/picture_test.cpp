@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <filesystem>
+
 #include "services/frm_kia_mysales.h"
 #include "services/frm_manual_linea.h"
 #include "tests/support/pictures.h"
@@ -57,6 +59,12 @@ TEST_F(ManualPictures, TheDemoManuals) {
   EXPECT_EQ(w.TDBList1.cellText(0, 1), "Guía rápida de Zentrolia");
   EXPECT_EQ(w.TDBList1.cellText(1, 1), "Autorización de planes de venta");
   EXPECT_EQ(windowOf(w)->windowTitle().toStdString(), "Manuales en Línea - Módulo de Zentrolia");
+
+  // The newest one is the manual scripts/run places in the working folder's Manuales.
+  const auto manuales = zen::testing::TestDatabase::demoFiles().front().parent_path() / "manuales";
+  EXPECT_TRUE(std::filesystem::is_regular_file(manuales / "Guia_Rapida_Zentrolia.pdf"));
+  EXPECT_EQ(database_.scalar("SELECT liga FROM bd_corporativo.g_manuales WHERE id_manual = 1").value_or(""),
+            "Guia_Rapida_Zentrolia.pdf");
 
   const QImage imagen = guarda(windowOf(w), "online_manuals.png");
   EXPECT_GE(imagen.width(), 400);
