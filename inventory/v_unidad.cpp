@@ -176,6 +176,13 @@ std::string marcas(int n) {
   return out;
 }
 
+// A new row at the end of `lista`, its cells empty; its number.
+int nuevaFila(forms::XArray& lista) {
+  const int fila = lista.UpperBound(1) + 1;
+  lista.Insert(1, fila);
+  return fila;
+}
+
 // An equipment list into `arreglo` (see trae_equipo), its columns named; nothing when it has
 // no row. `redondea`: prices in cents.
 bool llenaEquipo(forms::XArray& arreglo, db::Resultset& rs, const char* marca, const char* distribuidor,
@@ -187,8 +194,8 @@ bool llenaEquipo(forms::XArray& arreglo, db::Resultset& rs, const char* marca, c
     if (!redondea || v.isNull()) return Publico::ValidaNulo(v);
     return Publico::ValidaNulo(vb::Variant(centavos(v.toCurrency())));
   };
-  for (int i = 0; !rs.eof(); ++i, rs.moveNext()) {
-    leido.ReDim(0, i, 0, 5);
+  for (; !rs.eof(); rs.moveNext()) {
+    const int i = nuevaFila(leido);
     leido(i, 0) = std::to_string(i + 1);
     leido(i, 1) = Publico::ValidaNulo(rs.value("codigo"));
     leido(i, 2) = Publico::ValidaNulo(rs.value("descrip"));
@@ -225,6 +232,26 @@ std::shared_ptr<forms::XArray>& arreglo(std::shared_ptr<forms::XArray>& guardado
   if (!guardado) guardado = std::make_shared<forms::XArray>();
   return guardado;
 }
+
+// One cell of a dossier row from the current row of `rs`.
+class Celdas {
+ public:
+  explicit Celdas(const db::Resultset& rs) : rs_(rs) {}
+  vb::Variant valor(const char* columna) const { return rs_.value(columna); }
+  // The value as text (a Null raises vb::Error 94).
+  std::string texto(const char* columna) const { return vb::CStr(valor(columna)); }
+  // Formatted; a Null gives the empty text.
+  std::string formato(const char* columna, std::string_view patron) const {
+    const vb::Variant v = valor(columna);
+    return v.isNull() ? std::string() : vb::Format(v, patron);
+  }
+  std::string importe(const char* columna) const { return formato(columna, "#,##0.00"); }
+  std::string pesos(const char* columna) const { return formato(columna, "$#,##0.00"); }
+  std::string fecha(const char* columna) const { return formato(columna, "dd/mm/yyyy"); }
+
+ private:
+  const db::Resultset& rs_;
+};
 
 }  // namespace
 
@@ -512,11 +539,10 @@ bool v_unidad::Trae_InvUnidades(std::string_view sPresen, std::string_view sColo
 
   forms::XArray& lista = *Arreglo();
   lista.ReDim(0, -1, 0, 11);
-  int fila = 0;
-  for (; !rs.eof(); rs.moveNext(), ++fila) {
+  for (; !rs.eof(); rs.moveNext()) {
     const auto texto = [&](const char* columna) { return Publico::ValidaNulo(rs.value(columna)); };
     const std::string tipovta = texto("tipovta");
-    lista.ReDim(0, fila, 0, 11);
+    const int fila = nuevaFila(lista);
     lista(fila, 0) = texto("descpres");
     lista(fila, 1) = texto("desccext");
     lista(fila, 2) = texto("desccint");
@@ -530,7 +556,7 @@ bool v_unidad::Trae_InvUnidades(std::string_view sPresen, std::string_view sColo
     lista(fila, 10) = texto("numinv1");
     lista(fila, 11) = texto("numinv2");
   }
-  return fila > 0;
+  return lista.UpperBound(1) >= 0;
 }
 
 void v_unidad::Desbloquea_Unidad(std::string_view sTipoVta, std::int16_t iNuminv1, std::int32_t iNuminv2) {
@@ -569,37 +595,6 @@ void v_unidad::Exporta_Datos(std::string_view, std::string_view, std::string_vie
                              std::int16_t) {}
 
 // ---- The dossier.
-
-namespace {
-
-// One cell of a dossier row from the current row of `rs`.
-class Celdas {
- public:
-  explicit Celdas(const db::Resultset& rs) : rs_(rs) {}
-  vb::Variant valor(const char* columna) const { return rs_.value(columna); }
-  // The value as text (a Null raises vb::Error 94).
-  std::string texto(const char* columna) const { return vb::CStr(valor(columna)); }
-  // Formatted; a Null gives the empty text.
-  std::string formato(const char* columna, std::string_view patron) const {
-    const vb::Variant v = valor(columna);
-    return v.isNull() ? std::string() : vb::Format(v, patron);
-  }
-  std::string importe(const char* columna) const { return formato(columna, "#,##0.00"); }
-  std::string pesos(const char* columna) const { return formato(columna, "$#,##0.00"); }
-  std::string fecha(const char* columna) const { return formato(columna, "dd/mm/yyyy"); }
-
- private:
-  const db::Resultset& rs_;
-};
-
-// A new row at the end of `arreglo`, its cells empty; its number.
-int nuevaFila(forms::XArray& arreglo) {
-  const int fila = arreglo.UpperBound(1) + 1;
-  arreglo.ReDim(0, fila, 0, arreglo.UpperBound(2));
-  return fila;
-}
-
-}  // namespace
 
 bool v_unidad::Trae_DatosUnidad(std::string_view sTipoVta, std::int16_t iNuminv1, std::int32_t iNuminv2) {
   db::Resultset rs = Publico::vg_Conexion->openResultset(

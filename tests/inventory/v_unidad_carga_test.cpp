@@ -15,7 +15,7 @@ namespace {
 
 using zen::testing::Inventario;
 
-class Carga : public Inventario {
+class CargaUnidad : public Inventario {
  protected:
   // The unit N/5/1234, received 10/01/2024, with amounts that show the division and the rounding.
   void SetUp() override {
@@ -27,7 +27,7 @@ class Carga : public Inventario {
   }
 };
 
-TEST_F(Carga, TheAmountsLoadAtTheRateOfTheReceptionDateRoundedToCents) {
+TEST_F(CargaUnidad, TheAmountsLoadAtTheRateOfTheReceptionDateRoundedToCents) {
   struct Caso {
     const char* nombre;
     std::string monpre;
@@ -62,7 +62,7 @@ TEST_F(Carga, TheAmountsLoadAtTheRateOfTheReceptionDateRoundedToCents) {
   }
 }
 
-TEST_F(Carga, AFoundUnitLoadsEveryColumnButItsKey) {
+TEST_F(CargaUnidad, AFoundUnitLoadsEveryColumnButItsKey) {
   parametrosVentas({});
   v_unidad u = conLlave("A", 9, 99);
   ASSERT_TRUE(u.Trae("N", 5, 1234));
@@ -81,7 +81,7 @@ TEST_F(Carga, AFoundUnitLoadsEveryColumnButItsKey) {
   EXPECT_EQ(u.TOTALV, importe("1160"));
 }
 
-TEST_F(Carga, AMissingUnitResetsTheFieldsAndKeepsTheKeyAndTheWorkingValues) {
+TEST_F(CargaUnidad, AMissingUnitResetsTheFieldsAndKeepsTheKeyAndTheWorkingValues) {
   parametrosVentas({.monpre = "S"});
   v_unidad u = conLlave("N", 5, 1234);
   ASSERT_TRUE(u.Trae("N", 5, 1234));  // a unit first, without a rate that day
@@ -122,7 +122,7 @@ TEST_F(Carga, AMissingUnitResetsTheFieldsAndKeepsTheKeyAndTheWorkingValues) {
   EXPECT_EQ(nuevo.TIPOVTA, "");
 }
 
-TEST_F(Carga, TheSaleTypeIsLookedUpCleaned) {
+TEST_F(CargaUnidad, TheSaleTypeIsLookedUpCleaned) {
   parametrosVentas({});
   v_unidad u;
   EXPECT_TRUE(u.Trae("N'", 5, 1234));
@@ -130,7 +130,7 @@ TEST_F(Carga, TheSaleTypeIsLookedUpCleaned) {
   EXPECT_EQ(u.P_BASEV, importe("1000"));
 }
 
-TEST_F(Carga, TheLoadFailsOnARateOfZeroAndWithoutSalesParameters) {
+TEST_F(CargaUnidad, TheLoadFailsOnARateOfZeroAndWithoutSalesParameters) {
   v_unidad u;
   EXPECT_THROW(u.Trae("N", 5, 1234), db::Error);  // no v_parame row
   parametrosVentas({.monpre = "S"});
@@ -138,7 +138,7 @@ TEST_F(Carga, TheLoadFailsOnARateOfZeroAndWithoutSalesParameters) {
   EXPECT_VB_ERROR(u.Trae("N", 5, 1234), vb::ErrorNumber::DivisionByZero);
 }
 
-TEST_F(Carga, ListaGivesEveryUnitByKey) {
+TEST_F(CargaUnidad, ListaGivesEveryUnitByKey) {
   nueva("A", 1, 7);
   nueva("N", 1, 900);
   v_unidad u;
@@ -151,7 +151,7 @@ TEST_F(Carga, ListaGivesEveryUnitByKey) {
   EXPECT_EQ(rs.rowCount(), 3);
 }
 
-TEST(Listas, AGetGivesOneEmptyArrayAndASetSharesTheCallersOwn) {
+TEST(ListasUnidad, AGetGivesOneEmptyArrayAndASetSharesTheCallersOwn) {
   v_unidad u;
   const auto vacia = u.ArregloCompras();
   ASSERT_NE(vacia, nullptr);
@@ -168,7 +168,7 @@ TEST(Listas, AGetGivesOneEmptyArrayAndASetSharesTheCallersOwn) {
 
 // ---- Save and delete.
 
-class Guardado : public Inventario {
+class GuardadoUnidad : public Inventario {
  protected:
   // A record holding a value of its own in each of the 83 columns.
   static v_unidad completa(const std::string& tipovta, std::int16_t numinv1, std::int32_t numinv2) {
@@ -263,7 +263,7 @@ class Guardado : public Inventario {
       "24|M1|L1|3|30|1.25";
 };
 
-TEST_F(Guardado, AMissingKeyIsAddedAndAPresentOneRewrittenInCents) {
+TEST_F(GuardadoUnidad, AMissingKeyIsAddedAndAPresentOneRewrittenInCents) {
   v_unidad u = completa("N", 5, 1234);
   u.Guarda();
   EXPECT_EQ(columnas("N", 5, 1234), kGuardada);
@@ -281,7 +281,7 @@ TEST_F(Guardado, AMissingKeyIsAddedAndAPresentOneRewrittenInCents) {
   EXPECT_TRUE(driver_.boxes().empty());
 }
 
-TEST_F(Guardado, AnEmptySaleTypeWritesAndDeletesNothing) {
+TEST_F(GuardadoUnidad, AnEmptySaleTypeWritesAndDeletesNothing) {
   nueva("N", 5, 1234);
   const std::string antes = fila("N", 5, 1234);
   v_unidad u = completa("", 5, 1234);
@@ -291,7 +291,7 @@ TEST_F(Guardado, AnEmptySaleTypeWritesAndDeletesNothing) {
   EXPECT_EQ(cuenta("v_unidad"), 1);
 }
 
-TEST_F(Guardado, ARefusalAndARowChangedMeanwhileReachTheCallerWithTheTableAsItWas) {
+TEST_F(GuardadoUnidad, ARefusalAndARowChangedMeanwhileReachTheCallerWithTheTableAsItWas) {
   nueva("N", 5, 1234);
   const std::string antes = fila("N", 5, 1234);
   // The refusal of a value, as the database's rules refuse one.
@@ -316,7 +316,7 @@ TEST_F(Guardado, ARefusalAndARowChangedMeanwhileReachTheCallerWithTheTableAsItWa
   EXPECT_TRUE(driver_.boxes().empty());
 }
 
-TEST_F(Guardado, EliminaDeletesWithoutAskingAndTellsOfAUnitAlreadyGone) {
+TEST_F(GuardadoUnidad, EliminaDeletesWithoutAskingAndTellsOfAUnitAlreadyGone) {
   nueva("N", 5, 1234);
   nueva("N", 5, 1235);
   v_unidad u = conLlave("N", 5, 1234);
@@ -338,7 +338,7 @@ TEST_F(Guardado, EliminaDeletesWithoutAskingAndTellsOfAUnitAlreadyGone) {
   EXPECT_EQ(cuenta("v_unidad"), 1);
 }
 
-TEST_F(Guardado, BorraComisionZeroesTheTablesCommissionAndAlwaysSaysSo) {
+TEST_F(GuardadoUnidad, BorraComisionZeroesTheTablesCommissionAndAlwaysSaysSo) {
   nueva("N", 5, 1234, "comadic = 1500");
   nueva("N", 5, 1235, "comadic = 900");
   v_unidad u = conLlave("N", 5, 1234);
