@@ -108,7 +108,7 @@ class FinishedWindows : public zen::testing::Pictures {
     }
     // Lets the program run until nothing has shown for a while.
     void esperaCalma() {
-      EXPECT_TRUE(t_.waitFor([&] { return quieto_.elapsed() > 400; }, 30000)) << "the windows never settled";
+      EXPECT_TRUE(t_.waitFor([&] { return quieto_.elapsed() > 800; }, 30000)) << "the windows never settled";
     }
     std::vector<std::string> vistas, problemas;
 
@@ -138,7 +138,7 @@ class FinishedWindows : public zen::testing::Pictures {
         if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != ventana) continue;
         auto [visto, nuevo] = primeraVez_.try_emplace(f);
         if (nuevo) visto->second.start();
-        if (visto->second.elapsed() < 150) return;
+        if (visto->second.elapsed() < 300) return;
         if (!mirados_.count(f)) {
           mirados_.insert(f);
           mirada(*f, ventana);
@@ -207,6 +207,11 @@ TEST_F(FinishedWindows, EveryWindowOfTheAdministratorsMenuLooksFinished) {
     std::set<const forms::Form*> antes;
     for (forms::Form* f : forms::Forms()) {
       if (windowOf(*f)) antes.insert(f);
+    }
+    // The item can be chosen once the last item's windows and boxes are gone.
+    if (!waitFor([&] { return QApplication::activeModalWidget() == nullptr && item.accion->isEnabled(); })) {
+      problemas.push_back(item.camino + ": the item could not be chosen");
+      continue;
     }
     Persona persona(*this, antes);
     item.accion->trigger();
