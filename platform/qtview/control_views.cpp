@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -319,6 +320,32 @@ void showItems(QComboBox* w, const QStringList& items) {
   }
 }
 
+// A one-line box that asks for the room its text needs and a character more (up to sixty average
+// characters), so that a box is laid out wide enough for the value it holds; where the window is
+// short of room, it keeps the room of up to thirty characters of its text.
+class FittedLine final : public QLineEdit {
+ public:
+  QSize sizeHint() const override {
+    QSize hint = QLineEdit::sizeHint();
+    hint.setWidth(std::max(hint.width(), std::min(needed(), 60 * fontMetrics().averageCharWidth())));
+    return hint;
+  }
+  QSize minimumSizeHint() const override {
+    QSize least = QLineEdit::minimumSizeHint();
+    if (!displayText().isEmpty()) least.setWidth(std::max(least.width(), std::min(needed(), 30 * fontMetrics().averageCharWidth())));
+    return least;
+  }
+
+ private:
+  int needed() const {
+    const QFontMetrics metrics = fontMetrics();
+    const int frame = hasFrame() ? 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
+    const QMargins margins = textMargins() + contentsMargins();
+    return metrics.horizontalAdvance(displayText()) + metrics.averageCharWidth() + frame + margins.left() +
+           margins.right() + 2 * 2;
+  }
+};
+
 template <class T>
 class LineView final : public ClickableView {
  public:
@@ -334,7 +361,7 @@ class LineView final : public ClickableView {
       QObject::connect(area_, &QPlainTextEdit::selectionChanged, this, [this] { selectedByPerson(); });
       QObject::connect(area_, &QPlainTextEdit::textChanged, this, [this] { editedByScreen(); });
     } else {
-      line_ = new QLineEdit;
+      line_ = new FittedLine;
       line_->setContextMenuPolicy(Qt::NoContextMenu);
       line_->setDragEnabled(false);
       line_->setAcceptDrops(false);
@@ -394,7 +421,13 @@ class LineView final : public ClickableView {
       }
       return;
     }
-    if (line_->text() != model) line_->setText(model);
+    if (line_->text() != model) {
+      const QSize before(line_->sizeHint().width(), line_->minimumSizeHint().width());
+      line_->setText(model);
+      if (QSize(line_->sizeHint().width(), line_->minimumSizeHint().width()) != before) {
+        line_->updateGeometry();  // its room follows its text
+      }
+    }
     if (what == Prop::All || what == Prop::Locked || what == Prop::Appearance) {
       line_->setReadOnly(lockedOf(c));
       line_->setAlignment(horizontalOf(alignmentOf(c)) | Qt::AlignVCenter);

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -156,6 +157,76 @@ QString captionOf(const Control& c) {
 }
 
 bool sameHost(const Control& a, const Control& b) { return a.Container() == b.Container() && a.page() == b.page(); }
+
+// ---- Placing on the grid.
+
+forms::Cell spanned(forms::Cell c) {
+  c.rowSpan = std::max(1, c.rowSpan);
+  c.colSpan = std::max(1, c.colSpan);
+  return c;
+}
+
+bool overlaps(const forms::Cell& a, const forms::Cell& b) {
+  return a.row < b.row + b.rowSpan && b.row < a.row + a.rowSpan && a.col < b.col + b.colSpan && b.col < a.col + a.colSpan;
+}
+
+// The controls that claim cells of their container's grid: shapes and lines are drawn behind
+// the others on purpose, timers and menus have no place.
+bool claimsCells(const Control& c) {
+  return c.kind() != Kind::Shape && c.kind() != Kind::Timer && c.kind() != Kind::Menu;
+}
+
+// Where a control lies on its container's grid. Two controls whose cells overlap would lie one
+// over the other: the one that spans more cells gives up those of the smaller one, cut short
+// before the other's row, or on the same row before its column. Controls of the same cells stay
+// as placed (one of them is shown at a time).
+forms::Cell cellOnGrid(const Control& c) {
+  forms::Cell at = spanned(c.layout());
+  if (!claimsCells(c)) return at;
+  for (const Control* o : c.Parent().Controls()) {
+    if (o == &c || !claimsCells(*o) || !sameHost(*o, c)) continue;
+    const forms::Cell other = spanned(o->layout());
+    if (!overlaps(at, other) || other.rowSpan * other.colSpan >= at.rowSpan * at.colSpan) continue;
+    if (other.row > at.row) {
+      at.rowSpan = other.row - at.row;
+    } else if (other.col > at.col) {
+      at.colSpan = other.col - at.col;
+    }
+  }
+  return at;
+}
+
+// True when `w` holds something that can use more height than it asks for (a list, a grid, a
+// text of several lines, a report's page: the widgets whose size policy expands downwards),
+// itself or inside its containers and on any page of its tab controls.
+bool growsDown(QWidget* w) {
+  if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+    for (int i = 0; i < tabs->count(); ++i) {
+      if (growsDown(tabs->widget(i))) return true;
+    }
+    return false;
+  }
+  if (QLayout* l = w->layout(); l && w->property("zenRows").toBool()) {
+    for (int i = 0; i < l->count(); ++i) {
+      QWidget* child = l->itemAt(i)->widget();
+      if (child && !child->isHidden() && growsDown(child)) return true;
+    }
+    return false;
+  }
+  return (w->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag) != 0;
+}
+
+// True when `c` takes cells from a larger control of its container (which is then placed again).
+bool cutsAnother(const Control& c) {
+  if (!claimsCells(c)) return false;
+  const forms::Cell at = spanned(c.layout());
+  for (const Control* o : c.Parent().Controls()) {
+    if (o == &c || !claimsCells(*o) || !sameHost(*o, c)) continue;
+    const forms::Cell other = spanned(o->layout());
+    if (overlaps(at, other) && other.rowSpan * other.colSpan > at.rowSpan * at.colSpan) return true;
+  }
+  return false;
+}
 
 // The label that names a control without a caption of its own: the nearest one in front of it
 // on its row of the same container, else the label just before it in the tab order (a label
@@ -340,18 +411,50 @@ QGridLayout* FormView::gridOf(QWidget* host) {
 void FormView::place(ControlView& cv) {
   QWidget* w = cv.widget();
   if (!w) return;
-  QWidget* host = gridHostFor(cv.control());
+  const Control& c = cv.control();
+  QWidget* host = gridHostFor(c);
   QGridLayout* g = gridOf(host);
   g->removeWidget(w);
   if (w->parentWidget() != host) w->setParent(host);
-  const forms::Cell cell = cv.control().layout();
-  g->addWidget(w, cell.row, cell.col, std::max(1, cell.rowSpan), std::max(1, cell.colSpan));
-  // Rows below the last one take the spare height, so that the controls keep their height.
+  const forms::Cell cell = cellOnGrid(c);
+  g->addWidget(w, cell.row, cell.col, cell.rowSpan, cell.colSpan);
+  // A row below the last one takes the spare height, so that the controls keep their height
+  // (settleRows gives it to the controls instead where they can use it).
+  host->setProperty("zenRows", true);
   const int last = std::max(g->rowCount(), cell.row + cell.rowSpan);
   for (int r = 0; r < last; ++r) g->setRowStretch(r, 0);
-  g->setRowStretch(last, 1);
-  w->setVisible(cv.control().Visible());
+  g->setRowStretch(last, growsDown(host) ? 0 : 1);
+  w->setVisible(c.Visible());
+  if (cutsAnother(c)) {
+    // The larger control it overlaps gives up its cells.
+    for (auto& [other, view] : controls_) {
+      QWidget* ow = view.get() != &cv ? view->widget() : nullptr;
+      const int index = ow ? g->indexOf(ow) : -1;
+      if (index < 0) continue;
+      int row = 0, col = 0, rowSpan = 0, colSpan = 0;
+      g->getItemPosition(index, &row, &col, &rowSpan, &colSpan);
+      const forms::Cell want = cellOnGrid(*other);
+      if (want == forms::Cell{row, col, rowSpan, colSpan}) continue;
+      g->removeWidget(ow);
+      g->addWidget(ow, want.row, want.col, want.rowSpan, want.colSpan);
+    }
+  }
 }
+
+namespace {
+
+// The spare height of each grid of the window goes to the controls that can use it where there
+// are any, else to the row below the last one.
+void settleRows(QWidget* content) {
+  QList<QWidget*> hosts = content->findChildren<QWidget*>();
+  hosts.prepend(content);
+  for (QWidget* host : hosts) {
+    auto* g = host->property("zenRows").toBool() ? qobject_cast<QGridLayout*>(host->layout()) : nullptr;
+    if (g && g->rowCount() > 0) g->setRowStretch(g->rowCount() - 1, growsDown(host) ? 0 : 1);
+  }
+}
+
+}  // namespace
 
 void FormView::makeHost(bool modal) {
   if (form_->isMDIForm()) return;
@@ -391,8 +494,15 @@ void FormView::applyGeometry(bool firstShow) {
   Form& f = *form_;
   QWidget* win = host_;
   ++placing_;
+  // The window is as wide as designed, and as tall as designed where its controls can use the
+  // height (a list, a grid, a background picture); otherwise as tall as its controls need, so
+  // that no band of empty window stays under them. Never smaller than its controls need.
+  settleRows(content_);
+  if (host_->layout()) host_->layout()->activate();
   const QSize minimum = layoutMinimum().expandedTo(layoutHint());
-  const QSize wanted(std::max(px(f.Width()), minimum.width()), std::max(px(f.Height()), minimum.height()));
+  const bool fills = growsDown(content_) || !f.Picture().empty();
+  const QSize wanted(std::max(px(f.Width()), minimum.width()),
+                     fills ? std::max(px(f.Height()), minimum.height()) : minimum.height());
   if (win->size() != wanted && (firstShow || px(f.Width()) != win->width() || px(f.Height()) != win->height())) {
     win->resize(wanted);
   }

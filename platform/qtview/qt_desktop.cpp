@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -38,6 +39,9 @@
 #include "platform/qtview/form_view.h"
 #include "platform/qtview/text.h"
 #include "platform/vb/error.h"
+
+// The icon's resource lives in this static library: nothing else would pull it into the program.
+static void initIcon() { Q_INIT_RESOURCE(zentrolia); }
 
 namespace qtview {
 
@@ -93,6 +97,9 @@ void speakSpanish() {
 
 Shell::Shell() {
   speakSpanish();
+  // The program's own icon on its windows, sub-windows, dialogs and boxes, instead of Qt's.
+  initIcon();
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/zentrolia/zentrolia.png")));
   timer_.setSingleShot(true);
   QObject::connect(&timer_, &QTimer::timeout, this, [this] {
     act([] { forms::runDueTimers(); });

@@ -1,7 +1,9 @@
 // The core's windows of the Help and Zentrolia menus drawn on Qt's offscreen platform over the
 // demo installation: the version notices, one notice, the access request and the plan
 // administration search with a customer's plans. The pictures are kept in the build tree
-// (artifacts/avisos.png, aviso.png, carta_responsiva.png, control_documentos.png).
+// (artifacts/avisos.png, aviso.png, carta_responsiva.png, control_documentos.png); and the
+// windows of the sign-in, each as tall as what it holds (artifacts/sign_in_<window>.png).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -14,7 +16,10 @@
 
 #include "core/frm_admon_zentrolia.h"
 #include "core/frm_carta_responsiva.h"
+#include "core/frm_inicio_ventas.h"
 #include "core/frm_lista_cambios.h"
+#include "core/frm_lista_notasver.h"
+#include "core/frm_usuario.h"
 #include "core/login_state.h"
 #include "tests/support/pictures.h"
 
@@ -100,6 +105,33 @@ TEST_F(Retratos, ThePlanAdministrationSearchWithACustomersPlans) {
   EXPECT_EQ(admon->windowTitle(), "Control de Documentos");
   EXPECT_TRUE(botones(admon).contains("Modificar"));
   EXPECT_TRUE(botones(admon).contains("Unidad Nueva"));
+}
+
+}  // namespace
+
+namespace {
+
+// The login, the version notes it shows and the re-identification the menu asks for: no band of
+// empty window under their last row, nothing hidden, nothing cut short.
+TEST_F(Retratos, TheSignInWindowsAreAsTallAsWhatTheyHold) {
+  struct Caso {
+    const char* nombre;
+    forms::Form* ventana;
+  } casos[] = {
+      {"login", &forms::instance<frm_inicio_ventas>()},
+      {"version_notes", &forms::instance<frm_lista_notasver>()},
+      {"reidentification", &forms::instance<frm_Usuario>()},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    run([&] { c.ventana->Show(); });
+    QWidget* ventana = windowOf(*c.ventana);
+    ASSERT_NE(ventana, nullptr);
+    ASSERT_TRUE(waitFor([&] { return ventana->isVisible(); }));
+    EXPECT_GT(colores(guarda(ventana, std::string("sign_in_") + c.nombre + ".png")), 10);
+    EXPECT_THAT(sinAcabar(*c.ventana), ::testing::IsEmpty());
+    run([&] { c.ventana->Hide(); });  // loaded still: the program lives on for the next one
+  }
 }
 
 }  // namespace

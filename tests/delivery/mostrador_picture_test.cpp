@@ -1,10 +1,14 @@
 // The delivery desk's windows drawn by the Qt view on the offscreen platform with the demo data,
 // one window shown at a time: the invoice list after the advisor's search
 // (artifacts/delivery_invoice_list.png), the saved exit pass of demo invoice 7002 as the sales
-// administrator sees it (artifacts/delivery_exit_pass_<tab>.png) and the delivery papers of a
-// demo unit (artifacts/delivery_papers.png).
+// administrator sees it (artifacts/delivery_exit_pass_<tab>.png), the delivery papers of a
+// demo unit (artifacts/delivery_papers.png) and the printer choice they open
+// (artifacts/delivery_printer_choice.png). Each looks finished: no control under another, no
+// text cut short, no band of empty window.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QImage>
 
 #include <string>
@@ -13,9 +17,12 @@
 #include "delivery/frm_pase_salida.h"
 #include "delivery/frm_rep_entregaunidad.h"
 #include "platform/forms/user.h"
+#include "platform/report/windows.h"
 #include "tests/support/pictures.h"
 
 namespace {
+
+using ::testing::IsEmpty;
 
 class DeliveryPictures : public zen::testing::Pictures {};
 
@@ -55,6 +62,8 @@ TEST_F(DeliveryPictures, TheSavedExitPassOfADemoUnit) {
         guardaPagina(pase, pase.SSTab1, pestana, "delivery_exit_pass_" + std::to_string(pestana) + ".png");
     EXPECT_GE(imagen.width(), 600);
     EXPECT_GT(colores(imagen), 20);
+    // The managers' full names, the inventory number beside "Confirmación de Entrega".
+    EXPECT_THAT(sinAcabar(pase), IsEmpty());
   }
   EXPECT_EQ(pase.TDBGrid1.rowCount(), 3);
   run([&] { pase.Unload(); });
@@ -76,7 +85,28 @@ TEST_F(DeliveryPictures, TheDeliveryPapersOfADemoUnit) {
   const QImage imagen = guarda(windowOf(papeles), "delivery_papers.png");
   EXPECT_GE(imagen.width(), 250);
   EXPECT_GT(colores(imagen), 10);
+  EXPECT_THAT(sinAcabar(papeles), IsEmpty());
   run([&] { papeles.Unload(); });
+}
+
+TEST_F(DeliveryPictures, ThePrinterChoiceOfTheDeliveryPapers) {
+  auto& eleccion = forms::instance<report::frm_Impresoras>();
+  eleccion.impresoras = {{"Mostrador Entregas", "", ""}, {"Gerencia Administrativa", "", ""}};
+  eleccion.actual = "Gerencia Administrativa";
+  bool visto = false;
+  whenReady([&] { return windowOf(eleccion) != nullptr && windowOf(eleccion)->isVisible(); },
+            [&] {
+              visto = true;
+              const QImage imagen = guarda(windowOf(eleccion), "delivery_printer_choice.png");
+              EXPECT_GT(colores(imagen), 10);
+              EXPECT_EQ(widgetOf<QComboBox>(eleccion.cbo_impresoras)->currentText(), "Gerencia Administrativa");
+              // "Impresora:", the list and the two buttons fill the dialog.
+              EXPECT_THAT(sinAcabar(eleccion), IsEmpty());
+              run([&] { forms::user::click(eleccion.cmd_cancelar); });
+            });
+  run([&] { eleccion.Show(forms::vbModal); });
+  EXPECT_TRUE(visto);
+  EXPECT_FALSE(eleccion.elegida.has_value());
 }
 
 }  // namespace

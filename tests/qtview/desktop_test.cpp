@@ -39,11 +39,11 @@ class frm_marco : public MDIForm {
 };
 
 // A sub-window whose code places it by the numbers it is given, as the program's windows centre
-// themselves with the desktop's numbers.
+// themselves with the desktop's numbers. Its list takes the height it is designed with.
 class frm_hija : public Form {
  public:
-  Label lbl_texto{this, "lbl_texto", "Texto"};
   CommandButton cmd_cerrar{this, "cmd_cerrar", "&Cerrar"};
+  ListBox lst_texto{this, "lst_texto"};
   frm_hija() : Form("frm_hija") {
     Caption("Hija");
     KeyPreview(true);
@@ -51,7 +51,7 @@ class frm_hija : public Form {
     Width(6000);   // 400 px
     Height(4500);  // 300 px
     grid(2, 1);
-    lbl_texto.place(0, 0);
+    lst_texto.place(0, 0);
     cmd_cerrar.place(1, 0);
     cmd_cerrar.Click = [this] { Unload(); };
   }

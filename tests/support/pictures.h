@@ -32,6 +32,9 @@
 //   colores(picture)       how many colours it has (a drawn window many, an empty canvas one or two)
 //   encabezados(list)      the column titles of a list
 //   database_              the test's own database, with the demo loaded
+//   sinAcabar(form)        what makes the window look unfinished, one line each (empty: nothing):
+//                          a control lying under another, a text box too narrow for the text it
+//                          holds, a band of empty window under the lowest control
 //
 // SetUp installs the Qt desktop on a fresh runtime, loads the demo into a fresh database, opens
 // the shared connection on it and signs `usuario_` in as the windows read it: his id and the
@@ -48,10 +51,14 @@
 // person's), though a picture is clearer with one window in front.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
+#include <QMargins>
 #include <QPixmap>
 #include <QSet>
 #include <QString>
+#include <QStyle>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -60,6 +67,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/login_state.h"
 #include "platform/db/connection.h"
@@ -119,6 +127,67 @@ class Pictures : public Screen {
   static QStringList encabezados(const QTreeWidget* lista) {
     QStringList r;
     for (int c = 0; c < lista->headerItem()->columnCount(); ++c) r << lista->headerItem()->text(c);
+    return r;
+  }
+
+  // What makes the window of `forma`, as it shows now, look unfinished, one line each: a control
+  // that lies (partly) under another of the same container, a text box whose text does not fit
+  // in it (what it shows of what it holds), and a band of empty window under the lowest control
+  // (more than kBanda pixels). Shapes are drawn behind the other controls on purpose.
+  static constexpr int kBanda = 40;
+  std::vector<std::string> sinAcabar(const forms::Form& forma) {
+    std::vector<std::string> r;
+    QWidget* ventana = windowOf(forma);
+    if (!ventana) return r;
+    struct Visto {
+      const forms::Control* control;
+      QWidget* widget;
+    };
+    std::vector<Visto> vistos;
+    for (const forms::Control* c : forma.Controls()) {
+      QWidget* w = widgetOf(*c);
+      if (w && w->isVisibleTo(ventana) && w->width() > 0 && w->height() > 0) vistos.push_back({c, w});
+    }
+    const auto nombre = [](const Visto& v) {
+      const QString texto = v.widget->accessibleName();
+      const std::string propio = v.control->qualifiedName();
+      return texto.isEmpty() || texto.toStdString() == propio ? propio : propio + " \"" + texto.toStdString() + "\"";
+    };
+    // Controls under others: siblings whose rectangles cross (the later child is drawn on top).
+    for (const Visto& a : vistos) {
+      for (const Visto& b : vistos) {
+        if (a.widget == b.widget || a.widget->parentWidget() != b.widget->parentWidget()) continue;
+        if (a.control->kind() == forms::Kind::Shape || b.control->kind() == forms::Kind::Shape) continue;
+        const QObjectList& hermanos = a.widget->parentWidget()->children();
+        if (hermanos.indexOf(a.widget) > hermanos.indexOf(b.widget)) continue;  // a is below b
+        const QRect cruce = a.widget->geometry().intersected(b.widget->geometry());
+        if (cruce.width() > 2 && cruce.height() > 2) {
+          r.push_back(nombre(a) + " lies under " + nombre(b) + " (" + std::to_string(cruce.width()) + "x" +
+                      std::to_string(cruce.height()) + " px)");
+        }
+      }
+    }
+    // Text boxes too narrow for their text.
+    for (const Visto& v : vistos) {
+      auto* caja = qobject_cast<QLineEdit*>(v.widget);
+      if (!caja || caja->displayText().isEmpty()) continue;
+      const QString texto = caja->displayText();
+      const QFontMetrics medida(caja->font());
+      const int marco = caja->hasFrame() ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, caja) : 0;
+      const QMargins margenes = caja->textMargins();
+      const int sitio = caja->width() - 2 * marco - 2 * 2 - margenes.left() - margenes.right() - 1;  // 2: Qt's side margin; 1: the caret
+      if (medida.horizontalAdvance(texto) <= sitio) continue;
+      QString visible = texto;
+      while (!visible.isEmpty() && medida.horizontalAdvance(visible) > sitio) visible.chop(1);
+      r.push_back(nombre(v) + " shows \"" + visible.toStdString() + "\" of \"" + texto.toStdString() + "\"");
+    }
+    // A band of empty window under the lowest control.
+    int abajo = 0;
+    for (const Visto& v : vistos) abajo = std::max(abajo, v.widget->mapTo(ventana, QPoint(0, v.widget->height())).y());
+    if (!vistos.empty() && ventana->height() - abajo > kBanda) {
+      r.push_back(std::to_string(ventana->height() - abajo) + " px of empty window under the lowest control (" +
+                  std::to_string(ventana->width()) + "x" + std::to_string(ventana->height()) + ")");
+    }
     return r;
   }
 
