@@ -3,6 +3,7 @@
 #include "core/ventanas_menu.h"
 #include "platform/forms/forms.h"
 #include "review/frm_cat_plan_cons.h"
+#include "review/frm_reenvio_zentrol.h"
 #include "review/lista_autorizacion.h"
 #include "review/ventana_revision.h"
 
@@ -12,6 +13,8 @@ void RegistraVentanas() {
   // The managers' work lists, modeless.
   VentanasMenu::Registra("DM04", [] { forms::instance<frm_autoriza_ventas>().Show(); });
   VentanasMenu::Registra("DM05", [] { forms::instance<frm_autoriza_credito>().Show(); });
+  // The notices to Kia still waiting for the gateway, modeless.
+  VentanasMenu::Registra("DM15", [] { forms::instance<frm_reenvio_zentrol>().Show(); });
   // The lists open the review window on the chosen plan, modally.
   VentanaRevision::Registra([](const VentanaRevision::Plan& plan) {
     auto& w = forms::instance<frm_cat_plan_cons>();
