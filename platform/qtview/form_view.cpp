@@ -624,6 +624,11 @@ void FormView::closeRequested() {
 
 void FormView::activatedOnScreen() {
   if (!attached_ || !host_) return;
+  // A window hidden since it was asked for is no person's choice: the shell brings Qt back.
+  if (!host_->isVisible()) {
+    shell_->answersRequest(host_);
+    return;
+  }
   if (!shell_->answersRequest(host_)) {
     activatedByPerson();
     return;
