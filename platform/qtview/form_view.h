@@ -270,6 +270,9 @@ class FormView : public QObject, public forms::FormObserver {
   void setScrolled(bool on);
   void syncForm(forms::Prop what);
   bool handleKey(ControlView* cv, QWidget* receiver, QKeyEvent* e);
+  // The window the keys reaching `receiver` go to: this one, or the runtime's active window when
+  // that is another one being shown.
+  forms::Form& keysForm(QWidget* receiver) const;
 
   Shell* shell_;
   forms::Form* form_;

@@ -599,4 +599,23 @@ TEST_F(Windows, AWindowThatGoesAsItOpensLeavesTheKeysWithTheWindowBeneath) {
   }
 }
 
+// Keys typed at once while a window opens reach the widget of the window the person left (the
+// screen has not moved its focus yet): they go, in order, to the box that has the focus in the
+// window that opens, and none to the window left.
+TEST_F(Windows, KeysTypedWhileAWindowOpensGoToItsBoxInOrder) {
+  auto& inicio = instance<frm_inicio>();
+  run([&] { inicio.Show(); });
+  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == widgetOf(inicio.cmd_pedir); }));
+  QWidget* dejada = QApplication::focusWidget();
+  auto& dato = instance<frm_dato>();
+  run([&] { dato.Show(); });
+  QTest::keyClicks(dejada, "ab");
+  zen::testing::processPendingEvents();
+  QTest::keyClicks(QApplication::focusWidget(), "c");
+  EXPECT_EQ(dato.txt_dato.Text(), "abc");
+  EXPECT_TRUE(journal.empty()) << "nothing pressed in the window left";
+  EXPECT_EQ(activeForm(), &dato);
+  EXPECT_EQ(QApplication::focusWidget(), widgetOf(dato.txt_dato));
+}
+
 }  // namespace
