@@ -74,11 +74,12 @@ void frm_Precios::Form_Load() {
 void frm_Precios::CargaListas() {
   listas_ = std::make_shared<forms::XArray>();
   listas_->ReDim(0, -1, 0, kColumnasListas - 1);
-  // Fecha is read day first; both the first and the last day of a list are valid.
+  // Fecha is read day first; both the first and the last day of a list are valid. The headers
+  // come in the order the server returns them, numbered in that order.
   const vb::Date fecha = vb::CDate(Fecha).dateOnly();
   db::Resultset rs = Publico::vg_Conexion->openResultset(
-      "SELECT row_number() OVER (ORDER BY numlist)::smallint AS posicion, numlist, vigini, vigfin, referencia, status"
-      " FROM v_preclist_e WHERE vigini <= $1::date AND vigfin >= $1::date ORDER BY numlist",
+      "SELECT row_number() OVER ()::smallint AS posicion, numlist, vigini, vigfin, referencia, status"
+      " FROM v_preclist_e WHERE vigini <= $1::date AND vigfin >= $1::date",
       {fecha}, db::CursorType::Static);
   if (rs.bof() && rs.eof()) {
     TDBGrid1.Array(listas_);

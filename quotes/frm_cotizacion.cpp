@@ -15,6 +15,7 @@
 #include "platform/vb/strings.h"
 #include "prospects/v_agenda.h"
 #include "quotes/frm_cotizacion_adicionales.h"
+#include "quotes/frm_cotizaciones_prospecto.h"
 
 namespace {
 
@@ -205,8 +206,7 @@ frm_Cotizacion::frm_Cotizacion() : Form("frm_Cotizacion") {
 
 void frm_Cotizacion::Form_Load() {
   core::Protegido([this] {
-    Publico::CentraForma(*this);
-    // A record from the start, so that no handler meets none even when a list could not be read.
+    // The wizard opens where it was designed, not centred. A record from the start, so that no handler meets none even when a list could not be read.
     oCotiza = std::make_unique<V_Cotiza_E>();
     modeloInteres_.reset();
     actividadGuardada_ = false;
@@ -905,4 +905,6 @@ void frm_Cotizacion::Cancelar() {
   if (!cancelada) return;
   Publico::Aviso("Cotización Cancelada!", forms::vbInformation);
   Unload();
+  // Back in the quotation list, on the list.
+  if (forms::isLoaded<frm_Cotizaciones_Prospecto>()) forms::instance<frm_Cotizaciones_Prospecto>().listCotizaciones.SetFocus();
 }

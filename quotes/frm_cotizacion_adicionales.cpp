@@ -40,8 +40,7 @@ frm_Cotizacion_Adicionales::frm_Cotizacion_Adicionales() : Form("frm_Cotizacion_
 
 void frm_Cotizacion_Adicionales::Form_Load() {
   core::Protegido([this] {
-    Publico::CentraForma(*this);
-    forms::Hourglass espera;
+    forms::Hourglass espera;  // the dialog opens where it was designed, not centred
     LlenaConceptos();
     if (TipoAccion == 3) SeleccionaConcepto();
   })();

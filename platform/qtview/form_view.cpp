@@ -734,6 +734,11 @@ void FormView::closeRequested() {
 
 void FormView::activatedOnScreen() {
   if (!attached_ || !host_) return;
+  // A window hidden since it was asked for is no person's choice: the shell brings Qt back.
+  if (!host_->isVisible()) {
+    shell_->answersRequest(host_);
+    return;
+  }
   if (!shell_->answersRequest(host_)) {
     activatedByPerson();
     return;
@@ -896,13 +901,25 @@ bool isTyped(const QKeyEvent& e, int shift) {
 
 }  // namespace
 
+Form& FormView::keysForm(QWidget* receiver) const {
+  // Keys typed while another window is being shown (its code still running, the screen not yet
+  // done moving its focus) reach a widget of the window the person left. They belong to the
+  // runtime's active window, which takes them in order once it shows; a menu bar keeps its own.
+  forms::Form* active = forms::activeForm();
+  if (!active || active == form_ || !active->isLoaded() || !active->isShown() || qobject_cast<QMenuBar*>(receiver))
+    return *form_;
+  FormView* v = shell_->viewOf(*active);
+  return v && v->attached() && v->host() ? *active : *form_;
+}
+
 bool FormView::handleKey(ControlView* cv, QWidget* receiver, QKeyEvent* e) {
   // A key a widget ignored goes on to its parents: only its first delivery is a person's key.
   QWidget* focus = QApplication::focusWidget();
   if (focus && focus != receiver && receiver->isAncestorOf(focus)) return false;
+  Form& f = keysForm(receiver);
+  if (&f != form_) cv = nullptr;  // the widget's own handling is not the other window's
   if (cv && cv->nativeKey(*e)) return false;
   const KeyStroke k = keyStrokeOf(*e);
-  Form& f = *form_;
   const QPointer<ControlView> control(cv);
   if (k.keyCode == forms::vbKeyTab && !(k.shift & (forms::vbCtrlMask | forms::vbAltMask))) {
     shell_->act([&] { forms::user::key(f, forms::vbKeyTab, k.shift & forms::vbShiftMask); });
@@ -936,7 +953,7 @@ bool FormView::handle(ControlView* cv, QWidget* receiver, QEvent* e) {
       auto* im = static_cast<QInputMethodEvent*>(e);
       if (im->commitString().isEmpty()) return false;
       const std::string text = ss(im->commitString());
-      Form& f = *form_;
+      Form& f = keysForm(receiver);
       shell_->act([&] { forms::user::typeKeys(f, text); });
       if (cv && self && cv->alive()) cv->sync(Prop::All);
       return true;

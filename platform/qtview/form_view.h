@@ -97,6 +97,11 @@ class Shell : public QObject {
   // Qt made `window` the active window: true when that answers a request of the view's (which is
   // then settled), false when nobody but the person asked for it.
   bool answersRequest(QWidget* window);
+  // Qt's active window changed. Its answer may come after the window it activates has gone (the
+  // person closed it at once, its own code closed it as it opened): Qt then makes active a window
+  // nobody sees, or none, and the keys would reach no window. The runtime's active window is
+  // asked for again then.
+  void focusWindowChanged();
 
   // ---- Timers on real time.
   void timersChanged();
@@ -112,6 +117,8 @@ class Shell : public QObject {
 
  private:
   void quitLoops();
+  // Drops the requests whose window has gone, remembering that one was lost.
+  void forgetGoneRequests();
   void showUnhandled(const std::string& text);
 
   std::map<const forms::Form*, FormView*> views_;  // deleted later: a view may be on the stack
@@ -119,6 +126,8 @@ class Shell : public QObject {
   std::vector<QEventLoop*> loops_;  // innermost last
   QHash<QObject*, Binding> bindings_;
   std::vector<QPointer<QWidget>> requested_;  // activations asked of Qt and not answered yet
+  bool requestLost_ = false;  // a window went while its activation was pending
+  bool settling_ = false;     // a look at Qt's activation is due once its change is complete
   QTimer timer_;
   int depth_ = 0;
   int movingFocus_ = 0;
@@ -261,6 +270,9 @@ class FormView : public QObject, public forms::FormObserver {
   void setScrolled(bool on);
   void syncForm(forms::Prop what);
   bool handleKey(ControlView* cv, QWidget* receiver, QKeyEvent* e);
+  // The window the keys reaching `receiver` go to: this one, or the runtime's active window when
+  // that is another one being shown.
+  forms::Form& keysForm(QWidget* receiver) const;
 
   Shell* shell_;
   forms::Form* form_;

@@ -30,6 +30,7 @@
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <exception>
 #include <sstream>
@@ -106,6 +107,7 @@ Shell::Shell() {
     timersChanged();
   });
   qApp->installEventFilter(this);
+  QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { focusWindowChanged(); });
   // The program ends when its last window unloads, which the runtime knows, not Qt.
   QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -214,12 +216,38 @@ void Shell::requestActivation(QWidget* window) {
   window->activateWindow();
 }
 
+void Shell::forgetGoneRequests() {
+  const auto gone = std::remove(requested_.begin(), requested_.end(), nullptr);
+  if (gone != requested_.end()) requestLost_ = true;
+  requested_.erase(gone, requested_.end());
+}
+
 bool Shell::answersRequest(QWidget* window) {
-  requested_.erase(std::remove(requested_.begin(), requested_.end(), nullptr), requested_.end());  // gone meanwhile
+  forgetGoneRequests();
   auto it = std::find(requested_.begin(), requested_.end(), window);
   if (it == requested_.end()) return false;
   requested_.erase(it);
   return true;
+}
+
+void Shell::focusWindowChanged() {
+  // Qt tells the widgets of the change after this signal: the state is looked at once it is done.
+  if (settling_ || ended_) return;
+  settling_ = true;
+  QTimer::singleShot(0, this, [this] {
+    settling_ = false;
+    if (ended_) return;
+    forgetGoneRequests();
+    QWindow* now = QGuiApplication::focusWindow();
+    // A window nobody sees is never the person's choice; no window at all is his only when he
+    // went to another program, not when the window Qt was to activate has gone meanwhile.
+    const bool stale = now ? !now->isVisible() : requestLost_;
+    requestLost_ = false;
+    if (!stale) return;
+    forms::Form* active = forms::activeForm();
+    FormView* view = active ? viewOf(*active) : nullptr;
+    if (view && view->host() && view->host()->isVisible()) view->activate();
+  });
 }
 
 FormView* Shell::viewOf(const Form& f) const {

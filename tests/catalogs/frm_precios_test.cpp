@@ -103,6 +103,20 @@ TEST_F(PricePicker, TheChosenKindAndTheListPriceComeBackInWholePesos) {
   EXPECT_EQ(Publico::vg_PrecioOtro, 310000);
 }
 
+// The headers come in the order the server returns them (the order they were written in, here),
+// not by their numbers, each numbered by its place.
+TEST_F(PricePicker, TheHeadersKeepTheServersOrder) {
+  exec("INSERT INTO v_preclist_e (numlist, referencia, vigini, vigfin, status) VALUES"
+       " (3, 'VIEJA', DATE '2019-01-01', DATE '2019-12-31', 'A')");
+  abre("15/03/2019", [this](frm_Precios& w) {
+    std::string filas;
+    for (int r = 0; r < w.TDBGrid1.rowCount(); ++r)
+      filas += (r ? ";" : "") + w.TDBGrid1.cellText(r, 0) + "|" + w.TDBGrid1.cellText(r, 1);
+    EXPECT_EQ(filas, "1|5;2|6;3|3");
+    driver_.click(w.cmd_precios[1]);  // "Cancelar"
+  });
+}
+
 TEST_F(PricePicker, PricesWithCentsAreRoundedHalfToEven) {
   struct Caso {
     const char* lista;

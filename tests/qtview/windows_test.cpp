@@ -503,4 +503,119 @@ TEST_F(Windows, ABoxOverTwoWindowsOfTheirOwnGivesTheKeysBackToTheRuntimesActiveW
   EXPECT_FALSE(qt().ended());
 }
 
+// A window that goes as it opens (its code finds nothing to show and closes it, or the person
+// closes it at once): the screen answers its activation after it has gone. The window the person
+// works in still has the keyboard, whatever it is: a window of its own, a modal window, a
+// sub-window of the main window.
+class frm_fugaz : public Form {
+ public:
+  Label lbl{this, "lbl", "Sin datos"};
+  bool oculta = false;  // hides itself instead of unloading
+  frm_fugaz() : Form("frm_fugaz") {
+    Caption("Fugaz");
+    lbl.place(0, 0);
+  }
+  void Form_Activate() override {
+    journal.push_back("fugaz");
+    if (oculta) {
+      Hide();
+    } else {
+      Unload();
+    }
+  }
+};
+
+TEST_F(Windows, AWindowThatGoesAsItOpensLeavesTheKeysWithTheWindowBeneath) {
+  enum Debajo { Propia, Modal, Hija };
+  const struct {
+    const char* caso;
+    Debajo debajo;
+    int muestra;  // how the fleeting window is shown
+    bool oculta;
+  } casos[] = {
+      {"modal over a window of its own", Propia, vbModal, false},
+      {"modal over a modal window", Modal, vbModal, false},
+      {"hidden over a modal window", Modal, vbModal, true},
+      {"modeless hidden over a window of its own", Propia, vbModeless, true},
+      {"modal over a sub-window", Hija, vbModal, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    restore();
+    SetUp();
+    // The keyboard is in `ventana`: Qt's focus is on one of its widgets.
+    auto tieneTeclado = [](QWidget* ventana) {
+      QWidget* f = QApplication::focusWidget();
+      return ventana && f && (f == ventana || ventana->isAncestorOf(f));
+    };
+    // Once the window beneath has the keyboard, the fleeting window comes and goes over it.
+    auto prueba = [&](Form& debajo) {
+      QWidget* ventana = windowOf(debajo);
+      ASSERT_TRUE(waitFor([&] { return tieneTeclado(ventana); })) << "before";
+      auto& fugaz = instance<frm_fugaz>();
+      fugaz.oculta = c.oculta;
+      run([&] { fugaz.Show(c.muestra); });
+      zen::testing::processPendingEvents();
+      EXPECT_EQ(journal, std::vector<std::string>{"fugaz"});
+      EXPECT_EQ(activeForm(), &debajo);
+      EXPECT_TRUE(waitFor([&] { return tieneTeclado(ventana); }))
+          << "the keys go to " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                               : std::string("nowhere"));
+      EXPECT_EQ(QApplication::activeWindow(), ventana->window());
+    };
+    switch (c.debajo) {
+      case Propia: {
+        auto& inicio = instance<frm_inicio>();
+        run([&] { inicio.Show(); });
+        prueba(inicio);
+        break;
+      }
+      case Hija: {
+        run([&] {
+          instance<frm_principal>().Show();
+          instance<frm_hijo>().Show();
+        });
+        prueba(instance<frm_hijo>());
+        break;
+      }
+      case Modal: {
+        auto& dato = instance<frm_dato>();
+        bool visto = false;
+        whenReady([&] { return modalWindowOf(dato) != nullptr; },
+                  [&] {
+                    visto = true;
+                    prueba(dato);
+                    run([&] { dato.Unload(); });
+                  });
+        run([&] {
+          instance<frm_inicio>().Show();
+          dato.Show(vbModal);
+        });
+        EXPECT_TRUE(visto);
+        break;
+      }
+    }
+    EXPECT_FALSE(qt().ended());
+  }
+}
+
+// Keys typed at once while a window opens reach the widget of the window the person left (the
+// screen has not moved its focus yet): they go, in order, to the box that has the focus in the
+// window that opens, and none to the window left.
+TEST_F(Windows, KeysTypedWhileAWindowOpensGoToItsBoxInOrder) {
+  auto& inicio = instance<frm_inicio>();
+  run([&] { inicio.Show(); });
+  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == widgetOf(inicio.cmd_pedir); }));
+  QWidget* dejada = QApplication::focusWidget();
+  auto& dato = instance<frm_dato>();
+  run([&] { dato.Show(); });
+  QTest::keyClicks(dejada, "ab");
+  zen::testing::processPendingEvents();
+  QTest::keyClicks(QApplication::focusWidget(), "c");
+  EXPECT_EQ(dato.txt_dato.Text(), "abc");
+  EXPECT_TRUE(journal.empty()) << "nothing pressed in the window left";
+  EXPECT_EQ(activeForm(), &dato);
+  EXPECT_EQ(QApplication::focusWidget(), widgetOf(dato.txt_dato));
+}
+
 }  // namespace

@@ -584,6 +584,52 @@ TEST_F(Asistente, CancellingAskesFirstAndMarksOnlyTheStatus) {
   EXPECT_EQ(cuenta("v_agenda WHERE idactividad = 2"), 1);
 }
 
+// The wizard and its concept dialog open where they were designed; they do not centre themselves
+// on the screen as the lists do.
+TEST_F(Asistente, TheWizardAndItsConceptDialogOpenWhereTheyWereDesigned) {
+  nueva([&](frm_Cotizacion& w) {
+    EXPECT_EQ(w.Left(), 0);
+    EXPECT_EQ(w.Top(), 0);
+    pagina0(w);
+    usado(w);
+    driver_.click(w.cmdSiguiente);
+    driver_.onModal<frm_Cotizacion_Adicionales>([&](frm_Cotizacion_Adicionales& d) {
+      EXPECT_EQ(d.Left(), 0);
+      EXPECT_EQ(d.Top(), 0);
+      driver_.click(d.cmdCancelar);
+    });
+    driver_.click(w.cmd_Agregar);
+    driver_.click(w.cmdSalir);
+  });
+}
+
+// "Cancelar" from the prospect's quotation list: once the quotation is cancelled and the wizard
+// closed, the person is back on the list, which shows the quotation cancelled.
+TEST_F(Asistente, AfterACancellationTheFocusIsOnTheQuotationList) {
+  nueva([&](frm_Cotizacion& w) {
+    pagina0(w);
+    usado(w);
+    driver_.click(w.cmdSiguiente);
+    driver_.click(w.cmdSiguiente);
+    guarda(w);
+  });
+  driver_.onModal<frm_Cotizaciones_Prospecto>([&](frm_Cotizaciones_Prospecto& lista) {
+    ASSERT_EQ(lista.listCotizaciones.rowCount(), 1);
+    driver_.onModal<frm_Cotizacion>([&](frm_Cotizacion& w) {
+      driver_.expectBox("Realmente desea Cancelar la Cotización?", vbQuestion, vbYes);
+      driver_.expectBox("Cotización Cancelada!", vbInformation);
+      driver_.click(w.cmdCancelar);
+    });
+    driver_.click(lista.cmdCancelar);
+    EXPECT_EQ(lista.ActiveControl(), &lista.listCotizaciones);
+    EXPECT_EQ(lista.listCotizaciones.cellText(0, 3), "C - Cancelada");
+    driver_.expectBox("Desea Salir de la Ventana?", vbQuestion, vbYes);
+    driver_.click(lista.cmdSalir);
+  });
+  ASSERT_TRUE(VentanaCotizaciones::Muestra(prospecto_, proceso_, "JUAN PEREZ LOPEZ"));
+  EXPECT_EQ(valor("SELECT status FROM v_cotiza_e"), "C");
+}
+
 TEST_F(Asistente, YesToThePrintQuestionSendsTheQuotationToThePrinter) {
   zen::testing::ReportesGrabados reportes;
   auto* salida = &reportes.salida();
