@@ -250,11 +250,27 @@ frm_empleado::frm_empleado() : Form("frm_empleado") {
   };
   txt_generales.Validate = [this](int index, bool& cancel) { ValidaCorreos(index, cancel); };
   txt_fecha.Validate = [this](int index, bool& /*cancel*/) { ValidaFecha(index); };
-  txt_Deudores.Validate = core::Protegido([this](int index, bool& cancel) { ValidaTarjeta(index, cancel); });
+  txt_Deudores.Validate = core::Protegido([this](int index, bool& cancel) {
+    if (index == 0) {
+      ValidaCliente(cancel);
+    } else {
+      ValidaTarjeta(index, cancel);
+    }
+  });
   txt_Deudores.LostFocus = [this](int index) {
     if (index == 1 && cmd_guardar.Enabled()) cmd_guardar.SetFocus();
   };
   opt_sexo.Click = [this](int index) { sSexo = index == 0 ? "M" : "F"; };
+
+  // The debtor data (frm_empleado_deudores.cpp).
+  cmd_BuscaCliente.Click = core::Protegido([this] { BuscaCliente(); });
+  cmd_AddCliente.Click = core::Protegido([this] { AgregaCliente(); });
+  chk_Representado.Click = [this] { CambiaRepresentado(); };
+  cmd_AddRep.Click = core::Protegido([this] { AgregaRepresentante(); });
+  cmd_DeleteRep.Click = core::Protegido([this] { EliminaRepresentante(); });
+  listRepresen.KeyDown = core::Protegido([this](int& keyCode, int /*shift*/) {
+    if (keyCode == forms::vbKeyDelete && xRepresentados && xRepresentados->Count(1) > 0) EliminaRepresentante();
+  });
   opt_status.Click = core::Protegido([this](int index) { CambiaStatus(index); });
 }
 
@@ -279,6 +295,8 @@ void frm_empleado::Form_Load() {
   sSexo = "M";
   xRepresentados = std::make_shared<forms::XArray>();
   xRepresentados->ReDim(0, -1, 0, 1);
+  listRepresen.Array(xRepresentados);
+  oCliente = std::make_unique<a_client>();
   auto seleccionaEmpresa = core::Protegido([this] { Selecciona_Empresa(); });
 
   switch (TipoSesion) {
@@ -499,6 +517,7 @@ void frm_empleado::Trae_Empleado() {
 
   if (TipoSesion == 3) sUsuario = texto(rs, "usuario");
   rs.close();
+  Trae_Representados();
   Muestra_Referencias();
 }
 

@@ -133,6 +133,18 @@ class frm_empleado : public forms::Form {
   bool valida_rfc();
   bool Existe_Tarjeta(const std::string& tarjeta);
 
+  // The debtor data (frm_empleado_deudores.cpp): the representatives and the customer.
+  void CambiaRepresentado();
+  void AgregaRepresentante();
+  void EliminaRepresentante();
+  void MuestraRepresentados();
+  void Trae_Representados();
+  void Guarda_Representados();
+  void ValidaCliente(bool& cancel);
+  void BuscaCliente();
+  void AgregaCliente();
+  void Agrega_Cliente_Empleado();
+
   // The save.
   void Guardar();
   void Guarda_Empleado();
@@ -144,6 +156,6 @@ class frm_empleado : public forms::Form {
   std::string sStatus;   // "A" active, "S" blocked, "B" on leave
   std::string sSexo;     // "M" or "F"
   std::unique_ptr<g_usuarios> oUsuario;  // the user of the identity check
-  std::unique_ptr<a_client> oCliente;    // the employee's customer, as loaded
-  std::shared_ptr<forms::XArray> xRepresentados;
+  std::unique_ptr<a_client> oCliente;    // the employee's customer, as loaded or last validated
+  std::shared_ptr<forms::XArray> xRepresentados;  // the representatives shown: 0 user id, 1 name
 };

@@ -150,7 +150,8 @@ bool frm_empleado::RevisaDatos() {
   return true;
 }
 
-// The employee row, its key, the user row and the audit record, in one transaction.
+// The employee row, its key, the representatives (personnel mode), the user row and the audit
+// record, in one transaction.
 void frm_empleado::EscribeEmpleado(const std::string& nombreCompleto, const std::string& referencia) {
   Columnas columnas;
   columnas.agrega("fullname", nombreCompleto);
@@ -217,6 +218,7 @@ void frm_empleado::EscribeEmpleado(const std::string& nombreCompleto, const std:
     valores.add(iClave);
     conexion.execute(columnas.update(), valores);
   }
+  if (TipoSesion == 3) Guarda_Representados();
   if (!sUsuario.empty()) Actualiza_Usuario(nombreCompleto);
   if (TipoSesion != 3)
     g_Bitacoras().Registro("REGISTRO", 911, Publico::vg_Usuario, Publico::vg_IP, "AUDITORIA", referencia);

@@ -77,3 +77,15 @@ INSERT INTO g_paswor (usuario, password, nivel, nombre, depto, depcia, telefono,
 VALUES ('ASESOR2', '\x353c29252e3c77'::bytea, 5, 'RICARDO SALAS MORA', '', '', '', '', '10', 'D', current_date + 120,
         current_date + 45, 'A', DATE '1900-01-01', '', 'N');
 INSERT INTO g_accesos (usuario, modulo, almacen, status) VALUES ('ASESOR2', 'D', 1, 'A');
+
+-- The salesperson is also a customer of the group (the debtor data of her record), and her
+-- manager may act for her.
+INSERT INTO a_client (clave, razon, direccio, ciudad, cp, fecalt, rfc, telcasa, fech_nac, fech_mat, sexo, fnac_con,
+                      empre_cl, stat, tipopers, carapli, opcom_alf1, tipocliente, prefijo, estado, colonia, apepat,
+                      apemat, nombre)
+VALUES ('000110', 'LAURA MENDEZ ORTIZ', 'CALLE HIDALGO 412', 'LEON', '37000', current_date - 400, 'MEOL920704',
+        '4777123411', DATE '1992-07-04', DATE '1800-01-01', 'F', DATE '1800-01-01', 'AUTOMOTRIZ VELQUOR DEL BAJIO',
+        'A', 'F', 'DG', 'GTEVTAS', 'P', 'LIC.', 'GUANAJUATO', 'CENTRO', 'MENDEZ', 'ORTIZ', 'LAURA');
+UPDATE g_personal SET cliente = '000110', representado = 'S', cartera = 'DG'
+ WHERE usuario = 'VENTAS1';
+INSERT INTO g_accesospersonal SELECT clave, 'GTEVTAS' FROM g_personal WHERE usuario = 'VENTAS1';

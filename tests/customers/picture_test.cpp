@@ -1,6 +1,6 @@
 // The customers' windows drawn on Qt's offscreen platform over the demo data: the contacts
-// editor in list mode and on each tab, the postal-code search with a result and the alternative
-// address picker. The pictures are kept in the build tree (artifacts/customers_*.png).
+// editor in list mode and on each tab, the postal-code search with a result, the customer search
+// with a list and the alternative address picker. The pictures are kept in the build tree (artifacts/customers_*.png).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,9 +8,11 @@
 
 #include <string>
 
+#include "customers/frm_busca_cliente.h"
 #include "customers/frm_busca_sepomex.h"
 #include "customers/frm_cat_cli_contacto.h"
 #include "customers/frm_ver_dir_cliente.h"
+#include "platform/forms/user.h"
 #include "tests/support/pictures.h"
 
 namespace {
@@ -67,6 +69,18 @@ TEST_F(CustomersPictures, ThePostalCodeSearchWithItsResults) {
   });
   EXPECT_GE(w.list_sepomex.rowCount(), 5);
   retrata(w, "sepomex");
+}
+
+TEST_F(CustomersPictures, TheCustomerSearchWithAList) {
+  auto& w = forms::instance<frm_busca_cliente>();
+  run([&] {
+    w.Tag("Personal");
+    w.Show();
+    forms::user::type(w.txt_nombre, "ma\n");
+  });
+  ASSERT_GE(w.list_clientes.rowCount(), 1);
+  EXPECT_EQ(w.list_clientes.cellText(0, 1), "MARIA GONZALEZ RUIZ");
+  retrata(w, "customer_search");
 }
 
 TEST_F(CustomersPictures, TheAlternativeAddressPicker) {

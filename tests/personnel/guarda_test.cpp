@@ -122,6 +122,7 @@ const Revision kRevisiones[] = {
 // Each refusal on a stored employee whose record is otherwise complete; nothing is written.
 TEST_P(SaveChecks, RefusesWithItsMessageTabAndField) {
   const Revision& r = GetParam();
+  cliente({});  // 000101, the customer the debtor cases type
   const std::int32_t clave = empleado({.usuario = "MGOMEZ"});
   exec("UPDATE g_personal SET ccostos = '0310', colonia = 'C', cp = '3', sucursal = 'LEO'"
        " WHERE clave = " + std::to_string(clave));

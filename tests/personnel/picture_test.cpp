@@ -1,7 +1,7 @@
 // The employee window with the demo salesperson's record and the list of same-name employees,
 // drawn by the Qt view on the offscreen platform. The pictures are kept in the build tree
-// (artifacts/employee_window.png, employee_window_personal.png, employee_window_contract.png and
-// same_name_employees.png).
+// (artifacts/employee_window.png, employee_window_personal.png, employee_window_contract.png,
+// employee_window_debtors.png and same_name_employees.png).
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -56,6 +56,14 @@ TEST_F(PersonnelPictures, TheEmployeeWindowWithTheDemoRecordAndTheSameNameList) 
   ASSERT_TRUE(waitFor([&] { return pestanas->currentIndex() == 2; }));
   const QImage contrato = guarda(windowOf(w), "employee_window_contract.png");
   EXPECT_GT(colores(contrato), 20);
+
+  // The debtor data: her customer record and her manager as representative.
+  run([&] { forms::user::selectTab(w.tab_Personal, 3); });
+  ASSERT_TRUE(waitFor([&] { return pestanas->currentIndex() == 3; }));
+  EXPECT_EQ(w.lbl_cliente.Caption(), "LAURA MENDEZ ORTIZ");
+  ASSERT_EQ(w.listRepresen.rowCount(), 1);
+  EXPECT_EQ(w.listRepresen.cellText(0, 1), "JORGE RAMIREZ SOTO");
+  EXPECT_GT(colores(guarda(windowOf(w), "employee_window_debtors.png")), 20);
 
   // The employees of the demo user's surnames, as "Continuar" offers them.
   auto& lista = forms::instance<frm_lista_empleados>();
