@@ -2,6 +2,7 @@
 
 #include "core/ventanas_menu.h"
 #include "platform/forms/forms.h"
+#include "review/frm_cancela.h"
 #include "review/frm_cat_plan_cons.h"
 #include "review/lista_autorizacion.h"
 #include "review/ventana_revision.h"
@@ -12,6 +13,8 @@ void RegistraVentanas() {
   // The managers' work lists, modeless.
   VentanasMenu::Registra("DM04", [] { forms::instance<frm_autoriza_ventas>().Show(); });
   VentanasMenu::Registra("DM05", [] { forms::instance<frm_autoriza_credito>().Show(); });
+  // A salesperson's cancellation of one of his plans, modal.
+  VentanasMenu::Registra("DM03", [] { forms::instance<frm_cancela>().Show(forms::vbModal); });
   // The lists open the review window on the chosen plan, modally.
   VentanaRevision::Registra([](const VentanaRevision::Plan& plan) {
     auto& w = forms::instance<frm_cat_plan_cons>();
