@@ -2,6 +2,7 @@
 
 #include "core/ventanas_menu.h"
 #include "platform/forms/forms.h"
+#include "review/frm_cancela.h"
 #include "review/frm_cat_plan_cons.h"
 #include "review/frm_reenvio_zentrol.h"
 #include "review/lista_autorizacion.h"
@@ -15,6 +16,8 @@ void RegistraVentanas() {
   VentanasMenu::Registra("DM05", [] { forms::instance<frm_autoriza_credito>().Show(); });
   // The notices to Kia still waiting for the gateway, modeless.
   VentanasMenu::Registra("DM15", [] { forms::instance<frm_reenvio_zentrol>().Show(); });
+  // A salesperson's cancellation of one of his plans, modal.
+  VentanasMenu::Registra("DM03", [] { forms::instance<frm_cancela>().Show(forms::vbModal); });
   // The lists open the review window on the chosen plan, modally.
   VentanaRevision::Registra([](const VentanaRevision::Plan& plan) {
     auto& w = forms::instance<frm_cat_plan_cons>();
