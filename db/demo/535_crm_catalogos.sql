@@ -42,11 +42,13 @@ INSERT INTO v_statusproceso (idstatusp, descripcion, status) VALUES
 SELECT setval(pg_get_serial_sequence('v_statusproceso', 'idstatusp'), 5);
 
 INSERT INTO v_grupoactividades (idgrupo, descripcion, notas, status) VALUES
-  (1, 'VENTA DE PISO', 'PROSPECTO QUE VISITA LA AGENCIA', 'A');
-SELECT setval(pg_get_serial_sequence('v_grupoactividades', 'idgrupo'), 1);
+  (1, 'VENTA DE PISO', 'PROSPECTO QUE VISITA LA AGENCIA', 'A'),
+  (2, 'CAMPANA TELEFONICA', 'YA NO SE OFRECE', 'B');
+SELECT setval(pg_get_serial_sequence('v_grupoactividades', 'idgrupo'), 2);
 
 INSERT INTO v_grupoactividades_det (idgrupo, idactividad, idstatusp, tiempo, orden) VALUES
   (1, 1, 3, 0, 1),
   (1, 2, 4, 1, 2),
   (1, 3, 5, 2, 3),
-  (1, 4, 5, 3, 4);
+  (1, 4, 5, 3, 4),
+  (2, 7, 3, 0, 1);

@@ -22,3 +22,4 @@ CREATE INDEX v_agenda_proceso_status ON v_agenda (idproceso, status);
 CREATE INDEX v_procesoprospeccion_motivo ON v_procesoprospeccion (idmotivo);
 CREATE INDEX v_procesoprospeccion_nivel ON v_procesoprospeccion (idnivel);
 CREATE INDEX v_procesoprospeccion_marca ON v_procesoprospeccion (idmarca);
+CREATE INDEX v_procesoprospeccion_grupo ON v_procesoprospeccion (idgrupo);
