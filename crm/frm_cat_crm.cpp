@@ -135,8 +135,9 @@ VentanaCatalogo::VentanaCatalogo(const ConfigCatalogo &config)
   Width(6000);
   Height(3600);
   grid(3, 3);
-  SSPanel1.grid(1, 1).place(0, 0, 2, 3);
-  frm_catalogos.grid(4, 3).place(0, 0);
+  // The panel holds the browsing hint above the record's frame.
+  SSPanel1.grid(5, 1).place(0, 0, 2, 3);
+  frm_catalogos.grid(4, 3).place(1, 0, 4, 1);
   lbl_catalogos.add(0, frm_catalogos, "Clave").place(0, 0);
   txt_numeros.MinValue(0).MaxValue(999).Format("###;###").place(0, 1);
   lbl_catalogos.add(1, frm_catalogos, "Descripción").place(1, 0);

@@ -61,8 +61,8 @@ void frm_cancela::Form_Load() {
     Publico::CentraForma(*this);
     SQL_utils::EjecutaSQL("select nume,nombre from v_agente where usuario=$1", {Publico::vg_Usuario});
     if (SQL_utils::SiguienteRenglon()) {
-      txt_numeros[kAgente].Text(SQL_utils::Campo(0));
-      lbl_ligas[kNombreAgente].Caption(SQL_utils::Campo(1));
+      txt_numeros[kAgente].Text(SQL_utils::Campo(1));
+      lbl_ligas[kNombreAgente].Caption(SQL_utils::Campo(2));
     }
   })();
 }
@@ -86,18 +86,18 @@ bool frm_cancela::Busca() {
   SQL_utils::EjecutaSQL("Select NOMBRE,STATUS,NUMSERIE,TIPOVTA from v_ZENTROLIA where NUMOPE=$1 AND AGENTE = $2",
                         {numope, Numero(kAgente)});
   if (!SQL_utils::SiguienteRenglon()) return rechaza("El Zentrolia no existe o no eres el propietario.");
-  const std::string status = SQL_utils::Campo(1);
+  const std::string status = SQL_utils::Campo(2);
   if (status == "K") return rechaza("El Zentrolia está cancelado");
   if (status == "F") return rechaza("El Zentrolia está Facturado");
-  const std::string nombre = SQL_utils::Campo(0);
-  const std::string serie = SQL_utils::Campo(2);
-  const bool usada = SQL_utils::Campo(3) == "U";
+  const std::string nombre = SQL_utils::Campo(1);
+  const std::string serie = SQL_utils::Campo(3);
+  const bool usada = SQL_utils::Campo(4) == "U";
   lbl_ligas[kCliente].Caption(nombre);
   lbl_ligas[kSerie].Caption(serie);
   SQL_utils::EjecutaSQL(usada ? "Select DESCRIP1 from V_USADAS where NUMSERIE = $1"
                               : "Select DESCPRES from V_UNIDAD where NUMSERIE = $1",
                         {serie});
-  lbl_ligas[kPresentacion].Caption(SQL_utils::SiguienteRenglon() ? SQL_utils::Campo(0)
+  lbl_ligas[kPresentacion].Caption(SQL_utils::SiguienteRenglon() ? SQL_utils::Campo(1)
                                                                  : std::string("ERROR, Unidad No Encontrada..."));
   revisado_ = numope;
   status_ = status;

@@ -187,6 +187,8 @@ class ImageView final : public ClickableView {
  protected:
   void syncKind(Prop what) override {
     if (what != Prop::All && what != Prop::Appearance) return;
+    // The picture inside the scroller is what assistive tools meet: it carries the image's name.
+    if (const QString name = accessibleNameOf(image_); w_->accessibleName() != name) w_->setAccessibleName(name);
     w_->setPixmap(pictureOf(image_.Picture()));
     w_->setScaledContents(image_.Stretch());
     // A stretched picture takes the room it is given; one at its own size scrolls.

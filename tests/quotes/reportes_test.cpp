@@ -244,7 +244,7 @@ TEST_F(ReportesCotizacion, TheLookUpsUseTheirIndexes) {
   };
   const std::string nombres = plan(
       "SELECT clave, razon FROM a_client WHERE lower(razon::text) LIKE lower($1) ORDER BY razon", {std::string("GAR%")});
-  EXPECT_NE(nombres.find("a_client_razon_inicio"), std::string::npos) << nombres;
+  EXPECT_NE(nombres.find("a_client_razon_prefijo"), std::string::npos) << nombres;
   const std::string cotizacion =
       plan("SELECT cliente FROM v_cotiza_e WHERE numcot = $1 AND vendedor = $2", {std::int32_t{7}, std::int32_t{5}});
   EXPECT_EQ(cotizacion.find("Seq Scan"), std::string::npos) << cotizacion;
