@@ -18,13 +18,11 @@
 #include "platform/forms/xarray.h"
 
 class V_GrupoActividades_Det {
-public:
+ public:
   // The lines array; an empty one is made at the first read when none was set.
   // Setting shares the caller's array.
   std::shared_ptr<forms::XArray> Arreglo();
-  void Arreglo(std::shared_ptr<forms::XArray> arreglo) {
-    arreglo_ = std::move(arreglo);
-  }
+  void Arreglo(std::shared_ptr<forms::XArray> arreglo) { arreglo_ = std::move(arreglo); }
 
   // Fills Arreglo with the lines of template `grupo` in their order; False,
   // Arreglo untouched, when it has none.
@@ -49,14 +47,13 @@ public:
   // database's text alone.
   bool EliminaDetallesxGrupo(std::int16_t grupo);
 
-private:
+ private:
   std::shared_ptr<forms::XArray> arreglo_;
 };
 
 class V_GrupoActividades {
-public:
-  std::shared_ptr<V_GrupoActividades_Det>
-      oGrupoActDet; // the lines, made by TraeGrupo
+ public:
+  std::shared_ptr<V_GrupoActividades_Det> oGrupoActDet;  // the lines, made by TraeGrupo
   std::string Status;
   std::string Notas;
   std::string Descripcion;
@@ -65,9 +62,7 @@ public:
   // The header list filled by lista: 0 IDGrupo, 1 Descripcion, 2 Status, as
   // texts.
   std::shared_ptr<forms::XArray> Arreglo();
-  void Arreglo(std::shared_ptr<forms::XArray> arreglo) {
-    arreglo_ = std::move(arreglo);
-  }
+  void Arreglo(std::shared_ptr<forms::XArray> arreglo) { arreglo_ = std::move(arreglo); }
 
   // The active templates, ordered by the column `orden`; static, its row count
   // known.
@@ -90,6 +85,6 @@ public:
   // row is gone writes nothing: "Este Registro ya fue Eliminado...", False.
   bool Guarda(bool bInsertaDetalles);
 
-private:
+ private:
   std::shared_ptr<forms::XArray> arreglo_;
 };

@@ -1,4 +1,5 @@
 #include "platform/net/ftp.h"
+#include "platform/net/curl_handles.h"
 
 #include <curl/curl.h>
 #include <stdlib.h>
@@ -12,20 +13,9 @@
 namespace net {
 namespace {
 
-void initialiseOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-      throw Error(ErrorKind::Transport, "No se pudo iniciar la biblioteca de comunicaciones");
-  });
-}
-
-struct EasyDeleter {
-  void operator()(CURL* h) const { curl_easy_cleanup(h); }
-};
-struct ListDeleter {
-  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
+using detail::EasyDeleter;
+using detail::initialiseOnce;
+using detail::ListDeleter;
 
 // The segments of an absolute folder or file: `path` absolute from "/", else under `base`.
 std::vector<std::string> resolve(const std::vector<std::string>& base, const std::string& path) {

@@ -1,4 +1,5 @@
 #include "platform/net/http.h"
+#include "platform/net/curl_handles.h"
 
 #include <curl/curl.h>
 
@@ -8,20 +9,9 @@
 namespace net {
 namespace {
 
-void initialiseOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-      throw Error(ErrorKind::Transport, "No se pudo iniciar la biblioteca de comunicaciones");
-  });
-}
-
-struct EasyDeleter {
-  void operator()(CURL* h) const { curl_easy_cleanup(h); }
-};
-struct ListDeleter {
-  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
+using detail::EasyDeleter;
+using detail::initialiseOnce;
+using detail::ListDeleter;
 
 std::size_t collect(char* data, std::size_t size, std::size_t count, void* target) {
   static_cast<std::string*>(target)->append(data, size * count);

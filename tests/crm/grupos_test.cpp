@@ -37,10 +37,11 @@ class Grupos : public zen::testing::Desk {
 };
 
 TEST_F(Grupos, ANewTemplateIsSavedUnderTheKeyOfItsOwnInsert) {
-  exec("CREATE FUNCTION otra() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
-       " IF NEW.descripcion <> 'OTRA' THEN INSERT INTO v_grupoactividades (descripcion) VALUES ('OTRA'); END IF;"
-       " RETURN NEW; END $$;"
-       "CREATE TRIGGER otra AFTER INSERT ON v_grupoactividades FOR EACH ROW EXECUTE FUNCTION otra()");
+  exec(
+      "CREATE FUNCTION otra() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+      " IF NEW.descripcion <> 'OTRA' THEN INSERT INTO v_grupoactividades (descripcion) VALUES ('OTRA'); END IF;"
+      " RETURN NEW; END $$;"
+      "CREATE TRIGGER otra AFTER INSERT ON v_grupoactividades FOR EACH ROW EXECUTE FUNCTION otra()");
   V_GrupoActividades g;
   g.Descripcion = "NUEVOS";
   g.Notas = "N";
@@ -61,8 +62,9 @@ TEST_F(Grupos, ANewTemplateIsSavedUnderTheKeyOfItsOwnInsert) {
 }
 
 TEST_F(Grupos, AnExistingTemplateRewritesItsLinesOnlyWhenTold) {
-  exec("INSERT INTO v_grupoactividades (idgrupo, descripcion) VALUES (3, 'VIEJO');"
-       "INSERT INTO v_grupoactividades_det (idgrupo, idactividad, idstatusp, tiempo, orden) VALUES (3, 1, 1, 0, 1)");
+  exec(
+      "INSERT INTO v_grupoactividades (idgrupo, descripcion) VALUES (3, 'VIEJO');"
+      "INSERT INTO v_grupoactividades_det (idgrupo, idactividad, idstatusp, tiempo, orden) VALUES (3, 1, 1, 0, 1)");
   V_GrupoActividades g;
   g.IDGrupo = 3;
   g.Descripcion = "RENOVADO";
@@ -96,9 +98,10 @@ TEST_F(Grupos, ALineTheDatabaseRefusesRollsTheWholeSaveBack) {
 }
 
 TEST_F(Grupos, ATemplateInUseIsRetiredAndAnUnusedOneRemovedWithItsLines) {
-  exec("INSERT INTO v_grupoactividades (idgrupo, descripcion) VALUES (1, 'USADO'), (2, 'LIBRE');"
-       "INSERT INTO v_grupoactividades_det (idgrupo, idactividad, idstatusp, orden) VALUES (1, 1, 1, 1), (2, 1, 1, 1);"
-       "INSERT INTO v_procesoprospeccion (fechaini, idstatusp, idgrupo) VALUES (DATE '2024-03-15', 1, 1)");
+  exec(
+      "INSERT INTO v_grupoactividades (idgrupo, descripcion) VALUES (1, 'USADO'), (2, 'LIBRE');"
+      "INSERT INTO v_grupoactividades_det (idgrupo, idactividad, idstatusp, orden) VALUES (1, 1, 1, 1), (2, 1, 1, 1);"
+      "INSERT INTO v_procesoprospeccion (fechaini, idstatusp, idgrupo) VALUES (DATE '2024-03-15', 1, 1)");
   V_GrupoActividades g;
   EXPECT_TRUE(g.elimina(1));
   EXPECT_TRUE(g.elimina(2));
@@ -110,12 +113,13 @@ TEST_F(Grupos, ATemplateInUseIsRetiredAndAnUnusedOneRemovedWithItsLines) {
 }
 
 TEST_F(Grupos, ALineLoadsByItsKey) {
-  exec("INSERT INTO v_grupoactividades_det (iddetalle, idgrupo, idactividad, idstatusp, tiempo, orden)"
-       " VALUES (8, 3, 40000, 2, 5, 4)");
+  exec(
+      "INSERT INTO v_grupoactividades_det (iddetalle, idgrupo, idactividad, idstatusp, tiempo, orden)"
+      " VALUES (8, 3, 40000, 2, 5, 4)");
   V_GrupoActividades_Det d;
   ASSERT_TRUE(d.Trae(8));
-  EXPECT_EQ(std::to_string(d.IDGrupo) + " " + std::to_string(d.IDActividad) + " " + std::to_string(d.IDStatusP) +
-                " " + std::to_string(d.Tiempo) + " " + std::to_string(d.Orden),
+  EXPECT_EQ(std::to_string(d.IDGrupo) + " " + std::to_string(d.IDActividad) + " " + std::to_string(d.IDStatusP) + " " +
+                std::to_string(d.Tiempo) + " " + std::to_string(d.Orden),
             "3 40000 2 5 4");
   EXPECT_FALSE(d.Trae(9));
   EXPECT_EQ(d.IDActividad + d.IDGrupo + d.Orden, 0);

@@ -40,8 +40,7 @@ TEST_F(QuotationReportPictures, TheCustomersFoundByABeginningOfTheirName) {
 
 TEST_F(QuotationReportPictures, TheDateRangeWithTheSalespersonsName) {
   auto& fechas = forms::instance<frm_cot_fecha>();
-  run([&] { fechas.Show(); });
-  ASSERT_TRUE(waitFor([&] { return windowOf(fechas) && windowOf(fechas)->isVisible(); }));
+  ASSERT_TRUE(muestra(fechas));
   auto* agente = widgetOf<QLabel>(fechas.lbl_ligas[0]);
   ASSERT_NE(agente, nullptr);
   ASSERT_TRUE(waitFor([&] { return windowOf(fechas)->isVisible() && !agente->text().isEmpty(); }));

@@ -17,29 +17,7 @@
 
 namespace {
 
-class AuthorisationPictures : public zen::testing::Pictures {
- protected:
-  bool enPantalla(const forms::Form& f) {
-    QWidget* ventana = windowOf(f);
-    return ventana && ventana->isVisible();
-  }
-  // The window shown, once it is on the screen.
-  ::testing::AssertionResult muestra(forms::Form& f) {
-    run([&] { f.Show(); });
-    return waitFor([&] { return enPantalla(f); });
-  }
-  // Hidden, not unloaded (a program with no window loaded ends), once it has left the screen.
-  ::testing::AssertionResult oculta(forms::Form& f) {
-    run([&] { f.Hide(); });
-    return waitFor([&] { return !enPantalla(f); });
-  }
-  // The window as drawn now, kept as `archivo`: a window of a few controls at least.
-  void retrata(const forms::Form& f, const std::string& archivo) {
-    const QImage imagen = guarda(windowOf(f), archivo);
-    EXPECT_GE(imagen.width(), 300) << archivo;
-    EXPECT_GT(colores(imagen), 10) << archivo;
-  }
-};
+class AuthorisationPictures : public zen::testing::Pictures {};
 
 TEST_F(AuthorisationPictures, TheTwoListsThePaymentsAndThePaymentTerms) {
   Publico::vg_Usuario = "GTEVTAS";

@@ -14,26 +14,7 @@
 
 namespace {
 
-class ApplicationPictures : public zen::testing::Pictures {
- protected:
-  bool enPantalla(const forms::Form& f) {
-    QWidget* ventana = windowOf(f);
-    return ventana && ventana->isVisible();
-  }
-  ::testing::AssertionResult muestra(forms::Form& f) {
-    run([&] { f.Show(); });
-    return waitFor([&] { return enPantalla(f); });
-  }
-  ::testing::AssertionResult oculta(forms::Form& f) {
-    run([&] { f.Hide(); });
-    return waitFor([&] { return !enPantalla(f); });
-  }
-  void retrata(const forms::Form& f, const std::string& archivo) {
-    const QImage imagen = guarda(windowOf(f), archivo);
-    EXPECT_GE(imagen.width(), 300) << archivo;
-    EXPECT_GT(colores(imagen), 10) << archivo;
-  }
-};
+class ApplicationPictures : public zen::testing::Pictures {};
 
 TEST_F(ApplicationPictures, TheStatusListAndTheReSendWindow) {
   auto& solicitudes = forms::instance<frm_autoriza_solicitud>();

@@ -29,6 +29,9 @@
 //   guardaPagina(form, tab, page, file)
 //                          the page chosen as a person chooses it and, once it shows, the window
 //                          saved as artifacts/<file>; returns the picture
+//   muestra(form), oculta(form)
+//                          the window shown (hidden), once it is (is no longer) on the screen
+//   retrata(form, file)    the window saved as artifacts/<file>, checked for a few controls
 //   colores(picture)       how many colours it has (a drawn window many, an empty canvas one or two)
 //   encabezados(list)      the column titles of a list
 //   database_              the test's own database, with the demo loaded
@@ -114,6 +117,27 @@ class Pictures : public Screen {
     EXPECT_TRUE(waitFor([&] { return tabs->currentIndex() == pagina && tabs->currentWidget()->isVisible(); }))
         << archivo << ": page " << tabs->currentIndex() << " shows";
     return guarda(windowOf(ventana), archivo);
+  }
+  // Whether the window of `f` is on the screen.
+  bool enPantalla(const forms::Form& f) {
+    QWidget* ventana = windowOf(f);
+    return ventana && ventana->isVisible();
+  }
+  // The window shown, once it is on the screen.
+  ::testing::AssertionResult muestra(forms::Form& f) {
+    run([&] { f.Show(); });
+    return waitFor([&] { return enPantalla(f); });
+  }
+  // Hidden, not unloaded (a program with no window loaded ends), once it has left the screen.
+  ::testing::AssertionResult oculta(forms::Form& f) {
+    run([&] { f.Hide(); });
+    return waitFor([&] { return !enPantalla(f); });
+  }
+  // The window as drawn now, kept as `archivo`: a window of a few controls at least.
+  void retrata(const forms::Form& f, const std::string& archivo) {
+    const QImage imagen = guarda(windowOf(f), archivo);
+    EXPECT_GE(imagen.width(), 300) << archivo;
+    EXPECT_GT(colores(imagen), 10) << archivo;
   }
   // How many colours the picture has, every other pixel of every other row: a drawn window has
   // many, an empty canvas one or two.
