@@ -2,6 +2,7 @@
 
 #include "core/ventanas_menu.h"
 #include "crm/frm_cat_crm.h"
+#include "crm/frm_conf_grupoactividades.h"
 #include "platform/forms/forms.h"
 
 namespace crm {
@@ -18,6 +19,7 @@ void RegistraVentanas() {
                          [] { forms::get<frm_cat_StatusProceso>().Show(); });
   VentanasMenu::Registra("DC11",
                          [] { forms::get<frm_cat_OtrasMarcas>().Show(); });
+  VentanasMenu::Registra("DC12", [] { forms::get<frm_conf_GrupoActividades>().Show(); });
 }
 
 } // namespace crm
