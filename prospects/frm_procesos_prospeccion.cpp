@@ -83,8 +83,8 @@ std::shared_ptr<forms::XArray> SinColores() { return std::make_shared<forms::XAr
 frm_Procesos_Prospeccion::frm_Procesos_Prospeccion() : Form("frm_Procesos_Prospeccion") {
   Caption("Procesos de Prospección");
   Width(9600);
-  Height(7200);
-  grid(13, 6);
+  Height(7800);
+  grid(14, 6);
 
   lbl_Etiqueta_Prospecto.place(0, 0);
   lbl_prospecto.place(0, 1, 1, 5);
@@ -99,13 +99,14 @@ frm_Procesos_Prospeccion::frm_Procesos_Prospeccion() : Form("frm_Procesos_Prospe
   cmd_GeneraActividades.ToolTipText("Genera Actividades").place(2, 5);
   lbl_Etiqueta_Comentarios.place(3, 0);
   txt_Proceso.add(0, this).MaxLength(200).MultiLine(true).place(3, 1, 2, 5);
+  // A version's item is long (its keys sit beyond 80 blanks): the list has a row of its own.
   lbl_Etiqueta_Presentacion.place(5, 0);
-  cmb_Presentacion.place(5, 1, 1, 2);
-  lbl_Etiqueta_Color.place(5, 3);
+  cmb_Presentacion.place(5, 1, 1, 5);
+  lbl_Etiqueta_Color.place(7, 0);
   cmb_Color.addColumn("COLOR").addColumn("NUMMOD").addColumn("CVEMOD").addColumn("TIPO").addColumn("CLAVE");
   cmb_Color.ListField(0);
-  cmb_Color.place(5, 4, 1, 2);
-  txt_Proceso.add(3, this).MaxLength(20).Visible(false).place(5, 4, 1, 2);
+  cmb_Color.place(7, 1, 1, 2);
+  txt_Proceso.add(3, this).MaxLength(20).Visible(false).place(7, 1, 1, 2);
 
   frm_Seminuevo.Enabled(false).grid(1, 6).place(6, 0, 1, 6);
   lbl_Etiqueta_Descripcion.place(0, 0);
@@ -115,7 +116,7 @@ frm_Procesos_Prospeccion::frm_Procesos_Prospeccion() : Form("frm_Procesos_Prospe
   lbl_Etiqueta_Marca.place(0, 4);
   txt_Proceso.add(2, frm_Seminuevo).MaxLength(20).place(0, 5);
 
-  lbl_Etiqueta_Actividades.place(7, 0, 1, 5);
+  lbl_Etiqueta_Actividades.place(8, 0, 1, 5);
   listActividades.addColumn("Orden")
       .addColumn("Inicio")
       .addColumn("Actividad")
@@ -127,14 +128,14 @@ frm_Procesos_Prospeccion::frm_Procesos_Prospeccion() : Form("frm_Procesos_Prospe
       .addColumn("IDProceso")
       .addColumn("Tipo")
       .ColumnHeaders(true)
-      .place(8, 0, 4, 5);
+      .place(9, 0, 4, 5);
   listActividades.ColumnVisible(6, false).ColumnVisible(7, false).ColumnVisible(8, false);
-  cmd_Agregar.ToolTipText("Agregar Actividad a la Lista").place(8, 5);
-  cmd_Insertar.ToolTipText("Inserta Actividad a la Lista").place(9, 5);
-  cmd_Modificar.ToolTipText("Modifica la Actividad Seleccionada").place(10, 5);
-  cmd_eliminar.ToolTipText("Elimina Actividad de la Lista").place(11, 5);
-  cmdGuardar.place(12, 4);
-  cmdCancelar.Cancel(true).place(12, 5);
+  cmd_Agregar.ToolTipText("Agregar Actividad a la Lista").place(9, 5);
+  cmd_Insertar.ToolTipText("Inserta Actividad a la Lista").place(10, 5);
+  cmd_Modificar.ToolTipText("Modifica la Actividad Seleccionada").place(11, 5);
+  cmd_eliminar.ToolTipText("Elimina Actividad de la Lista").place(12, 5);
+  cmdGuardar.place(13, 4);
+  cmdCancelar.Cancel(true).place(13, 5);
 
   // Each label just before its field, so the field is known by it.
   int orden = 0;

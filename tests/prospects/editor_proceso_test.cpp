@@ -262,6 +262,15 @@ TEST_F(EditorProcesos, ANewProcessFromTheProcessesTabIsStoredWithItsAgendaAndMod
     });
     EXPECT_TRUE(EditorProceso::Muestra(false, 0, folio_, "JUAN PEREZ LOPEZ"));
     EXPECT_EQ(a.listProcesos.rowCount(), 1);
+    // "Modificar" opens the editor on the chosen process.
+    driver_.onModal<Editor>([&](Editor& w) {
+      EXPECT_EQ(w.txt_Proceso[0].Text(), "QUIERE RIO");
+      EXPECT_EQ(w.listActividades.rowCount(), 4);
+      EXPECT_EQ(w.cmb_Color.Text(), "BLANCO NIEVE");
+      cierra(w);
+    });
+    driver_.choose(a.listProcesos, 0);
+    driver_.click(a.cmd_ModificarProceso);
     driver_.expectBox("Desea Salir de la Ventana?", forms::vbQuestion, forms::vbYes);
     driver_.close(a);
   });
