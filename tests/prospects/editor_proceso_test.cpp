@@ -432,7 +432,13 @@ TEST_F(EditorProcesos, GeneratingReplacesEveryRowAndDeletingTheLastOneRefusesThe
   abre(0, [&](Editor& w) {
     driver_.type(w.txt_Proceso[0], "A MANO");
     usado(w, "RIO 2020", "2020", "KIA", "GRIS");
+    driver_.click(w.cmd_Insertar);  // nothing to insert before: nothing opens
     agrega(w, "19/06/2024", "11:00", "VISITA");
+    EXPECT_EQ(columnasAgenda(w, 9), "M|");
+    // The hour question left unanswered keeps the agenda.
+    driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
+    driver_.cancelInput();
+    driver_.click(w.cmd_GeneraActividades);
     EXPECT_EQ(columnasAgenda(w, 9), "M|");
     genera(w);
     EXPECT_EQ(columnasAgenda(w, 9), "A|A|A|A|") << "the hand-made row goes too";
