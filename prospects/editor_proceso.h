@@ -1,8 +1,8 @@
 #pragma once
 // The process editor, as the processes tab of the prospect entry window opens it: the four values
 // it is given (opened from the prospect catalogue, the process — 0 for a new one —, the prospect
-// and the prospect's name for its label), then a modal show. The editor installs the opener when
-// it joins the program; until then adding or modifying a process opens nothing.
+// and the prospect's name for its label), then a modal show. prospects::RegistraVentanas installs
+// the opener (frm_Procesos_Prospeccion); without one adding or modifying a process opens nothing.
 #include <cstdint>
 #include <functional>
 #include <string>
