@@ -45,6 +45,7 @@
 #include "prospects/v_procesoprospeccion.h"
 #include "prospects/v_prospecto.h"
 #include "quotes/v_cotiza_e.h"
+#include "review/lista_autorizacion.h"
 
 namespace {
 
@@ -129,6 +130,23 @@ Caso listaFacturas(std::string nombre, std::string usuario, std::int32_t actor, 
             auto& w = forms::instance<frm_lista_facturas_unidades>();
             forms::user::click(w.cmd_buscar);
             return w.listFacturas.rowCount();
+          }};
+}
+
+// A manager's approval list (sales or credit), its pending plans of new or used units.
+template <class Lista>
+Caso aprobaciones(std::string nombre, std::string status, bool usadas) {
+  return {std::move(nombre),
+          [usadas] {
+            entra("GTEVTAS");
+            forms::get<Lista>().Show();
+            auto& w = forms::instance<Lista>();
+            forms::user::choose(w.cmb_catalogo, usadas ? 1 : 0);
+          },
+          [status] {
+            auto& w = forms::instance<Lista>();
+            w.Llena_Planes(status);
+            return w.TDBList1.rowCount();
           }};
 }
 
@@ -277,6 +295,12 @@ int main(int argc, char** argv) {
                      return w.cmb_cliente.ListCount();
                    }});
 
+  // The managers' approval lists.
+  casos.push_back(aprobaciones<frm_autoriza_ventas>("Sales approval: pending, new units", "P", false));
+  casos.push_back(aprobaciones<frm_autoriza_ventas>("Sales approval: pending, used units", "P", true));
+  casos.push_back(aprobaciones<frm_autoriza_credito>("Credit approval: pending, new units", "V", false));
+  casos.push_back(aprobaciones<frm_autoriza_credito>("Credit approval: approved, new units", "C", false));
+
   // Prospects.
   agrega("Prospects: search 'MAR' + 'HERN'", [] {
     v_prospecto p;
@@ -325,11 +349,11 @@ int main(int argc, char** argv) {
   });
 
   // Customers.
-  agrega("Customer search window, name 'GARCÍA HERN'", [] {
+  agrega("Customer search window, name 'MARÍA GARC'", [] {
     forms::get<frm_busca_cliente>().Show();
     auto& w = forms::instance<frm_busca_cliente>();
     w.txt_nombre.Text("");
-    forms::user::type(w.txt_nombre, "GARCÍA HERN\r");
+    forms::user::type(w.txt_nombre, "MARÍA GARC\r");
     const int n = w.list_clientes.rowCount();
     w.Unload();
     return n;

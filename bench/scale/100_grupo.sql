@@ -126,13 +126,15 @@ FROM v_procesoprospeccion p CROSS JOIN generate_series(1, 4) o
 WHERE p.idproceso > 1000;
 
 -- ---- Plans: numbers 100001 on, one every few minutes over ten years, the newest last. Most are
--- invoiced or cancelled; the newest few thousand pending ("P"), approved ("V") or on credit ("K").
--- One in five sells a used unit. Plan i sells unit number i (new: 1-i, used: 2-i).
+-- invoiced ("F") or cancelled ("K"); the newest few thousand wait for the sales approval ("P"), for
+-- the credit approval ("V") or for their invoice ("C").
+-- One in five sells a used unit. Each plan sells a unit of its own, numbered as the plan (new:
+-- 1-number, used: 2-number).
 CREATE TEMP TABLE plan_g AS
 SELECT g, 100000 + g AS numope,
        current_date - ((:n_planes - g)::bigint * 3650 / :n_planes)::int AS fechaop,
-       CASE WHEN g > :n_planes - :n_pendientes THEN (ARRAY['P', 'V', 'K'])[1 + g % 3]
-            WHEN pg_temp.h(g, 9) % 1000 < 718 THEN 'F' ELSE 'C' END AS status,
+       CASE WHEN g > :n_planes - :n_pendientes THEN (ARRAY['P', 'V', 'C'])[1 + g % 3]
+            WHEN pg_temp.h(g, 9) % 1000 < 718 THEN 'F' ELSE 'K' END AS status,
        CASE WHEN pg_temp.h(g, 10) % 5 = 0 THEN 'U' ELSE 'N' END AS tipovta,
        1 + pg_temp.h(g, 11) % :n_clientes AS cliente,
        pg_temp.agente(g) AS agente,
@@ -152,7 +154,7 @@ SELECT p.numope, c.razon, c.clave, c.direccio, c.ciudad, c.rfc, c.cp, c.telcasa,
        'M' || p.g, (ARRAY['BLANCO', 'NEGRO', 'ROJO', 'GRIS', 'AZUL'])[1 + p.g % 5],
        CASE WHEN p.tipovta = 'U' THEN 'FORTE' ELSE m.descrip END, CASE WHEN p.tipovta = 'U' THEN '' ELSE 'LX' END,
        'KIA', CASE WHEN p.tipovta = 'U' THEN 0 ELSE m.numero END, CASE WHEN p.tipovta = 'U' THEN '' ELSE m.clave END,
-       p.tipovta, CASE WHEN p.tipovta = 'U' THEN 2 ELSE 1 END, p.g, pg_temp.sucursal(p.agente), p.agente, p.prospecto,
+       p.tipovta, CASE WHEN p.tipovta = 'U' THEN 2 ELSE 1 END, p.numope, pg_temp.sucursal(p.agente), p.agente, p.prospecto,
        p.status, p.fechaop, 1 + p.g % 3, 350000 + p.g % 200000, 350000 + p.g % 200000, 50000, 50000, 'F', 'PUE', 'G01',
        'GUANAJUATO', 'MEXICO'
 FROM plan_g p
@@ -166,7 +168,7 @@ INSERT INTO v_unidad (tipovta, numinv1, numinv2, numserie, nummotor, nummod, cve
                       desccext, cvecint, desccint, estado, localida, transmi, ferecep, fepedido, feventa, feasigna,
                       numfactu, p_basev, totalv, piva)
 SELECT 'N', 1, z.numinv2, z.numserie, z.motor, z.nummod, z.alfmod, 'L', z.modelo, 'BLA', z.color, 'NEG', 'NEGRO',
-       CASE WHEN z.status = 'F' THEN 'F' WHEN z.status = 'C' THEN 'A' ELSE 'R' END, z.localida, 'M',
+       CASE WHEN z.status = 'F' THEN 'F' WHEN z.status = 'K' THEN 'A' ELSE 'R' END, z.localida, 'M',
        z.fechaop - 30, z.fechaop - 60, CASE WHEN z.status = 'F' THEN z.fechaop + 7 ELSE DATE '1980-01-01' END,
        z.fechaop, CASE WHEN z.status = 'F' THEN z.numope ELSE 0 END, z.plista, z.plista, 16
 FROM v_zentrolia z
@@ -207,7 +209,7 @@ WHERE f.numplan > 100000 AND f.status = 'F' AND (f.entregado = 'S' OR f.factura 
 -- plan, applied to it (but for the cancelled plans', given back to the cash desk).
 INSERT INTO c_movdia (fecha, cajero, operacio, recibo, cliente, importe, observ, refer, anticipoap)
 SELECT z.fechaop - 2, z.localida, z.numope, z.numope, z.clave, z.enganche, 'ANTICIPO ' || z.modelo, '',
-       CASE WHEN z.status = 'C' THEN 'N' ELSE 'S' END
+       CASE WHEN z.status = 'K' THEN 'N' ELSE 'S' END
 FROM v_zentrolia z
 WHERE z.numope > 100000;
 
@@ -215,7 +217,7 @@ INSERT INTO v_zentrolia_ant (numope, clacli, partida, numficha, importe, tipopag
                              anticipo, concepto)
 SELECT z.numope, z.clave, 1, z.numope, z.enganche, 'EF', z.localida, z.fechaop - 2, 'AN', '', 'S', 'ANTICIPO'
 FROM v_zentrolia z
-WHERE z.numope > 100000 AND z.status <> 'C';
+WHERE z.numope > 100000 AND z.status <> 'K';
 
 -- ---- Quotations: folios 1001 on, over ten years, to prospects of the salesperson.
 INSERT INTO v_cotiza_e (folio, localidad, idagente, fecha, vigencia, idprospecto, nombre, direccion, colonia, ciudad,
