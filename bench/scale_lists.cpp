@@ -82,6 +82,7 @@ struct Caso {
   std::string nombre;
   std::function<void()> prepara;  // signs in, opens the window, fills the filters (not timed)
   std::function<int()> corre;     // the search, once: answers the rows listed
+  std::function<void()> antes{};  // before each run (not timed)
 };
 
 int filas(const std::shared_ptr<forms::XArray>& a) { return a->UpperBound(1) + 1; }
@@ -396,7 +397,10 @@ int main(int argc, char** argv) {
     t.rollback();
     return 1;
   });
-  agrega("a_agrega_cliente (Agrega_Cliente)", [] {
+  // A customer's registration with the key sequence where the last registration left it (the next
+  // key free), and with it before the run of 100,000 keys the group's customers hold (001001 on),
+  // as after keys written by other means. The sequence is no transaction's: it is put back each time.
+  const auto registra = [] {
     db::Transaction t(cn());
     a_client c;
     c.Razon = "CLIENTE DE PRUEBA";
@@ -406,7 +410,12 @@ int main(int argc, char** argv) {
     c.Agrega_Cliente();
     t.rollback();
     return 1;
-  });
+  };
+  const std::string ultima = valor("SELECT max(clave::text::integer) FROM a_client WHERE clave::text ~ '^[0-9]{6}$'");
+  agrega("a_agrega_cliente (Agrega_Cliente), next key free", registra);
+  casos.back().antes = [ultima] { cn().execute("SELECT setval('a_client_clave_seq', " + ultima + ")"); };
+  agrega("a_agrega_cliente, sequence before the customers' keys", registra);
+  casos.back().antes = [] { cn().execute("SELECT setval('a_client_clave_seq', 1000)"); };
 
   entra("GTEVTAS");
   const auto grandesTablas = grandes();
@@ -419,8 +428,10 @@ int main(int argc, char** argv) {
     std::vector<double> ms;
     try {
       c.prepara();
+      if (c.antes) c.antes();
       n = c.corre();  // warms
       for (int r = 0; r < repeticiones; ++r) {
+        if (c.antes) c.antes();
         const auto t0 = std::chrono::steady_clock::now();
         c.corre();
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
@@ -433,6 +444,7 @@ int main(int argc, char** argv) {
       planes.clear();
       cajas = desktop.boxes().size();
       PQnoticeReceiver anterior = PQsetNoticeReceiver(bare, alAviso, nullptr);
+      if (c.antes) c.antes();
       recogiendo = true;
       c.corre();
       recogiendo = false;
