@@ -26,6 +26,8 @@
 #include <vector>
 
 #include "app/ventanas.h"
+#include "catalogs/frm_ver_unidad.h"
+#include "catalogs/frm_ver_usadas.h"
 #include "core/frm_admon_zentrolia.h"
 #include "core/g_empresas.h"
 #include "core/login_state.h"
@@ -131,6 +133,26 @@ Caso listaFacturas(std::string nombre, std::string usuario, std::int32_t actor, 
             auto& w = forms::instance<frm_lista_facturas_unidades>();
             forms::user::click(w.cmd_buscar);
             return w.listFacturas.rowCount();
+          }};
+}
+
+// The unit pickers ("NUEVO" or used units of frm_ver_unidad, by serial or by description; the
+// used units for sale of frm_ver_usadas): the text typed and Enter.
+template <class Ventana>
+Caso unidades(std::string nombre, std::string tipo, bool porSerie, std::string texto) {
+  return {std::move(nombre),
+          [tipo, porSerie] {
+            entra("GTEVTAS");
+            auto& w = forms::instance<Ventana>();
+            if constexpr (requires { w.vTipUni; }) w.vTipUni = tipo;
+            w.Show();
+            if constexpr (requires { w.opt_opcion; }) forms::user::click(w.opt_opcion[porSerie ? 0 : 1]);
+          },
+          [texto] {
+            auto& w = forms::instance<Ventana>();
+            w.txt_catalogos.Text(texto);
+            forms::user::type(w.txt_catalogos, "\r");
+            return w.lst_unidad.rowCount();
           }};
 }
 
@@ -369,6 +391,13 @@ int main(int argc, char** argv) {
   });
 
   // Units.
+  const std::string serieUsada = valor("SELECT numserie FROM v_usadas ORDER BY numinv2 DESC LIMIT 1");
+  casos.push_back(unidades<frm_ver_unidad>("Unit picker: new, by serial", "NUEVO", true, serie.substr(serie.size() - 6)));
+  casos.push_back(unidades<frm_ver_unidad>("Unit picker: new, by description 'SPORTAGE'", "NUEVO", false, "SPORTAGE"));
+  casos.push_back(
+      unidades<frm_ver_unidad>("Unit picker: used, by serial", "USADO", true, serieUsada.substr(serieUsada.size() - 6)));
+  casos.push_back(unidades<frm_ver_usadas>("Used units for sale, by serial", "", true,
+                                           serieUsada.substr(serieUsada.size() - 6)));
   agrega("Units: by serial fragment", [serie] {
     v_unidad u;
     db::Resultset rs = u.lista_serie(serie.substr(serie.size() - 6));
