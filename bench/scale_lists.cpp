@@ -9,7 +9,10 @@
 // the session as a notice, which this program collects. Nothing of it is a server setting: the
 // module is loaded by this session only.
 //
-//   scale_lists [--repetitions=N] [--filter=TEXT]     (run by bench/run --scale)
+//   scale_lists [--repetitions=N] [--filter=TEXT] [--plans]     (run by bench/run --scale)
+//
+// --plans prints each case's plans and the boxes its windows showed (a case that lists nothing
+// may have been stopped by a message).
 #include <libpq-fe.h>
 
 #include <algorithm>
@@ -35,7 +38,6 @@
 #include "customers/a_client.h"
 #include "customers/frm_busca_cliente.h"
 #include "delivery/frm_lista_facturas_unidades.h"
-#include "plan/frm_cat_plan.h"
 #include "inventory/v_unidad.h"
 #include "platform/db/connection.h"
 #include "platform/db/internal.h"
@@ -43,6 +45,7 @@
 #include "platform/forms/headless.h"
 #include "platform/forms/user.h"
 #include "platform/vb/strings.h"
+#include "plan/frm_cat_plan.h"
 #include "prospects/v_agenda.h"
 #include "prospects/v_procesoprospeccion.h"
 #include "prospects/v_prospecto.h"
