@@ -146,6 +146,8 @@ void frm_Admon_Zentrolia::MuestraLista() {
   }
   listOperaciones.Array(operaciones_);
   listOperaciones.ReBind();
+  // The list read again stands on its first row: "Modificar" acts on it until another is chosen.
+  if (operaciones_->Count(1) > 0) listOperaciones.Row(0);
   if (filas == 0) Publico::Aviso("No existen Registros con el criterio de búsqueda seleccionado...", forms::vbInformation);
 }
 

@@ -132,11 +132,12 @@ void ListaAutorizacion::Llena_Planes(const std::string& status) {
   if (usadas && modo_.usadaComoU) {
     for (int r = 0; r < planes_->Count(1); ++r) (*planes_)(r, kTipoVta) = vb::Variant(std::string("U"));
   }
+  // What was chosen before goes with the old rows: the refilled list stands on its first row.
+  Olvida();
   TDBList1.Array(planes_);
   TDBList1.ReBind();
   TDBList1.Refresh();
-  // A refilled list has no current row: nothing is chosen until the person picks one.
-  Olvida();
+  if (planes_->Count(1) > 0) TDBList1.Row(0);
 }
 
 void ListaAutorizacion::Olvida() {

@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -122,6 +123,23 @@ class ItemsView : public ControlView {
   virtual QWidget* viewport() const = 0;
   // Acts on the person's press on an item; false when the press is on none.
   virtual bool pressItem(const QMouseEvent& e) = 0;
+  // The person's choice of row `row` made some other way than by the mouse.
+  virtual void chooseRow(int /*row*/) {}
+
+  // Watches the rows the widget shows selected: a row selected other than by the view (an
+  // assistive tool's action on the row) is the person's choice of it, as a press on it is.
+  void watchRows(QAbstractItemView* v) {
+    QObject::connect(v->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                     [this, v](const QItemSelection& selected, const QItemSelection&) {
+                       if (updating() || selected.indexes().isEmpty()) return;
+                       QTimer::singleShot(0, this, [this, v] {
+                         // The row selected by then: the runtime may have moved meanwhile.
+                         if (!alive() || v->selectionModel()->selectedIndexes().isEmpty()) return;
+                         chooseRow(v->selectionModel()->selectedIndexes().first().row());
+                         if (alive()) sync(Prop::All);
+                       });
+                     });
+  }
 };
 
 // ---- Labels, images, shapes.
@@ -483,18 +501,43 @@ class LineView final : public ClickableView {
 
 // ---- Buttons.
 
+// One of Qt's buttons that tells when its checked state is set other than by a click: Qt's
+// Toggle action for assistive tools sets it that way, with no clicked signal.
+template <class W>
+class ToggledButton final : public W {
+ public:
+  std::function<void()> toggledOutside;
+
+ protected:
+  void checkStateSet() override {
+    W::checkStateSet();
+    if (toggledOutside) toggledOutside();
+  }
+};
+
 // A control shown by one of Qt's buttons (push, check, radio or tool button): the button's
-// clicked signal is the person's click, and it shows the control's caption.
+// clicked signal is the person's click, and it shows the control's caption. An assistive tool's
+// Press comes as a click; its Toggle runs the person's click too, and the button then shows what
+// the click left (nothing changes where the runtime refused it).
 template <class C, class W>
 class ButtonLikeView : public ControlView {
  public:
-  ButtonLikeView(FormView& v, C& c) : ControlView(v, c), model_(c), w_(new W) {
+  ButtonLikeView(FormView& v, C& c) : ControlView(v, c), model_(c), w_(new ToggledButton<W>) {
     setWidget(w_);
     QObject::connect(w_, &W::clicked, this, [this] {
       if (updating()) return;
       Control& clicked = control();
       act([&] { user::click(clicked); });
     });
+    static_cast<ToggledButton<W>*>(w_)->toggledOutside = [this] {
+      if (updating()) return;
+      // Qt is inside its setChecked: the click runs once it is done.
+      QTimer::singleShot(0, this, [this] {
+        if (!alive()) return;
+        Control& clicked = control();
+        act([&] { user::click(clicked); });
+      });
+    };
   }
 
  protected:
@@ -782,6 +825,7 @@ class ListBoxView final : public ItemsView {
                                                               : QAbstractItemView::SingleSelection);
     w_->setUniformItemSizes(true);
     setWidget(w_);
+    watchRows(w_);
   }
 
  protected:
@@ -793,6 +837,10 @@ class ListBoxView final : public ItemsView {
     const int shift = shiftOf(e.modifiers());
     act([&] { user::choose(l, row, shift); });
     return true;
+  }
+  void chooseRow(int row) override {
+    ListBox& l = list_;
+    act([&] { user::choose(l, row, 0); });
   }
   void syncKind(Prop) override {
     ListBox& l = list_;
@@ -955,8 +1003,21 @@ class TabView final : public ControlView {
  public:
   TabView(FormView& v, SSTab& c) : ControlView(v, c), tab_(c), w_(new QTabWidget) {
     setWidget(w_);
+    // A page shown other than by the view (an assistive tool's press on its tab) is the
+    // person's choice of it; a refused choice shows the runtime's page again.
     QObject::connect(w_, &QTabWidget::currentChanged, this, [this](int) {
-      if (!updating()) QTimer::singleShot(0, this, [this] { sync(Prop::Current); });
+      if (updating()) return;
+      QTimer::singleShot(0, this, [this] {
+        if (!alive()) return;
+        // The page shown by then: the runtime may have chosen another meanwhile.
+        SSTab& t = tab_;
+        const int index = w_->currentIndex();
+        if (index >= 0 && index != t.currentTab()) {
+          act([&] { user::selectTab(t, index); });
+        } else {
+          sync(Prop::Current);
+        }
+      });
     });
     grow();
   }
@@ -1231,10 +1292,12 @@ class DataListView final : public ItemsView {
       table_->setSelectionBehavior(QAbstractItemView::SelectRows);
       table_->header()->setSectionsClickable(false);
       setWidget(table_);
+      watchRows(table_);
     } else {
       w_ = new QListWidget;
       w_->setSelectionMode(QAbstractItemView::SingleSelection);
       setWidget(w_);
+      watchRows(w_);
     }
   }
 
@@ -1246,6 +1309,10 @@ class DataListView final : public ItemsView {
     DataList& l = list_;
     act([&] { user::choose(l, row); });
     return true;
+  }
+  void chooseRow(int row) override {
+    DataList& l = list_;
+    if (row != l.currentRow()) act([&] { user::choose(l, row); });
   }
   void syncKind(Prop) override {
     DataList& l = list_;

@@ -190,6 +190,12 @@ struct MenuBarView::Impl {
     view->shell().act([m] { m->click(); });
   }
 
+  void closeMenus() {
+    for (QMenu* menu : made) {
+      if (menu->isVisible()) menu->hide();
+    }
+  }
+
   void fill(QWidget* into, forms::Menu* m, QMenuBar* bar, QMenu* parent) {
     if (m->isSeparator()) {
       QAction* sep = parent ? parent->addSeparator() : bar->addSeparator();
@@ -212,7 +218,12 @@ struct MenuBarView::Impl {
       QAction* a = parent ? parent->addAction(QString()) : bar->addAction(QString());
       a->setObjectName(qs(m->qualifiedName()));
       actions[m] = a;
-      QObject::connect(a, &QAction::triggered, view, [this, m] { clicked(m); });
+      QObject::connect(a, &QAction::triggered, view, [this, m] {
+        // A click or a key has closed the menus before the item runs; an assistive tool's
+        // action has not: they close here, so that no menu is left over the window it opens.
+        closeMenus();
+        clicked(m);
+      });
     }
     update(m);
   }

@@ -124,7 +124,7 @@ TEST_F(Admon, ANumberFindsItsPlanOnlyUnderItsUnitKind) {
   EXPECT_EQ(filas(w), (std::vector<std::string>{"1001|JUAN PEREZ LOPEZ|SERIE-RIO-1|RIO SEDAN LX|LX TM|BLANCO|1|P"}));
   EXPECT_TRUE(w.cmd_Modificar.Enabled());
   ASSERT_TRUE(driver_.click(w.cmd_Modificar));
-  EXPECT_TRUE(editados_.empty()) << "no row chosen yet";
+  EXPECT_EQ(editados_, std::vector<std::int32_t>{1001}) << "the list stands on its first row";
 
   // The used-unit plan is not a new unit's: nothing found, and the list is emptied.
   driver_.answer(forms::vbOK, kSinRegistros);
@@ -189,6 +189,22 @@ TEST_F(Admon, OnlyAPreparedPlanIsHandedToTheEditor) {
   VentanaPlan::Registra(nullptr);
   ASSERT_TRUE(driver_.click(w.cmd_Modificar));
   EXPECT_EQ(editados_.size(), 1u);
+}
+
+// A search that finds rows leaves the list on its first row, whatever row was chosen before:
+// "Modificar" at once reopens the first row's plan, a used unit's too.
+TEST_F(Admon, ModificarRightAfterASearchReopensTheFirstRowsPlan) {
+  auto& w = abre();
+  porNombre(w, "PEREZ");
+  ASSERT_EQ(numeros(w), (std::vector<std::string>{"1001", "1003"}));
+  ASSERT_TRUE(driver_.click(w.cmd_Modificar));
+  ASSERT_TRUE(driver_.choose(w.listOperaciones, 1));  // the invoiced plan chosen, then searched again
+  ASSERT_TRUE(driver_.click(w.cmd_buscar));
+  ASSERT_TRUE(driver_.click(w.cmd_Modificar));
+  ASSERT_TRUE(driver_.click(w.opt_Tipuni[1]));
+  porNumero(w, "1002");
+  ASSERT_TRUE(driver_.click(w.cmd_Modificar));
+  EXPECT_EQ(editados_, (std::vector<std::int32_t>{1001, 1001, 1002}));
 }
 
 TEST_F(Admon, TheStatusActedOnIsTheOneReadAtTheSearch) {

@@ -2,12 +2,17 @@
 // 1003, one picture per page (artifacts/delivery_view_<page>.png).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <QTabWidget>
 
 #include <string>
 
+#include "core/ventanas_menu.h"
 #include "delivery/frm_entrega_unidad.h"
+#include "delivery/frm_lista_facturas_unidades.h"
+#include "delivery/ventanas.h"
 #include "platform/forms/user.h"
 #include "tests/support/pictures.h"
 
@@ -51,6 +56,26 @@ TEST_F(DeliveryViewPictures, EachPageOfTheDemosInvoicedCreditPlan) {
     EXPECT_GE(imagen.width(), 600);
     EXPECT_GT(colores(imagen), 20);
   }
+}
+
+// The advisor opens "Lista de Facturas de Unidades" (DM14), clicks into the customer/serial box
+// and types at once, while the list is still coming onto the screen: every character is there.
+TEST_F(DeliveryViewPictures, TextTypedAtOnceIntoTheInvoiceListsSearchBoxIsKept) {
+  VentanasMenu::Olvida();
+  delivery::RegistraVentanas();
+  auto& lista = forms::instance<frm_lista_facturas_unidades>();
+  run([&] { (*VentanasMenu::Busca("DM14"))(); });
+  QWidget* caja = widgetOf(lista.txt_cliente);
+  ASSERT_NE(caja, nullptr);
+  QTest::mouseClick(caja, Qt::LeftButton, Qt::NoModifier, QPoint(4, caja->height() / 2));
+  QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : caja, "gar");
+  zen::testing::processPendingEvents();
+  QTest::keyClicks(QApplication::focusWidget(), "cia lo");
+  ASSERT_TRUE(waitFor([&] { return windowOf(lista)->isVisible(); }));
+  zen::testing::processPendingEvents();
+  EXPECT_EQ(lista.txt_cliente.Text(), "GARCIA LO");
+  EXPECT_EQ(lista.ActiveControl(), &lista.txt_cliente);
+  VentanasMenu::Olvida();
 }
 
 }  // namespace

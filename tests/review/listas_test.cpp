@@ -133,16 +133,13 @@ TEST_F(WorkLists, ADoubleClickOpensTheReviewAndTheListComesBackOnThePendingPlans
   auto& w = forms::get<frm_autoriza_ventas>();
   w.Show();
 
-  driver_.dblClick(w.TDBList1);  // no row chosen yet
-  EXPECT_TRUE(abiertos_.empty());
-
-  // "Autorizados", a plan chosen, then the option or the combo changed: nothing stays chosen.
-  driver_.click(w.opt_catalogo[1]);
-  ASSERT_TRUE(driver_.choose(w.TDBList1, 0));
+  // Each fill stands on its first row: its plan is the chosen one, never a plan chosen in an
+  // earlier fill; an empty fill chooses none.
+  EXPECT_EQ(w.PlanElegido(), "2001");
+  driver_.click(w.opt_catalogo[1]);  // "Autorizados"
   EXPECT_EQ(w.PlanElegido(), "2002");
   driver_.click(w.opt_catalogo[0]);
-  EXPECT_EQ(w.PlanElegido(), "");
-  ASSERT_TRUE(driver_.choose(w.TDBList1, 0));
+  EXPECT_EQ(w.PlanElegido(), "2001");
   ASSERT_TRUE(driver_.choose(w.cmb_catalogo, "USADO"));
   EXPECT_EQ(w.PlanElegido(), "");
   driver_.dblClick(w.TDBList1);
