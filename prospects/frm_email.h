@@ -21,7 +21,7 @@
 
 class frm_email : public forms::Form {
  public:
-  forms::Frame frm_movcar{this, "frm_movcar"};
+  forms::Frame frm_movcar{this, "frm_movcar", "Correo"};
   // 0 "Prospecto:", 1 "Remitente:", 2 "Destinatario:", 3 "Asunto:", 4 "Mensaje:", 5 and 6 the
   // example addresses beside the sender and the recipient.
   forms::ControlArray<forms::Label> lblLabels{this, "lblLabels"};

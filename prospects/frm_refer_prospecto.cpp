@@ -57,20 +57,23 @@ frm_refer_prospecto::frm_refer_prospecto() : Form("frm_refer_prospecto") {
   grid(3, 4);
   lbl_titulo.place(0, 0);
   lbl_prospecto.place(0, 1, 1, 3);
-  tab_Prospectos.grid(4, 3).place(1, 0, 1, 4);
+  tab_Prospectos.grid(6, 3).place(1, 0, 1, 4);
   cmd_salir.place(2, 3);
 
   // Notes: the grid, the three buttons under it and the panel over it.
-  gridNotas.addColumn("Tipo", 0);
-  gridNotas.addColumn("Nota", kNota);
-  gridNotas.addColumn("Fecha", kFecha);
+  gridNotas.addColumn("Tipo", 0).Width(1700);
+  gridNotas.addColumn("Nota", kNota).Width(5000);
+  gridNotas.addColumn("Fecha", kFecha).Width(1200);
   gridNotas.addColumn("ID", kID).Visible(false);
   gridNotas.AllowAddNew(false).AllowDelete(false).AllowUpdate(false);
-  gridNotas.place(0, 0, 3, 3);
-  cmd_Agregar.ToolTipText("Nueva Nota").place(3, 0);
-  cmd_Editar.ToolTipText("Modificar Nota").place(3, 1);
-  cmd_eliminar.ToolTipText("Eliminar Nota").place(3, 2);
-  frm_Nota.Visible(false).grid(4, 3).place(0, 0, 3, 3);
+  lbl_Lista.add(0, tab_Prospectos.page(0), "Notas del prospecto:").place(0, 0, 1, 3);
+  gridNotas.place(1, 0, 4, 3);
+  cmd_Agregar.ToolTipText("Nueva Nota").place(5, 0);
+  cmd_Editar.ToolTipText("Modificar Nota").place(5, 1);
+  cmd_eliminar.ToolTipText("Eliminar Nota").place(5, 2);
+  // The panel is opaque: drawn over the grid, it hides the rows beneath.
+  frm_Nota.Visible(false).BackColor(0xFFFFFF);
+  frm_Nota.grid(4, 3).place(1, 0, 4, 3);
   lbl_Nota.add(0, frm_Nota, "Fecha:").place(0, 0);
   txt_fecha.place(0, 1);
   lbl_Nota.add(1, frm_Nota, "Tipo:").place(1, 0);
@@ -98,14 +101,19 @@ frm_refer_prospecto::frm_refer_prospecto() : Form("frm_refer_prospecto") {
       .addColumn("Marca")
       .addColumn("Color")
       .ColumnHeaders(true);
-  listClaves.place(0, 0, 4, 3);
-  listBitacora.place(0, 0, 4, 3);
-  listUnidades.place(0, 0, 4, 3);
+  lbl_Lista.add(1, tab_Prospectos.page(1), "Clientes del prospecto:").place(0, 0, 1, 3);
+  listClaves.place(1, 0, 5, 3);
+  lbl_Lista.add(2, tab_Prospectos.page(2), "Bitácora de contactos:").place(0, 0, 1, 3);
+  listBitacora.place(1, 0, 5, 3);
+  lbl_Lista.add(3, tab_Prospectos.page(3), "Unidades de interés:").place(0, 0, 1, 3);
+  listUnidades.place(1, 0, 5, 3);
 
+  // Each list right after the label that names it; the tab control after the heading's caption.
   int orden = 0;
   for (forms::Control* c : std::initializer_list<forms::Control*>{
-           &tab_Prospectos, &gridNotas, &cmd_Agregar, &cmd_Editar, &cmd_eliminar, &txt_fecha, &cmb_TipoNota,
-           &txt_Notas, &cmd_guardar, &cmd_cancelar, &listClaves, &listBitacora, &listUnidades, &cmd_salir})
+           &lbl_prospecto, &lbl_titulo, &tab_Prospectos, &lbl_Lista[0], &gridNotas, &cmd_Agregar, &cmd_Editar,
+           &cmd_eliminar, &txt_fecha, &cmb_TipoNota, &txt_Notas, &cmd_guardar, &cmd_cancelar, &lbl_Lista[1],
+           &listClaves, &lbl_Lista[2], &listBitacora, &lbl_Lista[3], &listUnidades, &cmd_salir})
     c->TabIndex(orden++);
 
   txt_Notas.KeyPress = [](int& keyAscii) { keyAscii = Mayuscula(keyAscii); };

@@ -25,6 +25,8 @@ class frm_refer_prospecto : public forms::Form {
   forms::Label lbl_titulo{this, "lbl_titulo", "Prospecto:"};
   forms::Label lbl_prospecto{this, "lbl_prospecto"};
   forms::SSTab tab_Prospectos{this, "tab_Prospectos", {"Notas", "Claves Clientes", "Bitacora", "Unidades"}};
+  // Above each tab's list, what it holds: 0 notes, 1 customer keys, 2 contact log, 3 models.
+  forms::ControlArray<forms::Label> lbl_Lista{this, "lbl_Lista"};
   // Notes.
   forms::Grid gridNotas{tab_Prospectos.page(0), "gridNotas"};
   forms::CommandButton cmd_Agregar{tab_Prospectos.page(0), "cmd_Agregar", "Nueva Nota"};
