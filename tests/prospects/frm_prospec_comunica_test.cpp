@@ -201,6 +201,30 @@ TEST_F(ContactWindow, TheGatewaysRefusalsSendNothingAndWriteNothing) {
   EXPECT_EQ(agendaManual(7), "(null)");
 }
 
+// A message the gateway took is not undone when its log row cannot be written: the unexpected
+// error's box (the program's own title, the login's status), the logout, and no agenda row.
+TEST_F(ContactWindow, ASentMessageWhoseLogFailsIsToldAndRecordsNoActivity) {
+  prospecto({.folio = 42});
+  proceso(7, 42, 1);
+  exec("ALTER TABLE g_bitacorapv ADD CONSTRAINT sin_mensajes CHECK (medio <> 'S')");
+  abre(42, 7, [&](frm_prospec_comunica& w) {
+    medio(w, "SMS");
+    driver_.type(w.txt_descripcion, "hola");
+    driver_.expectBox("Estan Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+    driver_.expectBox("Esta por Terminarse su Cuota de Envios de Mensajes, Gestione la Compra de Más Crédito... "
+                      "Mensajes Disponibles: 9",
+                      forms::vbInformation);
+    driver_.answer(forms::vbOK, "No se pudo Conectar al Servicio, ERROR: 8101; Contacte a Informática...");
+    driver_.click(w.cmdAceptar);
+    EXPECT_EQ(driver_.lastBox().title, "Zentrolia");
+    EXPECT_EQ(driver_.lastBox().icon, 0);
+    EXPECT_TRUE(forms::isLoaded<frm_prospec_comunica>());
+    ASSERT_TRUE(driver_.pressEscape(w));
+  });
+  EXPECT_EQ(comandos(), (std::vector<std::string>{"Login", "sendSMS", "SessionExit"}));
+  EXPECT_EQ(agendaManual(7), "(null)");
+}
+
 TEST_F(ContactWindow, TheCellphoneCountsCharactersNotDigits) {
   struct Caso {
     std::string celular;  // as the box holds it
