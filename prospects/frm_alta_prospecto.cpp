@@ -15,6 +15,8 @@
 #include "platform/db/connection.h"
 #include "platform/vb/strings.h"
 #include "prospects/editor_proceso.h"
+#include "prospects/frm_email.h"
+#include "prospects/frm_refer_prospecto.h"
 #include "prospects/frm_cat_prospecto.h"
 #include "prospects/v_agenda.h"
 #include "prospects/v_modelosprospeccion.h"
@@ -222,9 +224,9 @@ frm_alta_Prospecto::frm_alta_Prospecto() : Form("frm_alta_Prospecto") {
   listActividades.ColumnVisible(6, false).ColumnVisible(7, false).ColumnVisible(8, false);
   cmd_Agenda.add(2, frm_Actividades, "Regresar").ToolTipText("Regresar").Cancel(true).place(2, 4);
 
-  // ---- The bottom row. The e-mail window and the notes and references are not wired yet.
-  cmd_email.ToolTipText("E-mail").Enabled(false).place(1, 0);
-  cmd_prospecto.add(3, this, "&Referencias").Visible(false).Enabled(false).place(1, 1);
+  // ---- The bottom row.
+  cmd_email.ToolTipText("E-mail").place(1, 0);
+  cmd_prospecto.add(3, this, "&Referencias").Visible(false).place(1, 1);
   cmd_prospecto.add(2, this, "&Cambiar Nombre").Visible(false).place(1, 2);
   cmd_prospecto.add(0, this, "&Guardar").Default(true).place(1, 3);
   cmd_prospecto.add(1, this, "&Cancelar").place(1, 4);
@@ -283,6 +285,7 @@ frm_alta_Prospecto::frm_alta_Prospecto() : Form("frm_alta_Prospecto") {
   cmd_EliminarProceso.Click = core::Protegido([this] { EliminaProceso(); });
   cmd_Cotizacion.Click = core::Protegido([this] { Cotizaciones(); });
   cmd_Agenda.Click = core::Protegido([this](int index) { VerAgenda(index); });
+  cmd_email.Click = core::Protegido([this] { Correo(); });
 
   // ---- The bottom row.
   cmd_prospecto.LostFocus = core::Protegido([this](int index) {
@@ -293,6 +296,7 @@ frm_alta_Prospecto::frm_alta_Prospecto() : Form("frm_alta_Prospecto") {
       case 0: Guarda(); break;
       case 1: Unload(); break;
       case 2: CambiaNombre(); break;
+      case 3: Referencias(); break;
       default: break;
     }
   });
@@ -570,7 +574,11 @@ void frm_alta_Prospecto::Guarda() {
 }
 
 bool frm_alta_Prospecto::FaltaInformacion(int tab, forms::Control& campo) {
-  Publico::Aviso("Falta Información...", forms::vbInformation);
+  return FaltaDato("Falta Información...", tab, campo);
+}
+
+bool frm_alta_Prospecto::FaltaDato(const char* aviso, int tab, forms::Control& campo) {
+  Publico::Aviso(aviso, forms::vbInformation);
   tabProspecto.Tab(tab);
   campo.SetFocus();
   return false;
@@ -666,4 +674,26 @@ void frm_alta_Prospecto::CambiaNombre() {
   for (int i = 0; i < 3; ++i) txt_generales[i].Enabled(true);
   tabProspecto.Tab(kGenerales);
   txt_generales[0].SetFocus();
+}
+
+// ---- The e-mail window and the notes.
+
+void frm_alta_Prospecto::Correo() {
+  const std::string correo = vb::Trim(txt_generales[kEmail].Text());
+  if (correo.empty()) {
+    FaltaDato("Debe Capturar la dirección de Correo", kGenerales, txt_generales[kEmail]);
+    return;
+  }
+  auto& ventana = forms::instance<frm_email>();
+  ventana.vm_folio = FolioProspecto;
+  forms::get<frm_email>();  // loads it with the folio: the stored address, replaced below
+  ventana.txt_Destinatario.Text(correo);
+  ventana.sAgente = cmbAgente.ListIndex() < 0 ? std::string() : cmbAgente.List(cmbAgente.ListIndex());
+  ventana.Show(forms::vbModal);
+}
+
+void frm_alta_Prospecto::Referencias() {
+  if (FolioProspecto == 0) return;
+  forms::instance<frm_refer_prospecto>().iFolio = FolioProspecto;
+  forms::instance<frm_refer_prospecto>().Show(forms::vbModal);
 }

@@ -7,6 +7,8 @@
 // window closes. The fourth tab holds the prospect's sales processes (switched off while the
 // prospect is new): their list, a process's details and agenda, and the buttons that open the
 // process editor (EditorProceso) and the quotation list (VentanaCotizaciones), delete a process.
+// The bottom row opens the e-mail window for the address typed in the e-mail box (frm_email) and,
+// for a saved prospect, its notes and references (frm_refer_prospecto), both modally.
 //
 // Opened modally after setting FolioProspecto (0: a new prospect) and AdministraProspecto (True:
 // the salesperson can be chosen and the chosen one is saved; False: the prospect is saved for the
@@ -93,6 +95,11 @@ class frm_alta_Prospecto : public forms::Form {
   void CambiaNombre();
   // Shows "Falta Información...", brings `tab` to the front and puts the focus on `campo`.
   bool FaltaInformacion(int tab, forms::Control& campo);
+  // The same with another message (information icon).
+  bool FaltaDato(const char* aviso, int tab, forms::Control& campo);
+  // The bottom row's e-mail window (for the address of the e-mail box) and notes (a saved prospect).
+  void Correo();
+  void Referencias();
   // The processes tab.
   void AbreEditor(std::int32_t proceso);
   void ModificaProceso();

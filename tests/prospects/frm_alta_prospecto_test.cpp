@@ -280,8 +280,8 @@ TEST_F(EntryWindow, AStoredProspectOpensWithItsNamesLockedAndKeepsWhatTheWindowD
     for (int i = 0; i < 3; ++i) driver_.cannotType(w.txt_generales[i], "X");
     EXPECT_TRUE(w.cmd_prospecto[2].Visible());
     EXPECT_TRUE(w.cmd_prospecto[3].Visible());
-    EXPECT_FALSE(w.cmd_prospecto[3].Enabled()) << "the notes and references are not wired yet";
-    EXPECT_FALSE(w.cmd_email.Enabled()) << "the e-mail window is not wired yet";
+    EXPECT_TRUE(w.cmd_prospecto[3].Enabled());
+    EXPECT_TRUE(w.cmd_email.Enabled());
     EXPECT_TRUE(w.cmd_AgregarProceso.Enabled());
     driver_.selectTab(w.tabProspecto, 3);
     EXPECT_EQ(w.listProcesos.rowCount(), 0);
