@@ -4,7 +4,9 @@
 #include "platform/forms/forms.h"
 #include "review/frm_cancela.h"
 #include "review/frm_cat_plan_cons.h"
+#include "review/frm_cons_zentrol.h"
 #include "review/frm_reenvio_zentrol.h"
+#include "review/frm_ver_zentrol.h"
 #include "review/lista_autorizacion.h"
 #include "review/ventana_revision.h"
 
@@ -18,6 +20,14 @@ void RegistraVentanas() {
   VentanasMenu::Registra("DM15", [] { forms::instance<frm_reenvio_zentrol>().Show(); });
   // A salesperson's cancellation of one of his plans, modal.
   VentanasMenu::Registra("DM03", [] { forms::instance<frm_cancela>().Show(forms::vbModal); });
+  // A salesperson's own plans by status, modeless.
+  VentanasMenu::Registra("DM11", [] { forms::instance<frm_cons_zentrol>().Show(); });
+  // The start-up check's list of the salesperson's expired open plans, modal.
+  VentanasMenu::RegistraPlanesVencidos([](std::int16_t agente) {
+    auto& w = forms::instance<frm_ver_zentrol>();
+    w.iAgente = agente;
+    w.Show(forms::vbModal);
+  });
   // The lists open the review window on the chosen plan, modally.
   VentanaRevision::Registra([](const VentanaRevision::Plan& plan) {
     auto& w = forms::instance<frm_cat_plan_cons>();
