@@ -5,6 +5,7 @@
 #include "review/frm_cancela.h"
 #include "review/frm_cat_plan_cons.h"
 #include "review/frm_cons_zentrol.h"
+#include "review/frm_imp_plan.h"
 #include "review/frm_reenvio_zentrol.h"
 #include "review/frm_ver_zentrol.h"
 #include "review/lista_autorizacion.h"
@@ -22,6 +23,8 @@ void RegistraVentanas() {
   VentanasMenu::Registra("DM03", [] { forms::instance<frm_cancela>().Show(forms::vbModal); });
   // A salesperson's own plans by status, modeless.
   VentanasMenu::Registra("DM11", [] { forms::instance<frm_cons_zentrol>().Show(); });
+  // A salesperson's reprint of one of his plans, modal.
+  VentanasMenu::Registra("DR05", [] { forms::instance<frm_imp_plan>().Show(forms::vbModal); });
   // The start-up check's list of the salesperson's expired open plans, modal.
   VentanasMenu::RegistraPlanesVencidos([](std::int16_t agente) {
     auto& w = forms::instance<frm_ver_zentrol>();
