@@ -9,6 +9,7 @@
 #include "review/frm_reenvio_zentrol.h"
 #include "review/frm_ver_zentrol.h"
 #include "review/lista_autorizacion.h"
+#include "review/reportes_plan.h"
 #include "review/ventana_revision.h"
 
 namespace review {
@@ -25,6 +26,10 @@ void RegistraVentanas() {
   VentanasMenu::Registra("DM11", [] { forms::instance<frm_cons_zentrol>().Show(); });
   // A salesperson's reprint of one of his plans, modal.
   VentanasMenu::Registra("DR05", [] { forms::instance<frm_imp_plan>().Show(forms::vbModal); });
+  // The plan reports: by date and by customer modal, by branch modeless.
+  VentanasMenu::Registra("DR06", [] { forms::instance<frm_plan_fecha>().Show(forms::vbModal); });
+  VentanasMenu::Registra("DR07", [] { forms::instance<frm_plan_cliente>().Show(forms::vbModal); });
+  VentanasMenu::Registra("DR10", [] { forms::instance<frm_plan_localidad>().Show(); });
   // The start-up check's list of the salesperson's expired open plans, modal.
   VentanasMenu::RegistraPlanesVencidos([](std::int16_t agente) {
     auto& w = forms::instance<frm_ver_zentrol>();
