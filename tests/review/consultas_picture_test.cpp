@@ -1,7 +1,8 @@
 // The demo salesperson's plan lists drawn by the Qt view on the offscreen platform with the demo
 // data: his plans in process after the list's own prompt (artifacts/review_plans_by_status.png)
 // his expired open plans as the sign-in meets them (artifacts/review_expired_plans.png) and the
-// reprint of his plan 1001 (artifacts/review_reprint.png). They look finished: no control under another, every text box wide enough, no empty band.
+// reprint of his plan 1001 (artifacts/review_reprint.png), and the three plan reports
+// (artifacts/review_report_<window>.png). They look finished: no control under another, every text box wide enough, no empty band.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,6 +10,7 @@
 #include "platform/forms/user.h"
 #include "review/frm_cons_zentrol.h"
 #include "review/frm_imp_plan.h"
+#include "review/reportes_plan.h"
 #include "review/frm_ver_zentrol.h"
 #include "tests/support/pictures.h"
 
@@ -61,6 +63,40 @@ TEST_F(PlanListPictures, TheDemoSalespersonsReprint) {
   EXPECT_GT(colores(imagen), 10);
   EXPECT_TRUE(sinAcabar(w).empty()) << ::testing::PrintToString(sinAcabar(w));
   run([&] { w.Unload(); });
+}
+
+// Each report window as it opens.
+class PlanReportPictures : public zen::testing::Pictures {
+ protected:
+  void mira(forms::Form& w, const char* archivo) {
+    run([&] { w.Show(); });
+    ASSERT_TRUE(waitFor([&] { return windowOf(w) && windowOf(w)->isVisible(); }));
+    const QImage imagen = guarda(windowOf(w), archivo);
+    EXPECT_GT(colores(imagen), 10);
+    EXPECT_TRUE(sinAcabar(w).empty()) << ::testing::PrintToString(sinAcabar(w));
+  }
+};
+
+TEST_F(PlanReportPictures, ByCustomer) {
+  auto& w = forms::instance<frm_plan_cliente>();
+  run([&] {
+    w.Show();
+    forms::user::type(w.txt_catalogos, "000101\t");
+  });
+  EXPECT_EQ(w.cmb_cliente.Text(), "JUAN PEREZ LOPEZ");
+  mira(w, "review_report_customer.png");
+}
+
+TEST_F(PlanReportPictures, ByBranch) {
+  auto& w = forms::instance<frm_plan_localidad>();
+  mira(w, "review_report_branch.png");
+  EXPECT_EQ(w.lbl_ligas.Caption(), "TODAS");
+}
+
+TEST_F(PlanReportPictures, ByDate) {
+  auto& w = forms::instance<frm_plan_fecha>();
+  mira(w, "review_report_dates.png");
+  EXPECT_EQ(w.lbl_ligas[0].Caption(), "LAURA MENDEZ ORTIZ");
 }
 
 }  // namespace
