@@ -214,4 +214,28 @@ TEST_F(ReportesPlan, EachTemplateShowsThePlansItsParametersSelect) {
   EXPECT_EQ(listados(texto()), "") << texto();
 }
 
+// Among a dealership's plans, the customer report's template reads one customer's plans through
+// the plans' customer index, and the window's name search through the customers' name index.
+TEST_F(ReportesPlan, TheCustomersPlansAndNamesAreReadThroughTheirIndexes) {
+  exec("INSERT INTO v_zentrolia (numope, clave, agente, status, fechaop)"
+       " SELECT g, lpad((g % 5000)::text, 6, '0'), 12, 'P', DATE '2018-01-01' + g % 700"
+       " FROM generate_series(10000, 59999) g;"
+       "INSERT INTO a_client (clave, razon) SELECT 'C' || g, md5(g::text) FROM generate_series(1, 20000) g;"
+       "ANALYZE v_zentrolia; ANALYZE a_client");
+  const auto plan = [&](const std::string& consulta, const db::Params& valores) {
+    db::Resultset rs = Publico::vg_Conexion->openResultset("EXPLAIN " + consulta, valores);
+    std::string texto;
+    for (; !rs.eof(); rs.moveNext()) texto += rs.value(0).toString() + "\n";
+    return texto;
+  };
+  // The template's selection, as it reaches the database.
+  const std::string planes = plan(
+      "SELECT P.numope, P.fechaop, P.nombre FROM v_zentrolia P WHERE P.clave = $1::text::citext"
+      " ORDER BY P.fechaop, P.numope",
+      {std::string("000123")});
+  EXPECT_NE(planes.find("v_zentrolia_clave"), std::string::npos) << planes;
+  const std::string nombres = plan(frm_plan_cliente::ConsultaNombres(), {std::string("MARIA%")});
+  EXPECT_EQ(nombres.find("Seq Scan on a_client"), std::string::npos) << nombres;
+}
+
 }  // namespace
