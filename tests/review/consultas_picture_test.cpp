@@ -33,6 +33,15 @@ TEST_F(PlanListPictures, TheDemoSalespersonsPlansInProcess) {
   const QImage imagen = guarda(windowOf(w), "review_plans_by_status.png");
   EXPECT_GT(colores(imagen), 10);
   EXPECT_TRUE(sinAcabar(w).empty()) << ::testing::PrintToString(sinAcabar(w));
+  // His invoiced plans, with their units' invoices.
+  run([&] {
+    forms::user::click(w.opt_opcion[1]);
+    forms::user::click(w.cmd_buscar);
+  });
+  ASSERT_TRUE(waitFor([&] { return w.lst_plan.rowCount() > 0 && w.lst_plan.cellText(0, frm_cons_zentrol::kFactura) != ""; }));
+  bool plan1003 = false;
+  for (int r = 0; r < w.lst_plan.rowCount(); ++r) plan1003 |= w.lst_plan.cellText(r, frm_cons_zentrol::kNumope) == "1003";
+  EXPECT_TRUE(plan1003);
   run([&] { w.Hide(); });
 }
 
