@@ -2,16 +2,36 @@
 
 from desktop import Failure, _children
 
+# The caption of the list of a salesperson's expired open plans, which the main window shows as
+# it opens when he has any (it ends with the configured number of days).
+EXPIRED_PLANS = "Zentrolias Pendientes Con antigüedad mayor a "
+
 
 def sign_in(d, user, password):
-    """Signs in at the login window and reads the version notices; returns the main window."""
+    """Signs in at the login window, reads the version notices and leaves the list of his expired
+    plans when the main window shows it; returns the main window."""
     login = d.window("Zentrolia")
     login.box("Usuario:").type(user)
     login.box("Contraseña:").type(password, expect="*" * len(password))
     d.press("Enter", step=f"sign in as {user}")
     notices = d.window("Notas Versión")
     notices.button("Aceptar").click(step="read the notices")
+    expired = []
+
+    def settled():
+        windows = d.windows()
+        expired[:] = [w for w in windows if w.name.startswith(EXPIRED_PLANS)]
+        return bool(expired) or (len(windows) == 1 and _is_main(windows[0]))
+
+    d.wait_until(settled, "the main window or the expired plans",
+                 lambda: f"windows: {[w.name for w in d.windows()]}")
+    if expired:
+        expired[0].button("Salir").click(step="leave the expired plans")
     return main_window(d)
+
+
+def _is_main(window):
+    return window.role == "frame" and any(c.get_role_name() == "menu bar" for c in _children(window.acc))
 
 
 def main_window(d):
@@ -20,8 +40,7 @@ def main_window(d):
 
     def shown():
         windows = d.windows()
-        main[:] = [w for w in windows if w.role == "frame" and any(
-            c.get_role_name() == "menu bar" for c in _children(w.acc))]
+        main[:] = [w for w in windows if _is_main(w)]
         return len(main) == 1 and len(windows) == 1
 
     d.wait_until(shown, "the main window alone", lambda: f"windows: {[w.name for w in d.windows()]}")

@@ -1,0 +1,221 @@
+// The salesperson's expired open plans ("Zentrolias Pendientes Con antigüedad mayor a"): which
+// plans are listed and how, the plan opened in the review window, and "Cancelar Todos" for a Kia
+// dealer against the loopback SOAP server (tests/services/fixture.h: branch 3 in warehouse 7,
+// dealer code D1234), with a plan changed meanwhile, a failed gateway call and a database fault.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/login_state.h"
+#include "core/ventanas_menu.h"
+#include "review/frm_ver_zentrol.h"
+#include "review/ventana_revision.h"
+#include "review/ventanas.h"
+#include "tests/services/fixture.h"
+
+namespace {
+
+constexpr const char* kPregunta = "¿Desea Cancelar Todos los Zentrolias Pendientes de ésta Lista?";
+constexpr const char* kHecho = "Los Planes han sido Cancelados correctamente";
+constexpr const char* kModificado = "El Zentrolia fue modificado por otro usuario. No se realizó ningún cambio.";
+
+class Vencidos : public zen::testing::Gateway {
+ protected:
+  void SetUp() override {
+    Gateway::SetUp();
+    VentanasMenu::Olvida();
+    review::RegistraVentanas();
+    review::VentanaRevision::Registra([this](const review::VentanaRevision::Plan& p) { abiertos_.push_back(p); });
+    parametro({.modulo = "D", .numero = 9, .valornum = 30});
+    agente({});
+    unidad({});  // the new RIO N 1-1001
+    unidad({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .numserie = "KNAFK411AK5050501",
+            .descripcion = "FORTE SEDAN 2019", .colorExterior = "AZUL"});
+  }
+  void TearDown() override {
+    review::VentanaRevision::Registra(nullptr);
+    VentanasMenu::Olvida();
+    Gateway::TearDown();
+  }
+
+  // Plan `numope` of salesperson 12 at branch 3, `dias` days old, with its Kia log row and a
+  // receipt applied to it.
+  void vencido(std::int32_t numope, int dias, const std::string& status = "P", const std::string& tipovta = "N",
+               std::int32_t numinv2 = 1001) {
+    plan({.numope = numope, .status = status, .tipovta = tipovta, .numinv1 = static_cast<std::int16_t>(tipovta == "U" ? 2 : 1),
+          .numinv2 = numinv2, .localida = 3});
+    sql("UPDATE v_zentrolia SET fechaop = current_date - $2::integer, obs = 'NOTA' WHERE numope = $1",
+        {numope, static_cast<std::int32_t>(dias)});
+    sql("INSERT INTO v_kia_bitacora_envios (referencia, tipodocto, tipo, enviado) VALUES ($1, 'P', 'P', 1)", {numope});
+    sql("INSERT INTO c_movdia (fecha, cajero, operacio, recibo, cliente, importe, anticipoap)"
+        " VALUES (current_date, 1, $1, $1, '000101', 1000, 'S')",
+        {numope});
+  }
+  // The window as the start-up check opens it, shown modeless so the test goes on.
+  frm_ver_zentrol& abre() {
+    auto& w = forms::instance<frm_ver_zentrol>();
+    w.iAgente = 12;
+    w.Show();
+    return w;
+  }
+  // The list as the person reads it, one row per line, with the hidden columns after "|".
+  static std::string lista(const frm_ver_zentrol& w) {
+    std::string texto;
+    const forms::XArray& a = w.planes();
+    for (int r = 0; r <= a.UpperBound(1); ++r) {
+      for (int c = 0; c <= frm_ver_zentrol::kStatusPlan; ++c) {
+        texto += a(r, c).toString();
+        texto += c == frm_ver_zentrol::kStatusPlan ? "\n" : c == frm_ver_zentrol::kStatus ? " | " : ";";
+      }
+    }
+    return texto;
+  }
+  std::string hoyMenos(int dias) const {
+    return valor("SELECT to_char(current_date - " + std::to_string(dias) + ", 'DD/MM/YYYY')");
+  }
+  // Each plan as number, status, notes; its log row; its receipt's flag; its unit's state.
+  std::string planes() const {
+    return valor("SELECT string_agg(p.numope || p.status || ':' || p.obs || ':' || k.tipo || k.enviado || ':' ||"
+                 " m.anticipoap, ',' ORDER BY p.numope) FROM v_zentrolia p"
+                 " JOIN v_kia_bitacora_envios k ON k.referencia = p.numope JOIN c_movdia m ON m.recibo = p.numope");
+  }
+  // The states of the new and the used unit.
+  std::string estadoUnidades() const {
+    return valor("SELECT (SELECT estado FROM v_unidad) || ',' || (SELECT estado FROM v_usadas)");
+  }
+  std::vector<review::VentanaRevision::Plan> abiertos_;
+};
+
+TEST_F(Vencidos, ListsTheOpenPlansAtLeastTheConfiguredDaysOld) {
+  vencido(2001, 30);                    // exactly 30 days: listed; its unit row is gone below
+  vencido(2002, 45, "V", "U", 501);     // a used unit authorised by sales
+  vencido(2003, 31, "C");
+  vencido(2004, 29);                    // too young
+  vencido(2005, 60, "F");               // invoiced
+  vencido(2006, 60, "K");               // cancelled
+  plan({.numope = 2007, .agente = 14, .localida = 3});  // another salesperson's
+  sql("UPDATE v_zentrolia SET fechaop = current_date - 90 WHERE numope = 2007");
+  sql("UPDATE v_zentrolia SET numinv2 = 9999 WHERE numope = 2001");
+
+  auto& w = abre();
+  EXPECT_EQ(w.Caption(), "Zentrolias Pendientes Con antigüedad mayor a 30 Días");
+  EXPECT_EQ(lista(w),
+            "2001;" + hoyMenos(30) +
+                ";JUAN PEREZ LOPEZ;UNIDAD FACTURADA EN OTRO PLAN;CANCELAR PLAN;PLAN SIN UNIDAD;NUEVO;30;ELABORADO | 3;P\n"
+                "2002;" + hoyMenos(45) +
+                ";JUAN PEREZ LOPEZ;FORTE SEDAN 2019;AZUL;KNAFK411AK5050501;USADO;45;AUTORIZADO POR VENTAS | 3;V\n"
+                "2003;" + hoyMenos(31) +
+                ";JUAN PEREZ LOPEZ;RIO SEDAN LX TM;BLANCO NIEVE;3KPA24AD5SE101001;NUEVO;31;AUTORIZADO POR CRÉDITO | 3;C\n");
+  EXPECT_EQ(w.lst_zentrol.ColumnCaption(frm_ver_zentrol::kPresentacion), "Presentación");
+  EXPECT_EQ(w.lst_zentrol.cellText(0, frm_ver_zentrol::kVin), "PLAN SIN UNIDAD");
+
+  ASSERT_TRUE(driver_.click(w.cmd_salir));
+  EXPECT_FALSE(w.isLoaded());
+  EXPECT_EQ(planes(), valor("SELECT string_agg(numope || status || ':NOTA:P1:S', ',' ORDER BY numope)"
+                            " FROM v_zentrolia WHERE agente = 12"));
+}
+
+TEST_F(Vencidos, ADoubleClickOpensThePlanForItsCancellationAndClosesTheList) {
+  vencido(2001, 40);
+  vencido(2002, 35, "V");
+  auto& w = abre();
+  ASSERT_TRUE(driver_.choose(w.lst_zentrol, 1));
+  ASSERT_TRUE(driver_.dblClick(w.lst_zentrol));
+  ASSERT_EQ(abiertos_.size(), 1u);
+  EXPECT_EQ(abiertos_[0].Numope, 2002);
+  EXPECT_EQ(abiertos_[0].vm_origen, "P");
+  EXPECT_EQ(abiertos_[0].NumSerie, "");
+  EXPECT_EQ(abiertos_[0].vm_tipovta, "");
+  EXPECT_FALSE(w.isLoaded());
+}
+
+TEST_F(Vencidos, CancelarTodosCancelsEachPlanAndTellsKiaAfterItsCommit) {
+  vencido(2001, 40);
+  vencido(2002, 35, "V", "U", 501);
+  auto& w = abre();
+
+  driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbNo);
+  ASSERT_TRUE(driver_.click(w.cmd_cancelar));
+  EXPECT_EQ(planes(), "2001P:NOTA:P1:S,2002V:NOTA:P1:S");
+
+  // The gateway refuses: the client's box after each plan, and the loop goes on.
+  servicio_.reply("Consulta.KMM_PROCESS_CONTRACT", "001|Dealer inválido");
+  driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
+  driver_.expectBox("Ocurrió el siguiente Error: Dealer inválido", forms::vbCritical);
+  driver_.expectBox("Ocurrió el siguiente Error: Dealer inválido", forms::vbCritical);
+  driver_.expectBox(kHecho, forms::vbInformation);
+  ASSERT_TRUE(driver_.click(w.cmd_cancelar));
+  const std::string obs = "CANCELADO AUTOMATICAMENTE POR VIGENCIA DEL PLAN";
+  EXPECT_EQ(planes(), "2001K:" + obs + ":C0:S,2002K:" + obs + ":C0:S");
+  EXPECT_EQ(llamadas(), (std::vector<std::vector<std::string>>{{"KMM_PROCESS_CONTRACT", "D1234|2001|3"},
+                                                              {"KMM_PROCESS_CONTRACT", "D1234|2002|3"}}));
+  EXPECT_EQ(estadoUnidades(), "Z,Z");
+  EXPECT_FALSE(w.isLoaded());
+  EXPECT_EQ(driver_.mousePointer(), 0);
+}
+
+TEST_F(Vencidos, ACompanyOfAnotherMakerCancelsWithoutLogOrCall) {
+  vencido(2001, 40);
+  sql("UPDATE daempres SET tipdis = 'H' WHERE compania = 1");
+  auto& w = abre();
+  driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
+  driver_.expectBox(kHecho, forms::vbInformation);
+  ASSERT_TRUE(driver_.click(w.cmd_cancelar));
+  EXPECT_EQ(planes(), "2001K:CANCELADO AUTOMATICAMENTE POR VIGENCIA DEL PLAN:P1:S");
+  EXPECT_TRUE(llamadas().empty());
+}
+
+TEST_F(Vencidos, APlanChangedByAnotherUserAfterTheListingIsLeftAndTheOthersGoOn) {
+  vencido(2001, 40);
+  vencido(2002, 35);
+  vencido(2003, 33);
+  auto& w = abre();
+  // Another desk authorises plan 2002 after the list was read.
+  exec("UPDATE v_zentrolia SET status = 'V' WHERE numope = 2002");
+  servicio_.reply("Consulta.KMM_PROCESS_CONTRACT", "000|1");
+  driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
+  driver_.expectBox(kModificado, forms::vbExclamation);
+  driver_.expectBox(kHecho, forms::vbInformation);
+  ASSERT_TRUE(driver_.click(w.cmd_cancelar));
+  const std::string obs = "CANCELADO AUTOMATICAMENTE POR VIGENCIA DEL PLAN";
+  EXPECT_EQ(planes(), "2001K:" + obs + ":C0:S,2002V:NOTA:P1:S,2003K:" + obs + ":C0:S");
+  EXPECT_EQ(llamadas().size(), 2u);
+}
+
+TEST_F(Vencidos, AFaultOnTheSecondPlanStopsTheLoopWithTheFirstCancelled) {
+  vencido(2001, 40);
+  vencido(2002, 35);
+  vencido(2003, 33);
+  // The send-log update of plan 2002 fails inside its transaction.
+  exec("CREATE FUNCTION falla() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+       " IF NEW.referencia = 2002 THEN RAISE EXCEPTION 'bitacora fuera de servicio'; END IF; RETURN NEW; END $$;"
+       "CREATE TRIGGER falla BEFORE UPDATE ON v_kia_bitacora_envios FOR EACH ROW EXECUTE FUNCTION falla()");
+  servicio_.reply("Consulta.KMM_PROCESS_CONTRACT", "000|1");
+  auto& w = abre();
+  driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
+  driver_.answer(forms::vbOK);
+  ASSERT_TRUE(driver_.click(w.cmd_cancelar));
+  EXPECT_NE(driver_.lastBox().prompt.find("Ocurrió el siguiente Error: "), std::string::npos);
+  EXPECT_NE(driver_.lastBox().prompt.find("bitacora fuera de servicio"), std::string::npos) << driver_.lastBox().prompt;
+  EXPECT_EQ(planes(),
+            "2001K:CANCELADO AUTOMATICAMENTE POR VIGENCIA DEL PLAN:C0:S,2002P:NOTA:P1:S,2003P:NOTA:P1:S");
+  EXPECT_EQ(llamadas().size(), 1u);
+  EXPECT_TRUE(w.isLoaded());
+  EXPECT_EQ(w.planes().Count(1), 3);
+  EXPECT_EQ(driver_.mousePointer(), 0);
+}
+
+TEST_F(Vencidos, TheListReadsTheSalespersonsPlansThroughTheirIndex) {
+  sql("INSERT INTO v_zentrolia (numope, agente, status, tipovta, numinv1, numinv2, fechaop)"
+      " SELECT g, 100 + g % 50, 'P', 'N', 1, 1001, current_date - 60 FROM generate_series(10000, 59999) g");
+  sql("ANALYZE v_zentrolia");
+  db::Resultset rs = Publico::vg_Conexion->openResultset(std::string("EXPLAIN ") + frm_ver_zentrol::ConsultaPlanes(),
+                                                         {std::int16_t{12}});
+  std::string plan;
+  for (; !rs.eof(); rs.moveNext()) plan += rs.value(0).toString() + "\n";
+  EXPECT_NE(plan.find("v_zentrolia_agente"), std::string::npos) << plan;
+}
+
+}  // namespace
