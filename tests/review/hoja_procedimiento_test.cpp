@@ -30,8 +30,9 @@ class ProcedimientoSolicitud : public zen::testing::Desk {
   std::string fila(std::int32_t numsol) const {
     return valor(
         "SELECT concat_ws('|', status, solcodpos, solmesdom, montofinan, gtiaext, otros, tasa, plazo, solnomcon,"
-        " solnomraz, contipcuent_01, solpertip, cartacliente, promotor, solrfccli, conrfccli, solfecnac, coalesce(confecnac::text, ''),"
-        " fecvencimto, \"año\", fecsol, paquete, coalesce(nummod::text, 'null'), alfmod, prospect, cliente, descauto)"
+        " solnomraz, contipcuent_01, solpertip, cartacliente, promotor, solrfccli, conrfccli, solfecnac,"
+        " coalesce(confecnac::text, ''), fecvencimto, \"año\", fecsol, paquete, coalesce(nummod::text, 'null'),"
+        " alfmod, prospect, cliente, descauto)"
         " FROM v_solperfis WHERE numsol = " +
         std::to_string(numsol));
   }
