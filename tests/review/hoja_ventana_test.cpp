@@ -257,4 +257,35 @@ TEST_F(HojaImpresion, EachSideOfTheLoadedApplicationIsPreviewed) {
   EXPECT_TRUE(driver_.boxes().size() == 2u);
 }
 
+// The sheet's searches over the tables that grow with the business read their indexes (the
+// planner told to avoid whole-table reads, so that the test's few rows show what a large table
+// does): the customers and the salesperson's prospects by the start of a name, and the load of an
+// application by its number and promoter.
+TEST_F(HojaVentana, TheSearchesAndTheLoadReadTheirIndexes) {
+  const struct {
+    const char* busqueda;
+    const char* consulta;
+    const char* indice;
+  } casos[] = {
+      {"customers by name", "SELECT clave, razon FROM a_client WHERE razon::text ILIKE 'JUAN%' ORDER BY razon",
+       "a_client_razon_trgm"},
+      {"prospects by name",
+       "SELECT folio, razon FROM v_prosp_razon WHERE razon::text ILIKE 'ANA%' AND c_promotor = 7 ORDER BY razon",
+       "v_prospecto_c_promotor"},
+      {"the load", "SELECT numsol FROM v_solperfis WHERE numsol = 57 AND promotor IN"
+                   " (SELECT nume FROM v_agente WHERE promotor = '7')",
+       "v_solperfis_pkey"},
+  };
+  sql("SET enable_seqscan = off");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.busqueda);
+    db::Resultset rs = Publico::vg_Conexion->openResultset(std::string("EXPLAIN ") + c.consulta, {},
+                                                           db::CursorType::ForwardOnly);
+    std::string plan;
+    for (; !rs.eof(); rs.moveNext()) plan += rs.text(0) + "\n";
+    EXPECT_NE(plan.find(c.indice), std::string::npos) << plan;
+  }
+  sql("RESET enable_seqscan");
+}
+
 }  // namespace
