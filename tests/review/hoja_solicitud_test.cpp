@@ -196,6 +196,21 @@ TEST_F(HojaSolicitud, ANewApplicationIsAddedPendingUnderItsPromoterAndTheSheetCl
   EXPECT_EQ(valor("SELECT count(*) FROM v_solperfis"), "3");
 }
 
+TEST_F(HojaSolicitud, AUsedVehicleNeedsNeitherModelNorPackage) {
+  auto& w = abre();
+  llena(w);
+  pagina(w, frmhoja::kOperacion);
+  elige(w.cmb_solicitud[frmhoja::kTipoAuto], "USADO");
+  ASSERT_TRUE(driver_.clear(w.txt_cata[0]));
+  ASSERT_TRUE(driver_.clear(w.msk_model));
+  driver_.expectBox("Se Agregó la Solicitud No. 1", forms::vbInformation);
+  ASSERT_TRUE(driver_.click(w.Command1));
+  EXPECT_FALSE(w.isLoaded());
+  EXPECT_EQ(valor("SELECT concat_ws('|', tipoauto, coalesce(nummod::text, 'null'), alfmod, paquete, descauto)"
+                  " FROM v_solperfis"),
+            "USADO|null|||");
+}
+
 TEST_F(HojaSolicitud, EachKindOfFieldComesBackIntoTheFieldItWasTypedIn) {
   auto& w = abre();
   llena(w);
