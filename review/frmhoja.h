@@ -3,10 +3,11 @@
 // one application of v_solperfis: a new one (number 0) or a pending one loaded by its number for
 // change. The applicant, the spouse, co-applicant or guarantor, the references, the bank data,
 // the vehicle and the terms are elements of the control arrays, each element the field of one
-// column (frmhoja_campos.cpp holds the map). "&Guardar" checks the required fields and sends the
-// whole application to v_ins_solicitud, "&Eliminar" deletes it, "Cara &A" and "Cara &B" preview
-// the two sides of the printed sheet. Only a pending application is changed or deleted: one
-// another user accepted or rejected after the load is left as it is. No menu item opens it.
+// column (frmhoja_diseno.cpp lays them out, frmhoja_solicitud.cpp maps them to the columns).
+// "&Guardar" checks the required fields and sends the whole application to v_ins_solicitud,
+// "&Eliminar" deletes it, "Cara &A" and "Cara &B" preview the two sides of the printed sheet.
+// Only a pending application is changed or deleted: one another user accepted or rejected after
+// the load is left as it is. No menu item opens it.
 #include <cstdint>
 #include <string>
 #include <vector>
