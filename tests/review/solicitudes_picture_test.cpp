@@ -1,4 +1,4 @@
-// The credit application status list on the demo's pending application and the maker re-send
+// The credit application status list on the demo's two pending applications and the maker re-send
 // window on the demo's two pending Kia notices, drawn by the Qt view on the offscreen platform
 // (kept in the build tree as artifacts/autoriza_solicitud.png and reenvio_zentrol.png).
 #include <gtest/gtest.h>
@@ -19,8 +19,9 @@ class ApplicationPictures : public zen::testing::Pictures {};
 TEST_F(ApplicationPictures, TheStatusListAndTheReSendWindow) {
   auto& solicitudes = forms::instance<frm_autoriza_solicitud>();
   ASSERT_TRUE(muestra(solicitudes));
-  ASSERT_TRUE(waitFor([&] { return solicitudes.TDBList1.rowCount() == 1; }));
+  ASSERT_TRUE(waitFor([&] { return solicitudes.TDBList1.rowCount() == 2; }));
   EXPECT_EQ(solicitudes.TDBList1.cellText(0, 1), "MARIA GONZALEZ RUIZ");
+  EXPECT_EQ(solicitudes.TDBList1.cellText(1, 1), "MARIA JOSE HERNANDEZ RUIZ");
   retrata(solicitudes, "autoriza_solicitud.png");
   ASSERT_TRUE(oculta(solicitudes));
 
