@@ -10,6 +10,7 @@
 #include "catalogs/frm_disponibles.h"
 #include "core/frm_views.h"
 #include "core/login_state.h"
+#include "platform/db/connection.h"
 #include "platform/report/preview.h"
 #include "tests/catalogs/fixture.h"
 #include "tests/report/report_test_support.h"
@@ -188,6 +189,20 @@ TEST_F(CatalogosImpresos, DisponiblesFindsTheYearsModelsByTheStartOfTheirDescrip
   driver_.press(w.txt_numeros[0], 113);
   EXPECT_EQ(w.txt_numeros[0].Text(), "20");
   w.Unload();
+}
+
+TEST_F(CatalogosImpresos, TheAvailableUnitsOfAModelAreFoundThroughTheModelIndex) {
+  exec("INSERT INTO v_unidad (tipovta, numinv1, numinv2, nummod, cvemod, estado, localida)"
+       " SELECT 'N', 2, n, (n % 8 + 18)::smallint, 'M' || (n % 300), CASE WHEN n % 3 = 0 THEN 'R' ELSE 'F' END, 1"
+       " FROM generate_series(1, 20000) n; ANALYZE v_unidad");
+  // The template's condition, as it reaches the server with its two values.
+  db::Resultset plan = Publico::vg_Conexion->openResultset(
+      "EXPLAIN SELECT u.numserie FROM v_unidad u WHERE u.nummod = (CASE WHEN $1::text ~ '^ *-?[0-9]{1,4} *$'"
+      " THEN trim($1::text)::smallint END) AND u.cvemod = $2 AND u.estado = 'R'",
+      {std::string("19"), std::string("M7")});
+  std::string texto;
+  for (; !plan.eof(); plan.moveNext()) texto += plan.value(0).toString() + "\n";
+  EXPECT_NE(texto.find("v_unidad_modelo"), std::string::npos) << texto;
 }
 
 }  // namespace
