@@ -92,9 +92,10 @@ TEST_F(Equipamiento, TheVersionShowsTheModelsItemsWithItsMarksAndTheSaveKeepsExa
   EXPECT_EQ(renglones(w), (std::vector<std::string>{"1|X|QC|QUEMACOCOS", "2||RA|RINES"}));
   EXPECT_EQ(w.TDBGrid1.Columns(1).Caption(), "Sel.");
 
-  driver_.toggleCell(w.TDBGrid1, 0, 1);
-  driver_.toggleCell(w.TDBGrid1, 1, 1);
-  driver_.click(w.SSRibbon1[2]);
+  driver_.toggleCell(w.TDBGrid1, 0, 1);  // a click on the box
+  driver_.clickCell(w.TDBGrid1, 1, 1);   // the space bar on the cell
+  driver_.press(w, forms::vbKeySpace);
+  driver_.click(w.SSRibbon1[2]);  // the pending tick of the row is taken too
   EXPECT_EQ(marcas(), "RA");
   EXPECT_TRUE(driver_.boxes().empty());
   // Cleared, back at the year, Selecting.
