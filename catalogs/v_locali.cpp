@@ -1,8 +1,12 @@
 #include "catalogs/v_locali.h"
 
+#include "core/aviso.h"
 #include "core/login_state.h"
 #include "platform/db/columns.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/msgbox.h"
 #include "platform/vb/strings.h"
 
 namespace {
@@ -52,6 +56,14 @@ const db::Columns<v_locali> kColumnas{
     {"MySales", &v_locali::MySales},
 };
 
+// The five managers, which Guarda_Responsables writes alone.
+const db::Columns<v_locali> kResponsables{
+    {"gtegral", &v_locali::gtegral}, {"gtevent", &v_locali::gtevent}, {"gtecred", &v_locali::gtecred},
+    {"gteadmvo", &v_locali::gteadmvo}, {"gteusa", &v_locali::gteusa},
+};
+
+constexpr const char* kPorClave = "SELECT * FROM v_locali WHERE clave = $1";
+
 }  // namespace
 
 bool v_locali::Trae(std::int16_t intClave) {
@@ -86,4 +98,65 @@ db::Resultset v_locali::lista(std::string_view ordenar, bool Configurada) {
     rs.moveFirst();
   }
   return rs;
+}
+
+void v_locali::Guarda() {
+  if (Clave == 0) return;
+  db::Resultset rs = Publico::vg_Conexion->openResultset(kPorClave, {Clave}, db::CursorType::Keyset);
+  if (rs.bof() && rs.eof())
+    rs.addNew();
+  else
+    rs.edit();
+  kColumnas.write(*this, rs);
+  rs.update();
+}
+
+void v_locali::Guarda_Responsables() {
+  if (Clave == 0) return;
+  db::Resultset rs = Publico::vg_Conexion->openResultset(kPorClave, {Clave}, db::CursorType::Keyset);
+  if (rs.bof() && rs.eof()) return;
+  rs.edit();
+  kResponsables.write(*this, rs);
+  rs.update();
+}
+
+void v_locali::elimina() {
+  if (Clave == 0) return;
+  try {
+    if (Publico::vg_Conexion->execute("DELETE FROM v_locali WHERE clave = $1", {Clave}) == 0)
+      Publico::Aviso("Este Registro ya fue Eliminado...", forms::vbInformation);
+  } catch (const db::Error& e) {
+    switch (e.number()) {
+      case 50010:
+        Publico::Aviso("Localidad ya se encuentra en Unidades. No se puede Eliminar...", forms::vbCritical);
+        break;
+      case 50011:
+        Publico::Aviso("Localidad ya se encuentra en Pedidos. No se puede Eliminar...", forms::vbCritical);
+        break;
+      case 50012:
+        Publico::Aviso("Localidad ya se encuentra en Unidades Usadas. No se puede Eliminar...", forms::vbCritical);
+        break;
+      default: throw;
+    }
+  }
+}
+
+bool v_locali::CargaCMB(forms::ComboBox& cmb) {
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      "SELECT clave::text || ' - ' || coalesce(descrip, '') AS texto FROM v_locali ORDER BY clave", {},
+      db::CursorType::ForwardOnly);
+  if (rs.bof() && rs.eof()) return false;
+  cmb.Clear();
+  for (; !rs.eof(); rs.moveNext()) cmb.AddItem(rs.value(0).toString());
+  return true;
+}
+
+vb::Variant v_locali::NextFolio(std::int16_t iLocali, std::string_view sForma) {
+  db::Resultset rs =
+      sForma == "G"
+          ? Publico::vg_Conexion->openResultset("SELECT carfac FROM v_parame", {}, db::CursorType::ForwardOnly)
+          : Publico::vg_Conexion->openResultset("SELECT coalesce(carfac, 1) AS carfac FROM v_locali WHERE clave = $1",
+                                                {iLocali}, db::CursorType::ForwardOnly);
+  if (rs.eof()) return vb::Variant();
+  return rs.value(0);
 }

@@ -10,6 +10,11 @@
 
 #include "platform/db/resultset.h"
 #include "platform/vb/date.h"
+#include "platform/vb/variant.h"
+
+namespace forms {
+class ComboBox;
+}
 
 class v_locali {
  public:
@@ -67,4 +72,24 @@ class v_locali {
   // case). Open and on its first row, its row count known; the caller closes it. An ordering
   // that is not a column of v_locali raises db::Error (Usage) and runs nothing.
   db::Resultset lista(std::string_view ordenar, bool Configurada);
+
+  // ---- The writers and helpers (nothing in the desk calls them yet).
+
+  // Writes the 40 columns into the row of Clave, adding it when missing (the key as the caller
+  // set it); nothing when Clave is 0. Whole or not at all: a failure reaches the caller.
+  void Guarda();
+  // Writes the five managers' names into the row of Clave; nothing when Clave is 0 or the row is
+  // missing. A failure reaches the caller.
+  void Guarda_Responsables();
+  // Deletes the row of Clave; nothing when Clave is 0. A row already gone shows "Este Registro ya
+  // fue Eliminado..." (information). While a new unit, a sale order or a used unit names the
+  // branch the database refuses (50010, 50011, 50012): the matching critical box is shown and the
+  // row stays. Any other failure reaches the caller.
+  void elimina();
+  // Fills `cmb` with every branch, blocked ones too, by number: "<number> - <name>", no item data.
+  // False, the combo as it was, when there is no branch.
+  bool CargaCMB(forms::ComboBox& cmb);
+  // The invoice-letter counter, only read: the company's (v_parame) for "G", the branch's (1
+  // when it is Null) for any other letter; Empty when no row answers.
+  vb::Variant NextFolio(std::int16_t iLocali, std::string_view sForma);
 };

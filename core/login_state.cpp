@@ -22,6 +22,7 @@ void resetLoginState() {
   vg_ConsultaAbierta = false;
   vg_ClaveConsulta.clear();
   vg_Agente = 0;
+  vg_ClaveAgente.clear();
   vg_PrecioVenta = 0;
   vg_PrecioOtro = 0;
   vg_Cadena.clear();

@@ -43,6 +43,8 @@ inline bool vg_ConsultaAbierta = false;
 inline std::string vg_ClaveConsulta;
 // The logged-in user's salesperson number, as last looked up.
 inline std::int16_t vg_Agente = 0;
+// The agent key of the add-agent dialog; nothing assigns it, so it stays empty.
+inline std::string vg_ClaveAgente;
 // The price picker's hand-back: the chosen price and the first price of the version, no cents.
 inline std::int32_t vg_PrecioVenta = 0;
 inline std::int32_t vg_PrecioOtro = 0;
