@@ -119,6 +119,10 @@ TEST_F(Busquedas, EachListConditionReadsItsIndex) {
       {"salesperson's own prospects by name",
        "SELECT * FROM v_prospecto WHERE n_nombre::text ILIKE '%' || 'PE' || '%' AND c_promotor = 7 ORDER BY n_nombre",
        "v_prospecto_c_promotor"},
+      {"text import's prospect of the same name and salesperson",
+       "SELECT folio FROM v_prospecto WHERE apellido_paterno = 'PEREZ' AND apellido_materno = 'NUÑEZ'"
+       " AND nombre_pila = 'JOSE' AND c_promotor = 12 ORDER BY folio LIMIT 1",
+       "v_prospecto_nombres"},
       {"plan editor's customer search", "SELECT clave, razon FROM a_client WHERE razon::text ILIKE '%PEREZ%' ORDER BY razon",
        "a_client_razon_trgm"},
       {"customer by taxpayer id", "SELECT clave FROM a_client WHERE rfc = 'PEPJ800101AB1' ORDER BY clave ASC LIMIT 1",
