@@ -119,10 +119,6 @@ TEST_F(Busquedas, EachListConditionReadsItsIndex) {
       {"salesperson's own prospects by name",
        "SELECT * FROM v_prospecto WHERE n_nombre::text ILIKE '%' || 'PE' || '%' AND c_promotor = 7 ORDER BY n_nombre",
        "v_prospecto_c_promotor"},
-      {"text import's prospect of the same name and salesperson",
-       "SELECT folio FROM v_prospecto WHERE apellido_paterno = 'PEREZ' AND apellido_materno = 'NUÑEZ'"
-       " AND nombre_pila = 'JOSE' AND c_promotor = 12 ORDER BY folio LIMIT 1",
-       "v_prospecto_nombres"},
       {"plan editor's customer search", "SELECT clave, razon FROM a_client WHERE razon::text ILIKE '%PEREZ%' ORDER BY razon",
        "a_client_razon_trgm"},
       {"customer by taxpayer id", "SELECT clave FROM a_client WHERE rfc = 'PEPJ800101AB1' ORDER BY clave ASC LIMIT 1",
@@ -157,6 +153,22 @@ TEST_F(Busquedas, EachListConditionReadsItsIndex) {
                            plan.find(std::string(" using ") + c.indice + " ") != std::string::npos;
     EXPECT_TRUE(leeIndice) << plan;
   }
+}
+
+// The text import's look-up of the prospect it updates (v_ins_prospecto_g): a salesperson with
+// two thousand prospects, one of them of the three names looked for, is searched by the names.
+TEST_F(Busquedas, TheTextImportFindsTheProspectByItsNames) {
+  cn.execute("INSERT INTO v_prospecto (apellido_paterno, apellido_materno, nombre_pila, c_promotor)"
+             " SELECT 'PATERNO' || g, 'MATERNO' || g, 'NOMBRE' || g, 12 FROM generate_series(1, 2000) g");
+  cn.execute("ANALYZE v_prospecto");
+  db::Resultset rs = cn.openResultset(
+      "EXPLAIN SELECT folio FROM v_prospecto WHERE apellido_paterno = 'PATERNO7'::citext"
+      " AND apellido_materno = 'MATERNO7'::citext AND nombre_pila = 'NOMBRE7'::citext AND c_promotor = 12"
+      " ORDER BY folio LIMIT 1",
+      {}, db::CursorType::ForwardOnly);
+  std::string plan;
+  for (; !rs.eof(); rs.moveNext()) plan += rs.value(0).toString() + "\n";
+  EXPECT_NE(plan.find("v_prospecto_nombres"), std::string::npos) << plan;
 }
 
 }  // namespace
