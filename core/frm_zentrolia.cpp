@@ -60,6 +60,7 @@ frm_Zentrolia::frm_Zentrolia() : MDIForm("frm_Zentrolia") {
   DC02.Enabled(false);
   DC03.Enabled(false);
   DC04.Enabled(false);
+  mnu_importar.Enabled(false);
   DR05.Enabled(false);
   DR07.Enabled(false);
   DM07.Enabled(false);
@@ -111,6 +112,7 @@ frm_Zentrolia::frm_Zentrolia() : MDIForm("frm_Zentrolia") {
       {.item = &DC03},
       {.item = &DC04},
       {.item = &DC05},
+      {.item = &mnu_importar},
       {.item = &DM06, .guardado = true, .reidentifica = true, .revision = A::Activo},
       {.item = &DM09, .guardado = true, .reidentifica = true, .revision = A::Activo},
       {.item = &DM10, .guardado = true, .reidentifica = true, .revision = A::Activo},

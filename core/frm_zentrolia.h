@@ -45,6 +45,7 @@ class frm_Zentrolia : public forms::MDIForm, public Vizavaz_var::PanelReportes {
   forms::Menu DC03{mnu_conf_ini, "DC03", "Catálogo de Colores"};
   forms::Menu DC04{mnu_conf_ini, "DC04", "Equipamiento de Unidades"};
   forms::Menu DC05{mnu_conf_ini, "DC05", "Lista de Precios"};
+  forms::Menu mnu_importar{mnu_conf_ini, "mnu_importar", "Importar Prospectos"};
 
   forms::Menu I006{this, "I006", "CRM"};
   forms::Menu DM06{I006, "DM06", "Catálogo de Prospectos"};

@@ -23,6 +23,7 @@
 //                 frm_cat_FuenteInformacion, frm_cat_StatusProceso, frm_cat_OtrasMarcas  modeless
 //   DC12          frm_conf_GrupoActividades                                         modeless
 //   DC01..DC05    Agentes, Modelos, Colores, frm_cat_presen_vent, frm_ListPrecio    modeless
+//   mnu_importar  frm_ImpArchivo (the text import)                                  modal
 //   DM06          frm_cat_prospecto             sTitulo = "Catálogo de Prospectos"  modeless
 //   DM09          frm_cat_prospecto             sTitulo = "Administración de Prospectos",
 //                                               then lbl_Admon visible              modeless

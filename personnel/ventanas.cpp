@@ -3,6 +3,7 @@
 #include "core/ventana_empleado.h"
 #include "core/ventanas_menu.h"
 #include "personnel/frm_empleado.h"
+#include "personnel/frm_imparchivo.h"
 #include "platform/forms/forms.h"
 
 namespace personnel {
@@ -21,6 +22,8 @@ void RegistraVentanas() {
     w.TipoSesion = 2;
     w.Show(forms::vbModal);
   });
+  // "Importar Prospectos": the text import.
+  VentanasMenu::Registra("mnu_importar", [] { forms::instance<frm_ImpArchivo>().Show(forms::vbModal); });
 }
 
 }  // namespace personnel

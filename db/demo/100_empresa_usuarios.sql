@@ -1,6 +1,7 @@
 -- Demo installation: company 1, its module version, the sales settings, four users and the
--- seventeen parameter rows the desk reads. The company reports to no maker (no distributor
--- letter): its approvals and cancellations send no notice, though the gateway rows stay.
+-- seventeen parameter rows the desk reads. The company reports to no maker (its distributor
+-- letter, "G" from 575_importacion.sql, names no maker): its approvals and cancellations send no
+-- notice, though the gateway rows stay.
 
 INSERT INTO daempres (no_dist, compania, razonsoc, direccio, ciudad, cp, telefono, fax, tipdis,
                       codact, rfc, fecact, consclien, asigcvecli, colonia, sitioweb, correo, estado,

@@ -7,8 +7,10 @@
 // FormObserver (form.h). A modal show asks the desktop to run until the window closes.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/vb/date.h"
@@ -22,6 +24,17 @@ struct PrinterInfo {
   std::string DriverName;
   std::string Port;
   bool operator==(const PrinterInfo&) const = default;
+};
+
+// What an Open dialog shows: its caption, the filters a person chooses among (a description and
+// its patterns, "*.txt;*.csv"), the one selected first (from 1), the name proposed and the folder
+// it opens in (empty: the current one).
+struct FileDialogSpec {
+  std::string title;
+  std::vector<std::pair<std::string, std::string>> filters;
+  int filterIndex = 1;
+  std::string fileName;
+  std::string initialFolder;
 };
 
 // A rectangle in twips of the original (15 twips to a pixel of a common screen).
@@ -42,6 +55,9 @@ class Desktop {
   // The typed text, or the empty text when cancelled.
   virtual std::string inputBox(std::string_view prompt, std::string_view title,
                                std::string_view defaultText) = 0;
+  // The Open dialog: the full path of the file the person chose, nothing when he cancelled it.
+  // The default cancels.
+  virtual std::optional<std::string> chooseFile(const FileDialogSpec& /*dialog*/) { return std::nullopt; }
 
   // ---- Windows.
   virtual void formLoaded(Form&) {}

@@ -2,6 +2,7 @@
 // Everything a window needs: include this one header in a window's source.
 #include "platform/forms/array.h"
 #include "platform/forms/bars.h"
+#include "platform/forms/common_dialog.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/desktop.h"

@@ -98,6 +98,22 @@ std::string HeadlessDesktop::inputBox(std::string_view prompt, std::string_view 
   return in.answer;
 }
 
+void HeadlessDesktop::queueFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
+
+std::optional<std::string> HeadlessDesktop::chooseFile(const FileDialogSpec& dialog) {
+  RecordedFileDialog shown{dialog, std::nullopt, true};
+  if (files_.empty()) {
+    shown.expected = false;
+    fileLog_.push_back(shown);
+    problem("an Open dialog \"" + dialog.title + "\" was shown with no file queued");
+    return std::nullopt;
+  }
+  shown.answer = files_.front();
+  files_.pop_front();
+  fileLog_.push_back(shown);
+  return shown.answer;
+}
+
 void HeadlessDesktop::runModal(Form& form) {
   if (onModal) {
     onModal(form);

@@ -30,6 +30,12 @@ struct OpenedDocument {
   std::string verb;
 };
 
+struct RecordedFileDialog {
+  FileDialogSpec dialog;
+  std::optional<std::string> answer;  // the path chosen; nothing: cancelled
+  bool expected = true;               // an answer was queued for it
+};
+
 struct RecordedInput {
   std::string prompt;
   std::string title;
@@ -49,6 +55,10 @@ class HeadlessDesktop : public Desktop {
                    std::optional<std::string> title = std::nullopt);
   // The text typed into the next input box; nullopt cancels it (the empty text).
   void queueInput(std::optional<std::string> text);
+  // The answer to the next Open dialog: the full path chosen, nothing to cancel it.
+  void queueFile(std::optional<std::string> path);
+  std::size_t pendingFiles() const { return files_.size(); }
+  const std::vector<RecordedFileDialog>& fileDialogs() const { return fileLog_; }
   std::size_t pendingAnswers() const { return answers_.size(); }
   std::size_t pendingInputs() const { return inputs_.size(); }
   const std::vector<RecordedBox>& boxes() const { return boxes_; }
@@ -86,6 +96,7 @@ class HeadlessDesktop : public Desktop {
   // ---- Desktop.
   int messageBox(std::string_view prompt, int style, std::string_view title) override;
   std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
+  std::optional<std::string> chooseFile(const FileDialogSpec& dialog) override;
   void runModal(Form& form) override;
   void waitForEvents(int maxMs) override;
   void formLoaded(Form& f) override;
@@ -114,6 +125,8 @@ class HeadlessDesktop : public Desktop {
   };
   std::deque<Answer> answers_;
   std::deque<std::optional<std::string>> inputs_;
+  std::deque<std::optional<std::string>> files_;
+  std::vector<RecordedFileDialog> fileLog_;
   std::vector<RecordedBox> boxes_;
   std::vector<RecordedInput> inputLog_;
   std::int64_t tick_ = 0;

@@ -90,6 +90,21 @@ bool matchesPattern(std::string_view name, std::string_view pattern) {
   return p == pattern.size();
 }
 
+void renameNew(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+  int error = errno;
+  if (error == EINVAL || error == ENOSYS) {
+    // A file system without the one-step rename: link under the new name (which fails when it is
+    // taken), then drop the old one.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+      ::unlink(from.c_str());
+      return;
+    }
+    error = errno;
+  }
+  throw fs::filesystem_error("rename", from, to, std::error_code(error, std::generic_category()));
+}
+
 std::optional<fs::path> findNoCase(const fs::path& folder, std::string_view name) {
   std::error_code ec;
   fs::path exact = folder / fs::path(std::string(name));

@@ -48,4 +48,9 @@ std::filesystem::path documentsFolder();
 std::filesystem::path writeNewFile(const std::filesystem::path& folder, std::string_view name,
                                    const std::function<void(const std::filesystem::path&)>& write);
 
+// Renames `from` to `to` in one step, never replacing a file already named `to`. Raises
+// std::filesystem::filesystem_error: no_such_file_or_directory when `from` is not there,
+// file_exists when `to` is taken, another code when the folder refuses it.
+void renameNew(const std::filesystem::path& from, const std::filesystem::path& to);
+
 }  // namespace os

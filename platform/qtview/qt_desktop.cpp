@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QIcon>
@@ -450,6 +451,38 @@ std::string QtDesktop::inputBox(std::string_view prompt, std::string_view title,
   const int result = shell_->runDialog(dialog);
   if (shell_->ended() || forms::endCalled()) throw forms::EndOfProcess{};
   return result == QDialog::Accepted ? ss(dialog.textValue()) : std::string();
+}
+
+std::optional<std::string> QtDesktop::chooseFile(const forms::FileDialogSpec& spec) {
+  QFileDialog dialog;
+  dialog.setObjectName(QStringLiteral("OpenDialog"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setWindowTitle(qs(spec.title));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  // Each filter as Qt reads one: its description, its patterns in parentheses separated by blanks
+  // ("Archivos (*.txt;*.csv)" with "*.txt;*.csv" shows as "Archivos (*.txt *.csv)").
+  QStringList filters;
+  for (const auto& [description, patterns] : spec.filters) {
+    QString name = qs(description).trimmed();
+    if (name.endsWith(u')')) {
+      if (const qsizetype open = name.lastIndexOf(u'('); open >= 0) name = name.left(open).trimmed();
+    }
+    QString list = qs(patterns);
+    list.replace(u';', u' ');
+    list.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+    filters << name + QStringLiteral(" (") + list.trimmed() + u')';
+  }
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(std::clamp(spec.filterIndex, 1, static_cast<int>(filters.size())) - 1));
+  }
+  dialog.setDirectory(spec.initialFolder.empty() ? QDir::currentPath() : qs(spec.initialFolder));
+  if (!spec.fileName.empty()) dialog.selectFile(qs(spec.fileName));
+  const int result = shell_->runDialog(dialog);
+  if (shell_->ended() || forms::endCalled()) throw forms::EndOfProcess{};
+  if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return ss(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
 }
 
 void QtDesktop::formLoaded(Form& f) { shell_->formLoaded(f); }

@@ -51,6 +51,9 @@ class QtDesktop final : public forms::Desktop {
   // ---- forms::Desktop
   int messageBox(std::string_view prompt, int style, std::string_view title) override;
   std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
+  // A file dialog of Qt's own (the same on every desktop), in the folder the program is in unless
+  // the dialog names one.
+  std::optional<std::string> chooseFile(const forms::FileDialogSpec& spec) override;
   void formLoaded(forms::Form& f) override;
   void formUnloaded(forms::Form& f) override;
   void formShown(forms::Form& f, bool modal) override;

@@ -155,4 +155,20 @@ TEST_F(Busquedas, EachListConditionReadsItsIndex) {
   }
 }
 
+// The text import's look-up of the prospect it updates (v_ins_prospecto_g): a salesperson with
+// two thousand prospects, one of them of the three names looked for, is searched by the names.
+TEST_F(Busquedas, TheTextImportFindsTheProspectByItsNames) {
+  cn.execute("INSERT INTO v_prospecto (apellido_paterno, apellido_materno, nombre_pila, c_promotor)"
+             " SELECT 'PATERNO' || g, 'MATERNO' || g, 'NOMBRE' || g, 12 FROM generate_series(1, 2000) g");
+  cn.execute("ANALYZE v_prospecto");
+  db::Resultset rs = cn.openResultset(
+      "EXPLAIN SELECT folio FROM v_prospecto WHERE apellido_paterno = 'PATERNO7'::citext"
+      " AND apellido_materno = 'MATERNO7'::citext AND nombre_pila = 'NOMBRE7'::citext AND c_promotor = 12"
+      " ORDER BY folio LIMIT 1",
+      {}, db::CursorType::ForwardOnly);
+  std::string plan;
+  for (; !rs.eof(); rs.moveNext()) plan += rs.value(0).toString() + "\n";
+  EXPECT_NE(plan.find("v_prospecto_nombres"), std::string::npos) << plan;
+}
+
 }  // namespace

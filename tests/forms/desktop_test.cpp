@@ -130,6 +130,45 @@ TEST(InputBoxes, AnswersAndCancelAreQueuedToo) {
       "Clave:");
 }
 
+TEST(OpenDialogs, TheChosenFileIsSplitAndACancelRaisesOnlyWhenAskedTo) {
+  Driver d;
+  CommonDialog dialogo;
+  dialogo.Filter("Textos (*.txt)|*.txt|Todos (*.*)|*.*").FilterIndex(2).FileName("previo.txt");
+  d.chooseFile("/datos/ventas/lista.txt").cancelFile().cancelFile();
+  dialogo.ShowOpen();
+  EXPECT_EQ(dialogo.FileName(), "/datos/ventas/lista.txt");
+  EXPECT_EQ(dialogo.FileTitle(), "lista.txt");
+  ASSERT_EQ(d.fileDialogs().size(), 1u);
+  const FileDialogSpec& visto = d.fileDialogs()[0].dialog;
+  EXPECT_EQ(visto.title, "Abrir");
+  EXPECT_EQ(visto.filters, (std::vector<std::pair<std::string, std::string>>{{"Textos (*.txt)", "*.txt"}, {"Todos (*.*)", "*.*"}}));
+  EXPECT_EQ(visto.filterIndex, 2);
+  EXPECT_EQ(visto.fileName, "previo.txt");
+  // A cancel keeps the last choice; with CancelError it raises 32755.
+  dialogo.ShowOpen();
+  EXPECT_EQ(dialogo.FileName(), "/datos/ventas/lista.txt");
+  dialogo.CancelError(true);
+  try {
+    dialogo.ShowOpen();
+    ADD_FAILURE() << "no error for the cancel";
+  } catch (const vb::Error& e) {
+    EXPECT_EQ(static_cast<int>(e.number()), cdlCancel);
+  }
+  EXPECT_THROW(dialogo.Filter("Textos|*.txt|Todos"), vb::Error);
+  EXPECT_NONFATAL_FAILURE(
+      {
+        Driver inner;
+        CommonDialog().ShowOpen();
+      },
+      "Open dialog");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        Driver inner;
+        inner.chooseFile("/tmp/x.txt");
+      },
+      "no dialog asked for them");
+}
+
 TEST(MousePointer, TheGuardRestoresThePointerOnEveryExit) {
   Driver d;
   {

@@ -28,6 +28,7 @@ namespace zen::testing {
 inline const std::vector<std::string>& itemsConVentana() {
   static const std::vector<std::string> items = {
       "DC06", "DC07", "DC08", "DC09", "DC10", "DC11", "DC12", "DC01", "DC02", "DC03", "DC04", "DC05",
+      "mnu_importar",
       "DM06", "DM09", "DM10", "DM02", "DM11", "DR05", "DM03", "DR06", "DR07", "DR10",
       "DM08", "DM12", "DM16", "DM13", "DM14", "DM04", "DM05", "DM15",
       "mnu_manual", "mnu_usuario"};

@@ -4,15 +4,20 @@
 // employee_window_debtors.png and same_name_employees.png).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "personnel/frm_empleado.h"
+#include "personnel/frm_imparchivo.h"
 #include "personnel/frm_lista_empleados.h"
 #include "platform/forms/user.h"
 #include "tests/support/pictures.h"
@@ -90,6 +95,42 @@ TEST_F(PersonnelPictures, TheEmployeeWindowWithTheDemoRecordAndTheSameNameList) 
     w.Unload();
   });
   lista.sArreglo.reset();
+}
+
+// The text import window, its file chosen in the Qt view's Open dialog: the text and CSV files
+// first, every file second. Every control carries a name an assistive tool reads.
+TEST_F(PersonnelPictures, TheTextImportWindowAndItsOpenDialog) {
+  const std::filesystem::path carpeta = std::filesystem::temp_directory_path() / "zen_import_picture";
+  std::filesystem::create_directories(carpeta);
+  const std::filesystem::path archivo = carpeta / "prospectos.csv";
+  std::ofstream(archivo) << "GARCIA,LOPEZ,ANA\n";
+
+  auto& w = forms::instance<frm_ImpArchivo>();
+  ASSERT_TRUE(muestra(w));
+  QStringList filtros;
+  whenReady([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; },
+            [&] {
+              auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+              filtros = dialogo->nameFilters();
+              dialogo->selectFile(QString::fromStdString(archivo.string()));
+              static_cast<QDialog*>(dialogo)->accept();  // as its "Abrir" button does
+            });
+  run([&] { forms::user::click(w.cmd_import[0]); });
+  ASSERT_TRUE(waitFor([&] { return w.txt_import.Text() == archivo.string(); }));
+  EXPECT_EQ(filtros, (QStringList{"Archivos (*.txt *.csv)", "Todos los Archivos (*)"}));
+  EXPECT_EQ(w.sArchivo, "prospectos.csv");
+
+  retrata(w, "text_import.png");
+  for (const std::string& p : sinAcabar(w)) ADD_FAILURE() << p;
+  for (const forms::Control* c : w.Controls()) {
+    QWidget* control = widgetOf(*c);
+    ASSERT_NE(control, nullptr) << c->qualifiedName();
+    EXPECT_NE(control->accessibleName().toStdString(), c->qualifiedName()) << "no name of its own";
+    EXPECT_FALSE(control->accessibleName().isEmpty()) << c->qualifiedName();
+  }
+  EXPECT_EQ(widgetOf(w.txt_import)->accessibleName(), "Archivo");
+  run([&] { w.Unload(); });
+  std::filesystem::remove_all(carpeta);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/ventana_empleado.h"
 #include "core/ventanas_menu.h"
 #include "personnel/frm_empleado.h"
+#include "personnel/frm_imparchivo.h"
 #include "personnel/frm_lista_empleados.h"
 #include "personnel/ventanas.h"
 #include "tests/login/login_fixture.h"
@@ -114,6 +115,37 @@ TEST_F(UserInformationItem, OpensTheUsersRecordAfterHisPasswordEvenWhileAGuarded
   });
   driver_.clickMenu(principal.mnu_usuario);
   EXPECT_FALSE(forms::isLoaded<frm_empleado>());
+  EXPECT_TRUE(aperturas_.empty());  // not the stand-in
+}
+
+// "Importar Prospectos" closes the first menu: disabled unless the user holds its code, and then it
+// shows the text import window modally.
+class ImportItem : public zen::testing::MainWindow {
+ protected:
+  void SetUp() override {
+    MainWindow::SetUp();
+    personnel::RegistraVentanas();
+    database_.exec("INSERT INTO g_menus (cve_menu, descripcion, modulo) VALUES ('mnu_importar', 'Importar Prospectos', 'D')");
+  }
+};
+
+TEST_F(ImportItem, IsDisabledWithoutItsCode) {
+  auto& principal = abre("VENTAS1");
+  EXPECT_FALSE(principal.mnu_importar.Enabled());
+  driver_.cannotClickMenu(principal.mnu_importar);
+}
+
+TEST_F(ImportItem, OpensTheImportWindowForWhoeverHoldsIt) {
+  database_.exec("INSERT INTO g_permisos (usuario, menu) VALUES ('VENTAS1', 'mnu_importar')");
+  auto& principal = abre("VENTAS1");
+  ASSERT_TRUE(principal.mnu_importar.Enabled());
+  EXPECT_EQ(principal.mnu_conf_ini.items().back(), &principal.mnu_importar) << "the last item of its menu";
+  driver_.onModal<frm_ImpArchivo>([this](frm_ImpArchivo& w) {
+    EXPECT_EQ(w.Caption(), "Importar Prospectos");
+    driver_.click(w.cmd_import[2]);
+  });
+  driver_.clickMenu(principal.mnu_importar);
+  EXPECT_FALSE(forms::isLoaded<frm_ImpArchivo>());
   EXPECT_TRUE(aperturas_.empty());  // not the stand-in
 }
 

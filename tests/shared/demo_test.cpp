@@ -51,7 +51,7 @@ TEST_F(DemoData, EachUserSignsInWithTheKnownPassword) {
 TEST_F(DemoData, HoldsCompanyOneItsVersionTheSalesSettingsAndEveryParameterRow) {
   Publico::vg_Empresa->Trae(1);
   EXPECT_EQ(Publico::vg_Empresa->RazonSoc, "AUTOMOTRIZ VELQUOR DEL BAJIO, S.A. DE C.V.");
-  EXPECT_EQ(Publico::vg_Empresa->Tipdis, "") << "the demo company reports to no maker";
+  EXPECT_EQ(Publico::vg_Empresa->Tipdis, "G") << "the text import loads prospects; no maker is notified";
   EXPECT_EQ(Publico::vg_Empresa->traeVERSION("D"), "1.0.0");
   v_parame p;
   p.Trae();

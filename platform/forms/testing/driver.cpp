@@ -219,6 +219,7 @@ class Driver::Watch : public FormObserver {
       : desktop_(d),
         boxes_(d.boxes().size()),
         inputs_(d.inputs().size()),
+        files_(d.fileDialogs().size()),
         windowLog_(d.windowLog.size()),
         documents_(d.openedDocuments.size()),
         ended_(forms::endCalled()) {
@@ -242,6 +243,7 @@ class Driver::Watch : public FormObserver {
   std::string changes() {
     if (desktop_.boxes().size() != boxes_) note("a message box was shown: \"" + desktop_.boxes().back().prompt + "\"");
     if (desktop_.inputs().size() != inputs_) note("an input box was shown");
+    if (desktop_.fileDialogs().size() != files_) note("an Open dialog was shown");
     if (desktop_.windowLog.size() != windowLog_) note("a window was " + desktop_.windowLog.back());
     if (desktop_.openedDocuments.size() != documents_) note("a document was opened");
     if (forms::endCalled() != ended_) note("the program ended");
@@ -253,7 +255,7 @@ class Driver::Watch : public FormObserver {
     if (what_.empty()) what_ = what;
   }
   HeadlessDesktop& desktop_;
-  std::size_t boxes_, inputs_, windowLog_, documents_;
+  std::size_t boxes_, inputs_, files_, windowLog_, documents_;
   bool ended_;
   std::vector<Form*> forms_;
   std::string what_;
@@ -275,6 +277,9 @@ Driver::~Driver() {
   }
   if (desktop_->pendingInputs() > 0) {
     fail(std::to_string(desktop_->pendingInputs()) + " input box answer(s) were queued but no box asked for them");
+  }
+  if (desktop_->pendingFiles() > 0) {
+    fail(std::to_string(desktop_->pendingFiles()) + " Open dialog answer(s) were queued but no dialog asked for them");
   }
   for (const auto& [type, scripts] : scripts_) {
     for (const auto& s : scripts) {
@@ -341,6 +346,16 @@ Driver& Driver::expectBox(std::string prompt, int icon, int button) {
 
 Driver& Driver::input(std::string text) {
   desktop_->queueInput(std::move(text));
+  return *this;
+}
+
+Driver& Driver::chooseFile(std::string path) {
+  desktop_->queueFile(std::move(path));
+  return *this;
+}
+
+Driver& Driver::cancelFile() {
+  desktop_->queueFile(std::nullopt);
   return *this;
 }
 

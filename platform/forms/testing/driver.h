@@ -63,6 +63,11 @@ class Driver {
   Driver& expectBox(std::string prompt, int icon, int button = 0);
   Driver& input(std::string text);  // typed into the next input box
   Driver& cancelInput();            // the next input box is cancelled
+  // The next Open dialog: the person chooses the file at `path` (its full path), or cancels it.
+  // An Open dialog with nothing queued fails the test, and so does a choice no dialog used.
+  Driver& chooseFile(std::string path);
+  Driver& cancelFile();
+  const std::vector<RecordedFileDialog>& fileDialogs() const { return desktop_->fileDialogs(); }
   const std::vector<RecordedBox>& boxes() const { return desktop_->boxes(); }
   const std::vector<RecordedInput>& inputs() const { return desktop_->inputs(); }
   // The last box shown (fails the test when none was).
