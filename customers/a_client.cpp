@@ -104,6 +104,21 @@ bool a_client::Trae(std::string_view strclave) {
   return true;
 }
 
+bool a_client::TraeParaGuardar(std::string_view strclave) {
+  leido_.reset();
+  auto rs = std::make_shared<db::Resultset>(Publico::vg_Conexion->openResultset(
+      "SELECT * FROM a_client WHERE clave = $1", {llaveLimpia(strclave)}, db::CursorType::Keyset, "a_client"));
+  if (rs->bof() && rs->eof()) return Trae(strclave);
+  try {
+    kLectura.read(*rs, *this);
+  } catch (const std::exception&) {
+    // The row was found: what could not be read stays as it was.
+  }
+  leido_ = std::move(rs);
+  claveLeida_ = Clave;
+  return true;
+}
+
 db::Resultset a_client::lista(std::string_view Campo, std::string_view str_valor) {
   const std::optional<std::string> columna = db::orderBy(Campo, db::OrderForm::Column, kLectura.names());
   if (!columna) throw db::Error(db::ErrorKind::Usage, "La columna '" + std::string(Campo) + "' no existe en a_client");
@@ -177,7 +192,13 @@ std::string a_client::traexnombres(const vb::Variant& nombre, const vb::Variant&
 
 void a_client::Guarda(std::string_view vtipo, std::int16_t iArea) {
   db::Connection& cn = *Publico::vg_Conexion;
-  db::Resultset rs = cn.openResultset("SELECT * FROM a_client WHERE clave = $1", {llave(Clave)}, db::CursorType::Keyset);
+  db::Resultset rs;
+  if (leido_ && claveLeida_ == Clave)
+    rs = std::move(*leido_);
+  else
+    rs = cn.openResultset("SELECT * FROM a_client WHERE clave = $1", {llave(Clave)}, db::CursorType::Keyset,
+                          "a_client");
+  leido_.reset();
   const bool nuevo = rs.bof() && rs.eof();
   if (nuevo && vtipo == "A") {
     rs.close();
@@ -194,7 +215,7 @@ void a_client::Guarda(std::string_view vtipo, std::int16_t iArea) {
   rs.setValue("usuario", Publico::vg_Usuario);
   rs.update();
   rs.close();
-  cn.execute(
+  cn.executeLater(
       "SELECT g_actual_datos_cliente($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17, $18)",
       {"D", iArea, Clave, Direccio, NumExt, NumInt, Colonia, Ciudad, Estado, Pais, CP, telofic, telcasa, Telcel, Email,
        Publico::vg_Usuario, Publico::vg_IP, std::int16_t{1}});

@@ -9,6 +9,7 @@
 // the SQL cursor layer. Values travel as bound parameters; keys and names are compared without
 // case and without trailing blanks, as the table stores them.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -82,6 +83,10 @@ class a_client {
   // numbers 0, the four dates the login date, opcom_alf1 the user id in capitals, opcom_pre1
   // "P", Seguimiento "S"); Clave keeps what it held. Never raises an error.
   bool Trae(std::string_view strclave);
+  // Trae for a save that follows in the caller's transaction: the row is read ready for the
+  // save and kept, so the next Guarda (Clave unchanged) writes it without reading it again. A
+  // failed look-up raises its error instead of answering False.
+  bool TraeParaGuardar(std::string_view strclave);
 
   // The customers whose column `Campo` (a column name of a_client, any case) contains
   // `str_valor` cleaned by Publico::LimpiaCadena ("%" stays a wildcard), ordered by that column,
@@ -114,10 +119,11 @@ class a_client {
   // open): the row is updated, or inserted when Clave has none, with 41 columns (Usuario takes
   // the logged user, not sUsuario; the twelve address and contact columns are left out), and
   // then the address, phones and e-mail go to G_actual_datos_cliente ("D", iArea, Clave, ...,
-  // user, workstation address, 1). When Clave has no row and `vtipo` is exactly "A" the customer
-  // is registered by Agrega_Cliente instead. Every error reaches the caller, and then nothing of
-  // the customer has changed; a row changed by someone else since it was read raises
-  // db::RowChangedError.
+  // user, workstation address, 1), which travels with the transaction's next request. When Clave
+  // has no row and `vtipo` is exactly "A" the customer is registered by Agrega_Cliente instead.
+  // Every error reaches the caller (inside the caller's transaction, the address's own failure
+  // at its next request), and then nothing of the customer has changed; a row changed by
+  // someone else since it was read raises db::RowChangedError.
   void Guarda(std::string_view vtipo, std::int16_t iArea);
   // Registers the object as a new customer through a_agrega_cliente (every column but Clave and
   // claveant, the user as Usuario): the database assigns the key, the user is told it
@@ -129,4 +135,9 @@ class a_client {
   // empty Clave; "Este registro ya fue eliminado..." when the row is gone. A failure is shown
   // ("Ocurrió el siguiente Error: ...") and not passed on.
   void elimina();
+
+ private:
+  // The row TraeParaGuardar read, kept for the next Guarda of that key.
+  std::shared_ptr<db::Resultset> leido_;
+  std::string claveLeida_;
 };

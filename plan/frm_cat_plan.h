@@ -24,6 +24,7 @@
 
 #include "core/g_empresas.h"
 #include "customers/a_client.h"
+#include "platform/db/resultset.h"
 #include "plan/forma_plan.h"
 #include "platform/report/control.h"
 #include "platform/vb/currency.h"
@@ -214,7 +215,8 @@ class frm_cat_plan : public plan::FormaPlan {
   void AceptaAnticipos();
   void EliminaAnticipos();
   void BuscaRecibo(int index);
-  void EscribeRecibos(std::int32_t numope);
+  // `tenidos`: the receipts the plan held before its write (plan::v_ins_zentrol_y_recibos).
+  void EscribeRecibos(std::int32_t numope, db::Resultset& tenidos);
 
   // ---- Save.
   void Guardar();

@@ -217,13 +217,16 @@ bool frm_cat_plan::EscribePlan() {
   try {
     db::Connection& cn = *Publico::vg_Conexion;
     db::Transaction transaccion(cn);
-    const std::int32_t numero = plan::v_ins_zentrol(Valores_Plan());
+    // The plan and the receipts it held come back in one request; the receipts' writes travel
+    // with the customer's read, the address and the prospect link with the commit.
+    db::Resultset escrito = plan::v_ins_zentrol_y_recibos(Valores_Plan());
+    const std::int32_t numero = escrito.eof() ? 0 : escrito.value("numope").toLong();
     if (numero == 0) throw db::Error(db::ErrorKind::Usage, "No se obtuvo el número del Zentrolia");
-    EscribeRecibos(numero);
+    EscribeRecibos(numero, escrito);
     ActualizaCliente();
     const int elegido = cmb_Prospecto.ListIndex();
     if (elegido >= 0)
-      cn.execute("INSERT INTO v_prospec_cliente (folioprosp, ccliente) VALUES ($1, $2) ON CONFLICT DO NOTHING",
+      cn.executeLater("INSERT INTO v_prospec_cliente (folioprosp, ccliente) VALUES ($1, $2) ON CONFLICT DO NOTHING",
                  {cmb_Prospecto.ItemData(elegido), vb::Trim(txt_catalogos[kClave].Text())});
     transaccion.commit();
     vm_numope = numero;
@@ -247,7 +250,7 @@ bool frm_cat_plan::EscribePlan() {
 
 void frm_cat_plan::ActualizaCliente() {
   a_client cliente;
-  if (!cliente.Trae(vb::Trim(txt_catalogos[kClave].Text()))) return;
+  if (!cliente.TraeParaGuardar(vb::Trim(txt_catalogos[kClave].Text()))) return;
   // An empty field never empties a stored phone or e-mail.
   auto toma = [this](std::string& guardado, int campo) {
     const std::string texto = vb::Trim(txt_catalogos[campo].Text());

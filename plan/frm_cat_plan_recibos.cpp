@@ -156,7 +156,7 @@ void frm_cat_plan::BuscaRecibo(int index) {
   if (ventana.bAgrego) (index == 0 ? TDBGrid1 : TDBGrid2).ReBind();
 }
 
-void frm_cat_plan::EscribeRecibos(std::int32_t numope) {
+void frm_cat_plan::EscribeRecibos(std::int32_t numope, db::Resultset& tenidos) {
   db::Connection& cn = *Publico::vg_Conexion;
   struct Lista {
     const forms::XArray& filas;
@@ -175,10 +175,9 @@ void frm_cat_plan::EscribeRecibos(std::int32_t numope) {
   // this editing and is freed; any other stays as it was.
   std::vector<std::vector<vb::Variant>> quitados;
   {
-    db::Resultset rs = cn.openResultset(
-        "SELECT numficha, cajero, coalesce(tipomov, '') AS tipomov, anticipo FROM v_zentrolia_ant WHERE numope = $1",
-        {numope}, db::CursorType::Static);
+    db::Resultset& rs = tenidos;
     for (; !rs.eof(); rs.moveNext()) {
+      if (!rs.value("retenido").toBool()) continue;
       const vb::Variant numficha = rs.value("numficha");
       const vb::Variant cajero = rs.value("cajero");
       const std::string tipomov = Texto(rs.value("tipomov"));
@@ -195,12 +194,12 @@ void frm_cat_plan::EscribeRecibos(std::int32_t numope) {
     }
   }
   for (const auto& q : quitados) {
-    cn.execute(
+    cn.executeLater(
         "DELETE FROM v_zentrolia_ant WHERE numope = $1 AND numficha = $2 AND cajero = $3"
         " AND coalesce(tipomov, '') = $4 AND anticipo = $5",
         {numope, q[0], q[1], q[2], q[3]});
     // Free at the cash desk once no row holds it any more.
-    cn.execute(
+    cn.executeLater(
         "UPDATE c_movdia SET anticipoap = 'N' WHERE recibo = $1 AND cajero = $2"
         " AND NOT EXISTS (SELECT 1 FROM v_zentrolia_ant a WHERE a.numficha = $1 AND a.cajero = $2)",
         {q[0], q[1]});

@@ -35,11 +35,20 @@ std::int32_t v_ins_zentrol(const std::vector<vb::Variant>& valores) {
   return numope;
 }
 
+db::Resultset v_ins_zentrol_y_recibos(const std::vector<vb::Variant>& valores) {
+  if (valores.size() != 93) throw db::Error(db::ErrorKind::Usage, "v_ins_zentrol recibe 93 valores");
+  return Publico::vg_Conexion->openResultset(
+      "SELECT z.numope, a.numficha, a.cajero, coalesce(a.tipomov, '') AS tipomov, a.anticipo,"
+      " a.numope IS NOT NULL AS retenido FROM v_ins_zentrol(" +
+          Marcas(93) + ") z LEFT JOIN v_zentrolia_ant a ON a.numope = z.numope",
+      db::Params(valores), db::CursorType::Static);
+}
+
 void V_Ins_Anticipos(const std::vector<vb::Variant>& valores) {
   if (valores.size() != 11) throw db::Error(db::ErrorKind::Usage, "V_Ins_Anticipos recibe 11 valores");
   std::vector<vb::Variant> enlazados = valores;
   for (std::size_t i : {2u, 3u, 4u, 5u, 6u, 8u}) enlazados[i] = NuloSiVacio(enlazados[i]);
-  Publico::vg_Conexion->execute("SELECT v_ins_anticipos(" + Marcas(11) + ")", db::Params(enlazados));
+  Publico::vg_Conexion->executeLater("SELECT v_ins_anticipos(" + Marcas(11) + ")", db::Params(enlazados));
 }
 
 }  // namespace plan

@@ -7,15 +7,22 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/db/resultset.h"
 #include "platform/vb/variant.h"
 
 namespace plan {
 
 // Inserts (value 1 = 0) or updates the plan; answers its number.
 std::int32_t v_ins_zentrol(const std::vector<vb::Variant>& valores);
+// As v_ins_zentrol, reading in the same statement the receipts the plan held before the write
+// (its v_zentrolia_ant rows; the write touches none): a row per receipt with the plan's number
+// (numope), numficha, cajero, tipomov ("" for null), anticipo and `retenido` True; a single row
+// with `retenido` False when it held none.
+db::Resultset v_ins_zentrol_y_recibos(const std::vector<vb::Variant>& valores);
 // Applies one receipt to a plan: plan, customer key, row, receipt number, amount, payment type,
 // cashier, receipt date ("dd/mm/yyyy"), movement type, remarks and "S"/"N". An empty receipt
-// number or amount is stored as null.
+// number or amount is stored as null. Inside a transaction it travels with the next request
+// (db::Connection::executeLater): a refusal surfaces there.
 void V_Ins_Anticipos(const std::vector<vb::Variant>& valores);
 
 }  // namespace plan

@@ -85,19 +85,20 @@ void frm_cat_plan_cons::Autoriza() {
 // The status in the window's mode and, for a sales authorisation, the unit taken and taken off
 // the other plans that hold its serial, all or nothing. The unit's row is locked first, so two
 // authorisations of plans sharing a unit run one after the other and the second finds its plan
-// changed. A plan without a serial marks no unit and clears no plan.
+// changed. A plan without a serial marks no unit and clears no plan. The lock goes out with the
+// status's write, the unit's writes with the commit: two requests in all.
 bool frm_cat_plan_cons::EscribeAutorizacion() {
   db::Transaction transaccion(*Publico::vg_Conexion);
   const std::string serie = vb::Trim(NumSerie);
   const bool conUnidad = vm_origen == "V" && !serie.empty();
   const std::string unidades = vm_tipovta == "U" ? "v_usadas" : "v_unidad";
   if (conUnidad)
-    Publico::vg_Conexion->execute("SELECT 1 FROM " + unidades + " WHERE numserie = $1 FOR UPDATE", {serie});
+    Publico::vg_Conexion->executeLater("SELECT 1 FROM " + unidades + " WHERE numserie = $1 FOR UPDATE", {serie});
 
   if (!CambiaStatus(Numope, vm_status, "status = $1", vm_origen)) return false;
   if (conUnidad) {
-    Publico::vg_Conexion->execute("UPDATE " + unidades + " SET estado = 'Z' WHERE numserie = $1", {serie});
-    Publico::vg_Conexion->execute(
+    Publico::vg_Conexion->executeLater("UPDATE " + unidades + " SET estado = 'Z' WHERE numserie = $1", {serie});
+    Publico::vg_Conexion->executeLater(
         "UPDATE v_zentrolia SET tipauto = '', numserie = '', nummod = 0, alfmod = '', paquete = '', modelo = '',"
         " color = '', motor = '', marca = '', tipovta = '', numinv1 = 0, numinv2 = 0, status = 'C'"
         " WHERE numserie = $1 AND status NOT IN ('V', 'K')",

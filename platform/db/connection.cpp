@@ -45,6 +45,17 @@ ErrorItem itemFrom(const PGresult* r) {
   return item;
 }
 
+// A table's columns and primary key, by attribute number: its name as SQL text, attnum, the quoted
+// column name and whether the column is of the key. The condition follows.
+constexpr const char* kColumnsOf =
+    "SELECT c.oid::regclass::text, a.attnum, quote_ident(a.attname), "
+    "       coalesce(a.attnum = ANY (i.indkey), false), c.oid "
+    "FROM pg_catalog.pg_class c "
+    "JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+    "LEFT JOIN pg_catalog.pg_index i ON i.indrelid = c.oid AND i.indisprimary ";
+// The same for a table named as SQL text ($1); no rows for a name that is no table.
+const std::string kDescription = std::string(kColumnsOf) + "WHERE c.oid = to_regclass($1) ORDER BY a.attnum";
+
 void quietNotices(void*, const PGresult*) {}
 
 bool writes(const PGresult* r) {
@@ -95,6 +106,10 @@ void Session::close() noexcept {
   doomedBy.clear();
   citext.clear();
   tables.clear();
+  named.clear();
+  beginWaits = false;
+  later.clear();
+  doomedByLater = false;
 }
 
 void Session::requireOpen() {
@@ -179,6 +194,15 @@ Results Session::run(std::string_view sql, const Binding& params) {
     longText.assign(sql);
     text = longText.c_str();
   }
+  if (waiting()) {
+    // Statements with parameters take what waits along; one without may be a batch, which the
+    // pipeline cannot carry, and waits for what went before.
+    if (!params.empty()) {
+      const Wanted wanted{text, &params};
+      return std::move(pipeline(&wanted, 1).front());
+    }
+    pipeline(nullptr, 0);
+  }
   int sent = params.empty() ? PQsendQuery(conn, text)
                             : PQsendQueryParams(conn, text, params.size(), params.types(), params.values(),
                                                 params.lengths(), params.formats(), 0);
@@ -224,20 +248,79 @@ Results Session::run(std::string_view sql, const Binding& params) {
   return results;
 }
 
-TableInfo& Session::table(Oid oid) {
-  auto it = tables.find(oid);
-  if (it != tables.end()) return it->second;
-  Binding b;
-  b.addText(std::to_string(oid));
-  auto results = run(
-      "SELECT c.oid::regclass::text, a.attnum, quote_ident(a.attname), "
-      "       coalesce(a.attnum = ANY (i.indkey), false) "
-      "FROM pg_catalog.pg_class c "
-      "JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
-      "LEFT JOIN pg_catalog.pg_index i ON i.indrelid = c.oid AND i.indisprimary "
-      "WHERE c.oid = $1::oid ORDER BY a.attnum",
-      b);
-  const PGresult* r = results.back().get();
+std::vector<Results> Session::pipeline(const Wanted* wanted, std::size_t count) {
+  requireOpen();
+  const bool begin = beginWaits;
+  std::vector<Later> waited = std::move(later);
+  later.clear();
+  beginWaits = false;
+  const Binding none;
+  auto send = [this](const char* text, const Binding& b) {
+    return PQsendQueryParams(conn, text, b.size(), b.types(), b.values(), b.lengths(), b.formats(), 0) == 1;
+  };
+  bool sent = PQenterPipelineMode(conn) == 1;
+  if (sent && begin) sent = send("BEGIN", none);
+  for (const Later& l : waited)
+    if (sent) sent = send(l.sql.c_str(), *l.params);
+  for (std::size_t i = 0; i < count; ++i)
+    if (sent) sent = send(wanted[i].sql, *wanted[i].params);
+  if (sent) sent = PQpipelineSync(conn) == 1;
+
+  std::vector<Results> answers(count);
+  std::vector<ErrorItem> failures;
+  bool failedLater = false;
+  if (sent) {
+    ++roundTrips;
+    const std::size_t commands = (begin ? 1 : 0) + waited.size() + count;
+    const std::size_t firstWanted = commands - count;
+    for (std::size_t c = 0; c < commands; ++c) {
+      for (;;) {
+        ResultPtr r(PQgetResult(conn));
+        if (!r) break;
+        switch (PQresultStatus(r.get())) {
+          case PGRES_FATAL_ERROR:
+          case PGRES_BAD_RESPONSE:
+          case PGRES_NONFATAL_ERROR:
+            if (failures.empty()) {
+              failures.push_back(itemFrom(r.get()));
+              failedLater = c < firstWanted;
+            }
+            break;
+          case PGRES_PIPELINE_ABORTED:
+          case PGRES_EMPTY_QUERY:
+            break;
+          default:
+            if (c >= firstWanted && failures.empty()) answers[c - firstWanted].push_back(std::move(r));
+            break;
+        }
+      }
+      if (PQstatus(conn) != CONNECTION_OK) break;
+    }
+    // The sync's own answer closes the request.
+    while (PQstatus(conn) == CONNECTION_OK) {
+      ResultPtr r(PQgetResult(conn));
+      if (!r || PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC) break;
+    }
+  } else {
+    failures.push_back(ErrorItem{trimmed(PQerrorMessage(conn)), 0, "08006"});
+  }
+  PQexitPipelineMode(conn);
+  if (PQstatus(conn) != CONNECTION_OK) {
+    // The session is gone, and with it any open transaction.
+    if (failures.empty()) failures.push_back(ErrorItem{trimmed(PQerrorMessage(conn)), 0, "08006"});
+    if (failures.back().sqlState.empty()) failures.back().sqlState = "08006";
+    Error e(ErrorKind::Connection, std::move(failures));
+    close();
+    raise(e);
+  }
+  if (!failures.empty()) {
+    if (failedLater && level > 0 && !doomed) doomedByLater = true;
+    raise(Error(ErrorKind::Server, std::move(failures)));
+  }
+  return answers;
+}
+
+TableInfo describe(const PGresult* r) {
   TableInfo info;
   for (int row = 0; row < PQntuples(r); ++row) {
     info.name = PQgetvalue(r, row, 0);
@@ -245,10 +328,21 @@ TableInfo& Session::table(Oid oid) {
     info.columns[attnum] = PQgetvalue(r, row, 2);
     if (PQgetvalue(r, row, 3)[0] == 't') info.key.push_back(attnum);
   }
-  return tables.emplace(oid, std::move(info)).first->second;
+  return info;
+}
+
+TableInfo& Session::table(Oid oid) {
+  auto it = tables.find(oid);
+  if (it != tables.end()) return it->second;
+  Binding b;
+  b.addText(std::to_string(oid));
+  auto results = run(std::string(kColumnsOf) + "WHERE c.oid = $1::oid ORDER BY a.attnum", b);
+  return tables.emplace(oid, describe(results.back().get())).first->second;
 }
 
 Oid Session::tableOid(std::string_view name) {
+  if (auto known = named.find(std::string(name)); known != named.end() && tables.contains(known->second))
+    return known->second;
   Binding b;
   b.addText(std::string(name));
   auto results = run("SELECT $1::text::regclass::oid", b);
@@ -315,10 +409,55 @@ std::int64_t Connection::execute(std::string_view sql, const Params& params) {
   return total;
 }
 
+void Connection::executeLater(std::string_view sql, const Params& params) {
+  detail::Session& s = session();
+  s.requireOpen();
+  if (s.level == 0 || params.empty()) {
+    execute(sql, params);
+    return;
+  }
+  if (sql.find('\0') != std::string_view::npos) s.raise(ErrorKind::Usage, "El texto SQL contiene el carácter NUL");
+  auto binding = std::make_unique<detail::Binding>();
+  try {
+    for (const Param& p : params) binding->add(p);
+  } catch (const Error& e) {
+    s.raise(e);
+  }
+  s.later.push_back({std::string(sql), std::move(binding)});
+}
+
 Resultset Connection::openResultset(std::string_view sql, const Params& params, CursorType cursor,
                                     std::string_view updateTable) {
   detail::Session& s = session();
-  auto results = s.run(sql, params);
+  detail::Results results;
+  const std::string table(updateTable);
+  if (cursor == CursorType::Keyset && !table.empty() && !params.empty() && !s.named.contains(table)) {
+    // A result set that names the table it saves to reads the table's description with its rows.
+    s.requireOpen();
+    if (sql.find('\0') != std::string_view::npos) s.raise(ErrorKind::Usage, "El texto SQL contiene el carácter NUL");
+    detail::Binding binding;
+    try {
+      for (const Param& p : params) binding.add(p);
+    } catch (const Error& e) {
+      s.raise(e);
+    }
+    detail::Binding name;
+    name.addText(table);
+    const std::string text(sql);
+    const detail::Session::Wanted wanted[] = {{text.c_str(), &binding}, {kDescription.c_str(), &name}};
+    auto answers = s.pipeline(wanted, 2);
+    results = std::move(answers[0]);
+    if (!answers[1].empty()) {
+      const PGresult* d = answers[1].back().get();
+      if (PQntuples(d) > 0) {
+        const Oid oid = static_cast<Oid>(std::stoul(PQgetvalue(d, 0, 4)));
+        if (!s.tables.contains(oid)) s.tables.emplace(oid, detail::describe(d));
+        s.named[table] = oid;
+      }
+    }
+  } else {
+    results = s.run(sql, params);
+  }
   auto state = std::make_unique<detail::ResultsetState>();
   state->session = session_;
   state->cursor = cursor;
@@ -349,12 +488,30 @@ Resultset Connection::openResultset(std::string_view sql, const Params& params, 
   return Resultset(std::move(state));
 }
 
+namespace {
+
+// Ends the outermost scope undone: what waits is dropped, and a transaction the server began is
+// rolled back.
+void endWithoutCommit(detail::Session& s) {
+  s.later.clear();
+  if (s.beginWaits) {
+    s.beginWaits = false;
+    return;
+  }
+  s.run("ROLLBACK", detail::Binding{});
+}
+
+}  // namespace
+
 void Connection::beginTrans() {
   detail::Session& s = session();
   if (s.level == 0) {
-    s.run("BEGIN", detail::Binding{});
+    // The BEGIN goes out with the scope's first statement.
+    s.requireOpen();
+    s.beginWaits = true;
     s.doomed = false;
     s.doomedBy.clear();
+    s.doomedByLater = false;
   }
   ++s.level;
 }
@@ -367,12 +524,36 @@ void Connection::commitTrans() {
   if (s.doomed) {
     std::vector<ErrorItem> items{ErrorItem{"La transacción se revirtió porque una de sus partes falló", 0, "40000"}};
     items.insert(items.end(), s.doomedBy.begin(), s.doomedBy.end());
+    std::vector<ErrorItem> later = s.doomedBy;
+    const bool byLater = s.doomedByLater;
     s.doomed = false;
     s.doomedBy.clear();
-    s.run("ROLLBACK", detail::Binding{});
+    s.doomedByLater = false;
+    endWithoutCommit(s);
+    // A statement sent later failed where nobody saw it: its own error, as it would have come.
+    if (byLater) s.raise(Error(ErrorKind::Server, std::move(later)));
     s.raise(Error(ErrorKind::TransactionRolledBack, std::move(items)));
   }
-  auto results = s.run("COMMIT", detail::Binding{});
+  if (s.beginWaits && s.later.empty()) {
+    s.beginWaits = false;  // nothing reached the server: nothing to commit
+    return;
+  }
+  const detail::Binding none;
+  const detail::Session::Wanted commit{"COMMIT", &none};
+  detail::Results results;
+  try {
+    results = std::move(s.pipeline(&commit, 1).front());
+  } catch (const Error& e) {
+    // A statement that went with the COMMIT failed: the server's transaction waits, aborted.
+    if (e.kind() == ErrorKind::Server && s.isOpen()) {
+      try {
+        s.run("ROLLBACK", detail::Binding{});
+      } catch (const Error&) {
+      }
+      s.errors = e.errors();
+    }
+    throw;
+  }
   // A transaction the server had already aborted answers COMMIT with ROLLBACK.
   if (!results.empty() && std::strcmp(PQcmdStatus(results.back().get()), "ROLLBACK") == 0)
     s.raise(Error(ErrorKind::TransactionRolledBack,
@@ -392,7 +573,8 @@ void Connection::rollbackTrans() {
   }
   s.doomed = false;
   s.doomedBy.clear();
-  s.run("ROLLBACK", detail::Binding{});
+  s.doomedByLater = false;
+  endWithoutCommit(s);
 }
 
 int Connection::transactionLevel() const { return session_ ? session_->level : 0; }

@@ -50,23 +50,33 @@ class Connection {
   // returns the rows inserted, updated or deleted. A batch runs as one unit: when one of its
   // statements fails none of them takes effect (unless it holds its own BEGIN/COMMIT).
   std::int64_t execute(std::string_view sql, const Params& params = {});
+  // As execute(), for a statement of the open transaction whose answer its caller does not wait
+  // for: it goes out, in order, with the next request that waits for one (the transaction's end
+  // included), so a save's writes travel together. A failure surfaces there, as this
+  // statement's own error, and dooms the transaction as any failure does; the outermost commit
+  // then raises it again. Outside a transaction, or without parameters, it runs at once.
+  void executeLater(std::string_view sql, const Params& params = {});
   // As execute(), keeping the rows. `updateTable` names the table a Keyset result set saves to
   // when its columns do not all come from one table.
   Resultset openResultset(std::string_view sql, const Params& params = {},
                           CursorType cursor = CursorType::ForwardOnly,
                           std::string_view updateTable = {});
 
-  // Transactions nest as scopes: only the outermost begin and commit reach the server. A
-  // rollback of an inner scope, or a statement failing inside any scope, dooms the whole: the
-  // outermost commit then rolls back and raises db::Error (TransactionRolledBack).
+  // Transactions nest as scopes: only the outermost begin and commit reach the server; the begin
+  // goes out with the scope's first statement, and a scope that sent nothing ends without a
+  // request. A rollback of an inner scope, or a statement failing inside any scope, dooms the
+  // whole: the outermost commit then rolls back and raises db::Error (TransactionRolledBack), or
+  // the failure of a statement sent with executeLater() as it came.
   void beginTrans();
   void commitTrans();
   void rollbackTrans();
   int transactionLevel() const;  // 0 outside any scope
 
   // The requests this session has sent to the server and waited for, its own set-up included:
-  // each statement, batch, transaction begin or end and cursor fetch is one. A save's count is the
-  // difference around it; nothing else reads it.
+  // each statement, batch, transaction end and cursor fetch is one, and so is each statement
+  // without parameters that finds a begin or executeLater() statements waiting; a statement with
+  // parameters takes what waits with it (libpq's pipeline), as a transaction's end does. A
+  // save's count is the difference around it; nothing else reads it.
   std::int64_t roundTrips() const;
 
   // The error list of the last failed call (kept until the next failure or clearErrors()).

@@ -317,6 +317,17 @@ struct Session {
   std::vector<ErrorItem> doomedBy;
   std::unordered_map<Oid, TableInfo> tables;
   std::int64_t roundTrips = 0;     // requests sent and answered since the session opened
+  // What goes out with the next request: the outermost BEGIN not sent yet, and the statements
+  // of the open transaction sent with executeLater().
+  bool beginWaits = false;
+  struct Later {
+    std::string sql;
+    std::unique_ptr<Binding> params;
+  };
+  std::vector<Later> later;
+  bool doomedByLater = false;  // the failure that doomed the transaction was a later statement's
+  // The tables named as a Keyset result set's updateTable whose description came with its rows.
+  std::unordered_map<std::string, Oid> named;
 
   Session() = default;
   ~Session();
@@ -339,9 +350,24 @@ struct Session {
   Results run(std::string_view sql, const Binding& params);
   Results run(std::string_view sql, const Params& params);
 
+  // True when a begin or later statements wait for the next request.
+  bool waiting() const { return beginWaits || !later.empty(); }
+  // One statement (with parameters: the extended protocol takes one statement each) whose
+  // results the caller wants.
+  struct Wanted {
+    const char* sql;
+    const Binding* params;
+  };
+  // Sends what waits, then `wanted` in order, as one request in pipeline mode, and answers each
+  // wanted statement's results; raises the first failure (a later statement's dooms as such).
+  std::vector<Results> pipeline(const Wanted* wanted, std::size_t count);
+
   TableInfo& table(Oid oid);
   Oid tableOid(std::string_view name);
 };
+
+// A table's description from the rows of the layer's catalogue query (connection.cpp).
+TableInfo describe(const PGresult* r);
 
 struct Column {
   std::string name;

@@ -56,6 +56,7 @@ int HeadlessDesktop::messageBox(std::string_view prompt, int style, std::string_
   box.buttons = style & 7;
   box.icon = style & 0x70;
   box.defaultButton = ((style & 0x300) >> 8) + 1;
+  if (onBox) onBox(box);
   if (answers_.empty()) {
     box.expected = false;
     box.answer = defaultAnswer(style);

@@ -71,6 +71,9 @@ class HeadlessDesktop : public Desktop {
   // What happens while the program waits for events (forms::WaitForEvents): the person acts.
   // The default reports a problem (nobody is there to act) and returns.
   std::function<void()> onWait;
+  // Told of every message box as it is shown, before the program reads its answer (a test
+  // notes what the program had done up to it). The default does nothing.
+  std::function<void(const RecordedBox&)> onBox;
 
   // ---- Clock.
   // Moves the clock on, firing each timer when it is due.

@@ -255,12 +255,18 @@ TEST_F(CustomerSave, InsideTheCallersTransactionTheSaveStandsOrFallsWithIt) {
   cn.rollbackTrans();
   EXPECT_EQ(fila("71"), antes);
 
-  // The save fails after the caller wrote: the caller's whole work is undone.
+  // The save fails after the caller wrote (its address, which goes out with the caller's next
+  // request, here the commit): the caller's whole work is undone.
   cn.beginTrans();
   cn.execute("INSERT INTO a_client (clave, razon) VALUES ('90', 'DEL LLAMADOR')");
   c.CP = "123456";
-  EXPECT_THROW(c.Guarda("", 0), db::Error);
-  EXPECT_THROW(cn.commitTrans(), db::Error);
+  EXPECT_THROW(
+      {
+        c.Guarda("", 0);
+        cn.commitTrans();
+      },
+      db::Error);
+  EXPECT_EQ(cn.transactionLevel(), 0);
   EXPECT_EQ(fila("71"), antes);
   EXPECT_EQ(cuenta("a_client"), "1");
 }

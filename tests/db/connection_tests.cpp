@@ -105,6 +105,21 @@ TEST_F(DbTest, EachRequestTheServerAnswersIsOneRoundTrip) {
          fuera.commit();
        },
        4},
+      {"a transaction of statements with values: the begin and the later ones travel along",
+       [&] {
+         db::Transaction tx(cn);
+         cn.executeLater("INSERT INTO t VALUES ($1)", {6});
+         cn.executeLater("INSERT INTO t VALUES ($1)", {7});
+         EXPECT_EQ(cn.execute("INSERT INTO t VALUES ($1)", {8}), 1);  // 1: begin, 6, 7, 8
+         cn.executeLater("INSERT INTO t VALUES ($1)", {9});
+         tx.commit();  // 2: 9 and the commit
+       },
+       2},
+      {"a scope that sent nothing", [&] { db::Transaction(cn).commit(); }, 0},
+      {"a later statement outside a transaction runs at once", [&] { cn.executeLater("DELETE FROM t WHERE a = $1", {9}); },
+       1},
+      {"a Keyset result set naming its table, read with the table's description",
+       [&] { cn.openResultset("SELECT a FROM t WHERE a = $1", {6}, db::CursorType::Keyset, "t").close(); }, 1},
       {"a refused statement", [&] { EXPECT_THROW(cn.execute("INSERT INTO t VALUES (1)"), db::Error); }, 1},
   };
   for (const Caso& c : casos) {
@@ -323,6 +338,67 @@ TEST_F(TransactionTest, GuardRollsBackUnlessCommitted) {
   }
   EXPECT_EQ(cn.transactionLevel(), 0);
   EXPECT_EQ(committedIds(), "2,3");
+}
+
+// Statements sent later go out in order with the transaction's next request; a failure among
+// them surfaces there as their own error and leaves nothing of the transaction, wherever it is
+// seen: at the next statement, at the commit, or only at the commit when a caller swallowed it.
+TEST_F(TransactionTest, StatementsSentLaterKeepTheirOrderAndTheirFailureUndoesTheWhole) {
+  database.exec("CREATE TABLE orden (n serial PRIMARY KEY, id integer)");
+  database.exec("CREATE FUNCTION anota() RETURNS trigger LANGUAGE plpgsql AS $$"
+                " BEGIN INSERT INTO orden (id) VALUES (NEW.id); RETURN NEW; END $$");
+  database.exec("CREATE TRIGGER anota AFTER INSERT ON t FOR EACH ROW EXECUTE FUNCTION anota()");
+  {
+    db::Transaction tx(cn);
+    cn.executeLater("INSERT INTO t VALUES ($1)", {3});
+    cn.executeLater("INSERT INTO t VALUES ($1)", {1});
+    db::Resultset rs = cn.openResultset("SELECT count(*) FROM t WHERE id < $1", {10});
+    EXPECT_EQ(rs.value(0).toLong(), 2);  // the read sees the writes sent before it
+    cn.executeLater("INSERT INTO t VALUES ($1)", {2});
+    tx.commit();
+  }
+  EXPECT_EQ(committedIds(), "1,2,3");
+  EXPECT_EQ(database.scalar("SELECT string_agg(id::text, ',' ORDER BY n) FROM orden").value(), "3,1,2");
+
+  struct Caso {
+    const char* donde;
+    std::function<void()> sigue;  // what the caller does after the failing statement was queued
+  };
+  const Caso casos[] = {
+      {"at the next statement",
+       [&] {
+         EXPECT_EQ(errorOf([&] { cn.execute("INSERT INTO t VALUES ($1)", {20}); }).sqlState(), "23505");
+       }},
+      {"at the commit", [&] { cn.executeLater("INSERT INTO t VALUES ($1)", {21}); }},
+      {"at a read whose caller swallows the error",
+       [&] {
+         try {
+           cn.openResultset("SELECT 1 FROM t WHERE id = $1", {1});
+         } catch (const db::Error&) {
+         }
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.donde);
+    db::Error e = errorOf([&] {
+      db::Transaction tx(cn);
+      cn.executeLater("INSERT INTO t VALUES ($1)", {10});
+      cn.executeLater("INSERT INTO t VALUES ($1)", {1});  // taken: refused
+      c.sigue();
+      tx.commit();
+    });
+    EXPECT_EQ(e.kind(), db::ErrorKind::Server);
+    EXPECT_EQ(e.sqlState(), "23505");
+    EXPECT_EQ(cn.transactionLevel(), 0);
+    EXPECT_EQ(committedIds(), "1,2,3");
+  }
+  // The connection goes on normally, and a scope left undone sends nothing of what waited.
+  {
+    db::Transaction tx(cn);
+    cn.executeLater("INSERT INTO t VALUES ($1)", {1});
+  }
+  cn.execute("INSERT INTO t VALUES ($1)", {4});
+  EXPECT_EQ(committedIds(), "1,2,3,4");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -436,6 +437,78 @@ TEST_F(PlanRecibos, TickedDownPaymentsCountOnceAndAreSavedWithThePlan) {
   guarda(w, "Se Actualizó el Zentrolia No. " + numero);
   EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia_ant WHERE numope = $1", {std::stoi(numero)}), "0");
   EXPECT_EQ(valor("SELECT string_agg(recibo || anticipoap, ',' ORDER BY recibo) FROM c_movdia"), "101N,102N,103N,104N");
+}
+
+// The save's write goes to the server in four requests however many receipts it applies: the
+// plan with the receipts it held, the receipts' writes with the customer's read, the customer's
+// row, then the address and the commit. A failure forced at any of its writes, the last one
+// included, shows its own message and leaves nothing of the plan, its receipts or its customer.
+TEST_F(PlanRecibos, ASaveWithTwoReceiptsTakesFourRequestsAndAFailureAnywhereLeavesNothing) {
+  db::Connection& cn = *Publico::vg_Conexion;
+  std::map<std::string, std::int64_t> alVer;  // the requests made when each box showed
+  driver_.desktop().onBox = [&](const forms::RecordedBox& b) { alVer[b.prompt] = cn.roundTrips(); };
+  const std::string cliente = "SELECT telcasa || '|' || usuario FROM a_client WHERE clave = '000101'";
+  const std::string antes = valor(cliente);
+  sql("CREATE FUNCTION falla_forzada() RETURNS trigger LANGUAGE plpgsql AS $$"
+      " BEGIN RAISE EXCEPTION 'falla forzada en %', TG_TABLE_NAME; END $$");
+  // The customer's second write of the save (its address, the save's last write) fails.
+  sql("CREATE FUNCTION falla_segunda() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+      " IF current_setting('prueba.escrito', true) = 'S' THEN RAISE EXCEPTION 'falla en la segunda escritura'; END IF;"
+      " PERFORM set_config('prueba.escrito', 'S', true); RETURN NEW; END $$");
+  struct Caso {
+    const char* falla;
+    const char* prepara;  // the fault, made after the lists were ticked
+    const char* quita;
+    std::string aviso;
+  };
+  const Caso casos[] = {
+      {"the plan's own write", "CREATE TRIGGER falla BEFORE INSERT ON v_zentrolia FOR EACH ROW EXECUTE FUNCTION falla_forzada()",
+       "DROP TRIGGER falla ON v_zentrolia", "Ocurrió el siguiente Error: falla forzada en v_zentrolia"},
+      {"the second receipt, taken meanwhile by another plan",
+       "INSERT INTO v_zentrolia_ant (numope, clacli, numficha, cajero, importe, anticipo) VALUES (998, '000101', 102, 1, 2000, 'S')",
+       "DELETE FROM v_zentrolia_ant WHERE numope = 998", "El Anticipo ya ha sido utilizado"},
+      {"the customer's row", "CREATE TRIGGER falla BEFORE UPDATE ON a_client FOR EACH ROW EXECUTE FUNCTION falla_forzada()",
+       "DROP TRIGGER falla ON a_client", "Ocurrió el siguiente Error: falla forzada en a_client"},
+      {"the customer's address, the last write",
+       "CREATE TRIGGER falla BEFORE UPDATE ON a_client FOR EACH ROW EXECUTE FUNCTION falla_segunda()",
+       "DROP TRIGGER falla ON a_client", "Ocurrió el siguiente Error: falla en la segunda escritura"},
+  };
+  auto& w = contado();
+  toma(w, {0, 1});
+  driver_.retype(w.num_catalogos[5], "247000");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.falla);
+    sql(c.prepara);
+    driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+    driver_.expectBox(c.aviso, forms::vbCritical);
+    ASSERT_TRUE(driver_.click(w.cmd_catalogos[1]));
+    sql(c.quita);
+    EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia WHERE numope <> 999"), "0");
+    EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia_ant WHERE numope <> 999"), "0");
+    EXPECT_EQ(valor("SELECT string_agg(recibo || anticipoap, ',' ORDER BY recibo) FROM c_movdia"),
+              "101N,102N,103N,104N");
+    EXPECT_EQ(valor(cliente), antes);
+    EXPECT_EQ(w.txt_catalogos[14].Text(), "101,102");  // the plan stays on screen as typed
+  }
+
+  // Without a fault the same window saves it, in four requests (the failed writes took numbers).
+  const std::string numero =
+      valor("SELECT coalesce(pg_sequence_last_value(pg_get_serial_sequence('v_zentrolia', 'numope')::regclass), 0) + 1");
+  guarda(w, "Se Agregó el Zentrolia No. " + numero);
+  EXPECT_EQ(alVer["Se Agregó el Zentrolia No. " + numero] - alVer["Están Correctos los Datos?"], 4);
+  EXPECT_EQ(valor("SELECT string_agg(numficha || ':' || anticipo, ',' ORDER BY numficha) FROM v_zentrolia_ant"
+                  " WHERE numope = $1",
+                  {std::stoi(numero)}),
+            "101:S,102:S");
+  EXPECT_EQ(valor("SELECT string_agg(recibo || anticipoap, ',' ORDER BY recibo) FROM c_movdia"), "101S,102S,103N,104N");
+
+  // Loaded again and saved unchanged: the same four requests, the same rows.
+  driver_.retype(w.num_catalogos[0], numero);
+  driver_.pressTab(w);
+  ASSERT_TRUE(driver_.click(w.cmd_catalogos[0]));
+  guarda(w, "Se Actualizó el Zentrolia No. " + numero);
+  EXPECT_EQ(alVer["Se Actualizó el Zentrolia No. " + numero] - alVer["Están Correctos los Datos?"], 4);
+  EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia_ant WHERE numope = $1", {std::stoi(numero)}), "2");
 }
 
 TEST_F(PlanRecibos, AReceiptTypedByHandIsFoundOnlyWithItsOwnData) {

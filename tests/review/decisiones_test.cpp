@@ -349,6 +349,53 @@ TEST_F(Decisions, AFailureBetweenTheStatementsOfADecisionLeavesNothingWritten) {
   EXPECT_EQ(status(2002), "C");
 }
 
+// Each approval's write goes to the server in two requests: the unit's lock with the plan's
+// status, then the unit's writes with the commit (a credit approval: its status, then the
+// commit). A failure forced at the last write shows its own error and leaves nothing written.
+TEST_F(Decisions, EachApprovalWritesInTwoRequestsAndAFailureAtItsLastWriteLeavesNothing) {
+  sql("INSERT INTO a_parint (modulo, tipuni, tipven, venta, forma, almacen, cartera) VALUES ('V', 'N', '', '', 'F', 1, 'CV')");
+  cuentaCliente({});
+  plan({.numope = 2001});
+  plan({.numope = 2002, .diasFecha = 3});  // holds the same unit: the sales approval's last write clears it
+  plan({.numope = 2003, .status = "V", .tipope = 6});
+  db::Connection& cn = *Publico::vg_Conexion;
+  std::int64_t alConfirmar = 0;
+  driver_.desktop().onBox = [&](const forms::RecordedBox& b) {
+    if (b.prompt == "Desea Autorizar el Zentrolia?") alConfirmar = cn.roundTrips();
+  };
+  // Both last writes leave a plan in "C".
+  exec("CREATE FUNCTION falla_forzada() RETURNS trigger LANGUAGE plpgsql AS $$"
+       " BEGIN IF NEW.status = 'C' THEN RAISE EXCEPTION 'falla forzada en %', TG_TABLE_NAME; END IF; RETURN NEW; END $$");
+  struct Caso {
+    const char* que;
+    std::int32_t numope;
+    const char* origen;
+    const char* escrito;  // the plans' status afterwards
+  };
+  const Caso casos[] = {{"sales approval", 2001, "V", "V|C|V"}, {"credit approval", 2003, "C", "V|C|C"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    auto& w = abre(c.numope, c.origen);
+    exec("CREATE TRIGGER falla BEFORE UPDATE ON v_zentrolia FOR EACH ROW EXECUTE FUNCTION falla_forzada()");
+    const std::string antes = status(2001) + "|" + status(2002) + "|" + status(2003) + "|" + estadoUnidad();
+    revisaPagos();
+    driver_.expectBox("Desea Autorizar el Zentrolia?", forms::vbQuestion, forms::vbYes);
+    driver_.expectBox("Ocurrió el siguiente Error: falla forzada en v_zentrolia", forms::vbCritical);
+    driver_.click(w.SSRibbon1[0]);
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(status(2001) + "|" + status(2002) + "|" + status(2003) + "|" + estadoUnidad(), antes);
+    exec("DROP TRIGGER falla ON v_zentrolia");
+
+    revisaPagos();
+    driver_.expectBox("Desea Autorizar el Zentrolia?", forms::vbQuestion, forms::vbYes);
+    driver_.click(w.SSRibbon1[0]);
+    EXPECT_EQ(cn.roundTrips() - alConfirmar, 2);
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(status(2001) + "|" + status(2002) + "|" + status(2003), c.escrito);
+  }
+  EXPECT_EQ(estadoUnidad(), "Z");
+}
+
 // ---- "Imprimir".
 
 class PlanPrint : public zen::testing::Decisiones {
