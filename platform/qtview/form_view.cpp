@@ -967,8 +967,11 @@ bool FormView::handle(ControlView* cv, QWidget* receiver, QEvent* e) {
     case QEvent::FocusIn: {
       if (shell_->movingFocus()) return false;
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-      if (cv && !cv->control().hasFocus() && cv->control().focusable() &&
-          (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason)) {
+      // A click, an access key, or an assistive tool's "SetFocus" (Qt's OtherFocusReason, in the
+      // window the person works in) is the person moving the focus there.
+      const bool persona = reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason ||
+                           (reason == Qt::OtherFocusReason && forms::activeForm() == form_);
+      if (cv && !cv->control().hasFocus() && cv->control().focusable() && persona) {
         Control& c = cv->control();
         shell_->act([&] { forms::user::focus(c); });
       }

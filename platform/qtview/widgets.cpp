@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTimer>
 #include <QMenuBar>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -222,7 +223,9 @@ struct MenuBarView::Impl {
         // A click or a key has closed the menus before the item runs; an assistive tool's
         // action has not: they close here, so that no menu is left over the window it opens.
         closeMenus();
-        clicked(m);
+        // The item runs from the event loop: an assistive tool that asked for it has its answer
+        // before the item's window (a modal one waits for the person) takes over.
+        QTimer::singleShot(0, view, [this, m] { clicked(m); });
       });
     }
     update(m);

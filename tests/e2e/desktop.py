@@ -209,6 +209,37 @@ class Element:
         self.desktop.picture(step or f"double click {self.what}")
         return self
 
+    # ---- Assistive software: the control's own actions over the bus, never the pointer.
+    def actions(self):
+        iface = self.acc.get_action_iface()
+        if iface is None:
+            return []
+        return [iface.get_action_name(i) for i in range(iface.get_n_actions())]
+
+    def act(self, action, step=None):
+        """Does the control's accessible action `action` ("Press", "Toggle", "SetFocus",
+        "ShowMenu"), as assistive software does over the bus."""
+        self.desktop.wait_until(lambda: self.enabled, f"{self.what} enabled")
+        names = self.actions()
+        if action not in names:
+            raise Failure(self.desktop.failed(f"{self.what} offers no {action!r} action (it offers {names})"))
+        self.acc.get_action_iface().do_action(names.index(action))
+        self.desktop.picture(step or f"{action} {self.what}")
+        return self
+
+    def enter(self, text, expect=None, step=None):
+        """Moves the focus here by the control's "SetFocus" action, types `text` on the keyboard and
+        waits until the box shows `expect` (the text typed unless given)."""
+        if not self.focused:
+            self.act("SetFocus", step=f"focus {self.what}")
+            self.desktop.wait_until(lambda: self.focused, f"the focus in {self.what}")
+        self.desktop.type(text)
+        want = text if expect is None else expect
+        self.desktop.wait_until(lambda: self.text == want, f"{self.what} showing {want!r}",
+                                lambda: f"it shows {self.text!r}")
+        self.desktop.picture(step or f"type into {self.what}")
+        return self
+
     def focus(self):
         """Puts the focus here as a person would, with a click, and waits until it is here."""
         if not self.focused:
@@ -726,6 +757,23 @@ class Desktop:
             item = (item or bar).find(part, role=("menu item", "menu"))
             item.click(step=f"menu {part}")
         return item
+
+    def menu_by_actions(self, path):
+        """Chooses a menu item of the main window by its path with the items' own actions, as
+        assistive software does: each menu opened by its "ShowMenu", the item pressed."""
+        parts = [p.strip() for p in path.split(">")]
+        item = self.find("", role="menu bar")
+        for i, part in enumerate(parts):
+            item = item.find(part, role=("menu item", "menu"))
+            last = i == len(parts) - 1
+            item.act("Press" if last else "ShowMenu", step=f"menu {part}")
+        return item
+
+    def open_menus(self):
+        """The menus shown on the screen (none once an item has been chosen)."""
+        return [_name(a) for w in _children(self.app) for a in walk(w)
+                if _role(a) in ("popup menu", "menu") and _shown(a) and _role(a.get_parent()) != "menu bar"
+                and _role(a) == "popup menu"]
 
     def menu_items(self, title):
         """The items of a top-level menu of the main window: (name, enabled) pairs."""

@@ -240,8 +240,24 @@ TEST_F(AccessibleActions, AMenuItemPressedThroughItsActionClosesItsMenu) {
     ASSERT_TRUE(item && item->actionInterface());
     item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_TRUE(waitFor([&] { return !menu->isVisible(); })) << "no menu is left open";
+    ASSERT_TRUE(waitFor([&] { return w().log.size() == static_cast<std::size_t>(vez + 1); }));
     EXPECT_EQ(w().log.back(), "mnu_abrir Click");
   }
+}
+
+TEST_F(AccessibleActions, SetFocusMovesTheFocusAsAClickIntoTheControlDoes) {
+  abre();
+  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == widgetOf(w().txt_clave); }));
+  w().retiene = true;
+  acciona(widgetOf(w().chk_usada), QAccessibleActionInterface::setFocusAction());
+  EXPECT_EQ(w().log, std::vector<std::string>{"txt Validate"});
+  EXPECT_EQ(w().ActiveControl(), &w().txt_clave) << "the key box keeps the focus";
+  EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == widgetOf(w().txt_clave); }));
+  w().retiene = false;
+  w().log.clear();
+  acciona(widgetOf(w().chk_usada), QAccessibleActionInterface::setFocusAction());
+  EXPECT_EQ(w().log, (std::vector<std::string>{"txt Validate", "txt LostFocus", "chk_usada GotFocus"}));
+  EXPECT_EQ(w().ActiveControl(), &w().chk_usada);
 }
 
 }  // namespace

@@ -304,10 +304,12 @@ TEST_F(Windows, TheMainWindowsMenuBarShowsAndRunsTheMenuItems) {
   EXPECT_FALSE(barra->isChecked());
   EXPECT_EQ(items[0]->text(), "&Nuevo plan\tF4");
 
-  items[0]->trigger();                        // chosen from the menu
   emit heads[1]->menu()->aboutToShow();      // opening a menu raises its Click
   QTest::keyClick(window, Qt::Key_F4);       // the item's shortcut
-  EXPECT_EQ(journal, (std::vector<std::string>{"Nuevo", "Ver", "Nuevo"}));
+  items[0]->trigger();                        // chosen from the menu: it runs from the event loop
+  EXPECT_EQ(journal, (std::vector<std::string>{"Ver", "Nuevo"}));
+  zen::testing::processPendingEvents();
+  EXPECT_EQ(journal, (std::vector<std::string>{"Ver", "Nuevo", "Nuevo"}));
 }
 
 TEST_F(Windows, ModelessWindowsOpenInsideTheMainWindow) {

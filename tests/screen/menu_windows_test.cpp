@@ -87,6 +87,7 @@ class ZEN_SCREEN_SUITE : public zen::testing::Pictures {
     ASSERT_NE(item, nullptr) << nombre;
     ASSERT_TRUE(item->isEnabled()) << nombre;
     item->trigger();
+    zen::testing::processPendingEvents();  // the item runs from the event loop
   }
   static QRect pantalla() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
