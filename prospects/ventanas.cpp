@@ -2,6 +2,7 @@
 
 #include "core/ventanas_menu.h"
 #include "platform/forms/forms.h"
+#include "prospects/frm_agenda.h"
 #include "prospects/frm_cat_prospecto.h"
 
 namespace prospects {
@@ -18,6 +19,7 @@ void RegistraVentanas() {
     lista.lbl_Admon.Visible(true);  // loads the window, after the title
     lista.Show();
   });
+  VentanasMenu::Registra("DM10", [] { forms::instance<frm_Agenda>().Show(); });
 }
 
 }  // namespace prospects
