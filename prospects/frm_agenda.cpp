@@ -39,20 +39,19 @@ frm_Agenda::frm_Agenda() : Form("frm_Agenda") {
   KeyPreview(true);
   Width(11000);
   Height(7800);
-  grid(1, 1);
-  SSPanel1.grid(8, 6).place(0, 0);
+  grid(8, 6);
 
-  lbl_Agenda.add(0, SSPanel1, "De:").place(0, 0);
-  dteFecha.add(0, SSPanel1).place(0, 1);
-  lbl_Agenda.add(2, SSPanel1, "A:").place(0, 2);
-  dteFecha.add(1, SSPanel1).place(0, 3);
+  lbl_Agenda.add(0, this, "De:").place(0, 0);
+  dteFecha.add(0, this).place(0, 1);
+  lbl_Agenda.add(2, this, "A:").place(0, 2);
+  dteFecha.add(1, this).place(0, 3);
   cmd_Actualiza.ToolTipText("Refresca la Lista de Actividades").place(0, 5);
 
-  lbl_Agenda.add(3, SSPanel1, "Agenda").place(1, 0, 1, 6);
-  listActividades.addColumn("Inicio", 0).Width(1900);
-  listActividades.addColumn("Actividad", 1).Width(3000);
+  lbl_Agenda.add(3, this, "Agenda").place(1, 0, 1, 6);
+  listActividades.addColumn("Inicio", 0).Width(2300);
+  listActividades.addColumn("Actividad", 1).Width(2800);
   listActividades.addColumn("Status", 2).Width(1600);
-  listActividades.addColumn("Término", 3).Width(1900);
+  listActividades.addColumn("Término", 3).Width(2300);
   listActividades.addColumn("IDAgenda", kIDAgenda).Visible(false);
   listActividades.addColumn("IDActividad", 5).Visible(false);
   listActividades.addColumn("IDProceso", kIDProceso).Visible(false);
@@ -61,7 +60,7 @@ frm_Agenda::frm_Agenda() : Form("frm_Agenda") {
   listActividades.Caption("Agenda");
   listActividades.ToolTipText("Doble Click - Despliega la Actividad Seleccionada").place(2, 0, 1, 6);
 
-  lbl_Agenda.add(4, SSPanel1, "Contactos").place(3, 0, 1, 2);
+  lbl_Agenda.add(4, this, "Contactos").place(3, 0, 1, 2);
   lbl_Instruccion.place(3, 2, 1, 4);
   listProspectos.addColumn("Nombre", 0).Width(4200);
   listProspectos.addColumn("Teléfono", 1).Width(1800);
@@ -70,7 +69,7 @@ frm_Agenda::frm_Agenda() : Form("frm_Agenda") {
   listProspectos.Caption("Contactos");
   listProspectos.ToolTipText("Doble Click - Busca las Actividades Pendientes del Prospecto").place(4, 0, 1, 6);
 
-  lbl_Agenda.add(1, SSPanel1, "Nombre:").place(5, 0);
+  lbl_Agenda.add(1, this, "Nombre:").place(5, 0);
   txt_Prospecto.MaxLength(40).place(5, 1, 1, 3);
   cmd_BuscaProspecto.ToolTipText("Busca el Prospecto").place(5, 4);
   cmd_EditaProspecto.ToolTipText("Edita el Prospecto Seleccionado").Enabled(false).place(6, 3);

@@ -18,20 +18,19 @@
 
 class frm_Agenda : public forms::Form {
  public:
-  forms::Panel SSPanel1{this, "SSPanel1"};
   // 0 "De:", 1 "Nombre:", 2 "A:", 3 "Agenda" (over the activities), 4 "Contactos" (over the prospects).
   forms::ControlArray<forms::Label> lbl_Agenda{this, "lbl_Agenda"};
   forms::ControlArray<forms::DateBox> dteFecha{this, "dteFecha"};
-  forms::CommandButton cmd_Actualiza{SSPanel1, "cmd_Actualiza", "Refresca"};
-  forms::Grid listActividades{SSPanel1, "listActividades"};
-  forms::Label lbl_Instruccion{SSPanel1, "lbl_Instruccion",
+  forms::CommandButton cmd_Actualiza{this, "cmd_Actualiza", "Refresca"};
+  forms::Grid listActividades{this, "listActividades"};
+  forms::Label lbl_Instruccion{this, "lbl_Instruccion",
                                "Doble Click en el Contacto y Despliega las Actividades Pendientes"};
-  forms::Grid listProspectos{SSPanel1, "listProspectos"};
-  forms::TextBox txt_Prospecto{SSPanel1, "txt_Prospecto"};
-  forms::CommandButton cmd_BuscaProspecto{SSPanel1, "cmd_BuscaProspecto", "Buscar"};
-  forms::CommandButton cmd_EditaProspecto{SSPanel1, "cmd_EditaProspecto", "Edita"};
-  forms::CommandButton cmd_Prospecto{SSPanel1, "cmd_Prospecto", "Agrega"};
-  forms::CommandButton cmd_Proceso{SSPanel1, "cmd_Proceso", "Proceso de Prospección"};
+  forms::Grid listProspectos{this, "listProspectos"};
+  forms::TextBox txt_Prospecto{this, "txt_Prospecto"};
+  forms::CommandButton cmd_BuscaProspecto{this, "cmd_BuscaProspecto", "Buscar"};
+  forms::CommandButton cmd_EditaProspecto{this, "cmd_EditaProspecto", "Edita"};
+  forms::CommandButton cmd_Prospecto{this, "cmd_Prospecto", "Agrega"};
+  forms::CommandButton cmd_Proceso{this, "cmd_Proceso", "Proceso de Prospección"};
 
   frm_Agenda();
   void Form_Load() override;

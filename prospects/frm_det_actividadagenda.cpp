@@ -24,9 +24,8 @@ frm_Det_ActividadAgenda::frm_Det_ActividadAgenda() : Form("frm_Det_ActividadAgen
   KeyPreview(true);
   Width(9000);
   Height(5400);
-  grid(1, 1);
-  SSPanel1.grid(6, 4).place(0, 0);
-  frm_DetActividad.grid(5, 4).place(0, 0, 4, 4);
+  grid(6, 4);
+  frm_DetActividad.Caption("Datos de la Actividad").grid(5, 4).place(0, 0, 4, 4);
 
   lbl_DetActividad.add(2, frm_DetActividad, "Actividad").place(0, 0);
   lbl_Actividad.BorderStyle(1).place(0, 1, 1, 3);

@@ -14,8 +14,7 @@
 
 class frm_Det_ActividadAgenda : public forms::Form {
  public:
-  forms::Panel SSPanel1{this, "SSPanel1"};
-  forms::Frame frm_DetActividad{SSPanel1, "frm_DetActividad"};
+  forms::Frame frm_DetActividad{this, "frm_DetActividad"};
   // 0 "Inicio", 1 "Término", 2 "Actividad", 3 "Comentarios", 4 "Status".
   forms::ControlArray<forms::Label> lbl_DetActividad{this, "lbl_DetActividad"};
   forms::Label lbl_Actividad{frm_DetActividad, "lbl_Actividad"};
@@ -23,14 +22,14 @@ class frm_Det_ActividadAgenda : public forms::Form {
   forms::Label lbl_Termino{frm_DetActividad, "lbl_Termino"};
   forms::Label lbl_Status{frm_DetActividad, "lbl_Status"};
   forms::TextBox txt_Comentarios{frm_DetActividad, "txt_Comentarios"};
-  forms::CommandButton cmdRealizada{SSPanel1, "cmdRealizada", "Realizada"};
-  forms::CommandButton cmdActualizar{SSPanel1, "cmdActualizar", "Actualizar"};
-  forms::CommandButton cmdReprogramar{SSPanel1, "cmdReprogramar", "Reprogramar"};
-  forms::CommandButton cmdCancelar{SSPanel1, "cmdCancelar", "Cancela la Actividad"};
-  forms::CommandButton cmdFinalizar{SSPanel1, "cmdFinalizar", "Finalizar Proceso"};
-  forms::CommandButton cmd_email{SSPanel1, "cmd_email", "e-mail, SMS, Llamada"};
-  forms::CommandButton cmdProspecto{SSPanel1, "cmdProspecto", "Prospecto"};
-  forms::CommandButton cmdSalir{SSPanel1, "cmdSalir", "Salir"};
+  forms::CommandButton cmdRealizada{this, "cmdRealizada", "Realizada"};
+  forms::CommandButton cmdActualizar{this, "cmdActualizar", "Actualizar"};
+  forms::CommandButton cmdReprogramar{this, "cmdReprogramar", "Reprogramar"};
+  forms::CommandButton cmdCancelar{this, "cmdCancelar", "Cancela la Actividad"};
+  forms::CommandButton cmdFinalizar{this, "cmdFinalizar", "Finalizar Proceso"};
+  forms::CommandButton cmd_email{this, "cmd_email", "e-mail, SMS, Llamada"};
+  forms::CommandButton cmdProspecto{this, "cmdProspecto", "Prospecto"};
+  forms::CommandButton cmdSalir{this, "cmdSalir", "Salir"};
 
   // Set by the opener before the window is shown.
   std::int32_t iAgenda = 0;          // the agenda row (IDAgenda)

@@ -28,18 +28,17 @@ frm_Finaliza_ProcProspec::frm_Finaliza_ProcProspec() : Form("frm_Finaliza_ProcPr
   KeyPreview(true);
   Width(6600);
   Height(5400);
-  grid(1, 1);
-  SSPanel1.grid(6, 3).place(0, 0);
+  grid(6, 3);
 
-  lbl_Finaliza.add(2, SSPanel1, "Tipo Finalización").place(0, 0);
+  lbl_Finaliza.add(2, this, "Tipo Finalización").place(0, 0);
   frmTipo.grid(1, 2).place(0, 1, 1, 2);
   optTipoMotivo.add(0, frmTipo, "Cierre de Venta").place(0, 0);
   optTipoMotivo.add(1, frmTipo, "Venta Caída").place(0, 1);
-  lbl_Finaliza.add(0, SSPanel1, "Motivo").place(1, 0);
+  lbl_Finaliza.add(0, this, "Motivo").place(1, 0);
   cmb_Motivo.place(1, 1, 1, 2);
-  lbl_Finaliza.add(1, SSPanel1, "Otras Marcas").place(2, 0);
+  lbl_Finaliza.add(1, this, "Otras Marcas").place(2, 0);
   cmb_OtrasMarcas.Enabled(false).place(2, 1, 1, 2);
-  lbl_Finaliza.add(3, SSPanel1, "Comentarios").place(3, 0);
+  lbl_Finaliza.add(3, this, "Comentarios").place(3, 0);
   txt_Comentarios.MultiLine(true).MaxLength(200).place(3, 1, 2, 2);
   cmdAceptar.place(5, 1);
   cmdCancelar.place(5, 2);

@@ -14,16 +14,15 @@
 
 class frm_Finaliza_ProcProspec : public forms::Form {
  public:
-  forms::Panel SSPanel1{this, "SSPanel1"};
   // 0 "Motivo", 1 "Otras Marcas", 2 "Tipo Finalización", 3 "Comentarios".
   forms::ControlArray<forms::Label> lbl_Finaliza{this, "lbl_Finaliza"};
-  forms::Frame frmTipo{SSPanel1, "frmTipo"};
+  forms::Frame frmTipo{this, "frmTipo"};
   forms::ControlArray<forms::OptionButton> optTipoMotivo{this, "optTipoMotivo"};
-  forms::ComboBox cmb_Motivo{SSPanel1, "cmb_Motivo", forms::vbComboDropdownList};
-  forms::ComboBox cmb_OtrasMarcas{SSPanel1, "cmb_OtrasMarcas", forms::vbComboDropdownList};
-  forms::TextBox txt_Comentarios{SSPanel1, "txt_Comentarios"};
-  forms::CommandButton cmdAceptar{SSPanel1, "cmdAceptar", "Aceptar"};
-  forms::CommandButton cmdCancelar{SSPanel1, "cmdCancelar", "Cancelar"};
+  forms::ComboBox cmb_Motivo{this, "cmb_Motivo", forms::vbComboDropdownList};
+  forms::ComboBox cmb_OtrasMarcas{this, "cmb_OtrasMarcas", forms::vbComboDropdownList};
+  forms::TextBox txt_Comentarios{this, "txt_Comentarios"};
+  forms::CommandButton cmdAceptar{this, "cmdAceptar", "Aceptar"};
+  forms::CommandButton cmdCancelar{this, "cmdCancelar", "Cancelar"};
 
   // Set by the opener before the window is shown: the process to finish.
   std::int32_t iProceso = 0;

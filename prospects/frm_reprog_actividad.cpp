@@ -16,9 +16,8 @@ frm_Reprog_Actividad::frm_Reprog_Actividad() : Form("frm_Reprog_Actividad") {
   KeyPreview(true);
   Width(6000);
   Height(3600);
-  grid(1, 1);
-  SSPanel1.grid(2, 2).place(0, 0);
-  frm_Reprog.grid(3, 3).place(0, 0, 1, 2);
+  grid(2, 2);
+  frm_Reprog.Caption("Nueva Fecha y Hora").grid(3, 3).place(0, 0, 1, 2);
 
   lbl_Actividad.place(0, 0, 1, 3);
   lbl_ReprogAct.add(0, frm_Reprog, "Fecha Programada").place(1, 0);

@@ -14,8 +14,7 @@
 
 class frm_Reprog_Actividad : public forms::Form {
  public:
-  forms::Panel SSPanel1{this, "SSPanel1"};
-  forms::Frame frm_Reprog{SSPanel1, "frm_Reprog"};
+  forms::Frame frm_Reprog{this, "frm_Reprog"};
   // 0 "Fecha Programada", 1 "Nueva Fecha".
   forms::ControlArray<forms::Label> lbl_ReprogAct{this, "lbl_ReprogAct"};
   forms::Label lbl_Actividad{frm_Reprog, "lbl_Actividad", "Actividad"};
@@ -23,8 +22,8 @@ class frm_Reprog_Actividad : public forms::Form {
   forms::Label lbl_HoraActual{frm_Reprog, "lbl_HoraActual"};
   forms::DateBox dteFechaNueva{frm_Reprog, "dteFechaNueva"};
   forms::TimeBox timeNueva{frm_Reprog, "timeNueva", "hh:mm AM/PM"};
-  forms::CommandButton cmdAceptar{SSPanel1, "cmdAceptar", "Aceptar"};
-  forms::CommandButton cmdCancelar{SSPanel1, "cmdCancelar", "Cancelar"};
+  forms::CommandButton cmdAceptar{this, "cmdAceptar", "Aceptar"};
+  forms::CommandButton cmdCancelar{this, "cmdCancelar", "Cancelar"};
 
   // Set by the opener before the window is shown: the agenda row (IDAgenda).
   std::int32_t iAgenda = 0;
