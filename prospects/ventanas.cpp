@@ -3,6 +3,7 @@
 #include "core/ventanas_menu.h"
 #include "platform/forms/forms.h"
 #include "prospects/editor_proceso.h"
+#include "prospects/frm_agenda.h"
 #include "prospects/frm_cat_prospecto.h"
 #include "prospects/frm_procesos_prospeccion.h"
 
@@ -29,6 +30,7 @@ void RegistraVentanas() {
     editor.lbl_prospecto.Caption(nombre);  // loads the window, after the three values
     editor.Show(forms::vbModal);
   });
+  VentanasMenu::Registra("DM10", [] { forms::instance<frm_Agenda>().Show(); });
 }
 
 }  // namespace prospects

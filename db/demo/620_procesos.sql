@@ -1,6 +1,7 @@
 -- Demo sales processes of the demo salesperson (12): an open one of prospect 31 (its first contact
 -- done, the rest pending) and an open one of prospect 32, both named by the demo quotations, and
--- a finished one of prospect 31 (won); with their agendas and models of interest.
+-- a finished one of prospect 31 (won); with their agendas and models of interest. Process 2 has a
+-- call planned for the evening of today, so the agenda's first refresh lists it.
 INSERT INTO v_procesoprospeccion (idproceso, fechaini, fechater, idgrupo, idagente, idprospecto, idstatusp, idmotivo,
                                   idmarca, idnivel, comentarios) VALUES
   (1, current_date - 12, DATE '1900-01-01', 1, 12, 31, 3, 0, 0, 1, 'INTERESADA EN RIO SEDAN'),
@@ -16,6 +17,7 @@ VALUES
   (1, 4, 4, current_date + 4, TIME '10:00', DATE '1900-01-01', TIME '00:00', '', 'P', 'A'),
   (2, 1, 1, current_date - 9, TIME '17:00', DATE '1900-01-01', TIME '00:00', '', 'P', 'A'),
   (2, 2, 2, current_date - 8, TIME '17:00', current_date - 1, TIME '11:00', 'COTIZACION 2', 'R', 'A'),
+  (2, 3, 1, current_date, TIME '18:00', DATE '1900-01-01', TIME '00:00', 'LLAMAR PARA CITA', 'P', 'M'),
   (3, 1, 1, current_date - 60, TIME '09:00', current_date - 60, TIME '09:20', '', 'R', 'A'),
   (3, 2, 2, current_date - 59, TIME '09:00', current_date - 45, TIME '13:00', '', 'R', 'A'),
   (3, 3, 3, current_date - 57, TIME '09:00', current_date - 40, TIME '16:00', '', 'C', 'A');

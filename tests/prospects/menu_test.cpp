@@ -1,12 +1,13 @@
 // The prospect list from the main window's menu, as the program registers it: "Catálogo de
 // Prospectos" (DM06) and "Administración de Prospectos" (DM09), each after the re-identification
-// and the salesperson check, one at a time.
+// and the salesperson check, one at a time; and the agenda (DM10) the same way.
 #include <gtest/gtest.h>
 
 #include "core/frm_splash.h"
 #include "core/frm_usuario.h"
 #include "core/frm_zentrolia.h"
 #include "core/ventanas_menu.h"
+#include "prospects/frm_agenda.h"
 #include "prospects/frm_cat_prospecto.h"
 #include "prospects/ventanas.h"
 #include "tests/prospects/fixture.h"
@@ -19,8 +20,9 @@ class ProspectMenu : public zen::testing::Prospectos {
     Prospectos::SetUp();
     database_.exec(
         "INSERT INTO g_menus (cve_menu, descripcion, modulo) VALUES ('I006', 'CRM', 'D'),"
-        " ('DM06', 'Catálogo de Prospectos', 'D'), ('DM09', 'Administración de Prospectos', 'D');"
-        "INSERT INTO g_permisos (usuario, menu) VALUES ('ANA', 'I006'), ('ANA', 'DM06'), ('ANA', 'DM09')");
+        " ('DM06', 'Catálogo de Prospectos', 'D'), ('DM09', 'Administración de Prospectos', 'D'), ('DM10', 'Agenda', 'D');"
+        "INSERT INTO g_permisos (usuario, menu) VALUES ('ANA', 'I006'), ('ANA', 'DM06'), ('ANA', 'DM09'),"
+        " ('ANA', 'DM10')");
     VentanasMenu::Olvida();
     prospects::RegistraVentanas();
   }
@@ -77,6 +79,29 @@ TEST_F(ProspectMenu, EachItemOpensTheListInItsOwnModeOneAtATime) {
   EXPECT_EQ(lista.listProspectos.rowCount(), 0);
   EXPECT_TRUE(lista.lbl_Admon.Visible());
   EXPECT_EQ(lista.lbl_Admon.Caption(), "ADMINISTRACION DE PROSPECTOS");
+}
+
+TEST_F(ProspectMenu, TheAgendaOpensModelessAndTheMenuWaitsWhileItIsOpen) {
+  auto& w = principal();
+  ASSERT_TRUE(w.DM10.Enabled());
+  identifica();
+  driver_.clickMenu(w.DM10);
+  auto& agenda = forms::instance<frm_Agenda>();
+  ASSERT_TRUE(agenda.isShown());
+  EXPECT_FALSE(agenda.isModal());
+  EXPECT_EQ(agenda.Caption(), "Agenda para el Usuario: A");
+  EXPECT_EQ(agenda.listActividades.rowCount(), 0);
+
+  driver_.clickMenu(w.DM10);  // while it is open: nothing, not even the identification
+  driver_.clickMenu(w.DM06);
+  EXPECT_FALSE(forms::isLoaded<frm_cat_prospecto>());
+
+  driver_.expectBox("Desea Salir de la Ventana?", forms::vbQuestion, forms::vbYes);
+  driver_.pressEscape(agenda);
+  EXPECT_FALSE(agenda.isLoaded());
+  identifica();
+  driver_.clickMenu(w.DM10);
+  EXPECT_TRUE(agenda.isShown());
 }
 
 }  // namespace
