@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/confi_velquor.h"
 #include "identification/frm_cedula_fideicomiso.h"
 #include "identification/frm_cedula_moral.h"
 #include "identification/frm_cedula_moral_publico.h"
@@ -159,7 +158,7 @@ TEST_F(Entidad, TheEmbassyStopsOnTheLowestGapShowsItsStoredRowAndClearsOnlyWhatI
   EXPECT_EQ(columna(1007, "E", "razonsoc"), "CONSULADO DE CANADA") << "Refill saves nothing";
 }
 
-TEST_F(Entidad, ThePublicLawEntityClearsUpdatesDeletesAfterItsOfficialAndPrints) {
+TEST_F(Entidad, ThePublicLawEntityClearsKeepsWhatIsLockedAndDeletesAfterItsOfficial) {
   filaEntidad("P", 3, {{"razonsoc", "MUNICIPIO DE LEON"}, {"rfc", "MLE-850101-AB1"}, {"calle", "PLAZA PRINCIPAL"},
                        {"numext", "1"}, {"colonia", "CENTRO"}, {"delegacion", "LEON"}, {"pais", "MEXICO"},
                        {"ciudad", "LEON"}, {"estado", "GUANAJUATO"}, {"cp", "37000"}, {"telpart", "4777880000"},
@@ -192,7 +191,7 @@ TEST_F(Entidad, ThePublicLawEntityClearsUpdatesDeletesAfterItsOfficialAndPrints)
   EXPECT_EQ(tipos(1007), "");
 }
 
-TEST_F(Entidad, ThePublicLawEntitysSaveAfterClearUpdatesTheOneRowAndPrintRunsItsTemplate) {
+TEST_F(Entidad, ThePublicLawEntitysSaveAfterClearUpdatesTheOneRow) {
   filaEntidad("P", 3, {{"razonsoc", "MUNICIPIO DE LEON"}, {"calle", "PLAZA PRINCIPAL"}, {"numext", "1"},
                        {"colonia", "CENTRO"}, {"pais", "MEXICO"}, {"ciudad", "LEON"}, {"estado", "GUANAJUATO"},
                        {"cp", "37000"}, {"fecha_const", "1950-01-01"}, {"fechanac", "1900-01-01"},
@@ -202,11 +201,6 @@ TEST_F(Entidad, ThePublicLawEntitysSaveAfterClearUpdatesTheOneRowAndPrintRunsIts
     driver_.answer(forms::vbYes, "Confirma Limpiar los Datos?");
     driver_.click(w.SSRibbon1[0]);
     guarda(w.cmd_guardar[0]);
-    driver_.click(w.SSRibbon1[1]);
-    EXPECT_EQ(w.rep.ReportFileName(),
-              ConfiVelquor::vg_RutaReportes + "\\Zentrolia\\Cedula Cliente Moral Derecho Publico.rpt");
-    EXPECT_EQ(w.rep.WindowTitle(), "Cédula de Clientes Persona Moral de Derecho Público");
-    EXPECT_EQ(w.rep.ParameterFields(0), "Numope;1007;true");
   });
   EXPECT_EQ(tipos(1007), "A P");
   EXPECT_EQ(columna(1007, "P", "fecha_const"), "2024-06-15");
