@@ -17,9 +17,8 @@
 
 namespace {
 
-// Opens the window of format `formato` modally on the plan and waits for it to close. The
-// windows of the other formats are not in the program yet: for them nothing opens.
-// The window of one format: its three inputs set, shown modally.
+// The window of one format: its three inputs set, shown modally; it returns once the window has
+// closed.
 template <class Ventana>
 void Abre(const std::string& cliente, const std::string& tipo, std::int32_t numope) {
   auto& w = forms::instance<Ventana>();
@@ -29,6 +28,7 @@ void Abre(const std::string& cliente, const std::string& tipo, std::int32_t numo
   forms::get<Ventana>().Show(forms::vbModal);
 }
 
+// Opens the window of format `formato` on the plan.
 void AbreVentana(int formato, const std::string& cliente, const std::string& tipo, std::int32_t numope) {
   switch (formato) {
     case 1: Abre<frm_cedula_moral>(cliente, tipo, numope); break;
