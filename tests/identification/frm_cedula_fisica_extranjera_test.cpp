@@ -5,8 +5,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "identification/frm_cedula_fisica_extranjera.h"
+#include "identification/seccion_persona.h"
 #include "tests/identification/fixture.h"
 
 namespace {
@@ -162,6 +164,32 @@ TEST_F(Visitante, RefillThenSaveKeepsTheFirstSavedNamesAddressAndDateAndClearKee
   EXPECT_EQ(columna(1001, "V", "nombre"), "JUAN");
   EXPECT_EQ(columna(1001, "V", "calle"), "BLVD. ADOLFO LOPEZ MATEOS");
   EXPECT_EQ(columna(1001, "V", "fecha"), "2024-06-01");
+}
+
+TEST_F(Visitante, TheTabKeyWalksThePersonInItsOrderAndTheLockedBoxesAreShaded) {
+  abre([this](F& f) {
+    driver_.focus(f.txt_fechafisica[0]);
+    std::vector<std::string> recorrido;
+    for (int i = 0; i < 40; ++i) {
+      forms::Control* c = f.ActiveControl();
+      recorrido.push_back(c->Name() + (c->Index() >= 0 ? std::to_string(c->Index()) : ""));
+      driver_.pressTab(f);
+    }
+    std::vector<std::string> esperado = {"txt_fechafisica0", "txt_fisica0", "txt_fisica1", "txt_fisica2",
+                                         "txt_fechafisica1"};
+    for (int i = F::kPaisNacim; i <= F::kCorreo; ++i) esperado.push_back("txt_fisica" + std::to_string(i));
+    esperado.push_back("cmd_actualizar");
+    for (int d = F::kPasaporte; d <= F::kOtros; ++d) esperado.push_back("chk_fisica" + std::to_string(d));
+    for (const char* c : {"txt_fisica22", "txt_fisica23", "chk_benefi", "cmd_guardar0", "cmd_eliminar0"})
+      esperado.push_back(c);
+    recorrido.resize(esperado.size());
+    EXPECT_EQ(recorrido, esperado);
+    EXPECT_TRUE(f.txt_fisica[F::kCiudad].Locked());
+    EXPECT_EQ(f.txt_fisica[F::kCiudad].BackColor(), identification::kColorBloqueado);
+    EXPECT_EQ(f.txt_fisica[F::kTipoDoc].BackColor(), identification::kColorRequerido);
+    EXPECT_FALSE(f.txt_fisica[F::kDelegacion].Locked());
+    EXPECT_TRUE(f.txt_fechafisica[0].ReadOnly());
+  });
 }
 
 }  // namespace
