@@ -79,6 +79,44 @@ const BeneficiarioVentana& Beneficiario(int formato) {
   throw std::out_of_range("El formato " + std::to_string(formato) + " no tiene beneficiario");
 }
 
+const ApoderadoVentana& Apoderado(int formato) {
+  static constexpr const char* kNombreApoderado = "Nombre del Apoderado Legal o Representante (Sin Abreviatura)";
+  static constexpr const char* kTipoDocApoderado =
+      "Tipo de Documento de Identificación Oficial del Apoderado o Representante Emitida por Autoridad Local o "
+      "Federal:";
+  static constexpr const char* kSat = "Cédula de Identificación Fical Expedida por el SAT";
+  static constexpr const char* kPoder = "Poder del Representante Legal";
+  static constexpr const char* kComprobante = "Comprobante de Domicilio con Antigüedad No mayor a 3 meses";
+  static const std::vector<ApoderadoVentana> secciones = {
+      {1, 14, kNombreApoderado, kTipoDocApoderado,
+       {"Acta Constitutiva Inscrita en el Registro Público de la Propiedad",
+        "Identificación Oficial del Representante Legal", kSat, kPoder, kComprobante, "CURP", "RFC",
+        "Otros (Especifique)"},
+       true, true, false, {0, 1, 2, 3, 4, 5, 7, 6}},
+      {2, 14, kNombreApoderado, kTipoDocApoderado,
+       {"Documento que comprueba su constitución, Representación o Establicimiento en nuestro País (Ejem. "
+        "Certificado de Matrícula Consular)",
+        "Identificación Oficial del Apoderado Legal", kSat, kPoder, kComprobante, "CURP", "RFC",
+        "Otros (Especifique)"},
+       true, true, false, {0, 1, 2, 3, 4, 5, 7, 6}},
+      {3, 13, "Nombre Completo del Funcionario o Servidor Público:",
+       "Tipo de Documento de Identificación Oficial Emitida por Autoridad Local o Federal:",
+       {"Documento que Sirva para acreditar su constitución o Legal Existencia",
+        "Identificación Oficial del Funcionario o Servidor Público", kSat,
+        "Documento que riva para comprobar las Facultades del Funcionario o Servidor Público", kComprobante, "CURP",
+        "RFC", "Otros (Especifique)"},
+       true, false, false, {0, 1, 2, 3, 4, 5, 7, 6}},
+      {4, 17, "Nombre del Apoderado Legal o Deleg. Fiduciario (Sin Abreviatura)", kTipoDocApoderado,
+       {"Testimonio del Instrumento que Contenga la Constitución del Fideicomiso",
+        "Identificación Oficial del Representante Legal", kSat, "Poder del Delegado Fiduciario", "CURP", "RFC",
+        "Otros (Especifique)"},
+       false, true, true, {0, 1, 2, 3, 4, 5, 6}},
+  };
+  for (const ApoderadoVentana& a : secciones)
+    if (a.formato == formato) return a;
+  throw std::out_of_range("El formato " + std::to_string(formato) + " no tiene apoderado legal");
+}
+
 std::string LeyendaBeneficiario(int blancos) {
   return "La Persona o Grupo de Personas que ejercerán los Derechos de uso, goce, disfrute, aprovechamiento o "
          "disposición del vehículo objeto de la operación son distintas al cliente. (Dueño Beneficiario)" +

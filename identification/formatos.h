@@ -66,6 +66,22 @@ struct BeneficiarioVentana {
 // The beneficial owner section of format `formato` (1, 2, 5 or 6); std::out_of_range otherwise.
 const BeneficiarioVentana& Beneficiario(int formato);
 
+// Where the legal representative section differs between its four windows (formats 1 to 4).
+struct ApoderadoVentana {
+  std::int16_t formato;
+  int cajas;                             // text boxes of txt_apoderado (0 to cajas - 1)
+  const char* etiquetaNombre;            // label of the given-names box
+  const char* etiquetaTipoDoc;           // label of the document-type box
+  std::vector<const char*> documentos;   // the checklist's captions by index
+  bool comprobante;                      // the checklist has the proof of address
+  bool migratoria;                       // has the migratory status box
+  bool contacto;                         // has phone, extension and e-mail (typed, checked)
+  std::vector<int> ordenDocumentos;      // the checklist in the tab order
+};
+
+// The legal representative section of format `formato` (1 to 4); std::out_of_range otherwise.
+const ApoderadoVentana& Apoderado(int formato);
+
 // The declaration box's caption with `blancos` blanks before its second part.
 std::string LeyendaBeneficiario(int blancos);
 

@@ -7,20 +7,38 @@
 #include "core/publico.h"
 #include "identification/formatos.h"
 #include "identification/frm_cedula_fisica.h"
+#include "identification/frm_cedula_fisica_extranjera.h"
+#include "identification/frm_cedula_fideicomiso.h"
+#include "identification/frm_cedula_moral.h"
+#include "identification/frm_cedula_moral_publico.h"
+#include "identification/frm_cedula_orginternacional.h"
 #include "platform/db/connection.h"
 #include "platform/vb/strings.h"
 
 namespace {
 
-// Opens the window of format `formato` modally on the plan and waits for it to close. The
-// windows of the other formats are not in the program yet: for them nothing opens.
-void AbreVentana(int formato, const std::string& cliente, const std::string& tipo, std::int32_t numope) {
-  if (formato != 5) return;
-  auto& w = forms::instance<frm_cedula_fisica>();
+// The window of one format: its three inputs set, shown modally; it returns once the window has
+// closed.
+template <class Ventana>
+void Abre(const std::string& cliente, const std::string& tipo, std::int32_t numope) {
+  auto& w = forms::instance<Ventana>();
   w.vm_Cliente = cliente;
   w.vm_TipoPers = tipo;
   w.vm_numope = numope;
-  forms::get<frm_cedula_fisica>().Show(forms::vbModal);
+  forms::get<Ventana>().Show(forms::vbModal);
+}
+
+// Opens the window of format `formato` on the plan.
+void AbreVentana(int formato, const std::string& cliente, const std::string& tipo, std::int32_t numope) {
+  switch (formato) {
+    case 1: Abre<frm_cedula_moral>(cliente, tipo, numope); break;
+    case 2: Abre<frm_cedula_orginternacional>(cliente, tipo, numope); break;
+    case 3: Abre<frm_cedula_moral_publico>(cliente, tipo, numope); break;
+    case 4: Abre<frm_cedula_fideicomiso>(cliente, tipo, numope); break;
+    case 5: Abre<frm_cedula_fisica>(cliente, tipo, numope); break;
+    case 6: Abre<frm_cedula_fisica_extranjera>(cliente, tipo, numope); break;
+    default: break;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/g_empresas.h"
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
+#include "identification/seccion_apoderado.h"
 #include "identification/seccion_beneficiario.h"
 #include "platform/forms/desktop.h"
 
@@ -53,6 +54,11 @@ void MarcoCedula::Seccion(int pestana, SeccionCedula& seccion) {
 void MarcoCedula::Beneficiario(SeccionBeneficiario& seccion) {
   beneficiario_ = &seccion;
   Seccion(seccion.pestana(), seccion);
+}
+
+void MarcoCedula::Apoderado(SeccionApoderado& seccion) {
+  apoderado_ = &seccion;
+  Seccion(SeccionApoderado::kPestana, seccion);
 }
 
 void MarcoCedula::TerminaDiseno() {
@@ -102,6 +108,7 @@ void MarcoCedula::carga_cedula() {
     principal.limpia();
     trae_datos_cliente(vm_TipoPers);
   }
+  if (apoderado_) apoderado_->Carga();
   if (beneficiario_) beneficiario_->Carga();
 }
 

@@ -5,12 +5,12 @@
 // legal representative's row "A" and the beneficial owner's row "B" where the window has them)
 // and saves, deletes, clears and prints them. What the six windows do differently comes from the
 // window's row of formatos.h; each window gives its principal section, the sections of the other
-// rows are their own classes (seccion_beneficiario.h).
+// rows are their own classes (seccion_apoderado.h, seccion_beneficiario.h).
 //
 // The frame's shape, once for all windows:
 // - Load: sets the one-window flag, disables the beneficial owner's tab, loads the principal row
 //   (shown, "Existe", Print visible; or cleared and prefilled from the customer record), then the
-//   beneficial owner's row.
+//   legal representative's row and the beneficial owner's row.
 // - Save of a section (cmd_guardar with its index): the section's checks ("Falta
 //   Información..."), "Están Correctos los Datos?", every column set from the section, the save;
 //   when it worked "Datos Actualizados...", the section captioned "Existe", Print visible, the
@@ -36,6 +36,7 @@
 
 namespace identification {
 
+class SeccionApoderado;
 class SeccionBeneficiario;
 
 // One section of a window: one row of the record on one tab.
@@ -89,6 +90,7 @@ class MarcoCedula : public forms::Form {
   // The window's design registers its sections by tab and, last, calls TerminaDiseno.
   void Seccion(int pestana, SeccionCedula& seccion);
   void Beneficiario(SeccionBeneficiario& seccion);
+  void Apoderado(SeccionApoderado& seccion);
   // Moves the frame's own controls after the sections in the tab order.
   void TerminaDiseno();
 
@@ -110,6 +112,7 @@ class MarcoCedula : public forms::Form {
   std::uint8_t formato_ = 0;
   std::array<SeccionCedula*, 3> secciones_{};
   SeccionBeneficiario* beneficiario_ = nullptr;
+  SeccionApoderado* apoderado_ = nullptr;
   std::unique_ptr<V_CedulaClientes> cedula_;
   std::unique_ptr<a_client> cliente_;
 };

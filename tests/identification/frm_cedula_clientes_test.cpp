@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "identification/frm_cedula_clientes.h"
+#include "identification/frm_cedula_fideicomiso.h"
 #include "identification/frm_cedula_fisica.h"
+#include "identification/frm_cedula_fisica_extranjera.h"
+#include "identification/frm_cedula_moral.h"
+#include "identification/frm_cedula_moral_publico.h"
+#include "identification/frm_cedula_orginternacional.h"
 #include "platform/vb/strings.h"
 #include "tests/identification/fixture.h"
 
@@ -48,6 +53,18 @@ class Selector : public Cedulas {
     std::int32_t numope = 0;
     bool ventanaAbierta = false;
   };
+  // The same for the window of another format.
+  template <class W>
+  Entrega entregaA(frm_cedula_clientes& w) {
+    Entrega e;
+    driver_.onModal<W>([&](W& f) {
+      e = {f.vm_Cliente, f.vm_TipoPers, f.vm_numope, Publico::vg_VentanaAbierta};
+      driver_.answer(forms::vbYes, "Desea Cerrar de la Ventana?");
+      driver_.click(f.cmd_salir);
+    });
+    driver_.click(w.cmd_continuar);
+    return e;
+  }
   Entrega entregaAlContinuar(frm_cedula_clientes& w) {
     Entrega e;
     driver_.onModal<frm_cedula_fisica>([&](frm_cedula_fisica& f) {
@@ -121,12 +138,34 @@ TEST_F(Selector, EachPersonTypeIsOfferedItsFormatsAndTheNaturalPersonWindowGetsT
   EXPECT_EQ(w.lbl_nombre.Caption(), "MARIA GONZALEZ R. (CONTADORA)");
   EXPECT_EQ(entregaAlContinuar(w).numope, 1002);
 
-  // The visiting foreigner's window is not in the program: the checks run, nothing opens.
-  driver_.choose(w.cbo_formato, 1);
-  const std::size_t avisos = driver_.boxes().size();
-  driver_.click(w.cmd_continuar);
-  EXPECT_EQ(driver_.boxes().size(), avisos);
-  EXPECT_EQ(driver_.activeWindow(), &w);
+}
+
+TEST_F(Selector, EachFormatOpensItsWindowWithItsThreeInputsAndTheChooserGoesOn) {
+  auto& w = abre(2);
+  struct Caso {
+    const char* plan;
+    int entrada;
+    Entrega (Selector::*continua)(frm_cedula_clientes&);
+    Entrega esperada;
+  } casos[] = {
+      {"1002", 1, &Selector::entregaA<frm_cedula_fisica_extranjera>, {"000102", "V", 1002, true}},
+      {"1005", 0, &Selector::entregaA<frm_cedula_moral>, {"000105", "M", 1005, true}},
+      {"1005", 1, &Selector::entregaA<frm_cedula_orginternacional>, {"000105", "E", 1005, true}},
+      {"1005", 2, &Selector::entregaA<frm_cedula_moral_publico>, {"000105", "P", 1005, true}},
+      {"1005", 3, &Selector::entregaA<frm_cedula_fideicomiso>, {"000105", "I", 1005, true}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.plan) + " #" + std::to_string(c.entrada));
+    driver_.retype(w.txt_numope, std::string(c.plan) + "\t");
+    driver_.choose(w.cbo_formato, c.entrada);
+    const Entrega e = (this->*c.continua)(w);
+    EXPECT_EQ(e.cliente, c.esperada.cliente);
+    EXPECT_EQ(e.tipo, c.esperada.tipo);
+    EXPECT_EQ(e.numope, c.esperada.numope);
+    EXPECT_TRUE(e.ventanaAbierta);
+    EXPECT_FALSE(Publico::vg_VentanaAbierta);
+    EXPECT_TRUE(w.isShown());
+  }
 }
 
 TEST_F(Selector, AStoredRecordOfAnotherFormatIsRefusedByItsShortNameAndOneOfTheSameOpens) {

@@ -9,7 +9,12 @@
 #include <QTabWidget>
 
 #include "identification/frm_cedula_clientes.h"
+#include "identification/frm_cedula_fideicomiso.h"
 #include "identification/frm_cedula_fisica.h"
+#include "identification/frm_cedula_fisica_extranjera.h"
+#include "identification/frm_cedula_moral.h"
+#include "identification/frm_cedula_moral_publico.h"
+#include "identification/frm_cedula_orginternacional.h"
 #include "platform/forms/user.h"
 #include "tests/support/pictures.h"
 
@@ -18,6 +23,29 @@ namespace {
 class IdentificationPictures : public zen::testing::Pictures {
  protected:
   IdentificationPictures() { fechaServidor_ = *vb::Date::fromParts(2024, 6, 15); }
+
+  // Window W opened on a demo plan as the chooser opens it (modeless here, so the test goes on),
+  // each of its pages drawn and kept as artifacts/identification_<archivo>_<page>.png, and
+  // checked for a finished look.
+  template <class W>
+  void retrataCedula(const std::string& cliente, const std::string& tipo, std::int32_t numope,
+                     const std::string& archivo) {
+    auto& w = forms::instance<W>();
+    w.vm_Cliente = cliente;
+    w.vm_TipoPers = tipo;
+    w.vm_numope = numope;
+    run([&] { w.Show(); });
+    ASSERT_TRUE(waitFor([&] { return enPantalla(w); })) << archivo;
+    for (int pagina = 0; pagina < w.TabCedula.Tabs(); ++pagina) {
+      if (!w.TabCedula.TabEnabled(pagina)) continue;
+      const QImage imagen =
+          guardaPagina(w, w.TabCedula, pagina, "identification_" + archivo + "_" + std::to_string(pagina) + ".png");
+      EXPECT_GE(imagen.width(), 700) << archivo;
+      EXPECT_GT(colores(imagen), 20) << archivo;
+      EXPECT_EQ(sinAcabar(w), std::vector<std::string>{}) << archivo << " page " << pagina;
+    }
+    oculta(w);
+  }
 };
 
 TEST_F(IdentificationPictures, TheChooserOnAPlanAndTheNaturalPersonWindowOnItsRecord) {
@@ -59,6 +87,15 @@ TEST_F(IdentificationPictures, TheChooserOnAPlanAndTheNaturalPersonWindowOnItsRe
   // Closing would ask "Desea Cerrar de la Ventana?" of each window: the program ends instead.
   run([] { forms::End(); });
   EXPECT_TRUE(qt().ended());
+}
+
+TEST_F(IdentificationPictures, TheVisitingForeignerAndTheLegalEntityWindowsOnTheDemoPlans) {
+  retrataCedula<frm_cedula_fisica_extranjera>("000102", "V", 1002, "visiting_foreigner");
+  retrataCedula<frm_cedula_moral>("000105", "M", 1007, "company");
+  retrataCedula<frm_cedula_orginternacional>("000105", "E", 1007, "embassy");
+  retrataCedula<frm_cedula_moral_publico>("000105", "P", 1007, "public_law");
+  retrataCedula<frm_cedula_fideicomiso>("000105", "I", 1007, "trust");
+  run([] { forms::End(); });
 }
 
 }  // namespace
