@@ -51,7 +51,10 @@ def unnamed_controls(window):
     def visit(acc, chain, after):
         role = _role(acc)
         name = _name(acc).strip()
-        if role in CONTROL_ROLES and role not in NOT_CONTROLS and not name:
+        # The corner of a grid with record selectors, where its two headers meet, is no control.
+        corner = role == "panel" and chain and _role(acc.get_parent()) in ("table", "tree table") and \
+            acc.get_child_count() == 0
+        if role in CONTROL_ROLES and role not in NOT_CONTROLS and not name and not corner:
             where = " / ".join(c for c in chain[1:] if c) or "the window"
             out.append(f"{role} in {where}" + (f", after {after}" if after else ""))
         previous = ""

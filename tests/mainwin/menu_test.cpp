@@ -19,7 +19,7 @@ class MainMenu : public zen::testing::MainWindow {
   frm_Zentrolia& abreConTodo(bool agenteActivo = true) {
     database_.exec(
         "INSERT INTO g_menus (cve_menu, descripcion, modulo) VALUES ('DC02', '', 'D'), ('DC03', '', 'D'),"
-        " ('DC04', '', 'D'), ('DR07', '', 'D'), ('DM07', '', 'D');"
+        " ('DC04', '', 'D'), ('DR07', '', 'D'), ('DM07', '', 'D'), ('mnu_importar', '', 'D');"
         "INSERT INTO g_permisos (usuario, menu) SELECT NULL, cve_menu FROM g_menus;"
         "INSERT INTO v_agente (nume, nombre, usuario, status) VALUES (30, 'OTRO', 'GTEVTAS', 'A')");
     if (agenteActivo) database_.exec("INSERT INTO v_agente (nume, nombre, usuario, status) VALUES (12, 'LAURA', 'VENTAS1', 'A')");
