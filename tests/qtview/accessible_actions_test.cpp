@@ -260,4 +260,51 @@ TEST_F(AccessibleActions, SetFocusMovesTheFocusAsAClickIntoTheControlDoes) {
   EXPECT_EQ(w().ActiveControl(), &w().chk_usada);
 }
 
+// On a control that has the focus already, its accessible action, a click and the space bar give
+// the same events and leave the same state.
+TEST_F(AccessibleActions, OnAFocusedControlTheActionTheClickAndTheSpaceBarAgree) {
+  struct Caso {
+    const char* nombre;
+    std::function<Control&(frm_acciones&)> control;
+    QString accion;
+  };
+  const Caso casos[] = {
+      {"command button", [](frm_acciones& f) -> Control& { return f.cmd_buscar; },
+       QAccessibleActionInterface::pressAction()},
+      {"check box", [](frm_acciones& f) -> Control& { return f.chk_usada; },
+       QAccessibleActionInterface::toggleAction()},
+      {"option button", [](frm_acciones& f) -> Control& { return f.opt_usada; },
+       QAccessibleActionInterface::toggleAction()},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::vector<std::string> logs[3];
+    std::string estados[3];
+    for (int via = 0; via < 3; ++via) {
+      otraVez();
+      abre();
+      Control& control = c.control(w());
+      run([&] { user::focus(control); });
+      QWidget* widget = widgetOf(control);
+      ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == widget; }));
+      w().log.clear();
+      if (via == 0) {
+        pulsa(control, -1, Via::Raton, c.accion);
+      } else if (via == 1) {
+        pulsa(control, -1, Via::Accion, c.accion);
+      } else {
+        QTest::keyClick(widget, Qt::Key_Space);
+        zen::testing::processPendingEvents();
+      }
+      logs[via] = w().log;
+      estados[via] = estado();
+    }
+    EXPECT_FALSE(logs[0].empty()) << "the click did something";
+    EXPECT_EQ(logs[1], logs[0]) << "the action";
+    EXPECT_EQ(logs[2], logs[0]) << "the space bar";
+    EXPECT_EQ(estados[1], estados[0]);
+    EXPECT_EQ(estados[2], estados[0]);
+  }
+}
+
 }  // namespace
