@@ -8,8 +8,8 @@
 // - Load: row "A" shown (boxes first, then the checklist, so a ticked "RFC" empties the no-RFC
 //   statement even as it loads), or the section cleared.
 // - Save: the names, the document type, number and authority, the birth date, every document
-//   before "RFC" ticked, the statement when "RFC" is unticked, the specification when "Otros" is
-//   ticked; then row "A" with the record date of the login and the columns a representative has
+//   before "RFC" ticked, the statement when "RFC" is unticked, the other document's description
+//   when "Otros" is ticked; then row "A" with the record date of the login and the columns a representative has
 //   no use for empty.
 // - Delete: row "A" deleted and the section cleared; Print stays as it was.
 // Where the four windows differ (boxes, captions, the trust's phone, extension and e-mail and

@@ -29,14 +29,14 @@ CommonDialog& CommonDialog::Filter(std::string_view v) {
 }
 
 void CommonDialog::ShowOpen() {
-  FileDialogSpec spec;
-  spec.title = dialogTitle_.empty() ? "Abrir" : dialogTitle_;
+  FileDialogRequest pedido;
+  pedido.title = dialogTitle_.empty() ? "Abrir" : dialogTitle_;
   const std::vector<std::string> parts = pieces(filter_);
-  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) spec.filters.emplace_back(parts[i], parts[i + 1]);
-  spec.filterIndex = filterIndex_ < 1 ? 1 : filterIndex_;
-  spec.fileName = fileName_;
-  spec.initialFolder = initDir_;
-  const std::optional<std::string> chosen = desktop().chooseFile(spec);
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) pedido.filters.emplace_back(parts[i], parts[i + 1]);
+  pedido.filterIndex = filterIndex_ < 1 ? 1 : filterIndex_;
+  pedido.fileName = fileName_;
+  pedido.initialFolder = initDir_;
+  const std::optional<std::string> chosen = desktop().chooseFile(pedido);
   if (!chosen || chosen->empty()) {
     if (cancelError_) throw vb::Error(static_cast<vb::ErrorNumber>(cdlCancel), "Se seleccionó Cancelar.");
     return;

@@ -29,7 +29,7 @@ struct PrinterInfo {
 // What an Open dialog shows: its caption, the filters a person chooses among (a description and
 // its patterns, "*.txt;*.csv"), the one selected first (from 1), the name proposed and the folder
 // it opens in (empty: the current one).
-struct FileDialogSpec {
+struct FileDialogRequest {
   std::string title;
   std::vector<std::pair<std::string, std::string>> filters;
   int filterIndex = 1;
@@ -57,7 +57,7 @@ class Desktop {
                                std::string_view defaultText) = 0;
   // The Open dialog: the full path of the file the person chose, nothing when he cancelled it.
   // The default cancels.
-  virtual std::optional<std::string> chooseFile(const FileDialogSpec& /*dialog*/) { return std::nullopt; }
+  virtual std::optional<std::string> chooseFile(const FileDialogRequest& /*dialog*/) { return std::nullopt; }
 
   // ---- Windows.
   virtual void formLoaded(Form&) {}

@@ -101,7 +101,7 @@ std::string HeadlessDesktop::inputBox(std::string_view prompt, std::string_view 
 
 void HeadlessDesktop::queueFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
 
-std::optional<std::string> HeadlessDesktop::chooseFile(const FileDialogSpec& dialog) {
+std::optional<std::string> HeadlessDesktop::chooseFile(const FileDialogRequest& dialog) {
   RecordedFileDialog shown{dialog, std::nullopt, true};
   if (files_.empty()) {
     shown.expected = false;

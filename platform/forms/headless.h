@@ -31,7 +31,7 @@ struct OpenedDocument {
 };
 
 struct RecordedFileDialog {
-  FileDialogSpec dialog;
+  FileDialogRequest dialog;
   std::optional<std::string> answer;  // the path chosen; nothing: cancelled
   bool expected = true;               // an answer was queued for it
 };
@@ -99,7 +99,7 @@ class HeadlessDesktop : public Desktop {
   // ---- Desktop.
   int messageBox(std::string_view prompt, int style, std::string_view title) override;
   std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
-  std::optional<std::string> chooseFile(const FileDialogSpec& dialog) override;
+  std::optional<std::string> chooseFile(const FileDialogRequest& dialog) override;
   void runModal(Form& form) override;
   void waitForEvents(int maxMs) override;
   void formLoaded(Form& f) override;

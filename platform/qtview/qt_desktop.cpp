@@ -453,17 +453,17 @@ std::string QtDesktop::inputBox(std::string_view prompt, std::string_view title,
   return result == QDialog::Accepted ? ss(dialog.textValue()) : std::string();
 }
 
-std::optional<std::string> QtDesktop::chooseFile(const forms::FileDialogSpec& spec) {
+std::optional<std::string> QtDesktop::chooseFile(const forms::FileDialogRequest& pedido) {
   QFileDialog dialog;
   dialog.setObjectName(QStringLiteral("OpenDialog"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setWindowTitle(qs(spec.title));
+  dialog.setWindowTitle(qs(pedido.title));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   // Each filter as Qt reads one: its description, its patterns in parentheses separated by blanks
   // ("Archivos (*.txt;*.csv)" with "*.txt;*.csv" shows as "Archivos (*.txt *.csv)").
   QStringList filters;
-  for (const auto& [description, patterns] : spec.filters) {
+  for (const auto& [description, patterns] : pedido.filters) {
     QString name = qs(description).trimmed();
     if (name.endsWith(u')')) {
       if (const qsizetype open = name.lastIndexOf(u'('); open >= 0) name = name.left(open).trimmed();
@@ -475,10 +475,10 @@ std::optional<std::string> QtDesktop::chooseFile(const forms::FileDialogSpec& sp
   }
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filters.value(std::clamp(spec.filterIndex, 1, static_cast<int>(filters.size())) - 1));
+    dialog.selectNameFilter(filters.value(std::clamp(pedido.filterIndex, 1, static_cast<int>(filters.size())) - 1));
   }
-  dialog.setDirectory(spec.initialFolder.empty() ? QDir::currentPath() : qs(spec.initialFolder));
-  if (!spec.fileName.empty()) dialog.selectFile(qs(spec.fileName));
+  dialog.setDirectory(pedido.initialFolder.empty() ? QDir::currentPath() : qs(pedido.initialFolder));
+  if (!pedido.fileName.empty()) dialog.selectFile(qs(pedido.fileName));
   const int result = shell_->runDialog(dialog);
   if (shell_->ended() || forms::endCalled()) throw forms::EndOfProcess{};
   if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -53,7 +53,7 @@ class QtDesktop final : public forms::Desktop {
   std::string inputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) override;
   // A file dialog of Qt's own (the same on every desktop), in the folder the program is in unless
   // the dialog names one.
-  std::optional<std::string> chooseFile(const forms::FileDialogSpec& spec) override;
+  std::optional<std::string> chooseFile(const forms::FileDialogRequest& pedido) override;
   void formLoaded(forms::Form& f) override;
   void formUnloaded(forms::Form& f) override;
   void formShown(forms::Form& f, bool modal) override;

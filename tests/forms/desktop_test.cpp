@@ -139,7 +139,7 @@ TEST(OpenDialogs, TheChosenFileIsSplitAndACancelRaisesOnlyWhenAskedTo) {
   EXPECT_EQ(dialogo.FileName(), "/datos/ventas/lista.txt");
   EXPECT_EQ(dialogo.FileTitle(), "lista.txt");
   ASSERT_EQ(d.fileDialogs().size(), 1u);
-  const FileDialogSpec& visto = d.fileDialogs()[0].dialog;
+  const FileDialogRequest& visto = d.fileDialogs()[0].dialog;
   EXPECT_EQ(visto.title, "Abrir");
   EXPECT_EQ(visto.filters, (std::vector<std::pair<std::string, std::string>>{{"Textos (*.txt)", "*.txt"}, {"Todos (*.*)", "*.*"}}));
   EXPECT_EQ(visto.filterIndex, 2);

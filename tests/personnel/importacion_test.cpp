@@ -118,7 +118,7 @@ TEST_F(Importacion, TheBrowseOffersTextAndCsvFilesAndSplitsTheChoice) {
   driver_.chooseFile("/datos/ventas/prosp.txt");
   driver_.click(w.cmd_import[0]);
   ASSERT_EQ(driver_.fileDialogs().size(), 1u);
-  const forms::FileDialogSpec& dialogo = driver_.fileDialogs()[0].dialog;
+  const forms::FileDialogRequest& dialogo = driver_.fileDialogs()[0].dialog;
   const std::vector<std::pair<std::string, std::string>> filtros = {{"Archivos (*.txt;*.csv)", "*.txt;*.csv"},
                                                                     {"Todos los Archivos (*.*)", "*.*"}};
   EXPECT_EQ(dialogo.filters, filtros);
