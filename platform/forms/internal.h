@@ -107,6 +107,11 @@ std::size_t utf8Length(std::string_view s);
 std::size_t utf8Offset(std::string_view s, std::size_t chars);  // byte offset of character `chars`
 std::string utf8Mid(std::string_view s, std::size_t start, std::size_t count);
 std::vector<std::string> utf8Chars(std::string_view s);
+// What an edit control can hold of a pasted or typed text: the NUL characters dropped (a box's
+// text ends at none and no database column takes one) and every byte sequence that is not a
+// character of well-formed UTF-8 (a lone UTF-16 surrogate as a careless converter writes it, a
+// sequence cut short, an overlong form) one replacement character U+FFFD.
+std::string editableText(std::string_view s);
 // The workstation code of a character (Windows-1252) and back.
 int ansiCode(std::string_view ch);
 std::string ansiChar(int code);

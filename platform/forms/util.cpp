@@ -72,6 +72,53 @@ std::vector<std::string> utf8Chars(std::string_view s) {
   return out;
 }
 
+std::string editableText(std::string_view s) {
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    if (lead == 0) {
+      ++i;
+      continue;
+    }
+    if (lead < 0x80) {
+      out += s[i++];
+      continue;
+    }
+    // The length the lead byte announces and the least code point that length may carry.
+    std::size_t n = 0;
+    char32_t c = 0;
+    char32_t least = 0;
+    if ((lead & 0xE0) == 0xC0) {
+      n = 2;
+      c = lead & 0x1Fu;
+      least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+      n = 3;
+      c = lead & 0x0Fu;
+      least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+      n = 4;
+      c = lead & 0x07u;
+      least = 0x10000;
+    }
+    std::size_t k = 1;
+    while (n > 0 && k < n && i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80) {
+      c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
+      ++k;
+    }
+    const bool wellFormed =
+        n > 0 && k == n && c >= least && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+    if (wellFormed)
+      out.append(s.substr(i, n));
+    else
+      out += kReplacement;
+    i += k;
+  }
+  return out;
+}
+
 int ansiCode(std::string_view ch) { return ch.empty() ? 0 : vb::Asc(ch); }
 
 std::string ansiChar(int code) { return vb::Chr(code & 0xFF); }
@@ -100,7 +147,7 @@ void TextEdit::clamp() {
 bool TextEdit::insert(std::string_view s, int maxLength) {
   clamp();
   const auto len = static_cast<int>(utf8Length(text));
-  auto chars = utf8Chars(s);
+  auto chars = utf8Chars(editableText(s));
   int room = static_cast<int>(chars.size());
   if (maxLength > 0) room = std::min(room, std::max(0, maxLength - (len - selLength)));
   if (room <= 0 && selLength == 0) return false;
