@@ -18,10 +18,12 @@
 // sequence one U+FFFD, at most the box's MaxLength characters (counted as the database counts
 // them, one per character, the emoji one).
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "platform/vb/strings.h"
+#include "tests/support/test_database.h"
 
 namespace zen::testing {
 
@@ -52,6 +54,26 @@ inline const std::array<TextoHostil, 13> kTextosHostiles = {{
 // What a text box with `maxLength` (0: none) holds after the text is pasted into it empty.
 inline std::string enCaja(const TextoHostil& t, int maxLength = 0) {
   return maxLength > 0 ? vb::Left(t.caja, maxLength) : t.caja;
+}
+
+// One line "table md5" per table of the database but those named, over its rows in order: two
+// readings differ where a row changed, so that a window that means to write some tables shows
+// that it wrote no other.
+inline std::string huellas(const TestDatabase& db, std::initializer_list<std::string_view> excepto) {
+  std::string lista;
+  for (std::string_view t : excepto) lista += (lista.empty() ? "'" : ", '") + std::string(t) + "'";
+  db.exec(R"(CREATE OR REPLACE FUNCTION prueba_huellas(excepto text[]) RETURNS text LANGUAGE plpgsql AS $$
+DECLARE t text; h text; todo text := '';
+BEGIN
+  FOR t IN SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
+           WHERE n.nspname = 'public' AND c.relkind = 'r' AND NOT c.relname = ANY (excepto) ORDER BY 1 LOOP
+    EXECUTE format('SELECT md5(coalesce(string_agg(x::text, chr(10) ORDER BY x::text), '''')) FROM %I x', t)
+      INTO h;
+    todo := todo || t || ' ' || h || chr(10);
+  END LOOP;
+  RETURN todo;
+END $$)");
+  return db.scalar("SELECT prueba_huellas(ARRAY[" + lista + "]::text[])").value_or("");
 }
 
 }  // namespace zen::testing
