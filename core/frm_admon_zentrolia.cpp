@@ -122,10 +122,11 @@ void frm_Admon_Zentrolia::MuestraLista() {
     sql += " WHERE p.numope = $1";
     valores.add(txt_plan.Value().toLong());
   } else {
-    // What the person typed is a pattern: "%" and "_" keep their meaning. The name's LIKE is
-    // written as the ILIKE of its text (the same comparison), which the trigram index serves.
+    // What the person typed is a pattern: "%" and "_" keep their meaning. A backslash is a
+    // character of the name, not LIKE's escape, so it is doubled. The name's LIKE is written as
+    // the ILIKE of its text (the same comparison), which the trigram index serves.
     sql += " WHERE p.nombre::text ILIKE $1";
-    valores.add("%" + vb::Trim(txt_cliente.Text()) + "%");
+    valores.add("%" + vb::Replace(vb::Trim(txt_cliente.Text()), "\\", "\\\\") + "%");
   }
   sql += " ORDER BY p.nombre, p.numope";
 
