@@ -26,7 +26,8 @@
 // is refused (5). The whole file is read at once. A failure is a TextFileError with the number
 // the runtime gives it: 53 the file is not there, 75 it cannot be read, 5 the schema file is
 // missing, has no section for the file or names an unknown format, type or character set, or
-// the table passes 255 columns, 13 a value is not of its column's type. The description names the file and, for a value, its line and column.
+// the table passes 255 columns, 13 a value is not of its column's type. The description names
+// the file and, for a value, its line and column.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
