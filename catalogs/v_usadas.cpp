@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalogs/numero_serie.h"
 #include "catalogs/operaciones_unidad.h"
 
 #include "core/aviso.h"
@@ -170,51 +171,12 @@ bool v_usadas::Revisa_CxP(std::string_view vTipoVta, std::int16_t vNumInv1, std:
 }
 
 bool v_usadas::validaNumserie(std::string_view vVin) {
-  const auto caracter = [&](int posicion) { return vb::Mid(vVin, posicion, 1); };
-  if (vb::Len(vVin) != 17) {
-    Publico::Aviso("Número de Serie Incorrecto: La Referencia debe contener 17 letras y/o números",
-                   forms::vbInformation);
+  const NumeroSerie::Revision revision = NumeroSerie::RevisaUsada(vVin);
+  if (!revision.valida()) {
+    Publico::Aviso(revision.falla, forms::vbInformation);
     return false;
   }
-  // Letters and digits; I, O and Q are no part of a serial.
-  constexpr std::string_view kPrimeras = "ABCDEFGHJKLMNPRSTUVWXYZ1234567890";
-  for (int i = 1; i <= 8; ++i) {
-    if (kPrimeras.find(vb::UCase(caracter(i))) == std::string_view::npos) {
-      Publico::Aviso("Número de Serie Incorrecto: La Referencia es Incorrecta en las Primeras 8 letras y/números",
-                     forms::vbInformation);
-      return false;
-    }
-  }
-  constexpr std::string_view kDigitos = "1234567890";
-  for (int i = 13; i <= 17; ++i) {
-    if (kDigitos.find(caracter(i)) == std::string_view::npos) {
-      Publico::Aviso("Número de Serie Incorrecto: La Referencia es Incorrecta en los Ultimos Digitos",
-                     forms::vbInformation);
-      return false;
-    }
-  }
-  // The model year of position 10: G 2016; H to Y (no I, O, Q, U, Z) 1987 to 2000; A to F 2010
-  // to 2015; 1 to 9 2001 to 2009. Capitals only.
-  constexpr std::string_view kAnios80 = "HJKLMNPRSTVWXY";
-  constexpr std::string_view kAnios10 = "ABCDEF";
-  const std::string decimo = caracter(10);
-  std::int16_t anio = 0;
-  if (decimo.size() == 1) {
-    const char c = decimo[0];
-    if (c == 'G')
-      anio = 2016;
-    else if (const auto p = kAnios80.find(c); p != std::string_view::npos)
-      anio = static_cast<std::int16_t>(1987 + p);
-    else if (const auto q = kAnios10.find(c); q != std::string_view::npos)
-      anio = static_cast<std::int16_t>(2010 + q);
-    else if (c >= '1' && c <= '9')
-      anio = static_cast<std::int16_t>(2000 + (c - '0'));
-  }
-  if (anio == 0) {
-    Publico::Aviso("Número de Serie Incorrecto: La Referencia es Incorrecta en la posisicion 10", forms::vbInformation);
-    return false;
-  }
-  AnioMod = anio;
+  AnioMod = revision.anio;
   return true;
 }
 

@@ -107,7 +107,7 @@ class v_usadas {
   // True, after the box "No Proceden Cambios, Solo Consulta, El Registro Ya Fue Integrado en
   // CxP..." (information), when a payables charge that is not cancelled names the unit.
   bool Revisa_CxP(std::string_view vTipoVta, std::int16_t vNumInv1, std::int32_t vNumInv2);
-  // Checks a serial as passed: 17 characters, the first 8 letters (no I, O, Q) or digits in
+  // Checks a serial as passed (catalogs/numero_serie.h): 17 characters, the first 8 letters (no I, O, Q) or digits in
   // either case, the last 5 digits, and a model-year letter or digit in position 10. The first
   // failure shows its box (information) and answers False; on success AnioMod takes the year.
   bool validaNumserie(std::string_view vVin);

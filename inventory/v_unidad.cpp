@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogs/numero_serie.h"
 #include "catalogs/operaciones_unidad.h"
 #include "catalogs/unidad.h"
 #include "core/aviso.h"
@@ -907,65 +908,11 @@ bool v_unidad::Revisa_Notas_Unidad(std::string_view vTipoVta, std::int16_t vNumI
 // ---- The serial rule.
 
 bool v_unidad::validaNumserie(std::string_view vVin) {
-  const auto caracter = [&](int posicion) { return vb::Mid(vVin, posicion, 1); };
-  const auto rechaza = [](std::string_view mensaje, int icono = forms::vbInformation) {
-    Publico::Aviso(mensaje, icono);
+  const NumeroSerie::Revision revision = NumeroSerie::RevisaNueva(vVin);
+  if (!revision.valida()) {
+    Publico::Aviso(revision.falla, revision.critica ? forms::vbCritical : forms::vbInformation);
     return false;
-  };
-  constexpr std::string_view kLongitud =
-      "Número de Serie Incorrecto: La Referencia debe contener 17 letras y/o números";
-  if (vb::Len(vVin) > 19) return rechaza(kLongitud);
-  if (DigitoVerificador(vVin) != caracter(9))
-    return rechaza("Número de Serie Incorrecto. Verificar...", forms::vbCritical);
-  if (vb::Len(vVin) != 17) return rechaza(kLongitud);
-  constexpr std::string_view kLetras = "ABCDEFGHJKLMNPRSTUVWXYZ";
-  constexpr std::string_view kDigitos = "1234567890";
-  for (int i = 1; i <= 8; ++i) {
-    const std::string c = vb::UCase(caracter(i));
-    if (c.size() != 1 || (kLetras.find(c) == std::string_view::npos && kDigitos.find(c) == std::string_view::npos))
-      return rechaza("Número de Serie Incorrecto: La Referencia es Incorrecta en las Primeras 8 letras y/números");
   }
-  for (int i = 13; i <= 17; ++i) {
-    const std::string c = caracter(i);
-    if (c.size() != 1 || kDigitos.find(c) == std::string_view::npos)
-      return rechaza("Número de Serie Incorrecto: La Referencia es Incorrecta en los Ultimos Digitos");
-  }
-  // The model-year code: H to Y the years 1987 to 2000, A to G 2010 to 2016, 1 to 9 2001 to 2009.
-  constexpr std::string_view kCiclo1987 = "HJKLMNPRSTVWXY";
-  constexpr std::string_view kCiclo2010 = "ABCDEFG";
-  const std::string decimo = caracter(10);
-  std::int16_t anio = 0;
-  if (decimo.size() == 1) {
-    const char c = decimo[0];
-    if (const auto p = kCiclo1987.find(c); p != std::string_view::npos)
-      anio = static_cast<std::int16_t>(1987 + p);
-    else if (const auto q = kCiclo2010.find(c); q != std::string_view::npos)
-      anio = static_cast<std::int16_t>(2010 + q);
-    else if (c >= '1' && c <= '9')
-      anio = static_cast<std::int16_t>(2000 + (c - '0'));
-  }
-  if (anio == 0) return rechaza("Número de Serie Incorrecto: La Referencia es Incorrecta en la posición 10");
-  anomod = anio;
+  anomod = revision.anio;
   return true;
-}
-
-std::string v_unidad::DigitoVerificador(std::string_view serie) {
-  // Positions 1 to 19: 8 down to 2, 10 for the eighth, 0 for the check digit itself, then 9 down.
-  constexpr std::array<int, 19> kPesos{8, 7, 6, 5, 4, 3, 2, 10, 0, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
-  int suma = 0;
-  const auto largo = vb::Len(serie);
-  for (std::int64_t p = 1; p <= largo && p <= 19; ++p)
-    suma += ValorCaracter(vb::Mid(serie, p, 1)) * kPesos[static_cast<std::size_t>(p - 1)];
-  const int resto = suma % 11;
-  return resto == 10 ? "X" : std::to_string(resto);
-}
-
-std::uint8_t v_unidad::ValorCaracter(std::string_view caracter) {
-  // Capital letters and digits only: anything else is worth 0.
-  static constexpr std::array<std::string_view, 10> kPorValor{"0",    "1AJ",  "2BKS", "3CLT", "4DMU",
-                                                              "5ENV", "6FW",  "7GPX", "8HY",  "9RZ"};
-  if (caracter.size() != 1) return 0;
-  for (std::size_t valor = 0; valor < kPorValor.size(); ++valor)
-    if (kPorValor[valor].find(caracter) != std::string_view::npos) return static_cast<std::uint8_t>(valor);
-  return 0;
 }

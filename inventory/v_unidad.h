@@ -318,18 +318,13 @@ class v_unidad {
   bool Revisa_Costos_Unidad(std::string_view vTipoVta, std::int16_t vNumInv1, std::int32_t vNumInv2);
   bool Revisa_Notas_Unidad(std::string_view vTipoVta, std::int16_t vNumInv1, std::int32_t vNumInv2);
 
-  // ---- The serial rule of a new unit (the North American VIN): the check digit in position 9,
-  // 17 characters, letters (no I, O, Q, either case) or digits in 1 to 8, digits in 13 to 17, a
-  // model-year code in 10. The first failure shows its box (critical for the check digit,
-  // information otherwise) and answers False, anomod kept; success sets anomod.
+  // ---- The serial rule of a new unit (the North American VIN, catalogs/numero_serie.h): the
+  // check digit in position 9, 17 characters, letters (no I, O, Q, either case) or digits in 1 to
+  // 8, digits in 13 to 17, a model-year code in 10. The first failure shows its box (critical for
+  // the check digit, information otherwise) and answers False, anomod kept; success sets anomod.
   bool validaNumserie(std::string_view vVin);
 
  private:
-  // The expected check digit: "0" to "9" or "X".
-  static std::string DigitoVerificador(std::string_view serie);
-  // The value of one character in the check digit (0 for any character outside the table).
-  static std::uint8_t ValorCaracter(std::string_view caracter);
-
   std::shared_ptr<forms::XArray> traslados_, vales_, costos_, financieros_, notas_, facturas_, eqOpc_,
       comprasCxp_, comprasCartera_, compras_, grales_, excel_, arreglo_;
 };

@@ -22,6 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A table holds at most 255 columns, declared or found in a line.
+constexpr int kMaxColumns = 255;
+
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool same(std::string_view a, std::string_view b) {
@@ -204,6 +207,11 @@ Schema readSchema(const fs::path& folder, const std::string& file) {
       const auto digits = key.substr(3);
       const auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
       if (ec != std::errc() || p != digits.data() + digits.size() || number < 1) continue;
+      if (number > kMaxColumns) {
+        throw TextFileError(TextFileError::kSchema, "El schema.ini describe la columna " + std::string(key) + " del archivo " +
+                                                        file + ", más allá de las " + std::to_string(kMaxColumns) +
+                                                        " columnas de una tabla");
+      }
       s.columns[number] = columnSpec(value, std::string(key), file);
     }
   }
@@ -482,7 +490,13 @@ TextTable readTextFile(const fs::path& file) {
     records.erase(records.begin());
   }
   std::size_t width = table.columns.size();
-  for (const Record& r : records) width = std::max(width, r.fields.size());
+  for (const Record& r : records) {
+    if (r.fields.size() > static_cast<std::size_t>(kMaxColumns)) {
+      throw TextFileError(TextFileError::kSchema, "El archivo " + name + ", línea " + std::to_string(r.line) +
+                                                      ", tiene más de " + std::to_string(kMaxColumns) + " columnas");
+    }
+    width = std::max(width, r.fields.size());
+  }
   for (std::size_t c = table.columns.size(); c < width; ++c) {
     TextColumn extra;
     extra.name = c < headerNames.size() && !headerNames[c].empty() ? headerNames[c] : "F" + std::to_string(c + 1);

@@ -21,11 +21,13 @@
 // Windows-1252. Blank lines are skipped.
 //
 // The table's columns are the declared ones; a row with more fields adds columns of type Text
-// named "F<n>" (or from the header line); a row with fewer fields reads Null in the rest. The
-// whole file is read at once. A failure is a TextFileError with the number the runtime gives it:
-// 53 the file is not there, 75 it cannot be read, 5 the schema file is missing, has no section
-// for the file or names an unknown format, type or character set, 13 a value is not of its
-// column's type. The description names the file and, for a value, its line and column.
+// named "F<n>" (or from the header line); a row with fewer fields reads Null in the rest. A table
+// holds at most 255 columns: a schema that numbers a column past them, or a line with more fields,
+// is refused (5). The whole file is read at once. A failure is a TextFileError with the number
+// the runtime gives it: 53 the file is not there, 75 it cannot be read, 5 the schema file is
+// missing, has no section for the file or names an unknown format, type or character set, or
+// the table passes 255 columns, 13 a value is not of its column's type. The description names
+// the file and, for a value, its line and column.
 #include <filesystem>
 #include <stdexcept>
 #include <string>

@@ -154,6 +154,12 @@ TEST(TextFile, FailuresNameTheFileAndWhere) {
        "El schema.ini describe mal la columna Col1 del archivo datos.txt: el tipo \"Entero\" no se conoce"},
       {"a fixed-width column without its width", "[datos.txt]\nFormat=FixedLength\nCol1=Clave Text Width 3\nCol2=Nombre Text\n",
        "abc\n", 5, "El schema.ini no da el ancho de la columna Col2 del archivo datos.txt"},
+      // Inputs of the fuzz target: the first made a table of 300 million columns (a hang, then
+      // the memory gone), the second made every row of the file as wide as that one line.
+      {"a column numbered past the 255 of a table", "[datos.txt]\nCol300000000=a Text\n", "x\n", 5,
+       "El schema.ini describe la columna Col300000000 del archivo datos.txt, más allá de las 255 columnas de una tabla"},
+      {"a line of more than 255 fields", "[datos.txt]\nCol1=Clave Text\n", "A\nB" + std::string(300, ',') + "\n", 5,
+       "El archivo datos.txt, línea 2, tiene más de 255 columnas"},
       {"no schema file", "", "a\n", 5, "No hay un schema.ini en la carpeta del archivo datos.txt"},
       {"no file", "[datos.txt]\n", "-", 53, "No se encontró el archivo datos.txt"},
   };
