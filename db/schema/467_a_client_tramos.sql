@@ -9,3 +9,10 @@ CREATE TABLE a_client_tramos (
   hasta integer NOT NULL CHECK (hasta >= desde)
 );
 CREATE INDEX a_client_tramos_hasta ON a_client_tramos (hasta);
+
+-- The runs of the keys already there.
+INSERT INTO a_client_tramos (desde, hasta)
+SELECT min(n), max(n)
+  FROM (SELECT n, n - row_number() OVER (ORDER BY n) AS g
+          FROM (SELECT clave::text::integer AS n FROM a_client WHERE clave::text ~ '^[0-9]{6}$') k) x
+ GROUP BY g;
