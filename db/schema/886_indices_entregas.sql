@@ -8,3 +8,11 @@ CREATE INDEX v_usadas_numserie_trgm ON v_usadas USING gin (numserie gin_trgm_ops
 
 -- The delivery list of one salesperson: the numbers of his plans, read from the index alone.
 CREATE INDEX v_zentrolia_agente_numope ON v_zentrolia (agente, numope);
+
+-- The lists read a few hundred or thousand of the unit invoices and units through their indexes
+-- and join the rest. A plan that starts parallel workers for them (a parallel scan of the
+-- invoices' pages or of the units) costs more to start and gather than it saves, and on a busy
+-- server many times more: the delivery list of a branch over twelve months took 200-500 ms so,
+-- 40-70 ms without. Their scans stay in the one process.
+ALTER TABLE v_fact_f SET (parallel_workers = 0);
+ALTER TABLE v_unidad SET (parallel_workers = 0);
