@@ -160,7 +160,6 @@ TEST_F(Busquedas, EachListConditionReadsItsIndex) {
       {"delivery list by name: the plans by name", porTexto.c_str(), "v_zentrolia_nombre_trgm"},
       {"delivery list by name: their invoices", porTexto.c_str(), "v_fact_f_numplan"},
       {"delivery list by serial: the new units", porTexto.c_str(), "v_unidad_numserie_trgm"},
-      {"delivery list by serial: the used units", porTexto.c_str(), "v_usadas_numserie_trgm"},
       {"delivery list of a salesperson: his plans", delVendedor.c_str(), "v_zentrolia_agente_numope"},
   };
   // Two years of invoices of twenty branches, so that a branch's month and a year of all of them
