@@ -180,8 +180,23 @@ std::string frm_lista_facturas_unidades::Condiciones(const std::function<std::st
   const std::string fechas = " (F.Fecha BETWEEN " + valor(txt_fecha[0].Value()) + " AND " + valor(txt_fecha[1].Value()) + ")";
   std::string sql;
   if (Administrador() && !texto.empty()) {
-    // The administrator's search by name or serial: any state, branch and salesperson.
-    sql = " WHERE" + fechas + " AND (F.NomClte LIKE " + valor(patron) + " OR F.NumSerie LIKE " + valor(patron) + ")";
+    // The administrator's search by name or serial: any state, branch and salesperson. The view's
+    // condition alone would join every invoice of the period to its plan and unit before testing
+    // it, so the invoices it tests are first narrowed to those of the plans whose customer's name
+    // holds the text, of the units whose serial holds it (each found through its trigram index:
+    // the ILIKE of a citext's text is its LIKE), and, when the pattern matches an empty text (a
+    // text left empty by the cleaning), all of the period's, as an invoice without a plan or a
+    // unit shows an empty name and serial. The view's condition then picks the same rows as ever.
+    const std::string p = valor(patron);
+    sql = " WHERE" + fechas + " AND (F.NomClte LIKE " + p + " OR F.NumSerie LIKE " + p + ")" +
+          " AND (F.Factura, F.Localida) IN ("
+          "SELECT X.factura, X.localida FROM V_ZENTROLIA Z INNER JOIN V_FACT_F X ON X.numplan = Z.numope"
+          " WHERE Z.nombre::text ILIKE " + p +
+          " UNION ALL SELECT X.factura, X.localida FROM V_UNIDAD U INNER JOIN V_FACT_F X ON X.tipovta = U.tipovta"
+          " AND X.numinv1 = U.numinv1 AND X.numinv2 = U.numinv2 WHERE X.tipovta <> 'U' AND U.numserie::text ILIKE " + p +
+          " UNION ALL SELECT X.factura, X.localida FROM V_USADAS S INNER JOIN V_FACT_F X ON X.numinv1 = S.numinv1"
+          " AND X.numinv2 = S.numinv2 WHERE X.tipovta = 'U' AND S.numserie::text ILIKE " + p +
+          " UNION ALL SELECT X.factura, X.localida FROM V_FACT_F X WHERE ''::citext LIKE " + p + ")";
   } else {
     switch (cbo_tipouni.ItemData(cbo_tipouni.ListIndex())) {
       case 1:
@@ -201,8 +216,13 @@ std::string frm_lista_facturas_unidades::Condiciones(const std::function<std::st
     }
     // Without a branch to choose the search cannot run (the error box says so).
     sql += " AND F.Localida = " + std::to_string(cbo_localidad.ItemData(cbo_localidad.ListIndex()));
-    if (cbo_vendedor.ListIndex() >= 0 && cbo_vendedor.ItemData(cbo_vendedor.ListIndex()) != 0)
-      sql += " AND F.NumVend = " + std::to_string(cbo_vendedor.ItemData(cbo_vendedor.ListIndex()));
+    if (cbo_vendedor.ListIndex() >= 0 && cbo_vendedor.ItemData(cbo_vendedor.ListIndex()) != 0) {
+      // The salesperson's invoices are those of his plans: read first through the plans'
+      // salesperson, they leave the view's joins only his invoices to complete.
+      const std::string vendedor = std::to_string(cbo_vendedor.ItemData(cbo_vendedor.ListIndex()));
+      sql += " AND F.NumVend = " + vendedor + " AND F.NumPlan IN (SELECT numope FROM V_ZENTROLIA WHERE agente = " +
+             vendedor + ")";
+    }
     sql += " AND" + fechas;
     if (!Administrador() && !texto.empty())
       sql += " AND (F.NomClte LIKE " + valor(patron) + " OR F.NumSerie LIKE " + valor(patron) + ")";

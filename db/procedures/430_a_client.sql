@@ -16,25 +16,26 @@ RETURNS text
 LANGUAGE plpgsql AS $$
 DECLARE
   v_numero integer;
+  v_libre integer;
   v_clave text;
 BEGIN
   -- Keys written by other means (a save under a key of its own) are skipped, not reused. When the
-  -- sequence's next number is taken, the first free one after it is found in one reading of the
-  -- index of the six-digit keys' numbers (a_client_clave_numero: the first key from there whose
-  -- successor is missing) and the sequence moves there.
+  -- sequence's next number is taken, the run of taken keys it falls in (a_client_tramos, kept by
+  -- the table's triggers; with the runs that follow it without a gap) ends just before the first
+  -- free one, and the sequence moves there.
   -- A key another registration takes meanwhile makes the insert do nothing, and the search runs
   -- again.
   LOOP
     v_numero := nextval('a_client_clave_seq');
-    IF EXISTS (SELECT 1 FROM a_client WHERE clave = lpad(v_numero::text, 6, '0')::citext) THEN
-      SELECT k.n + 1 INTO v_numero
-        FROM (SELECT c.n, lead(c.n) OVER (ORDER BY c.n) AS siguiente
-                FROM (SELECT CASE WHEN clave::text ~ '^[0-9]{6}$' THEN clave::text::integer END AS n
-                        FROM a_client) c
-               WHERE c.n >= v_numero) k
-       WHERE k.siguiente IS DISTINCT FROM k.n + 1
-       ORDER BY k.n
-       LIMIT 1;
+    WITH RECURSIVE cadena AS (
+      SELECT t.hasta
+        FROM (SELECT desde, hasta FROM a_client_tramos WHERE desde <= v_numero ORDER BY desde DESC LIMIT 1) t
+       WHERE t.hasta >= v_numero
+      UNION ALL
+      SELECT t.hasta FROM cadena c JOIN a_client_tramos t ON t.desde = c.hasta + 1)
+    SELECT max(hasta) + 1 INTO v_libre FROM cadena;
+    IF v_libre IS NOT NULL THEN
+      v_numero := v_libre;
       PERFORM setval('a_client_clave_seq', v_numero)
         WHERE v_numero > (SELECT s.last_value FROM a_client_clave_seq s);
     END IF;

@@ -22,12 +22,23 @@ DECLARE
   v_fechpedi date := to_date(p_fechpedi, 'DD/MM/YYYY');
 BEGIN
   IF p_nvo = 'S' THEN
-    LOOP
-      p_numinv2 := nextval('v_usadas_numinv2');
-      EXIT WHEN NOT EXISTS (SELECT 1 FROM v_usadas WHERE numinv1 = p_numinv1 AND numinv2 = p_numinv2)
-            AND NOT EXISTS (SELECT 1 FROM v_unidade
-                             WHERE tipovta = 'U' AND numinv1 = p_numinv1 AND numinv2 = p_numinv2);
-    END LOOP;
+    -- When the sequence's next number is taken (by a used unit or a unit's location row), the
+    -- first free one after it is found in one reading of the two tables' keys from there (the
+    -- first taken number whose successor is free) and the sequence moves there.
+    p_numinv2 := nextval('v_usadas_numinv2');
+    IF EXISTS (SELECT 1 FROM v_usadas WHERE numinv1 = p_numinv1 AND numinv2 = p_numinv2)
+       OR EXISTS (SELECT 1 FROM v_unidade WHERE tipovta = 'U' AND numinv1 = p_numinv1 AND numinv2 = p_numinv2) THEN
+      SELECT k.n + 1 INTO p_numinv2
+        FROM (SELECT t.n, lead(t.n) OVER (ORDER BY t.n) AS siguiente
+                FROM (SELECT numinv2 AS n FROM v_usadas WHERE numinv1 = p_numinv1 AND numinv2 >= p_numinv2
+                      UNION
+                      SELECT numinv2 FROM v_unidade
+                       WHERE tipovta = 'U' AND numinv1 = p_numinv1 AND numinv2 >= p_numinv2) t) k
+       WHERE k.siguiente IS DISTINCT FROM k.n + 1
+       ORDER BY k.n
+       LIMIT 1;
+      PERFORM setval('v_usadas_numinv2', p_numinv2) WHERE p_numinv2 > (SELECT s.last_value FROM v_usadas_numinv2 s);
+    END IF;
     INSERT INTO v_usadas (numinv1, numinv2, ferecep, numfactu, numremi, descrip1, descrip2, descrip3, descrip4,
                           colext, colint, tipouni, transmi, nummotor, numserie, localida, costo, precio, estado,
                           rfa, iva, financ, consig, comadic, adic1, desc1, pven1, pdis1, adic2, desc2, pven2,

@@ -177,10 +177,19 @@ BEGIN
     p_factura := 0;
     RETURN;
   END IF;
-  LOOP
-    p_factura := nextval('v_fact_f_factura');
-    EXIT WHEN NOT EXISTS (SELECT 1 FROM v_fact_f WHERE factura = p_factura AND localida = v_orden.localida);
-  END LOOP;
+  -- When the sequence's next number is taken at the branch, the first free one after it is found
+  -- in one reading of the invoice keys from there (the first taken number whose successor is free
+  -- at the branch) and the sequence moves there.
+  p_factura := nextval('v_fact_f_factura');
+  IF EXISTS (SELECT 1 FROM v_fact_f WHERE factura = p_factura AND localida = v_orden.localida) THEN
+    SELECT k.n + 1 INTO p_factura
+      FROM (SELECT f.factura AS n, lead(f.factura) OVER (ORDER BY f.factura) AS siguiente
+              FROM v_fact_f f WHERE f.localida = v_orden.localida AND f.factura >= p_factura) k
+     WHERE k.siguiente IS DISTINCT FROM k.n + 1
+     ORDER BY k.n
+     LIMIT 1;
+    PERFORM setval('v_fact_f_factura', p_factura) WHERE p_factura > (SELECT s.last_value FROM v_fact_f_factura s);
+  END IF;
   UPDATE v_pedido SET factura = p_factura, fechafac = p_fech, status = 'F'
    WHERE tipovta = v_orden.tipovta AND numinv1 = v_orden.numinv1 AND numinv2 = v_orden.numinv2;
   IF v_orden.tipovta = 'U' THEN

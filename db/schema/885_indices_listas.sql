@@ -32,6 +32,3 @@ CREATE INDEX a_client_razon_exacta ON a_client ((rtrim(razon)::citext));
 CREATE INDEX a_client_nombres_exactos
   ON a_client ((rtrim(apepat)::citext), (rtrim(apemat)::citext), (rtrim(nombre)::citext));
 
--- The numbers of the six-digit customer keys, for the registration's search of the next free key.
-CREATE INDEX a_client_clave_numero
-  ON a_client ((CASE WHEN clave::text ~ '^[0-9]{6}$' THEN clave::text::integer END));

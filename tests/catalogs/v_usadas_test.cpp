@@ -159,36 +159,38 @@ TEST_F(Usada, TraeLoadsEveryColumnAndTheBasePricesFromTheirOwnColumns) {
 TEST_F(Usada, ANewReceptionTakesTheNextFreeNumberAndItsLocationRow) {
   exec("INSERT INTO o_depcia (clave, localizacion) VALUES (2, 'IRAPUATO');"
        "INSERT INTO v_locali (clave, descrip, depcia) VALUES (3, 'AUTOMOTRIZ VELQUOR IRAPUATO', 2);"
-       "INSERT INTO v_usadas (numinv1, numinv2) VALUES (7, 1)");  // the first number is taken
+       // The first numbers are taken, by used units or by a location row alone, but for 4.
+       "INSERT INTO v_usadas (numinv1, numinv2) VALUES (7, 1), (7, 3), (7, 5), (8, 4);"
+       "INSERT INTO v_unidade (tipovta, numinv1, numinv2) VALUES ('U', 7, 2), ('N', 7, 4)");
   v_usadas u = unidadCompleta();
   u.NumInv1 = 7;
-  driver_.expectBox("Inventario Asignado Número: 2", forms::vbInformation);
+  driver_.expectBox("Inventario Asignado Número: 4", forms::vbInformation);
   u.graba_usadas("S");
   EXPECT_EQ(u.NumInv2, 0);  // the record does not take the number
   EXPECT_EQ(valor("SELECT depcia || '/' || agente || '/' || fecapart FROM v_unidade"
-                  " WHERE tipovta = 'U' AND numinv1 = 7 AND numinv2 = 2"),
+                  " WHERE tipovta = 'U' AND numinv1 = 7 AND numinv2 = 4"),
             "2/0/1980-01-01");
   v_usadas leida;
-  ASSERT_TRUE(leida.Trae(7, 2));
+  ASSERT_TRUE(leida.Trae(7, 4));
   EXPECT_EQ(campos(leida), campos(u));
-  EXPECT_EQ(valor("SELECT total FROM v_usadas WHERE numinv2 = 2"), "0.0000");  // the total is not sent
+  EXPECT_EQ(valor("SELECT total FROM v_usadas WHERE numinv1 = 7 AND numinv2 = 4"), "0.0000");  // the total is not sent
 
-  // Another record, another number.
-  driver_.expectBox("Inventario Asignado Número: 3", forms::vbInformation);
+  // Another record, the next free number.
+  driver_.expectBox("Inventario Asignado Número: 6", forms::vbInformation);
   u.graba_usadas("S");
 
   // Any other first value corrects the unit of the record's number, and says nothing.
-  u.NumInv2 = 2;
+  u.NumInv2 = 4;
   u.DESCRIP1 = "FORTE SEDAN 2018 EX";
   u.TOTALD = importe("165000");
   u.graba_usadas("s");
-  EXPECT_EQ(valor("SELECT descrip1 || '/' || totald FROM v_usadas WHERE numinv2 = 2"), "FORTE SEDAN 2018 EX/165000.0000");
-  EXPECT_EQ(cuenta("v_usadas"), 3);
+  EXPECT_EQ(valor("SELECT descrip1 || '/' || totald FROM v_usadas WHERE numinv1 = 7 AND numinv2 = 4"), "FORTE SEDAN 2018 EX/165000.0000");
+  EXPECT_EQ(cuenta("v_usadas"), 6);
 
   // A correction of a unit that is not there fails.
   u.NumInv2 = 99;
   EXPECT_THROW(u.graba_usadas("N"), db::Error);
-  EXPECT_EQ(cuenta("v_usadas"), 3);
+  EXPECT_EQ(cuenta("v_usadas"), 6);
   EXPECT_EQ(driver_.boxes().size(), 2u);
 }
 

@@ -206,6 +206,54 @@ TEST_F(CustomerSave, ARunOfTakenKeysIsSkippedInOneSearchAndTheSequenceMovesPastI
   EXPECT_EQ(valor("SELECT last_value FROM a_client_clave_seq"), "42");
 }
 
+// The runs of taken keys the registration reads follow the customers written by any means: a load
+// of thousands of keys with a hole, single keys joining two runs, a delete splitting one, a key
+// changed into a hole. After each change they are exactly the runs the keys make, and the
+// registration after a long run still gets the first free key.
+TEST_F(CustomerSave, TheRunsOfTakenKeysFollowEveryWriteAndTheRegistrationTakesTheFirstFreeKey) {
+  const std::string tramos = "SELECT coalesce(string_agg(desde || '-' || hasta, ' ' ORDER BY desde), '') FROM a_client_tramos";
+  const std::string islas =
+      "SELECT coalesce(string_agg(desde || '-' || hasta, ' ' ORDER BY desde), '') FROM (SELECT min(n) AS desde, max(n) AS hasta"
+      " FROM (SELECT n, n - row_number() OVER (ORDER BY n) AS g FROM (SELECT clave::text::integer AS n FROM a_client"
+      " WHERE clave::text ~ '^[0-9]{6}$') k) x GROUP BY g) i";
+  const std::pair<const char*, const char*> escrituras[] = {
+      {"INSERT INTO a_client (clave) SELECT lpad(g::text, 6, '0') FROM generate_series(1, 5000) g WHERE g <> 2500",
+       "1-2499 2501-5000"},
+      {"INSERT INTO a_client (clave) VALUES ('005002'), ('ABC'), ('5004'), ('00500X')", "1-2499 2501-5000 5002-5002"},
+      {"INSERT INTO a_client (clave) VALUES ('005001')", "1-2499 2501-5002"},
+      {"DELETE FROM a_client WHERE clave IN ('000100', '000001', '005002', 'ABC')", "2-99 101-2499 2501-5001"},
+      {"UPDATE a_client SET clave = '002500' WHERE clave = '000200'", "2-99 101-199 201-5001"},
+      {"UPDATE a_client SET razon = 'SIN CAMBIO DE CLAVE' WHERE clave = '000300'", "2-99 101-199 201-5001"},
+      {"INSERT INTO a_client (clave) VALUES ('000100'), ('000001'), ('000200')", "1-5001"},
+      {"DELETE FROM a_client WHERE clave IN ('000150', '000151')", "1-149 152-5001"},
+  };
+  for (const auto& [sql, esperado] : escrituras) {
+    SCOPED_TRACE(sql);
+    database_.exec(sql);
+    EXPECT_EQ(valor(tramos), esperado);
+    EXPECT_EQ(valor(tramos), valor(islas));
+  }
+
+  // The sequence on a free key, before a long run, and before a run whose first free key is a
+  // hole a delete left.
+  const struct {
+    const char* secuencia;
+    const char* clave;
+  } registros[] = {{"149", "000150"}, {"1", "000151"}, {"4000", "005002"}};
+  for (const auto& r : registros) {
+    SCOPED_TRACE(r.secuencia);
+    database_.exec(std::string("SELECT setval('a_client_clave_seq', ") + r.secuencia + ")");
+    a_client c;
+    c.Razon = "NUEVO";
+    driver_.expectBox(std::string("Se Asignó la Clave Num. ") + r.clave + " al Cliente: NUEVO", forms::vbInformation);
+    c.Agrega_Cliente();
+    EXPECT_EQ(c.Clave, r.clave);
+  }
+  EXPECT_EQ(valor(tramos), "1-5002");
+  database_.exec("TRUNCATE a_client CASCADE");
+  EXPECT_EQ(valor(tramos), "");
+}
+
 TEST_F(CustomerSave, AFailedRegistrationKeepsTheKeyAndSaysNothing) {
   a_client c;
   c.Clave = "ANTES";

@@ -7,6 +7,7 @@
 // reads, so that the tiny tables of a test show what it does on a large one.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -138,13 +139,38 @@ TEST_F(Busquedas, EachListConditionReadsItsIndex) {
        " AND (F.NomClte LIKE '%PEREZ%' OR F.NumSerie LIKE '%PEREZ%') ORDER BY F.FECHA, F.FOLIOFISCAL",
        "v_fact_f_fecha"},
   };
+  // The delivery list's search by name or serial, as the list writes it: the invoices of the
+  // plans found by name, and of the units found by serial, each through its index.
+  const std::string porTexto =
+      "SELECT * FROM v_lista_fact_entrega F WHERE (F.Fecha BETWEEN current_date - 365 AND current_date)"
+      " AND (F.NomClte LIKE '%PEREZ%' OR F.NumSerie LIKE '%PEREZ%') AND (F.Factura, F.Localida) IN ("
+      "SELECT X.factura, X.localida FROM V_ZENTROLIA Z INNER JOIN V_FACT_F X ON X.numplan = Z.numope"
+      " WHERE Z.nombre::text ILIKE '%PEREZ%'"
+      " UNION ALL SELECT X.factura, X.localida FROM V_UNIDAD U INNER JOIN V_FACT_F X ON X.tipovta = U.tipovta"
+      " AND X.numinv1 = U.numinv1 AND X.numinv2 = U.numinv2 WHERE X.tipovta <> 'U' AND U.numserie::text ILIKE '%PEREZ%'"
+      " UNION ALL SELECT X.factura, X.localida FROM V_USADAS S INNER JOIN V_FACT_F X ON X.numinv1 = S.numinv1"
+      " AND X.numinv2 = S.numinv2 WHERE X.tipovta = 'U' AND S.numserie::text ILIKE '%PEREZ%'"
+      " UNION ALL SELECT X.factura, X.localida FROM V_FACT_F X WHERE ''::citext LIKE '%PEREZ%')"
+      " ORDER BY F.FECHA, F.FOLIOFISCAL";
+  const std::string delVendedor =
+      "SELECT * FROM v_lista_fact_entrega F WHERE F.Entregado = 'S' AND F.Localida = 1 AND F.NumVend = 7"
+      " AND F.NumPlan IN (SELECT numope FROM V_ZENTROLIA WHERE agente = 7)"
+      " AND (F.Fecha BETWEEN current_date - 365 AND current_date) ORDER BY F.FECHA, F.FOLIOFISCAL";
+  const CondicionDeLista entregas[] = {
+      {"delivery list by name: the plans by name", porTexto.c_str(), "v_zentrolia_nombre_trgm"},
+      {"delivery list by name: their invoices", porTexto.c_str(), "v_fact_f_numplan"},
+      {"delivery list by serial: the new units", porTexto.c_str(), "v_unidad_numserie_trgm"},
+      {"delivery list of a salesperson: his plans", delVendedor.c_str(), "v_zentrolia_agente_numope"},
+  };
   // Two years of invoices of twenty branches, so that a branch's month and a year of all of them
   // are told apart.
   cn.execute("INSERT INTO v_fact_f (factura, localida, tipovta, numinv1, numinv2, fecha)"
              " SELECT g, (g % 20 + 1)::smallint, 'N', 1, g, current_date - (g % 730) FROM generate_series(1, 4000) g");
   cn.execute("ANALYZE v_fact_f");
   cn.execute("SET enable_seqscan = off");
-  for (const CondicionDeLista& c : casos) {
+  std::vector<CondicionDeLista> todas(std::begin(casos), std::end(casos));
+  todas.insert(todas.end(), std::begin(entregas), std::end(entregas));
+  for (const CondicionDeLista& c : todas) {
     SCOPED_TRACE(c.lista);
     db::Resultset rs = cn.openResultset(std::string("EXPLAIN ") + c.consulta, {}, db::CursorType::ForwardOnly);
     std::string plan;

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/publico.h"
 #include "delivery/abre_entrega.h"
 #include "delivery/frm_entrega_unidad.h"
 #include "delivery/frm_lista_facturas_unidades.h"
 #include "delivery/ventanas.h"
+#include "platform/vb/strings.h"
 #include "tests/delivery/mostrador.h"
 
 namespace {
@@ -333,3 +335,73 @@ TEST_F(ListaFacturas, EscapeClosesTheWindowAndClearsTheFlagAndTheRole) {
 }
 
 }  // namespace
+
+// The administrator's search by name or serial reaches the invoices through the plans found by
+// name and the units found by serial; what it lists is what the view's own condition picked
+// before, for names and serials with accents, ñ, an apostrophe, percent and underscore signs and
+// inner blanks, an invoice without a plan or a unit, a used unit's, and texts the cleaning empties.
+TEST_F(ListaFacturas, TheAdministratorsTextListsWhatTheViewsConditionPicked) {
+  struct Venta {
+    std::int32_t factura;
+    const char* nombre;
+    const char* serie;
+  };
+  const Venta ventas[] = {{5011, "JOSÉ PÉREZ NÚÑEZ", "3KPA24AD5SE105011"}, {5012, "María de la Peña", "3KPA24AD5SE105012"},
+                          {5013, "O'FARRILL SÁNCHEZ ÁNGEL", "3KPA24AD5SE105013"},
+                          {5014, "DESCUENTO 10% SA", "KNDPM3AC5S_105014"}, {5015, "AUTO_PARTES SA", "KNDPM3AC5S0105015"},
+                          {5016, "RUIZ  GARCÍA  ", "3KPA24AD5SE105016"}, {5017, "", "3KPA24AD5SE105017"}};
+  for (const Venta& v : ventas) {
+    const std::string folio = "LEO-" + std::to_string(v.factura);
+    venta({.factura = v.factura, .numinv2 = v.factura, .fecha = "2024-06-08", .foliofiscal = folio, .numplan = v.factura},
+          {.numope = v.factura, .nombre = v.nombre}, v.serie);
+  }
+  // Without a plan or a unit; a used unit's; a plan's name matching outside the period.
+  factura({.factura = 5021, .numinv2 = 5021, .fecha = "2024-06-09", .foliofiscal = "LEO-5021", .numplan = 0});
+  Publico::vg_Conexion->execute(
+      "INSERT INTO v_usadas (numinv1, numinv2, numserie, localida) VALUES (2, 5022, 'KNADN512AL0005022', 1)");
+  factura({.factura = 5022, .tipovta = "U", .numinv1 = 2, .numinv2 = 5022, .fecha = "2024-06-09",
+           .foliofiscal = "LEO-5022", .numplan = 5022});
+  plan({.numope = 5022, .nombre = "PEÑA MUÑOZ LUIS", .status = "F", .tipovta = "U", .numinv1 = 2, .numinv2 = 5022});
+  venta({.factura = 5023, .numinv2 = 5023, .fecha = "2024-05-20", .foliofiscal = "LEO-5023", .numplan = 5023},
+        {.numope = 5023, .nombre = "PÉREZ PEÑA O'FARRILL"}, "3KPA24AD5SE105023");
+
+  entraComo("GTEVTAS");
+  auto& w = abre(2);
+  // The view's condition as the list wrote it, on the text as the window holds it.
+  const std::string antes =
+      "SELECT string_agg(foliofiscal::text, ' ' ORDER BY fecha, foliofiscal) FROM v_lista_fact_entrega F"
+      " WHERE F.fecha BETWEEN '2024-06-01' AND '2024-06-15' AND (F.NomClte LIKE $1 OR F.NumSerie LIKE $1)";
+  const char* textos[] = {"PÉREZ",     "PEREZ", "PEÑA",   "ñ",         "O'FARRILL", "O'F",   "'",   "10%",  "%",
+                          "_",         "TO_PA", "AUTO_",  "S_1",       "RUIZ  G",   "Z G",   " PEÑA ", "Á", "á",
+                          "DE LA",     "3KPA",  "105016", "KNADN512",  "5022",      "-",     "*'-", "NÚÑEZ", "MUÑOZ",
+                          "SA",        "%SA",   "JO%ÑEZ", "X"};
+  int listados = 0;
+  for (const char* texto : textos) {
+    SCOPED_TRACE(texto);
+    driver_.retype(w.txt_cliente, texto);
+    const std::string patron = "%" + Publico::LimpiaCadena(vb::Trim(w.txt_cliente.Text())) + "%";
+    db::Resultset rs = Publico::vg_Conexion->openResultset(antes, {patron}, db::CursorType::ForwardOnly);
+    const std::string esperado = rs.value(0).isNull() ? std::string() : rs.value(0).toString();
+    if (esperado.empty()) driver_.expectBox("No Existen Facturas con los Criterios Seleccionados", forms::vbInformation);
+    driver_.click(w.cmd_buscar);
+    EXPECT_EQ(folios(w), esperado);
+    if (!esperado.empty()) ++listados;
+  }
+  EXPECT_GT(listados, 20) << "the texts must find rows";
+
+  // Spot checks: case and accents as the database compares them, the used unit by serial, the
+  // invoice without a plan or a unit for a text that the cleaning empties.
+  const struct {
+    const char* texto;
+    const char* folios;
+  } casos[] = {{"peña", "LEO-5012 LEO-5022"},
+               {"KNADN512", "LEO-5022"},
+               {"'", "LEO-5005 IRA-5007 LEO-5006 LEO-5001 LEO-5003 LEO-5002 LEO-5004 LEO-5011 LEO-5012 LEO-5013 "
+                     "LEO-5014 LEO-5015 LEO-5016 LEO-5017 LEO-5021 LEO-5022"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    driver_.retype(w.txt_cliente, c.texto);
+    driver_.click(w.cmd_buscar);
+    EXPECT_EQ(folios(w), c.folios);
+  }
+}
