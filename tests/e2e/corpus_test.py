@@ -8,7 +8,9 @@ each window and compared after it.
 The texts go in rotation: box j of window i in round r gets text (i + j + r) of the corpus, so
 that across the windows every text reaches every kind of box without the whole cross product.
 The windows are split into parts (ZEN_CORPUS_PART "k/n"), each a test of its own with its own
-display, buses and database, so that the parts run side by side.
+display, buses and database, so that the parts run side by side; the part "salesperson" signs in
+as a salesperson for the windows the administrator's menu opens only for one (plan capture,
+prospects, the agenda).
 
 Two texts of the corpus cannot travel over the accessibility bus: D-Bus strings are UTF-8
 without NUL, so a NUL and a lone surrogate never reach the program this way; the headless form
@@ -24,7 +26,7 @@ import unittest
 import desktop
 from desktop import Atspi, Desktop, Element, Failure, _children, _enabled, _name, _role, _shown, walk
 from people import sign_in
-from walk_test import close_all_but, menu_leaves, open_item, window_set
+from walk_test import menu_leaves, open_item, window_set
 
 CORPUS = [
     ("an apostrophe", "O'Neil"),
@@ -43,6 +45,7 @@ PASTED = 200  # texts longer than this go in through the editable text, not the 
 # The buttons that save or search, in the order they are pressed. Never a delete, a print or a
 # button that sends anything out.
 SAVING = ("Buscar", "Consultar", "Filtrar", "Continua", "Guardar", "Guardar Lista", "Grabar", "Aceptar", "Imprimir")
+CLOSING = ("Salir", "Cerrar", "Regresar")
 # Buttons that open a window's fields for a new record before its save.
 NEW = ("Nuevo", "Agregar", "Alta")
 # The windows whose "Imprimir" shows the report in a window of the program (elsewhere it asks
@@ -125,9 +128,11 @@ def front_boxes(d):
 
 
 class Corpus:
-    def __init__(self, d, main):
+    def __init__(self, d, main, user, password):
         self.d = d
         self.main = main
+        self.user = user
+        self.password = password
         self.problems = []
         self.seen = []
 
@@ -201,11 +206,11 @@ class Corpus:
     def one_window(self, index, path, rounds):
         d = self.d
         for r in range(rounds):
-            opened = open_item(d, path)
+            opened = open_item(d, path, self.user, self.password)
             windows = [w for w in opened if not isinstance(w, str)]
             self.seen.extend(f"{path}: {w}" for w in opened if isinstance(w, str))
             if not windows:
-                close_all_but(d, self.main)
+                self.close_all()
                 return
             window = windows[0]
             where = f"{path} ({window.name}) round {r + 1}"
@@ -245,8 +250,30 @@ class Corpus:
                     d.picture(f"{name} {where}")
                     self.answer_boxes(f"{where} after {name}", 1.5)
             d.check_alive()
-            close_all_but(d, self.main)
+            self.close_all()
             self.answer_boxes(f"{where} (closing)", 0)
+
+    def close_all(self):
+        """Closes every window but the main one, front first: its "Salir", "Cerrar" or "Regresar",
+        else its close box ("Cancelar" clears a search window's boxes); a box a close asks is
+        answered with its first button."""
+        d = self.d
+        for _ in range(12):
+            others = [a for a in window_set(d) if a != self.main.acc]
+            if not others:
+                return
+            acc = others[-1]
+            if _name(acc) == "Velquor":
+                self.answer_boxes("closing", 0)
+                continue
+            window = Element(d, acc, f"window {_name(acc)!r}")
+            buttons = [a for a in walk(acc) if _role(a) == "push button" and _name(a) in CLOSING and _enabled(a)]
+            if buttons:
+                press(d, buttons[0])
+            else:
+                d.close(window)
+            d.wait_until(lambda: acc not in window_set(d) or bool(front_boxes(d)), f"the window {_name(acc)!r} to close")
+        raise Failure(d.failed("the windows would not close"))
 
     def check_tables(self, path, before):
         after = checksums(self.d)
@@ -257,14 +284,26 @@ class Corpus:
         return after
 
 
+# The windows only a salesperson opens (the administrator is no salesperson): the part
+# signs in as one for them.
+SALESPERSON = ("VENTAS1", "ventas1")
+SALESPERSON_ITEMS = ("CRM > Catálogo de Prospectos", "CRM > Administración de Prospectos", "CRM > Agenda",
+                     "Zentrolia > Captura", "Zentrolia > Consulta de Zentrolia", "Zentrolia > Cancelación del Zentrolia")
+
+
 class InjectionCorpus(unittest.TestCase):
     def test_hostile_text_in_every_box(self):
-        k, n = part()
-        with Desktop(f"corpus_{k}") as d:
-            main = sign_in(d, "ADMIN", "admin123")
+        salesperson = os.environ.get("ZEN_CORPUS_PART") == "salesperson"
+        k, n = (0, 0) if salesperson else part()
+        user, password = SALESPERSON if salesperson else ("ADMIN", "admin123")
+        with Desktop("corpus_salesperson" if salesperson else f"corpus_{k}") as d:
+            main = sign_in(d, user, password)
             leaves = [path for path, on in menu_leaves(d) if on]
-            mine = [(i, path) for i, path in enumerate(leaves) if i % n == k - 1]
-            corpus = Corpus(d, main)
+            if salesperson:
+                mine = [(i, path) for i, path in enumerate(leaves) if path in SALESPERSON_ITEMS]
+            else:
+                mine = [(i, path) for i, path in enumerate(leaves) if i % n == k - 1 and path not in SALESPERSON_ITEMS]
+            corpus = Corpus(d, main, user, password)
             sums = checksums(d)
             started = time.monotonic()
             for i, path in mine:
