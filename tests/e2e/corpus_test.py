@@ -23,7 +23,6 @@ import sys
 import time
 import unittest
 
-import desktop
 from desktop import Atspi, Desktop, Element, Failure, _children, _enabled, _name, _role, _shown, walk
 from people import sign_in
 from walk_test import menu_leaves, open_item, window_set
@@ -285,7 +284,7 @@ class Corpus:
 
 
 # The windows only a salesperson opens (the administrator is no salesperson): the part
-# signs in as one for them.
+# "salesperson" signs in as one for them.
 SALESPERSON = ("VENTAS1", "ventas1")
 SALESPERSON_ITEMS = ("CRM > Catálogo de Prospectos", "CRM > Administración de Prospectos", "CRM > Agenda",
                      "Zentrolia > Captura", "Zentrolia > Consulta de Zentrolia", "Zentrolia > Cancelación del Zentrolia")
