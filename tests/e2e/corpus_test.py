@@ -14,8 +14,10 @@ prospects, the agenda).
 
 Two texts of the corpus cannot travel over the accessibility bus: D-Bus strings are UTF-8
 without NUL, so a NUL and a lone surrogate never reach the program this way; the headless form
-driver's corpus (tests/forms) types those. The text of 10,000 characters goes in through the
-box's editable text (as assistive software pastes), the others on the keyboard.
+driver's corpus types those. The text of 10,000 characters goes in through the box's editable
+text, as assistive software pastes (typed on the keyboard it takes over a minute a box); the
+others on the keyboard. The test's account (on stderr) says how each box took its text: as
+typed, changed by the window's rules, or not at all.
 """
 
 import os
@@ -122,6 +124,16 @@ def press(d, acc):
     iface.do_action(0)
 
 
+def shows(shown, text):
+    """How a box took a text, for the test's account: as typed, changed by the window's rules
+    (upper-cased, cut to its length, refused) or not at all."""
+    if shown is None:
+        return " (no typing)"
+    if shown == text:
+        return ""
+    return f" -> {len(shown)} chars {shown[:12]!r}" if len(shown) > 12 else f" -> {shown!r}"
+
+
 def front_boxes(d):
     return [a for a in _children(d.app) if _shown(a) and _role(a) in ("alert", "dialog") and _name(a) == "Velquor"]
 
@@ -134,6 +146,8 @@ class Corpus:
         self.password = password
         self.problems = []
         self.seen = []
+        self.typed = 0  # texts that reached a box
+        self.pressed = 0  # saves and searches pressed
 
     def answer_boxes(self, where, wait):
         """Reads and answers (first button) every message box that shows within `wait` seconds of
@@ -163,21 +177,22 @@ class Corpus:
             wait = 1.0
 
     def fill(self, box, text, where):
+        """Types `text` into `box`; what the box shows then (None when it took no typing)."""
         d = self.d
         element = Element(d, box, f"box {_name(box)!r}")
         if not _shown(box) or not _enabled(box):
-            return
+            return None
         try:
             if "SetFocus" in element.actions() and not element.focused:
                 element.acc.get_action_iface().do_action(element.actions().index("SetFocus"))
             focused = d.shows_within(lambda: element.focused or bool(front_boxes(d)), 5)
         except Exception:  # noqa: BLE001 - the box went while it was read
-            return
+            return None
         if front_boxes(d):
             self.answer_boxes(where + " (leaving a box)", 0)
-            return
+            return None
         if not focused:
-            return
+            return None
         current = element.text
         if current and _role(box) == "text":
             try:
@@ -201,6 +216,8 @@ class Corpus:
             return same or bool(front_boxes(d))
 
         d.shows_within(settled, 3)
+        self.typed += 1
+        return last[0]
 
     def one_window(self, index, path, rounds):
         d = self.d
@@ -227,8 +244,8 @@ class Corpus:
             used = []
             for j, box in enumerate(boxes):
                 label, text = CORPUS[(index + j + r) % len(CORPUS)]
-                used.append(f"{_name(box) or '?'}<{label}>")
-                self.fill(box, text, where)
+                shown = self.fill(box, text, where)
+                used.append(f"{_name(box) or '?'}<{label}>" + shows(shown, text))
                 d.check_alive()
             self.seen.append(f"{where}: {' '.join(used) or 'no text box'}")
             self.seen.append(f"{where}: buttons " + ", ".join(
@@ -242,6 +259,7 @@ class Corpus:
                     break
                 for b in buttons_of(window, (name,))[:1]:
                     self.seen.append(f"{where}: pressed {name}")
+                    self.pressed += 1
                     try:
                         press(d, b)
                     except Exception:  # noqa: BLE001 - the window closed on the press
@@ -311,6 +329,9 @@ class InjectionCorpus(unittest.TestCase):
                 sums = corpus.check_tables(path, sums)
             print("\n".join(corpus.seen), file=sys.stderr)
             self.assertFalse(corpus.problems, "the corpus found:\n  " + "\n  ".join(corpus.problems))
+            # The part reached its windows: texts went into boxes and saves or searches took them.
+            self.assertGreater(corpus.typed, 0, "no text reached a box")
+            self.assertGreater(corpus.pressed, 0, "no save or search was pressed")
 
 
 ROUNDS = int(os.environ.get("ZEN_CORPUS_ROUNDS", "1"))
