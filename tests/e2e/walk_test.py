@@ -111,9 +111,9 @@ def window_set(d):
     return out
 
 
-def open_item(d, path):
-    """Chooses the menu item and follows what it opens (re-identification included): the new
-    windows as Elements and the boxes' messages as texts."""
+def open_item(d, path, user="ADMIN", password="admin123"):
+    """Chooses the menu item and follows what it opens (re-identification as `user` included):
+    the new windows as Elements and the boxes' messages as texts."""
     before = window_set(d)
     d.menu(path)
     found = []
@@ -131,7 +131,7 @@ def open_item(d, path):
             return found
         acc = new[0]
         if _name(acc) == REIDENTIFY:
-            re_identify(d, "ADMIN", "admin123")
+            re_identify(d, user, password)
             d.wait_until(lambda: acc not in window_set(d), "the re-identification to close")
             wait = desktop.WAIT
         elif _name(acc) == "Velquor":
