@@ -22,8 +22,11 @@ VALUES
   (3, 2, 2, current_date - 59, TIME '09:00', current_date - 45, TIME '13:00', '', 'R', 'A'),
   (3, 3, 3, current_date - 57, TIME '09:00', current_date - 40, TIME '16:00', '', 'C', 'A');
 
+-- The new models of interest are of this year (the process editor lists the versions of the years
+-- around the server's; db/demo/505 gives the catalogue this year's models).
 INSERT INTO v_modelosprospeccion (idproceso, presnume, presalfa, presenta, colorext, status, descripcion, aniomod,
-                                  marca, desccolor) VALUES
-  (1, 26, 'RIO', 'L', 'BLA', 'S', 'RIO SEDAN LX TM', 2026, 'KIA', 'BLANCO NIEVE'),
+                                  marca, desccolor)
+SELECT m.* FROM (SELECT extract(year FROM current_date)::int AS anio) a, LATERAL (VALUES
+  (1, anio - 2000, 'RIO', 'L', 'BLA', 'S', 'RIO SEDAN LX TM', anio, 'KIA', 'BLANCO NIEVE'),
   (2, 0, 'USADO', '0', '0', 'S', 'RIO HATCHBACK 2020', 2020, 'KIA', 'GRIS'),
-  (3, 26, 'K3', 'E', 'ROJ', 'S', 'K3 SEDAN EX TA', 2026, 'KIA', 'ROJO RUBI');
+  (3, anio - 2000, 'K3', 'E', 'ROJ', 'S', 'K3 SEDAN EX TA', anio, 'KIA', 'ROJO RUBI')) AS m;
