@@ -354,22 +354,49 @@ TEST_F(TwoDesks, TenThousandRoundsOfTwoDesksAtOnce) {
     });
   }
 
+  // The state a round starts from: the plans' statuses (at most one approved: the unit is on one
+  // approved plan at most) and whether plan 2001 holds the receipt.
+  struct Inicio {
+    std::string status[2];
+    bool conRecibo = false;
+  };
+  auto sortea = [&azar] {
+    Inicio i;
+    const bool aprobada = azar() % 2;
+    i.status[0] = aprobada ? "V" : "P";
+    i.status[1] = !aprobada && azar() % 2 ? "V" : "P";
+    i.conRecibo = azar() % 2;
+    return i;
+  };
+  // One request between two rounds: what the last round left (the main query reads the rows as
+  // they were before the statement) and the next round's start (its data-modifying parts).
+  auto entreRondas = [this](const Inicio& siguiente) {
+    return Publico::vg_Conexion->openResultset(
+        "WITH quita AS (DELETE FROM v_zentrolia_ant RETURNING 1),"
+        " pone AS (INSERT INTO v_zentrolia_ant (numope, clacli, partida, numficha, importe, cajero, anticipo)"
+        " SELECT 2001, '000101', 1, 7001, 10000, 1, 'S' WHERE $2 = 'S' RETURNING 1),"
+        " caja AS (UPDATE c_movdia SET anticipoap = $2 RETURNING 1),"
+        " unidad AS (UPDATE v_unidad SET estado = 'D' RETURNING 1),"
+        " planes AS (UPDATE v_zentrolia SET status = CASE numope WHEN 2001 THEN $3 ELSE $4 END, numserie = $1,"
+        " tipovta = 'N', numinv1 = 1, numinv2 = 1001, nummod = 26, alfmod = 'RIO', obs = '', obsvent = '',"
+        " obscxc = '', nombre = 'JUAN PEREZ LOPEZ', revision = 0 RETURNING 1)"
+        " SELECT (SELECT count(*) FROM v_zentrolia WHERE numserie = $1 AND status IN ('V', 'C', 'F')),"
+        " (SELECT count(DISTINCT numope) FROM v_zentrolia_ant WHERE numficha = 7001),"
+        " (SELECT coalesce(max(numope), 0) FROM v_zentrolia_ant WHERE numficha = 7001),"
+        " (SELECT anticipoap FROM c_movdia WHERE recibo = 7001),"
+        " (SELECT estado FROM v_unidad WHERE numserie = $1),"
+        " (SELECT status || '|' || obs || '|' || obsvent || obscxc || '|' || nombre FROM v_zentrolia WHERE numope = 2001),"
+        " (SELECT status || '|' || obs || '|' || obsvent || obscxc || '|' || nombre FROM v_zentrolia WHERE numope = 2002)",
+        {std::string(kSerie), siguiente.conRecibo ? "S" : "N", siguiente.status[0], siguiente.status[1]});
+  };
+
   int ganadas = 0;
   int perdidas = 0;
+  Inicio inicio = sortea();
+  entreRondas(inicio);
   for (int ronda = 1; ronda <= kRondas && !HasFailure(); ++ronda) {
-    // At most one of them approved: the unit is on one approved plan at most from the start.
-    const bool aprobada = azar() % 2;
-    const std::string status[2] = {aprobada ? "V" : "P", !aprobada && azar() % 2 ? "V" : "P"};
-    const bool conRecibo = azar() % 2;
-    sql(std::string("DELETE FROM v_zentrolia_ant; UPDATE c_movdia SET anticipoap = '") + (conRecibo ? "S" : "N") +
-        "'; UPDATE v_unidad SET estado = 'D';"
-        " UPDATE v_zentrolia SET status = CASE numope WHEN 2001 THEN '" +
-        status[0] + "' ELSE '" + status[1] + "' END, numserie = '" + kSerie +
-        "', tipovta = 'N', numinv1 = 1, numinv2 = 1001, nummod = 26, alfmod = 'RIO', obs = '', obsvent = '',"
-        " obscxc = '', nombre = 'JUAN PEREZ LOPEZ', revision = 0;" +
-        (conRecibo ? " INSERT INTO v_zentrolia_ant (numope, clacli, partida, numficha, importe, cajero, anticipo)"
-                     " VALUES (2001, '000101', 1, 7001, 10000, 1, 'S');"
-                   : ""));
+    const std::string(&status)[2] = inicio.status;
+    const bool conRecibo = inicio.conRecibo;
     for (int m = 0; m < 2; ++m) {
       Accion& a = acciones[m];
       a = Accion{};
@@ -382,15 +409,8 @@ TEST_F(TwoDesks, TenThousandRoundsOfTwoDesksAtOnce) {
     paso.arrive_and_wait();
     paso.arrive_and_wait();
 
-    db::Resultset rs = Publico::vg_Conexion->openResultset(
-        "SELECT (SELECT count(*) FROM v_zentrolia WHERE numserie = $1 AND status IN ('V', 'C', 'F')),"
-        " (SELECT count(DISTINCT numope) FROM v_zentrolia_ant WHERE numficha = 7001),"
-        " (SELECT coalesce(max(numope), 0) FROM v_zentrolia_ant WHERE numficha = 7001),"
-        " (SELECT anticipoap FROM c_movdia WHERE recibo = 7001),"
-        " (SELECT estado FROM v_unidad WHERE numserie = $1),"
-        " (SELECT status || '|' || obs || '|' || obsvent || obscxc || '|' || nombre FROM v_zentrolia WHERE numope = 2001),"
-        " (SELECT status || '|' || obs || '|' || obsvent || obscxc || '|' || nombre FROM v_zentrolia WHERE numope = 2002)",
-        {std::string(kSerie)});
+    const Inicio siguiente = sortea();
+    db::Resultset rs = entreRondas(siguiente);
     const int conUnidad = rs.value(0).toInteger();
     const int tenedores = rs.value(1).toInteger();
     const std::int32_t tenedor = rs.value(2).toLong();
@@ -477,6 +497,7 @@ TEST_F(TwoDesks, TenThousandRoundsOfTwoDesksAtOnce) {
     EXPECT_EQ(unidad, unidadTomada ? "Z" : "D");
     ganadas += (a.fin == Fin::Gana) + (b.fin == Fin::Gana);
     perdidas += (a.fin != Fin::Gana) + (b.fin != Fin::Gana);
+    inicio = siguiente;
   }
   fin = true;
   paso.arrive_and_wait();
