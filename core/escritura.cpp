@@ -20,12 +20,7 @@ bool Escribe(AvisoDeFalla aviso, const std::function<bool(db::Connection&)>& esc
 }
 
 bool EscribeEnTransaccion(AvisoDeFalla aviso, const std::function<bool(db::Connection&)>& escritura) {
-  return Escribe(aviso, [&](db::Connection& cn) {
-    db::Transaction t(cn);
-    if (!escritura(cn)) return false;
-    t.commit();
-    return true;
-  });
+  return Escribe(aviso, [&](db::Connection& cn) { return db::runTransaction(cn, [&] { return escritura(cn); }); });
 }
 
 }  // namespace core

@@ -28,9 +28,10 @@ using AvisoDeFalla = void (*)(std::string_view descripcion);
 // raises an error.
 bool Escribe(AvisoDeFalla aviso, const std::function<bool(db::Connection&)>& escritura);
 
-// The same in one transaction scope (db::Transaction): committed when `escritura` answers True;
-// rolled back when it answers False (after the box it showed) or raises (before `aviso` shows).
-// Inside another scope the outermost one decides, as db::Transaction nests.
+// The same in one transaction scope (db::runTransaction): committed when `escritura` answers
+// True; rolled back when it answers False (after the box it showed) or raises (before `aviso`
+// shows). A deadlock the server reports runs `escritura` once more from its start, outside any
+// other scope. Inside another scope the outermost one decides, as db::Transaction nests.
 bool EscribeEnTransaccion(AvisoDeFalla aviso, const std::function<bool(db::Connection&)>& escritura);
 
 }  // namespace core

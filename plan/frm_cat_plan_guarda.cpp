@@ -216,19 +216,22 @@ void frm_cat_plan::Guardar() {
 bool frm_cat_plan::EscribePlan() {
   try {
     db::Connection& cn = *Publico::vg_Conexion;
-    db::Transaction transaccion(cn);
+    std::int32_t numero = 0;
     // The plan and the receipts it held come back in one request; the receipts' writes travel
-    // with the customer's read, the address and the prospect link with the commit.
-    db::Resultset escrito = plan::v_ins_zentrol_y_recibos(Valores_Plan());
-    const std::int32_t numero = escrito.eof() ? 0 : escrito.value("numope").toLong();
-    if (numero == 0) throw db::Error(db::ErrorKind::Usage, "No se obtuvo el número del Zentrolia");
-    EscribeRecibos(numero, escrito);
-    ActualizaCliente();
-    const int elegido = cmb_Prospecto.ListIndex();
-    if (elegido >= 0)
-      cn.executeLater("INSERT INTO v_prospec_cliente (folioprosp, ccliente) VALUES ($1, $2) ON CONFLICT DO NOTHING",
-                 {cmb_Prospecto.ItemData(elegido), vb::Trim(txt_catalogos[kClave].Text())});
-    transaccion.commit();
+    // with the customer's read, the address and the prospect link with the commit. A deadlock
+    // the server reports runs the whole save once more (db::runTransaction).
+    db::runTransaction(cn, [&] {
+      db::Resultset escrito = plan::v_ins_zentrol_y_recibos(Valores_Plan());
+      numero = escrito.eof() ? 0 : escrito.value("numope").toLong();
+      if (numero == 0) throw db::Error(db::ErrorKind::Usage, "No se obtuvo el número del Zentrolia");
+      EscribeRecibos(numero, escrito);
+      ActualizaCliente();
+      const int elegido = cmb_Prospecto.ListIndex();
+      if (elegido >= 0)
+        cn.executeLater("INSERT INTO v_prospec_cliente (folioprosp, ccliente) VALUES ($1, $2) ON CONFLICT DO NOTHING",
+                        {cmb_Prospecto.ItemData(elegido), vb::Trim(txt_catalogos[kClave].Text())});
+      return true;
+    });
     vm_numope = numero;
     return true;
   } catch (const YaMostrado&) {

@@ -27,8 +27,12 @@ vb::Variant NuloSiVacio(const vb::Variant& valor) {
 }  // namespace
 
 std::int32_t v_ins_zentrol(const std::vector<vb::Variant>& valores) {
+  return v_ins_zentrol(*Publico::vg_Conexion, valores);
+}
+
+std::int32_t v_ins_zentrol(db::Connection& cn, const std::vector<vb::Variant>& valores) {
   if (valores.size() != 93) throw db::Error(db::ErrorKind::Usage, "v_ins_zentrol recibe 93 valores");
-  db::Resultset rs = Publico::vg_Conexion->openResultset("SELECT numope FROM v_ins_zentrol(" + Marcas(93) + ")",
+  db::Resultset rs = cn.openResultset("SELECT numope FROM v_ins_zentrol(" + Marcas(93) + ")",
                                                          db::Params(valores), db::CursorType::ForwardOnly);
   std::int32_t numope = 0;
   for (; !rs.eof(); rs.moveNext()) numope = rs.value(0).toLong();
@@ -44,11 +48,13 @@ db::Resultset v_ins_zentrol_y_recibos(const std::vector<vb::Variant>& valores) {
       db::Params(valores), db::CursorType::Static);
 }
 
-void V_Ins_Anticipos(const std::vector<vb::Variant>& valores) {
+void V_Ins_Anticipos(const std::vector<vb::Variant>& valores) { V_Ins_Anticipos(*Publico::vg_Conexion, valores); }
+
+void V_Ins_Anticipos(db::Connection& cn, const std::vector<vb::Variant>& valores) {
   if (valores.size() != 11) throw db::Error(db::ErrorKind::Usage, "V_Ins_Anticipos recibe 11 valores");
   std::vector<vb::Variant> enlazados = valores;
   for (std::size_t i : {2u, 3u, 4u, 5u, 6u, 8u}) enlazados[i] = NuloSiVacio(enlazados[i]);
-  Publico::vg_Conexion->executeLater("SELECT v_ins_anticipos(" + Marcas(11) + ")", db::Params(enlazados));
+  cn.executeLater("SELECT v_ins_anticipos(" + Marcas(11) + ")", db::Params(enlazados));
 }
 
 }  // namespace plan

@@ -1,5 +1,6 @@
 #pragma once
-// The plan's writes through its stored procedures, on the shared connection with bound values:
+// The plan's writes through its stored procedures, with bound values, on the shared connection
+// or on the one given:
 // the plan itself (v_ins_zentrol, the editor's 93 values in order) and one cash-desk receipt
 // applied to it (V_Ins_Anticipos, 11 values). A refused write raises db::Error with the
 // database's number: 50631 a plan that is no longer in "P", 50632 a plan number that does not
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/db/connection.h"
 #include "platform/db/resultset.h"
 #include "platform/vb/variant.h"
 
@@ -14,6 +16,7 @@ namespace plan {
 
 // Inserts (value 1 = 0) or updates the plan; answers its number.
 std::int32_t v_ins_zentrol(const std::vector<vb::Variant>& valores);
+std::int32_t v_ins_zentrol(db::Connection& cn, const std::vector<vb::Variant>& valores);
 // As v_ins_zentrol, reading in the same statement the receipts the plan held before the write
 // (its v_zentrolia_ant rows; the write touches none): a row per receipt with the plan's number
 // (numope), numficha, cajero, tipomov ("" for null), anticipo and `retenido` True; a single row
@@ -24,5 +27,6 @@ db::Resultset v_ins_zentrol_y_recibos(const std::vector<vb::Variant>& valores);
 // number or amount is stored as null. Inside a transaction it travels with the next request
 // (db::Connection::executeLater): a refusal surfaces there.
 void V_Ins_Anticipos(const std::vector<vb::Variant>& valores);
+void V_Ins_Anticipos(db::Connection& cn, const std::vector<vb::Variant>& valores);
 
 }  // namespace plan

@@ -7,6 +7,7 @@
 #include "core/sql_utils.h"
 #include "platform/db/connection.h"
 #include "platform/vb/strings.h"
+#include "review/decisiones.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ bool frm_cancela::Busca() {
     txt_numeros[kPlan].SetFocus();
     return false;
   };
-  SQL_utils::EjecutaSQL("Select NOMBRE,STATUS,NUMSERIE,TIPOVTA from v_ZENTROLIA where NUMOPE=$1 AND AGENTE = $2",
+  SQL_utils::EjecutaSQL("Select NOMBRE,STATUS,NUMSERIE,TIPOVTA,REVISION from v_ZENTROLIA where NUMOPE=$1 AND AGENTE = $2",
                         {numope, Numero(kAgente)});
   if (!SQL_utils::SiguienteRenglon()) return rechaza("El Zentrolia no existe o no eres el propietario.");
   const std::string status = SQL_utils::Campo(2);
@@ -92,6 +93,7 @@ bool frm_cancela::Busca() {
   const std::string nombre = SQL_utils::Campo(1);
   const std::string serie = SQL_utils::Campo(3);
   const bool usada = SQL_utils::Campo(4) == "U";
+  const std::int32_t revision = static_cast<std::int32_t>(vb::Val(SQL_utils::Campo(5)));
   lbl_ligas[kCliente].Caption(nombre);
   lbl_ligas[kSerie].Caption(serie);
   SQL_utils::EjecutaSQL(usada ? "Select DESCRIP1 from V_USADAS where NUMSERIE = $1"
@@ -101,6 +103,7 @@ bool frm_cancela::Busca() {
                                                                  : std::string("ERROR, Unidad No Encontrada..."));
   revisado_ = numope;
   status_ = status;
+  revision_ = revision;
   return true;
 }
 
@@ -112,9 +115,7 @@ void frm_cancela::Cancela() {
   if (Publico::Aviso("¿Deseas cancelar el Zentrolia?", forms::vbYesNo | forms::vbQuestion) != forms::vbYes) return;
   bool cancelado = false;
   try {
-    db::Resultset rs = Publico::vg_Conexion->openResultset("SELECT cancela_plan($1, $2)", {numope, status_},
-                                                           db::CursorType::ForwardOnly);
-    cancelado = !rs.eof() && vb::CBool(rs.value(0));
+    cancelado = review::CancelaPlan(*Publico::vg_Conexion, numope, {status_, revision_});
   } catch (const forms::EndOfProcess&) {
     throw;
   } catch (const std::exception& error) {

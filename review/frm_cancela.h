@@ -30,4 +30,5 @@ class frm_cancela : public forms::Form {
 
   std::int32_t revisado_ = 0;  // the number that last passed the look-up, 0 none
   std::string status_;         // its status as the look-up read it
+  std::int32_t revision_ = 0;  // and its revision (review/decisiones.h)
 };

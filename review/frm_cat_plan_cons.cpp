@@ -227,6 +227,7 @@ void frm_cat_plan_cons::Form_Load() {
     Publico::CentraForma(*this);
     llena_tipos_venta();
     vm_status.clear();
+    vm_revision = 0;
     importe(kPlan, vb::Currency::fromInt(Numope));
     if (Numope != 0) {
       // A plan that is not there leaves nothing to review: the window closes after its message.

@@ -185,6 +185,7 @@ class frm_cat_plan_cons : public plan::FormaPlan {
 
   std::string vm_tipo;
   std::string vm_status;
+  std::int32_t vm_revision = 0;  // the plan's revision as loaded (review/decisiones.h)
   std::int16_t vm_localidad = 0;
   std::string vm_tipovta_unidad;
   std::int16_t vm_numinv1 = 0;

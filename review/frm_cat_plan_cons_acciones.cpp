@@ -1,11 +1,12 @@
 // The review window's decisions, the ribbon's buttons: which of them a mode shows is the opening's
 // (frm_cat_plan_cons.cpp); what each one does on the plan lives here.
 //
-// Each decision that writes runs as one transaction on the shared connection and writes only
-// while the plan still has the status the window loaded: a plan another user changed meanwhile
-// is left as it is, with the exclamation of kModificado. A database error rolls the whole
-// decision back; the ribbon's guard shows it and the window stays open. The maker notices and
-// the audit e-mail go out only once the decision has committed.
+// Each decision that writes runs as one transaction on the shared connection (its writes are
+// review/decisiones.h) and writes only while the plan still has the status and the revision the
+// window loaded: a plan another user changed meanwhile is left as it is, with the exclamation of
+// kModificado. A database error rolls the whole decision back (a deadlock is first tried once
+// more); the ribbon's guard shows it and the window stays open. The maker notices and the audit
+// e-mail go out only once the decision has committed.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/db/connection.h"
 #include "platform/forms/desktop.h"
 #include "platform/vb/strings.h"
+#include "review/decisiones.h"
 #include "review/frm_cat_plan_cons.h"
 #include "review/frm_ver_pagos_plan.h"
 #include "review/valida_autorizacion.h"
@@ -37,13 +39,6 @@ constexpr const char* kModificado = "El Zentrolia fue modificado por otro usuari
 
 bool Pregunta(const std::string& texto) {
   return Publico::Aviso(texto, forms::vbYesNo | forms::vbQuestion) == forms::vbYes;
-}
-
-// Writes `cambios` (a SET list naming its one value $1) on the plan, only over the status the
-// window loaded: False when another user has changed the plan since (nothing is then written).
-bool CambiaStatus(std::int32_t numope, const std::string& cargado, const std::string& cambios, const std::string& valor) {
-  return Publico::vg_Conexion->execute("UPDATE v_zentrolia SET " + cambios + " WHERE numope = $2 AND status = $3",
-                                       {valor, numope, cargado}) == 1;
 }
 
 }  // namespace
@@ -83,29 +78,13 @@ void frm_cat_plan_cons::Autoriza() {
 }
 
 // The status in the window's mode and, for a sales authorisation, the unit taken and taken off
-// the other plans that hold its serial, all or nothing. The unit's row is locked first, so two
-// authorisations of plans sharing a unit run one after the other and the second finds its plan
-// changed. A plan without a serial marks no unit and clears no plan. The lock goes out with the
-// status's write, the unit's writes with the commit: two requests in all.
+// the other plans that hold its serial, all or nothing (review/decisiones.h).
 bool frm_cat_plan_cons::EscribeAutorizacion() {
-  db::Transaction transaccion(*Publico::vg_Conexion);
-  const std::string serie = vb::Trim(NumSerie);
-  const bool conUnidad = vm_origen == "V" && !serie.empty();
-  const std::string unidades = vm_tipovta == "U" ? "v_usadas" : "v_unidad";
-  if (conUnidad)
-    Publico::vg_Conexion->executeLater("SELECT 1 FROM " + unidades + " WHERE numserie = $1 FOR UPDATE", {serie});
-
-  if (!CambiaStatus(Numope, vm_status, "status = $1", vm_origen)) return false;
-  if (conUnidad) {
-    Publico::vg_Conexion->executeLater("UPDATE " + unidades + " SET estado = 'Z' WHERE numserie = $1", {serie});
-    Publico::vg_Conexion->executeLater(
-        "UPDATE v_zentrolia SET tipauto = '', numserie = '', nummod = 0, alfmod = '', paquete = '', modelo = '',"
-        " color = '', motor = '', marca = '', tipovta = '', numinv1 = 0, numinv2 = 0, status = 'C'"
-        " WHERE numserie = $1 AND status NOT IN ('V', 'K')",
-        {serie});
-  }
-  transaccion.commit();
-  return true;
+  return review::EscribeAutorizacion(*Publico::vg_Conexion, {.numope = Numope,
+                                                             .leido = {vm_status, vm_revision},
+                                                             .origen = vm_origen,
+                                                             .serie = NumSerie,
+                                                             .tipovta = vm_tipovta});
 }
 
 services::DatosAuditoria frm_cat_plan_cons::Auditoria() const {
@@ -133,10 +112,7 @@ void frm_cat_plan_cons::Rechaza() {
   if (!Pregunta("Confirma Rechazar el Zentrolia?")) return;
   const std::string motivo = vb::Trim(vb::UCase(forms::InputBox("Introduce el Motivo del Rechazo.", Publico::kTituloMensajes)));
   if (motivo.empty()) return;
-  const std::string observaciones = vm_origen == "C" ? "obscxc" : "obsvent";
-  if (!CambiaStatus(Numope, vm_status,
-                    "status = 'P', " + observaciones + " = " + observaciones + " || ', ' || $1",
-                    Publico::LimpiaCadena(motivo))) {
+  if (!review::EscribeRechazo(*Publico::vg_Conexion, Numope, {vm_status, vm_revision}, vm_origen, Publico::LimpiaCadena(motivo))) {
     Publico::Aviso(kModificado, forms::vbExclamation);
     return;
   }
@@ -161,21 +137,10 @@ void frm_cat_plan_cons::Cancela() {
     Publico::Aviso("Debe Capturar al menos 15 caracteres", forms::vbCritical);
   }
 
-  {
-    db::Transaction transaccion(*Publico::vg_Conexion);
-    if (!CambiaStatus(Numope, vm_status, "status = 'K', obs = $1", Publico::LimpiaCadena(vb::UCase(motivo)))) {
-      transaccion.rollback();
-      Publico::Aviso(kModificado, forms::vbExclamation);
-      return;
-    }
-    Publico::vg_Conexion->execute(
-        "UPDATE c_movdia c SET anticipoap = 'N' FROM v_zentrolia_ant v"
-        " WHERE c.cajero = v.cajero AND c.recibo = v.numficha AND v.numope = $1",
-        {Numope});
-    Publico::vg_Conexion->execute("DELETE FROM v_zentrolia_ant WHERE numope = $1", {Numope});
-    Publico::vg_Conexion->execute("UPDATE kia_api_mspo SET status = 'K' WHERE numope = $1", {Numope});
-    services::MarcaCancelacion(Numope);
-    transaccion.commit();
+  if (!review::EscribeCancelacion(*Publico::vg_Conexion, Numope, {vm_status, vm_revision},
+                                  Publico::LimpiaCadena(vb::UCase(motivo)))) {
+    Publico::Aviso(kModificado, forms::vbExclamation);
+    return;
   }
 
   Publico::Aviso("El Zentrolia ha sido Cancelado", forms::vbInformation);

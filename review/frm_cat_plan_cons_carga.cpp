@@ -23,8 +23,8 @@ constexpr const char* kColumnas =
     " tipcli, nummod, alfmod, chk01, chk02, chk03, chk04, status, vtaprov, punicam, numdcto1, valdcto1, impdcto1,"
     " numdcto2, valdcto2, impdcto2, numdcto3, valdcto3, impdcto3, contado, fec1erven, plazo, crgcont, localida,"
     " prec_list, imp_cred, n_cred, obscxc, obsvent, referencia, numext, numint, colonia, estado, idprospecto,"
-    " c_metodopago, c_usocfdi, agente";
-constexpr int kNumColumnas = 79;
+    " c_metodopago, c_usocfdi, agente, revision";
+constexpr int kNumColumnas = 80;
 
 // A number column's text as an amount; empty (Null) is 0.
 vb::Currency Monto(const std::string& texto) { return vb::Currency::parse(vb::Trim(texto)).value_or(vb::Currency()); }
@@ -67,6 +67,7 @@ bool frm_cat_plan_cons::Trae_plan() {
     return false;
   }
   vm_status = r[48];
+  vm_revision = Entero(r[79]);
   AplicaStatus();
   LlenaCampos(r);
   return true;

@@ -76,12 +76,14 @@ void AvisaAutorizacion(std::int32_t numope, std::int16_t localidad, bool mySales
   }
 }
 
-void MarcaCancelacion(std::int32_t numope) {
+void MarcaCancelacion(std::int32_t numope) { MarcaCancelacion(numope, *Publico::vg_Conexion); }
+
+void MarcaCancelacion(std::int32_t numope, db::Connection& cn) {
   const char fabricante = Fabricante();
   if (!fabricante) return;
-  Publico::vg_Conexion->execute(std::string("UPDATE ") + Bitacora(fabricante) +
-                                    " SET enviado = 0, tipo = 'C' WHERE referencia = $1 AND tipodocto = 'P'",
-                                {numope});
+  cn.execute(std::string("UPDATE ") + Bitacora(fabricante) +
+                 " SET enviado = 0, tipo = 'C' WHERE referencia = $1 AND tipodocto = 'P'",
+             {numope});
 }
 
 void AvisaCancelacion(std::int32_t numope, std::int16_t localidad, bool mySales) {

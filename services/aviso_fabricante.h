@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/db/connection.h"
 #include "platform/vb/currency.h"
 
 namespace services {
@@ -45,8 +46,10 @@ bool TieneLigaMySales(std::int32_t numope);
 void AvisaAutorizacion(std::int32_t numope, std::int16_t localidad, bool mySales, const std::string& leadid);
 
 // Inside the cancellation's transaction: the plan's send-log rows of the company's maker become a
-// pending cancellation (enviado 0, tipo "C"), whether or not there are any.
+// pending cancellation (enviado 0, tipo "C"), whether or not there are any; on the shared
+// connection or on the one the cancellation writes on.
 void MarcaCancelacion(std::int32_t numope);
+void MarcaCancelacion(std::int32_t numope, db::Connection& cn);
 // After the cancellation has committed: the contract notice (the gateway reads the cancellation
 // from the log row), with or without a log row; for Kia, when the "MySales" button shows and the
 // plan has a cancelled link, its lead's purchase order.

@@ -2,8 +2,9 @@
 -- below each parameter's column). Value 1 = 0 inserts a new plan with the next number and status
 -- "P" and, for a Kia ("K") or Hyundai ("H") company, its pending row in that maker's send log;
 -- another number updates that plan while it is still in "P" (refusal 50631 otherwise, 50632 when
--- there is no such plan), leaving its status and the columns other windows keep. Value 58 is not
--- stored. Returns one row: the plan's number.
+-- there is no such plan), leaving its status and the columns other windows keep, and counts up
+-- its revision (db/schema/705), so that a manager who read the plan before finds it changed.
+-- Value 58 is not stored. Returns one row: the plan's number.
 CREATE FUNCTION v_ins_zentrol(
   p_numope integer, p_nombre text, p_clave text, p_direccion text,
   p_ciudad text, p_rfc text, p_cp text, p_tel text,
@@ -187,7 +188,8 @@ BEGIN
     ivaldcto3 = coalesce(p_ivaldcto3, 0),
     iimpdcto3 = coalesce(p_iimpdcto3, 0),
     c_metodopago = coalesce(p_c_metodopago, ''),
-    c_usocfdi = coalesce(p_c_usocfdi, '')
+    c_usocfdi = coalesce(p_c_usocfdi, ''),
+    revision = v_zentrolia.revision + 1
     WHERE v_zentrolia.numope = p_numope;
     v_numope := p_numope;
   END IF;

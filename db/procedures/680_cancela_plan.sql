@@ -1,11 +1,12 @@
--- Cancels plan p_numope while it still has status p_status, all in the caller's transaction:
+-- Cancels plan p_numope while it still has status p_status (and, when given, the revision
+-- p_revision, db/schema/705), all in the caller's transaction:
 -- status "K" (its remarks kept), its cash-desk receipts released (c_movdia.anticipoap "N"), its
 -- applied receipts dropped, its MySales link "K" and its send-log rows of the company's maker
 -- (company 1: "K" Kia; "H" Hyundai while G 7 is "S") turned into a pending cancellation
 -- (enviado 0, tipo "C"). A plan already cancelled or invoiced is never touched. Returns whether it
 -- cancelled: false when the plan is missing or another user changed its status meanwhile. The
 -- maker is not called from here; the re-send window sends the pending cancellation.
-CREATE FUNCTION cancela_plan(p_numope integer, p_status text)
+CREATE FUNCTION cancela_plan(p_numope integer, p_status text, p_revision integer DEFAULT NULL)
 RETURNS boolean
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -16,8 +17,9 @@ BEGIN
     RETURN false;
   END IF;
 
-  UPDATE v_zentrolia z SET status = 'K'
-  WHERE z.numope = p_numope AND z.status = trim(p_status)::citext AND z.status NOT IN ('K', 'F');
+  UPDATE v_zentrolia z SET status = 'K', revision = z.revision + 1
+  WHERE z.numope = p_numope AND z.status = trim(p_status)::citext AND z.status NOT IN ('K', 'F')
+    AND (p_revision IS NULL OR z.revision = p_revision);
   GET DIAGNOSTICS v_filas = ROW_COUNT;
   IF v_filas = 0 THEN
     RETURN false;

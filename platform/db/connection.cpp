@@ -615,4 +615,24 @@ void Transaction::rollback() {
   connection_->rollbackTrans();
 }
 
+bool isTransientConflict(const Error& error) {
+  for (const ErrorItem& item : error.errors())
+    if (item.sqlState == "40P01" || item.sqlState == "40001") return true;
+  return false;
+}
+
+bool runTransaction(Connection& connection, const std::function<bool()>& work) {
+  const bool outermost = connection.transactionLevel() == 0;
+  for (int attempt = 1;; ++attempt) {
+    try {
+      Transaction transaction(connection);
+      if (!work()) return false;
+      transaction.commit();
+      return true;
+    } catch (const Error& error) {
+      if (!outermost || attempt > 1 || !isTransientConflict(error) || !connection.isOpen()) throw;
+    }
+  }
+}
+
 }  // namespace db

@@ -3,6 +3,7 @@
 // raises db::Error (NotOpen); every failure raises db::Error carrying the driver's error list,
 // which the connection also keeps as the list of its last failed call.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -104,5 +105,17 @@ class Transaction {
   Connection* connection_;
   bool open_ = true;
 };
+
+// Runs `work` as one transaction scope on `connection`: committed when it answers true, rolled
+// back when it answers false or raises. The server may end a transaction that did nothing wrong:
+// as the victim of a deadlock (SQLSTATE 40P01) or for a serialization failure (40001). Then the
+// outermost scope rolls back and runs `work` once more from its start; a second such failure, as
+// any other, goes to the caller. Inside another scope it goes to the caller at once: only the
+// outermost scope can start the whole over. `work` must read again what it decides on.
+bool runTransaction(Connection& connection, const std::function<bool()>& work);
+
+// Whether `error` is one the server may give a transaction that did nothing wrong (a deadlock
+// victim, a serialization failure), so that running it again may succeed.
+bool isTransientConflict(const Error& error);
 
 }  // namespace db

@@ -357,7 +357,7 @@ TEST_F(Decisions, EachApprovalWritesInTwoRequestsAndAFailureAtItsLastWriteLeaves
   cuentaCliente({});
   plan({.numope = 2001});
   plan({.numope = 2002, .diasFecha = 3});  // holds the same unit: the sales approval's last write clears it
-  plan({.numope = 2003, .status = "V", .tipope = 6});
+  plan({.numope = 2003, .status = "V", .numserie = "", .tipope = 6});  // approved: it cannot hold the unit too
   db::Connection& cn = *Publico::vg_Conexion;
   std::int64_t alConfirmar = 0;
   driver_.desktop().onBox = [&](const forms::RecordedBox& b) {

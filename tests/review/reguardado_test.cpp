@@ -17,9 +17,10 @@ namespace {
 
 // The columns the save writes from what the window shows of today's records rather than from the
 // plan: the customer's address and phones (shown from the customer's record), the taxpayer id
-// (the generic one while "Desglosa IVA" is unticked) and the sales manager of the plan's branch.
-const std::set<std::string> kRefrescadas = {"direccion", "ciudad", "rfc",    "cp",   "tel",   "colonia",
-                                            "numext",    "estado", "numint", "pais", "fgerencia"};
+// (the generic one while "Desglosa IVA" is unticked) and the sales manager of the plan's branch;
+// and the plan's revision, which every save counts up.
+const std::set<std::string> kRefrescadas = {"direccion", "ciudad", "rfc",    "cp",   "tel",       "colonia",
+                                            "numext",    "estado", "numint", "pais", "fgerencia", "revision"};
 
 class PlanReguardado : public zen::testing::Planes {
  protected:
