@@ -1,6 +1,8 @@
 // Connections, statements, batches, errors and transaction scopes on libpq.
 #include "platform/db/connection.h"
 
+#include <poll.h>
+
 #include <cstring>
 
 #include "platform/db/internal.h"
@@ -57,6 +59,17 @@ constexpr const char* kColumnsOf =
 const std::string kDescription = std::string(kColumnsOf) + "WHERE c.oid = to_regclass($1) ORDER BY a.attnum";
 
 void quietNotices(void*, const PGresult*) {}
+
+// Whether the server has ended an idle session: it sent its farewell and closed the socket. Reads
+// only what is already there, without waiting.
+bool serverEnded(PGconn* c) {
+  for (int i = 0; i < 8; ++i) {
+    pollfd waiting{PQsocket(c), POLLIN, 0};
+    if (::poll(&waiting, 1, 0) <= 0) return false;
+    if (PQconsumeInput(c) == 0 || PQstatus(c) != CONNECTION_OK) return true;
+  }
+  return false;
+}
 
 // The layer's own transaction statements, which the test switch does not count.
 bool isControl(const char* sql) {
@@ -127,9 +140,15 @@ void Session::lose(const std::vector<ErrorItem>& items) {
 }
 
 void Session::requireOpen() {
+  // Outside a transaction, a session the server has ended meanwhile (it said so and closed the
+  // socket) is found before anything goes out, so that this request reconnects at once instead
+  // of failing (connection.h: a lost session).
+  if (conn && level == 0 && !ending && !beginWaits && later.empty() && PQstatus(conn) == CONNECTION_OK &&
+      serverEnded(conn))
+    lose({ErrorItem{trimmed(PQerrorMessage(conn)), 0, "08006"}});
   if (isOpen()) return;
   if (!lost) raise(ErrorKind::NotOpen, kNotOpen);
-  if (level > 0) raise(Error(ErrorKind::Connection, lostWith));
+  if (level > 0 || ending) raise(Error(ErrorKind::Connection, lostWith));
   // The next request after a lost session connects again, as the sign-in did.
   const std::string with = openedWith;
   try {
@@ -568,6 +587,15 @@ Resultset Connection::openResultset(std::string_view sql, const Params& params, 
 
 namespace {
 
+// Marks the outermost scope's end going out (detail::Session::ending).
+struct Ending {
+  explicit Ending(detail::Session& session) : s(session) { s.ending = true; }
+  ~Ending() { s.ending = false; }
+  Ending(const Ending&) = delete;
+  Ending& operator=(const Ending&) = delete;
+  detail::Session& s;
+};
+
 // Ends the outermost scope undone: what waits is dropped, and a transaction the server began is
 // rolled back.
 void endWithoutCommit(detail::Session& s) {
@@ -576,6 +604,7 @@ void endWithoutCommit(detail::Session& s) {
     s.beginWaits = false;
     return;
   }
+  Ending ending(s);
   s.run("ROLLBACK", detail::Binding{});
 }
 
@@ -624,6 +653,7 @@ void Connection::commitTrans() {
   const detail::Binding none;
   const detail::Session::Wanted commit{"COMMIT", &none};
   detail::Results results;
+  Ending ending(s);
   try {
     results = std::move(s.pipeline(&commit, 1).front());
   } catch (const Error& e) {

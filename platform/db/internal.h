@@ -334,6 +334,9 @@ struct Session {
   // loss's error, and the next request outside them opens a new session with openedWith.
   bool lost = false;
   std::vector<ErrorItem> lostWith;
+  // The outermost scope is ending (its COMMIT or ROLLBACK is going out): the server's
+  // transaction is still open although no scope is, so a lost session must not reconnect.
+  bool ending = false;
   // The test switch of platform/db/testing.h: the session ends on the server right after the
   // statement `after` of those counted since the switch was set. Nothing else sets it.
   struct Drop {

@@ -81,21 +81,18 @@ TEST_F(DropTest, CountsEveryStatementWhenAskedAndFiresOnce) {
   cn.execute("INSERT INTO t VALUES (nextval('s'))");
   cn.execute("INSERT INTO t VALUES (nextval('s'))");
   EXPECT_TRUE(db::testing::sessionDropped(cn));
-  try {
-    cn.execute("INSERT INTO t VALUES (nextval('s'))");
-    ADD_FAILURE() << "a statement ran on an ended session";
-  } catch (const db::Error& e) {
-    EXPECT_EQ(e.kind(), db::ErrorKind::Connection) << e.description();
-  }
   EXPECT_EQ(rows(), 2);
+  // Outside a transaction the next request finds the session ended and runs on a new one.
+  cn.execute("INSERT INTO t VALUES (nextval('s'))");
+  EXPECT_TRUE(cn.isOpen());
+  EXPECT_EQ(rows(), 3);
   // Statements outside a transaction do not count unless asked; once fired, the switch rests.
-  cn.openConnInfo(database.conninfo());
   db::testing::dropSessionAfter(cn, 1);
   cn.execute("INSERT INTO t VALUES (nextval('s'))");
   EXPECT_FALSE(db::testing::sessionDropped(cn));
   db::testing::clearDrop(cn);
   save();
-  EXPECT_EQ(rows(), 9);
+  EXPECT_EQ(rows(), 10);
 }
 
 }  // namespace
