@@ -422,7 +422,7 @@ bool frm_pase_salida::confirma_entrega() {
           {entrega, vm_fact, vm_locali});
       transaccion.commit();
     } catch (const db::Error& e) {
-      transaccion.rollback();
+      // Not committed, the scope rolls back as it ends (a commit that failed has ended it already).
       Publico::Aviso("Ocurrió el Siguiente Error: " + core::DescripcionError(e), forms::vbCritical);
       return false;
     }

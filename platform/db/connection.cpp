@@ -1,6 +1,8 @@
 // Connections, statements, batches, errors and transaction scopes on libpq.
 #include "platform/db/connection.h"
 
+#include <poll.h>
+
 #include <cstring>
 
 #include "platform/db/internal.h"
@@ -58,6 +60,22 @@ const std::string kDescription = std::string(kColumnsOf) + "WHERE c.oid = to_reg
 
 void quietNotices(void*, const PGresult*) {}
 
+// Whether the server has ended an idle session: it sent its farewell and closed the socket. Reads
+// only what is already there, without waiting.
+bool serverEnded(PGconn* c) {
+  for (int i = 0; i < 8; ++i) {
+    pollfd waiting{PQsocket(c), POLLIN, 0};
+    if (::poll(&waiting, 1, 0) <= 0) return false;
+    if (PQconsumeInput(c) == 0 || PQstatus(c) != CONNECTION_OK) return true;
+  }
+  return false;
+}
+
+// The layer's own transaction statements, which the test switch does not count.
+bool isControl(const char* sql) {
+  return std::strcmp(sql, "BEGIN") == 0 || std::strcmp(sql, "COMMIT") == 0 || std::strcmp(sql, "ROLLBACK") == 0;
+}
+
 bool writes(const PGresult* r) {
   const char* tag = PQcmdStatus(const_cast<PGresult*>(r));
   return std::strncmp(tag, "INSERT", 6) == 0 || std::strncmp(tag, "UPDATE", 6) == 0 ||
@@ -110,10 +128,35 @@ void Session::close() noexcept {
   beginWaits = false;
   later.clear();
   doomedByLater = false;
+  lost = false;
+}
+
+void Session::lose(const std::vector<ErrorItem>& items) {
+  const int scopes = level;
+  close();
+  level = scopes;
+  lost = true;
+  lostWith = items;
 }
 
 void Session::requireOpen() {
-  if (!isOpen()) raise(ErrorKind::NotOpen, kNotOpen);
+  // Outside a transaction, a session the server has ended meanwhile (it said so and closed the
+  // socket) is found before anything goes out, so that this request reconnects at once instead
+  // of failing (connection.h: a lost session).
+  if (conn && level == 0 && !ending && !beginWaits && later.empty() && PQstatus(conn) == CONNECTION_OK &&
+      serverEnded(conn))
+    lose({ErrorItem{trimmed(PQerrorMessage(conn)), 0, "08006"}});
+  if (isOpen()) return;
+  if (!lost) raise(ErrorKind::NotOpen, kNotOpen);
+  if (level > 0 || ending) raise(Error(ErrorKind::Connection, lostWith));
+  // The next request after a lost session connects again, as the sign-in did.
+  const std::string with = openedWith;
+  try {
+    open(with);
+  } catch (const Error&) {
+    lost = true;
+    throw;
+  }
 }
 
 void Session::raise(const Error& e) {
@@ -155,6 +198,7 @@ void Session::open(const std::string& conninfo) {
   }
   PQsetNoticeReceiver(c, quietNotices, nullptr);
   conn = c;
+  openedWith = conninfo;
   try {
     auto results = run(
         "SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, DMY'; "
@@ -203,6 +247,10 @@ Results Session::run(std::string_view sql, const Binding& params) {
     }
     pipeline(nullptr, 0);
   }
+  // The test switch ends the session once this statement has run, when it is the one it waits for.
+  bool endAfter = false;
+  if (dropPending() && (level > 0 || drop.everyStatement) && !isControl(text))
+    endAfter = ++drop.counted == drop.after;
   int sent = params.empty() ? PQsendQuery(conn, text)
                             : PQsendQueryParams(conn, text, params.size(), params.types(), params.values(),
                                                 params.lengths(), params.formats(), 0);
@@ -235,12 +283,13 @@ Results Session::run(std::string_view sql, const Binding& params) {
         break;
     }
   }
+  if (endAfter) endSessionNow();
   if (!failures.empty()) {
     if (PQstatus(conn) != CONNECTION_OK) {
       // The session is gone, and with it any open transaction.
       if (failures.back().sqlState.empty()) failures.back().sqlState = "08006";
       Error e(ErrorKind::Connection, std::move(failures));
-      close();
+      lose(e.errors());
       raise(e);
     }
     raise(Error(ErrorKind::Server, std::move(failures)));
@@ -248,7 +297,53 @@ Results Session::run(std::string_view sql, const Binding& params) {
   return results;
 }
 
+void Session::endSessionNow() {
+  drop.fired = true;
+  if (conn && PQstatus(conn) == CONNECTION_OK && drop.end) drop.end(*this);
+}
+
 std::vector<Results> Session::pipeline(const Wanted* wanted, std::size_t count) {
+  requireOpen();
+  if (!dropPending()) return sendPipeline(wanted, count);
+  // The test switch counts the statements of the request in the order they go: those waiting,
+  // then the wanted ones (inside a transaction, or all when it counts every statement). When the
+  // statement it waits for is not the request's last, the request goes in two: up to that
+  // statement, then (after the session ended) the rest, which finds the session gone.
+  const std::size_t waited = later.size();
+  const bool wantedCount = (level > 0 || drop.everyStatement) && !(count == 1 && isControl(wanted[0].sql));
+  const std::size_t counted = waited + (wantedCount ? count : 0);
+  const std::int64_t left = drop.after - drop.counted;
+  if (left > static_cast<std::int64_t>(counted)) {
+    drop.counted += static_cast<std::int64_t>(counted);
+    return sendPipeline(wanted, count);
+  }
+  const auto upTo = static_cast<std::size_t>(left);
+  drop.counted = drop.after;
+  auto endingAfter = [this](auto&& send) {
+    try {
+      auto answers = send();
+      endSessionNow();
+      return answers;
+    } catch (...) {
+      endSessionNow();
+      throw;
+    }
+  };
+  if (upTo < waited || (upTo == waited && count > 0)) {
+    std::vector<Later> rest(std::make_move_iterator(later.begin() + static_cast<std::ptrdiff_t>(upTo)),
+                            std::make_move_iterator(later.end()));
+    later.resize(upTo);
+    endingAfter([this] { return sendPipeline(nullptr, 0); });
+    later = std::move(rest);
+    return sendPipeline(wanted, count);
+  }
+  const std::size_t first = upTo - waited;
+  if (first == count) return endingAfter([&] { return sendPipeline(wanted, count); });
+  endingAfter([&] { return sendPipeline(wanted, first); });
+  return sendPipeline(wanted + first, count - first);
+}
+
+std::vector<Results> Session::sendPipeline(const Wanted* wanted, std::size_t count) {
   requireOpen();
   const bool begin = beginWaits;
   std::vector<Later> waited = std::move(later);
@@ -310,7 +405,7 @@ std::vector<Results> Session::pipeline(const Wanted* wanted, std::size_t count) 
     if (failures.empty()) failures.push_back(ErrorItem{trimmed(PQerrorMessage(conn)), 0, "08006"});
     if (failures.back().sqlState.empty()) failures.back().sqlState = "08006";
     Error e(ErrorKind::Connection, std::move(failures));
-    close();
+    lose(e.errors());
     raise(e);
   }
   if (!failures.empty()) {
@@ -363,6 +458,8 @@ detail::Session& detail::sessionOf(const Connection& connection) {
   s.requireOpen();
   return s;
 }
+
+detail::Session& detail::stateOf(const Connection& connection) { return connection.session(); }
 
 detail::Session& Connection::session() const {
   if (!session_) throw Error(ErrorKind::NotOpen, kNotOpen);
@@ -490,6 +587,15 @@ Resultset Connection::openResultset(std::string_view sql, const Params& params, 
 
 namespace {
 
+// Marks the outermost scope's end going out (detail::Session::ending).
+struct Ending {
+  explicit Ending(detail::Session& session) : s(session) { s.ending = true; }
+  ~Ending() { s.ending = false; }
+  Ending(const Ending&) = delete;
+  Ending& operator=(const Ending&) = delete;
+  detail::Session& s;
+};
+
 // Ends the outermost scope undone: what waits is dropped, and a transaction the server began is
 // rolled back.
 void endWithoutCommit(detail::Session& s) {
@@ -498,6 +604,7 @@ void endWithoutCommit(detail::Session& s) {
     s.beginWaits = false;
     return;
   }
+  Ending ending(s);
   s.run("ROLLBACK", detail::Binding{});
 }
 
@@ -518,6 +625,11 @@ void Connection::beginTrans() {
 
 void Connection::commitTrans() {
   detail::Session& s = session();
+  if (s.lostInTransaction()) {
+    // The server rolled the transaction back when the session ended.
+    --s.level;
+    s.raise(Error(ErrorKind::Connection, s.lostWith));
+  }
   s.requireOpen();
   if (s.level == 0) s.raise(ErrorKind::Usage, "No hay una transacción abierta");
   if (--s.level > 0) return;
@@ -541,6 +653,7 @@ void Connection::commitTrans() {
   const detail::Binding none;
   const detail::Session::Wanted commit{"COMMIT", &none};
   detail::Results results;
+  Ending ending(s);
   try {
     results = std::move(s.pipeline(&commit, 1).front());
   } catch (const Error& e) {
@@ -562,6 +675,10 @@ void Connection::commitTrans() {
 
 void Connection::rollbackTrans() {
   detail::Session& s = session();
+  if (s.lostInTransaction()) {
+    --s.level;  // the server rolled back when the session ended
+    return;
+  }
   s.requireOpen();
   if (s.level == 0) s.raise(ErrorKind::Usage, "No hay una transacción abierta");
   if (--s.level > 0) {

@@ -2,6 +2,13 @@
 // A session with the database server. Every call on a closed (or never opened) connection
 // raises db::Error (NotOpen); every failure raises db::Error carrying the driver's error list,
 // which the connection also keeps as the list of its last failed call.
+//
+// A session the server or the network ends is lost, not closed: the request that finds it gone
+// raises db::Error (Connection) and the connection shows closed. Inside the transaction scopes
+// open then, every statement and commit raises that error again (the server rolled the
+// transaction back) and a rollback ends its scope quietly; the first request outside them opens
+// a new session with the arguments of the last open, as the sign-in did (a failure to connect
+// raises, and the next request tries again). close() and a new open end that.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +29,8 @@ struct Session;
 // The session behind an open connection (raises NotOpen when there is none), for the layer's own
 // tools: the benchmark reads bare libpq on the very session the layer reads on.
 Session& sessionOf(const Connection& connection);
+// The same, open or not (the test switch of platform/db/testing.h).
+Session& stateOf(const Connection& connection);
 }  // namespace detail
 
 class Connection {
@@ -86,6 +95,7 @@ class Connection {
 
  private:
   friend detail::Session& detail::sessionOf(const Connection&);
+  friend detail::Session& detail::stateOf(const Connection&);
   detail::Session& session() const;
   std::shared_ptr<detail::Session> session_;
 };

@@ -328,6 +328,25 @@ struct Session {
   bool doomedByLater = false;  // the failure that doomed the transaction was a later statement's
   // The tables named as a Keyset result set's updateTable whose description came with its rows.
   std::unordered_map<std::string, Oid> named;
+  std::string openedWith;  // the connection arguments of the last open
+  // The server or the network ended the session (not the caller): the transaction scopes open
+  // then stay counted until their callers end them, each statement inside them fails with the
+  // loss's error, and the next request outside them opens a new session with openedWith.
+  bool lost = false;
+  std::vector<ErrorItem> lostWith;
+  // The outermost scope is ending (its COMMIT or ROLLBACK is going out): the server's
+  // transaction is still open although no scope is, so a lost session must not reconnect.
+  bool ending = false;
+  // The test switch of platform/db/testing.h: the session ends on the server right after the
+  // statement `after` of those counted since the switch was set. Nothing else sets it.
+  struct Drop {
+    std::int64_t after = 0;  // 0: off
+    std::int64_t counted = 0;
+    bool everyStatement = false;  // count statements outside a transaction too
+    bool fired = false;
+    void (*end)(Session&) = nullptr;  // ends the session on the server, from a side connection
+  };
+  Drop drop;
 
   Session() = default;
   ~Session();
@@ -337,7 +356,12 @@ struct Session {
   void open(const std::string& conninfo);
   void close() noexcept;
   bool isOpen() const;
+  // Raises NotOpen on a closed session, the loss's error on a lost one inside a transaction;
+  // outside one, a lost session is opened again with the same arguments first.
   void requireOpen();
+  // Closes a session the server or the network ended, keeping the open scopes (see `lost`).
+  void lose(const std::vector<ErrorItem>& items);
+  bool lostInTransaction() const { return lost && !isOpen() && level > 0; }
 
   // Records the error as the last failed call's, dooms the open transaction when a statement
   // failed, and throws it.
@@ -361,6 +385,11 @@ struct Session {
   // Sends what waits, then `wanted` in order, as one request in pipeline mode, and answers each
   // wanted statement's results; raises the first failure (a later statement's dooms as such).
   std::vector<Results> pipeline(const Wanted* wanted, std::size_t count);
+  // pipeline() without the test switch's count.
+  std::vector<Results> sendPipeline(const Wanted* wanted, std::size_t count);
+  // Whether the test switch is set and has not fired; the switch's end of the session.
+  bool dropPending() const { return drop.after > 0 && !drop.fired; }
+  void endSessionNow();
 
   TableInfo& table(Oid oid);
   Oid tableOid(std::string_view name);

@@ -7,7 +7,9 @@
 
 #include "delivery/frm_pase_salida.h"
 #include "delivery/frm_rep_entregaunidad.h"
+#include "platform/db/testing.h"
 #include "tests/delivery/mostrador.h"
+#include "tests/support/instantanea.h"
 
 namespace {
 
@@ -285,6 +287,80 @@ TEST_F(PaseSalida, TheAdministratorsSaveOffersTheConfirmation) {
   EXPECT_TRUE(otra.isShown());
   EXPECT_EQ(valor("SELECT status FROM v_pasesalida"), "P");
   EXPECT_EQ(factura(), "N -");
+}
+
+// The pass with its file, and the delivery's confirmation, with the network dropping after each
+// statement in turn from the question on: the database holds the whole save or nothing of it,
+// the window says which, and the same window then saves on a new connection.
+TEST_F(PaseSalida, ASaveOrAConfirmationCutByADroppedConnectionIsWholeOrNothingAndTheNextOneReconnects) {
+  struct Caso {
+    const char* que;
+    std::uint8_t actor;
+    int boton;
+    const char* pregunta;
+    const char* fecha;  // typed into the date's box; nullptr: none asked
+  };
+  const Caso casos[] = {{"the pass with its file", 1, kGuardar, "Desea Grabar esta Información?", nullptr},
+                        {"the delivery's confirmation", 2, kConfirmar, "Confirma la Entrega?", "03/06/2024"}};
+  const std::string escrito = "SELECT (" + std::string(
+      "SELECT coalesce(string_agg(partida || ':' || numero || ':' || refer, ' ' ORDER BY partida), '') FROM v_rdoc_p"
+      ") || '|' || coalesce((SELECT status || seguro || manual || pase || tipoope || tipocred || zentrolia || numfac"
+      " FROM v_pasesalida), '-') || '|' || (SELECT entregado || coalesce(to_char(fechaentrega, 'DD/MM/YYYY'), '-')"
+      " FROM v_fact_f WHERE factura = 5001)");
+  db::Connection& cn = *Publico::vg_Conexion;
+  std::int64_t n = 0;
+  const char* pregunta = nullptr;
+  driver_.desktop().onBox = [&](const forms::RecordedBox& b) {
+    // The switch counts from the question; a box nobody planned for is answered OK (or No).
+    if (pregunta != nullptr && b.prompt == pregunta) db::testing::dropSessionAfter(cn, n, db::testing::Count::Every);
+    if (driver_.desktop().pendingAnswers() == 0) driver_.answer(b.buttons == forms::vbYesNo ? forms::vbNo : forms::vbOK);
+  };
+  driver_.onEveryModal<frm_rep_entregaunidad>([this](frm_rep_entregaunidad& p) { driver_.click(p.cmd_salir); });
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    if (c.actor == 2) paseGuardado("P");
+    const zen::testing::Instantanea antes(database_);
+    auto guarda = [&](frm_pase_salida& w) {
+      driver_.answer(forms::vbYes, c.pregunta);
+      if (c.fecha != nullptr) driver_.input(c.fecha);
+      driver_.click(w.SSRibbon1[c.boton]);
+    };
+    // Whole, as it goes without a fault.
+    guarda(abre(c.actor));
+    const std::string entero = valor(escrito);
+    antes.restaura();
+    for (n = 1;; ++n) {
+      SCOPED_TRACE("the connection drops after statement " + std::to_string(n));
+      auto& w = abre(c.actor);
+      const std::size_t vistos = driver_.boxes().size();
+      pregunta = c.pregunta;
+      guarda(w);
+      pregunta = nullptr;
+      const bool cayo = db::testing::sessionDropped(cn);
+      db::testing::clearDrop(cn);
+      bool dijoExito = false;
+      for (std::size_t i = vistos; i < driver_.boxes().size(); ++i)
+        dijoExito |= driver_.boxes()[i].prompt == "Proceso realizado";
+      if (antes.cambiadas().empty()) {
+        // Nothing written: the window says the save failed and stays; saved again, it goes through.
+        ASSERT_TRUE(cayo) << "the save wrote nothing without a dropped connection";
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_FALSE(dijoExito);
+        EXPECT_TRUE(driver_.lastBox().prompt.starts_with("Ocurrió el siguiente Error: ") ||
+                    driver_.lastBox().prompt.starts_with("Ocurrió el Siguiente Error: "))
+            << driver_.lastBox().prompt;
+        EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);
+        guarda(w);
+      } else {
+        EXPECT_TRUE(dijoExito);
+      }
+      EXPECT_FALSE(w.isLoaded());
+      EXPECT_EQ(valor(escrito), entero);
+      antes.restaura();
+      if (!cayo) break;
+    }
+    EXPECT_GT(n, 1) << "the switch never fired";
+  }
 }
 
 TEST_F(PaseSalida, WithNothingSetTheWindowFindsNoInvoicedUnit) {
