@@ -1,6 +1,6 @@
 // The quotation wizard and its concept dialog, driven as a salesperson uses them: the pages and
 // their refusals, the unit and its price, the equipment grid and the concept lines, saving (with
-// the quotation activity and the version of interest), saving again after a partial failure,
+// the quotation activity and the version of interest), saving again after a failed save,
 // changing a saved quotation, cancelling one, printing, and the way in from the prospect list.
 #include <gtest/gtest.h>
 
@@ -418,11 +418,18 @@ TEST_F(Asistente, TheUnitTypeAndThePriceSetPageOne) {
   });
 }
 
-TEST_F(Asistente, ASaveThatStopsHalfWayNeverDuplicatesTheQuotation) {
+TEST_F(Asistente, ASaveThatStopsHalfWayLeavesNothingAndTheNextSaveWritesItOnce) {
   struct Caso {
     const char* tabla;  // the table whose insert the database refuses the first time
     int actividades;
   } casos[] = {{"v_cotiza_a", 1}, {"v_agenda", 1}, {"v_modelosprospeccion", 1}};
+  const auto nada = [&](const char* tabla) {
+    EXPECT_EQ(cuenta("v_cotiza_e"), 0) << tabla;
+    EXPECT_EQ(cuenta("v_cotiza_p"), 0) << tabla;
+    EXPECT_EQ(cuenta("v_cotiza_a"), 0) << tabla;
+    EXPECT_EQ(cuenta("v_agenda WHERE idactividad = 2"), 0) << tabla;
+    EXPECT_EQ(cuenta("v_modelosprospeccion"), 0) << tabla;
+  };
   for (const Caso& c : casos) {
     database_.exec(
         "DELETE FROM v_cotiza_a; DELETE FROM v_cotiza_p; DELETE FROM v_cotiza_e; DELETE FROM v_modelosprospeccion;"
@@ -439,6 +446,7 @@ TEST_F(Asistente, ASaveThatStopsHalfWayNeverDuplicatesTheQuotation) {
       guarda(w, "", forms::vbOK);  // the failure's own box
       EXPECT_TRUE(w.isShown()) << c.tabla;
       EXPECT_EQ(w.Pagina(), 3);
+      nada(c.tabla);
       database_.exec("DROP TRIGGER rechaza ON " + std::string(c.tabla) + "; DROP FUNCTION rechaza()");
       driver_.expectBox("Están Correctos los Datos?", vbQuestion, vbYes);
       driver_.answer(vbNo);
