@@ -293,7 +293,7 @@ TEST_F(EditorProcesos, ANewProcessFromTheProcessesTabIsStoredWithItsAgendaAndMod
   EXPECT_EQ(valor("SELECT count(*) FROM v_agenda"), "8");
 }
 
-TEST_F(EditorProcesos, AfterARefusedModelSaveGuardarAgainUpdatesTheStoredProcess) {
+TEST_F(EditorProcesos, ARefusedModelSaveStoresNoProcessAndGuardarAgainStoresItOnce) {
   exec(
       "CREATE FUNCTION veta_color() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
       " IF NEW.desccolor = 'VETADO' THEN RAISE EXCEPTION 'color vetado'; END IF; RETURN NEW; END $$;"
@@ -309,7 +309,9 @@ TEST_F(EditorProcesos, AfterARefusedModelSaveGuardarAgainUpdatesTheStoredProcess
     EXPECT_EQ(driver_.lastBox().prompt.rfind("Se Generó el Siguiente Error: ", 0), 0u) << driver_.lastBox().prompt;
     EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);
     EXPECT_TRUE(w.isLoaded()) << "the window stays open with its data";
-    EXPECT_EQ(valor("SELECT count(*) FROM v_procesoprospeccion"), "1");
+    EXPECT_EQ(valor("SELECT count(*) FROM v_procesoprospeccion"), "0");
+    EXPECT_EQ(valor("SELECT count(*) FROM v_agenda"), "0");
+    EXPECT_EQ(valor("SELECT count(*) FROM v_modelosprospeccion"), "0");
     driver_.retype(w.txt_Proceso[0], "SEGUNDO");
     driver_.retype(w.txt_Proceso[3], "GRIS");
     guarda(w);
