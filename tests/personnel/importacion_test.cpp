@@ -326,6 +326,26 @@ TEST_F(ImportacionProspectos, AFileTheRunCannotReadFailsBeforeTheFirstCall) {
   }
 }
 
+TEST_F(ImportacionProspectos, ARowTheDatabaseRefusesLeavesNoneOfTheFilesRows) {
+  exec(
+      "CREATE FUNCTION rechaza_malo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+      " IF NEW.valores LIKE '34:MALO|%' THEN RAISE EXCEPTION 'renglon rechazado'; END IF; RETURN NEW; END $$;"
+      "CREATE TRIGGER rechaza_malo BEFORE INSERT ON llamadas FOR EACH ROW EXECUTE FUNCTION rechaza_malo()");
+  esquema(34);
+  auto& w = abre();
+  examina(w, archivo("prospectos.csv",
+                     fila(34, "ENCABEZADO") + fila(34, "PEREZ") + fila(34, "ALBA") + fila(34, "MALO") + fila(34, "RUIZ")));
+  driver_.expectBox(kPreguntaProspectos, forms::vbQuestion, forms::vbYes);
+  driver_.answer(forms::vbOK);
+  driver_.click(w.cmd_import[1]);
+  EXPECT_EQ(driver_.lastBox().prompt.rfind("Error: ", 0), 0u) << driver_.lastBox().prompt;
+  EXPECT_NE(driver_.lastBox().prompt.find("renglon rechazado"), std::string::npos) << driver_.lastBox().prompt;
+  EXPECT_EQ(llamadas(), "") << "the rows before the refused one are not kept";
+  EXPECT_EQ(archivos(), (std::vector<std::string>{"prospectos.csv", "schema.ini"}));
+  EXPECT_TRUE(w.isLoaded());
+  forms::Unload(w);
+}
+
 TEST_F(ImportacionProspectos, TheBackOrderRunSendsTwelveColumns) {
   exec(
       "CREATE FUNCTION importa_backorder_t(VARIADIC v text[]) RETURNS void LANGUAGE sql AS"
