@@ -58,6 +58,11 @@ const std::string kDescription = std::string(kColumnsOf) + "WHERE c.oid = to_reg
 
 void quietNotices(void*, const PGresult*) {}
 
+// The layer's own transaction statements, which the test switch does not count.
+bool isControl(const char* sql) {
+  return std::strcmp(sql, "BEGIN") == 0 || std::strcmp(sql, "COMMIT") == 0 || std::strcmp(sql, "ROLLBACK") == 0;
+}
+
 bool writes(const PGresult* r) {
   const char* tag = PQcmdStatus(const_cast<PGresult*>(r));
   return std::strncmp(tag, "INSERT", 6) == 0 || std::strncmp(tag, "UPDATE", 6) == 0 ||
@@ -155,6 +160,7 @@ void Session::open(const std::string& conninfo) {
   }
   PQsetNoticeReceiver(c, quietNotices, nullptr);
   conn = c;
+  openedWith = conninfo;
   try {
     auto results = run(
         "SET client_encoding = 'UTF8'; SET DateStyle = 'ISO, DMY'; "
@@ -203,6 +209,10 @@ Results Session::run(std::string_view sql, const Binding& params) {
     }
     pipeline(nullptr, 0);
   }
+  // The test switch ends the session once this statement has run, when it is the one it waits for.
+  bool endAfter = false;
+  if (dropPending() && (level > 0 || drop.everyStatement) && !isControl(text))
+    endAfter = ++drop.counted == drop.after;
   int sent = params.empty() ? PQsendQuery(conn, text)
                             : PQsendQueryParams(conn, text, params.size(), params.types(), params.values(),
                                                 params.lengths(), params.formats(), 0);
@@ -235,6 +245,7 @@ Results Session::run(std::string_view sql, const Binding& params) {
         break;
     }
   }
+  if (endAfter) endSessionNow();
   if (!failures.empty()) {
     if (PQstatus(conn) != CONNECTION_OK) {
       // The session is gone, and with it any open transaction.
@@ -248,7 +259,53 @@ Results Session::run(std::string_view sql, const Binding& params) {
   return results;
 }
 
+void Session::endSessionNow() {
+  drop.fired = true;
+  if (conn && PQstatus(conn) == CONNECTION_OK && drop.end) drop.end(*this);
+}
+
 std::vector<Results> Session::pipeline(const Wanted* wanted, std::size_t count) {
+  requireOpen();
+  if (!dropPending()) return sendPipeline(wanted, count);
+  // The test switch counts the statements of the request in the order they go: those waiting,
+  // then the wanted ones (inside a transaction, or all when it counts every statement). When the
+  // statement it waits for is not the request's last, the request goes in two: up to that
+  // statement, then (after the session ended) the rest, which finds the session gone.
+  const std::size_t waited = later.size();
+  const bool wantedCount = (level > 0 || drop.everyStatement) && !(count == 1 && isControl(wanted[0].sql));
+  const std::size_t counted = waited + (wantedCount ? count : 0);
+  const std::int64_t left = drop.after - drop.counted;
+  if (left > static_cast<std::int64_t>(counted)) {
+    drop.counted += static_cast<std::int64_t>(counted);
+    return sendPipeline(wanted, count);
+  }
+  const auto upTo = static_cast<std::size_t>(left);
+  drop.counted = drop.after;
+  auto endingAfter = [this](auto&& send) {
+    try {
+      auto answers = send();
+      endSessionNow();
+      return answers;
+    } catch (...) {
+      endSessionNow();
+      throw;
+    }
+  };
+  if (upTo < waited || (upTo == waited && count > 0)) {
+    std::vector<Later> rest(std::make_move_iterator(later.begin() + static_cast<std::ptrdiff_t>(upTo)),
+                            std::make_move_iterator(later.end()));
+    later.resize(upTo);
+    endingAfter([this] { return sendPipeline(nullptr, 0); });
+    later = std::move(rest);
+    return sendPipeline(wanted, count);
+  }
+  const std::size_t first = upTo - waited;
+  if (first == count) return endingAfter([&] { return sendPipeline(wanted, count); });
+  endingAfter([&] { return sendPipeline(wanted, first); });
+  return sendPipeline(wanted + first, count - first);
+}
+
+std::vector<Results> Session::sendPipeline(const Wanted* wanted, std::size_t count) {
   requireOpen();
   const bool begin = beginWaits;
   std::vector<Later> waited = std::move(later);
@@ -363,6 +420,8 @@ detail::Session& detail::sessionOf(const Connection& connection) {
   s.requireOpen();
   return s;
 }
+
+detail::Session& detail::stateOf(const Connection& connection) { return connection.session(); }
 
 detail::Session& Connection::session() const {
   if (!session_) throw Error(ErrorKind::NotOpen, kNotOpen);

@@ -21,6 +21,8 @@ struct Session;
 // The session behind an open connection (raises NotOpen when there is none), for the layer's own
 // tools: the benchmark reads bare libpq on the very session the layer reads on.
 Session& sessionOf(const Connection& connection);
+// The same, open or not (the test switch of platform/db/testing.h).
+Session& stateOf(const Connection& connection);
 }  // namespace detail
 
 class Connection {
@@ -85,6 +87,7 @@ class Connection {
 
  private:
   friend detail::Session& detail::sessionOf(const Connection&);
+  friend detail::Session& detail::stateOf(const Connection&);
   detail::Session& session() const;
   std::shared_ptr<detail::Session> session_;
 };

@@ -328,6 +328,17 @@ struct Session {
   bool doomedByLater = false;  // the failure that doomed the transaction was a later statement's
   // The tables named as a Keyset result set's updateTable whose description came with its rows.
   std::unordered_map<std::string, Oid> named;
+  std::string openedWith;  // the connection arguments of the last open
+  // The test switch of platform/db/testing.h: the session ends on the server right after the
+  // statement `after` of those counted since the switch was set. Nothing else sets it.
+  struct Drop {
+    std::int64_t after = 0;  // 0: off
+    std::int64_t counted = 0;
+    bool everyStatement = false;  // count statements outside a transaction too
+    bool fired = false;
+    void (*end)(Session&) = nullptr;  // ends the session on the server, from a side connection
+  };
+  Drop drop;
 
   Session() = default;
   ~Session();
@@ -361,6 +372,11 @@ struct Session {
   // Sends what waits, then `wanted` in order, as one request in pipeline mode, and answers each
   // wanted statement's results; raises the first failure (a later statement's dooms as such).
   std::vector<Results> pipeline(const Wanted* wanted, std::size_t count);
+  // pipeline() without the test switch's count.
+  std::vector<Results> sendPipeline(const Wanted* wanted, std::size_t count);
+  // Whether the test switch is set and has not fired; the switch's end of the session.
+  bool dropPending() const { return drop.after > 0 && !drop.fired; }
+  void endSessionNow();
 
   TableInfo& table(Oid oid);
   Oid tableOid(std::string_view name);
