@@ -115,10 +115,29 @@ void Session::close() noexcept {
   beginWaits = false;
   later.clear();
   doomedByLater = false;
+  lost = false;
+}
+
+void Session::lose(const std::vector<ErrorItem>& items) {
+  const int scopes = level;
+  close();
+  level = scopes;
+  lost = true;
+  lostWith = items;
 }
 
 void Session::requireOpen() {
-  if (!isOpen()) raise(ErrorKind::NotOpen, kNotOpen);
+  if (isOpen()) return;
+  if (!lost) raise(ErrorKind::NotOpen, kNotOpen);
+  if (level > 0) raise(Error(ErrorKind::Connection, lostWith));
+  // The next request after a lost session connects again, as the sign-in did.
+  const std::string with = openedWith;
+  try {
+    open(with);
+  } catch (const Error&) {
+    lost = true;
+    throw;
+  }
 }
 
 void Session::raise(const Error& e) {
@@ -251,7 +270,7 @@ Results Session::run(std::string_view sql, const Binding& params) {
       // The session is gone, and with it any open transaction.
       if (failures.back().sqlState.empty()) failures.back().sqlState = "08006";
       Error e(ErrorKind::Connection, std::move(failures));
-      close();
+      lose(e.errors());
       raise(e);
     }
     raise(Error(ErrorKind::Server, std::move(failures)));
@@ -367,7 +386,7 @@ std::vector<Results> Session::sendPipeline(const Wanted* wanted, std::size_t cou
     if (failures.empty()) failures.push_back(ErrorItem{trimmed(PQerrorMessage(conn)), 0, "08006"});
     if (failures.back().sqlState.empty()) failures.back().sqlState = "08006";
     Error e(ErrorKind::Connection, std::move(failures));
-    close();
+    lose(e.errors());
     raise(e);
   }
   if (!failures.empty()) {
@@ -577,6 +596,11 @@ void Connection::beginTrans() {
 
 void Connection::commitTrans() {
   detail::Session& s = session();
+  if (s.lostInTransaction()) {
+    // The server rolled the transaction back when the session ended.
+    --s.level;
+    s.raise(Error(ErrorKind::Connection, s.lostWith));
+  }
   s.requireOpen();
   if (s.level == 0) s.raise(ErrorKind::Usage, "No hay una transacción abierta");
   if (--s.level > 0) return;
@@ -621,6 +645,10 @@ void Connection::commitTrans() {
 
 void Connection::rollbackTrans() {
   detail::Session& s = session();
+  if (s.lostInTransaction()) {
+    --s.level;  // the server rolled back when the session ended
+    return;
+  }
   s.requireOpen();
   if (s.level == 0) s.raise(ErrorKind::Usage, "No hay una transacción abierta");
   if (--s.level > 0) {

@@ -2,6 +2,13 @@
 // A session with the database server. Every call on a closed (or never opened) connection
 // raises db::Error (NotOpen); every failure raises db::Error carrying the driver's error list,
 // which the connection also keeps as the list of its last failed call.
+//
+// A session the server or the network ends is lost, not closed: the request that finds it gone
+// raises db::Error (Connection) and the connection shows closed. Inside the transaction scopes
+// open then, every statement and commit raises that error again (the server rolled the
+// transaction back) and a rollback ends its scope quietly; the first request outside them opens
+// a new session with the arguments of the last open, as the sign-in did (a failure to connect
+// raises, and the next request tries again). close() and a new open end that.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -329,6 +329,11 @@ struct Session {
   // The tables named as a Keyset result set's updateTable whose description came with its rows.
   std::unordered_map<std::string, Oid> named;
   std::string openedWith;  // the connection arguments of the last open
+  // The server or the network ended the session (not the caller): the transaction scopes open
+  // then stay counted until their callers end them, each statement inside them fails with the
+  // loss's error, and the next request outside them opens a new session with openedWith.
+  bool lost = false;
+  std::vector<ErrorItem> lostWith;
   // The test switch of platform/db/testing.h: the session ends on the server right after the
   // statement `after` of those counted since the switch was set. Nothing else sets it.
   struct Drop {
@@ -348,7 +353,12 @@ struct Session {
   void open(const std::string& conninfo);
   void close() noexcept;
   bool isOpen() const;
+  // Raises NotOpen on a closed session, the loss's error on a lost one inside a transaction;
+  // outside one, a lost session is opened again with the same arguments first.
   void requireOpen();
+  // Closes a session the server or the network ended, keeping the open scopes (see `lost`).
+  void lose(const std::vector<ErrorItem>& items);
+  bool lostInTransaction() const { return lost && !isOpen() && level > 0; }
 
   // Records the error as the last failed call's, dooms the open transaction when a statement
   // failed, and throws it.

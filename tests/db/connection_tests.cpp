@@ -144,15 +144,60 @@ TEST_F(DbTest, TheSessionBehindAConnectionIsTheOneItsStatementsRunOn) {
   EXPECT_EQ(scalarText(cn, "SELECT pg_backend_pid()"), pid);
 }
 
-TEST_F(DbTest, LostConnectionIsReportedAndLeavesTheConnectionClosed) {
+TEST_F(DbTest, ALostSessionFailsItsTransactionThenReconnectsOnTheNextRequest) {
+  database.exec("CREATE TABLE t (a int)");
+  const std::string firstPid = scalarText(cn, "SELECT pg_backend_pid()");
   cn.beginTrans();
-  std::string pid = scalarText(cn, "SELECT pg_backend_pid()");
-  database.exec("SELECT pg_terminate_backend(" + pid + ", 10000)");
-  db::Error e = errorOf([&] { cn.execute("SELECT 1"); });
+  cn.execute("INSERT INTO t VALUES ($1)", {1});
+  database.exec("SELECT pg_terminate_backend(" + firstPid + ", 10000)");
+  db::Error e = errorOf([&] { cn.execute("INSERT INTO t VALUES ($1)", {2}); });
   EXPECT_EQ(e.kind(), db::ErrorKind::Connection);
   EXPECT_FALSE(cn.isOpen());
+  // The scope stays open for its caller: nothing inside it runs, its commit fails, nothing is saved.
+  EXPECT_EQ(cn.transactionLevel(), 1);
+  EXPECT_EQ(errorOf([&] { cn.execute("INSERT INTO t VALUES ($1)", {3}); }).kind(), db::ErrorKind::Connection);
+  EXPECT_EQ(errorOf([&] { cn.executeLater("INSERT INTO t VALUES ($1)", {4}); }).kind(), db::ErrorKind::Connection);
+  cn.beginTrans();
+  cn.rollbackTrans();  // an inner scope ends quietly
+  EXPECT_EQ(errorOf([&] { cn.commitTrans(); }).kind(), db::ErrorKind::Connection);
   EXPECT_EQ(cn.transactionLevel(), 0);
+  // Outside the scopes the next request opens a new session with the same arguments.
+  EXPECT_EQ(scalarText(cn, "SELECT count(*) FROM t"), "0");
+  EXPECT_TRUE(cn.isOpen());
+  EXPECT_NE(scalarText(cn, "SELECT pg_backend_pid()"), firstPid);
+  EXPECT_EQ(scalarText(cn, "SHOW DateStyle"), "ISO, DMY");
+  {
+    // A scope whose caller ends it as db::Transaction does: its rollback is quiet.
+    db::Transaction tx(cn);
+    cn.execute("INSERT INTO t VALUES ($1)", {5});
+    database.exec("SELECT pg_terminate_backend(" + scalarText(cn, "SELECT pg_backend_pid()") + ", 10000)");
+    EXPECT_EQ(errorOf([&] { tx.commit(); }).kind(), db::ErrorKind::Connection);
+  }
+  cn.beginTrans();
+  cn.execute("INSERT INTO t VALUES ($1)", {6});
+  cn.commitTrans();
+  EXPECT_EQ(scalarText(cn, "SELECT string_agg(a::text, ',') FROM t"), "6");
+  // A connection the program closed stays closed.
+  cn.close();
   EXPECT_EQ(errorOf([&] { cn.execute("SELECT 1"); }).kind(), db::ErrorKind::NotOpen);
+}
+
+TEST_F(DbTest, AReconnectionThatFailsIsReportedAndTheNextRequestTriesAgain) {
+  const std::string role = "cajero_" + database.name();
+  database.exec("CREATE ROLE " + role + " LOGIN");
+  cn.close();
+  cn.openConnInfo(database.conninfo() + " user=" + role);
+  database.exec("ALTER ROLE " + role + " NOLOGIN");
+  database.exec("SELECT pg_terminate_backend(" + scalarText(cn, "SELECT pg_backend_pid()") + ", 10000)");
+  EXPECT_EQ(errorOf([&] { cn.execute("SELECT 1"); }).kind(), db::ErrorKind::Connection);
+  db::Error refused = errorOf([&] { cn.execute("SELECT 1"); });
+  EXPECT_EQ(refused.kind(), db::ErrorKind::Connection);
+  EXPECT_EQ(refused.sqlState(), "08001");
+  EXPECT_FALSE(cn.isOpen());
+  database.exec("ALTER ROLE " + role + " LOGIN");
+  EXPECT_EQ(scalarText(cn, "SELECT current_user"), role);
+  cn.close();
+  database.exec("DROP ROLE " + role);
 }
 
 TEST_F(DbTest, RefusalsRaisedByTheDatabaseCarryTheirNativeNumber) {
