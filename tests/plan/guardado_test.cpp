@@ -22,9 +22,11 @@
 #include "plan/frm_cat_plan.h"
 #include "plan/frm_valida_anticipo.h"
 #include "plan/ventanas.h"
+#include "platform/db/testing.h"
 #include "platform/report/output.h"
 #include "tests/plan/fixture.h"
 #include "tests/report/report_test_support.h"
+#include "tests/support/instantanea.h"
 #include "tests/support/reportes_grabados.h"
 
 namespace {
@@ -509,6 +511,65 @@ TEST_F(PlanRecibos, ASaveWithTwoReceiptsTakesFourRequestsAndAFailureAnywhereLeav
   guarda(w, "Se Actualizó el Zentrolia No. " + numero);
   EXPECT_EQ(alVer["Se Actualizó el Zentrolia No. " + numero] - alVer["Están Correctos los Datos?"], 4);
   EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia_ant WHERE numope = $1", {std::stoi(numero)}), "2");
+}
+
+// The network drops after each statement of the save in turn: the window says the save failed
+// and keeps the plan as typed, the database holds nothing of it (no row of any table changed),
+// and the same window then saves it whole on a new connection.
+TEST_F(PlanRecibos, ASaveCutByADroppedConnectionLeavesNothingAndTheNextSaveReconnects) {
+  db::Connection& cn = *Publico::vg_Conexion;
+  const zen::testing::Instantanea antes(database_);
+  // A box nobody planned for is answered OK (or No: no print).
+  driver_.desktop().onBox = [&](const forms::RecordedBox& b) {
+    if (driver_.desktop().pendingAnswers() == 0) driver_.answer(b.buttons == forms::vbYesNo ? forms::vbNo : forms::vbOK);
+  };
+  auto siguiente = [&] {
+    return valor(
+        "SELECT coalesce(pg_sequence_last_value(pg_get_serial_sequence('v_zentrolia', 'numope')::regclass), 0) + 1");
+  };
+  // What the whole save leaves; then the rows as they were, for the next round.
+  auto entero = [&](frm_cat_plan& w, const std::string& numero) {
+    EXPECT_TRUE(driver_.sawBox("Se Agregó el Zentrolia No. " + numero));
+    EXPECT_EQ(antes.cambiadas(), "c_movdia v_kia_bitacora_envios v_zentrolia v_zentrolia_ant");
+    EXPECT_EQ(valor("SELECT string_agg(numficha || ':' || anticipo, ',' ORDER BY numficha) FROM v_zentrolia_ant"
+                    " WHERE numope = $1",
+                    {std::stoi(numero)}),
+              "101:S,102:S");
+    EXPECT_EQ(valor("SELECT status || numserie || contado::numeric(12,2) FROM v_zentrolia WHERE numope = $1",
+                    {std::stoi(numero)}),
+              "PVIN0001247000.00");
+    EXPECT_EQ(valor("SELECT string_agg(recibo || anticipoap, ',' ORDER BY recibo) FROM c_movdia"), "101S,102S,103N,104N");
+    w.Unload();
+    antes.restaura();
+  };
+  for (std::int64_t n = 1;; ++n) {
+    SCOPED_TRACE("the connection drops after statement " + std::to_string(n));
+    auto& w = contado();
+    toma(w, {0, 1});
+    driver_.retype(w.num_catalogos[5], "247000");
+    const std::size_t vistos = driver_.boxes().size();
+    const std::string numero = siguiente();
+    db::testing::dropSessionAfter(cn, n);
+    driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+    ASSERT_TRUE(driver_.click(w.cmd_catalogos[1]));
+    if (!db::testing::sessionDropped(cn)) {
+      // Past the save's last statement: it went through.
+      EXPECT_GT(n, 4);
+      entero(w, numero);
+      break;
+    }
+    ASSERT_EQ(driver_.boxes().size(), vistos + 2);
+    EXPECT_TRUE(driver_.lastBox().prompt.starts_with("Ocurrió el siguiente Error: ")) << driver_.lastBox().prompt;
+    EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);
+    EXPECT_EQ(antes.cambiadas(), "");
+    EXPECT_EQ(w.txt_catalogos[14].Text(), "101,102");
+    EXPECT_EQ(w.cmb_cliente.Text(), "JUAN PEREZ LOPEZ");
+    EXPECT_TRUE(w.cmd_catalogos[1].Enabled());
+    const std::string otra = siguiente();
+    driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+    ASSERT_TRUE(driver_.click(w.cmd_catalogos[1]));
+    entero(w, otra);
+  }
 }
 
 TEST_F(PlanRecibos, AReceiptTypedByHandIsFoundOnlyWithItsOwnData) {
