@@ -205,20 +205,15 @@ void frm_ImpArchivo::Corre(const Corrida& corrida) {
     for (std::size_t k = 1; k <= corrida.parametros; ++k) llamada += (k > 1 ? ", $" : "$") + std::to_string(k);
     llamada += ")";
 
+    // The whole file is one transaction (with the TOP list's emptying): a row the database
+    // refuses, or a connection lost on the way, leaves none of the file's rows.
     db::Connection& conexion = *Publico::vg_Conexion;
-    const auto llama = [&] {
-      for (const std::vector<vb::Variant>& fila : tabla.rows) {
-        conexion.execute(llamada, db::Params(std::vector<vb::Variant>(fila.begin(), fila.begin() + static_cast<std::ptrdiff_t>(corrida.parametros))));
-      }
-    };
-    if (corrida.reemplazaTops) {
-      db::Transaction transaccion(conexion);
-      conexion.execute("DELETE FROM r_tops");
-      llama();
-      transaccion.commit();
-    } else {
-      llama();
+    db::Transaction transaccion(conexion);
+    if (corrida.reemplazaTops) conexion.execute("DELETE FROM r_tops");
+    for (const std::vector<vb::Variant>& fila : tabla.rows) {
+      conexion.execute(llamada, db::Params(std::vector<vb::Variant>(fila.begin(), fila.begin() + static_cast<std::ptrdiff_t>(corrida.parametros))));
     }
+    transaccion.commit();
   } catch (const std::exception& error) {
     const Falla falla = FallaDe(error);
     forms::MsgBox("Error: " + std::to_string(falla.numero) + "\r\n" + falla.descripcion);

@@ -7,6 +7,7 @@
 #include "catalogs/v_modelo.h"
 #include "catalogs/v_presen.h"
 #include "core/aviso.h"
+#include "core/escritura.h"
 #include "core/formas.h"
 #include "core/llena_lista.h"
 #include "core/login_state.h"
@@ -491,12 +492,8 @@ void frm_Procesos_Prospeccion::Guarda_Proceso() {
   oProceso.IDNivel = static_cast<std::int16_t>(Elegido(cmb_NivelInfluencia));
   oProceso.Comentarios = vb::Trim(txt_Proceso[0].Text());
   oProceso.oAgenda = oAgenda;
-  if (!oProceso.Guarda(iIDProceso, ModificoDetalles)) return;  // the record has told
-  // Stored: from here on the window edits that process, whatever becomes of the model.
-  if (iIDProceso == 0) iIDProceso = oProceso.IDProceso;
 
   V_ModelosProspeccion modelo;
-  modelo.IDProceso = iIDProceso;
   modelo.PresNume = iPresNume;
   modelo.PresAlfa = sPresAlfa;
   modelo.Presenta = sPresenta;
@@ -518,7 +515,15 @@ void frm_Procesos_Prospeccion::Guarda_Proceso() {
     modelo.ColorExt = "0";
     modelo.DescColor = vb::Trim(txt_Proceso[3].Text());
   }
-  if (!modelo.Guarda()) return;  // the record has told; the process stays stored
+  // The process, its agenda and its model of interest are one save: a part refused (its box) or a
+  // commit that fails leaves none of them, and the window on what it edited before.
+  const bool guardado = core::EscribeEnTransaccion(core::MuestraErrorGenerado, [&](db::Connection&) {
+    if (!oProceso.Guarda(iIDProceso, ModificoDetalles)) return false;
+    modelo.IDProceso = iIDProceso != 0 ? iIDProceso : oProceso.IDProceso;
+    return modelo.Guarda();
+  });
+  if (!guardado) return;
+  if (iIDProceso == 0) iIDProceso = oProceso.IDProceso;
   Publico::Aviso("El Proceso Ha sido Almacenado", forms::vbInformation);
   if (OrigenCatalogo && forms::isLoaded<frm_alta_Prospecto>()) forms::instance<frm_alta_Prospecto>().Muestra_Agendas();
   ConfirmaSalida = false;

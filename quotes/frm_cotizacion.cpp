@@ -7,6 +7,7 @@
 #include "catalogs/v_presen.h"
 #include "core/aviso.h"
 #include "core/confi_velquor.h"
+#include "core/escritura.h"
 #include "core/formas.h"
 #include "core/llena_lista.h"
 #include "core/login_state.h"
@@ -209,7 +210,6 @@ void frm_Cotizacion::Form_Load() {
     // The wizard opens where it was designed, not centred. A record from the start, so that no handler meets none even when a list could not be read.
     oCotiza = std::make_unique<V_Cotiza_E>();
     modeloInteres_.reset();
-    actividadGuardada_ = false;
     if (!agente_.Trae(Publico::vg_Agente)) {
       Publico::Aviso("No esta registrado como agente", forms::vbInformation);
       Unload();
@@ -859,10 +859,11 @@ void frm_Cotizacion::Guardar() {
   {
     forms::Hourglass espera;
     LlenaClase();
-    if (!oCotiza->Guarda(Folio, ModificoAdicionales)) return;
-    // From here on the quotation exists: a later "Guardar" updates it, never adds another.
-    Folio = oCotiza->Folio;
-    if (!actividadGuardada_) {
+    // The quotation, its activity and the version of interest are one save: a failure anywhere
+    // (the part's own box, or the commit's) leaves none of them, and the window as it was.
+    const std::int32_t folioAnterior = oCotiza->Folio;
+    const bool guardada = core::EscribeEnTransaccion(core::MuestraErrorGenerado, [&](db::Connection&) {
+      if (!oCotiza->Guarda(Folio, ModificoAdicionales)) return false;
       V_Agenda actividad;
       const vb::Date ahora = forms::Now();
       actividad.IDProceso = iIDProceso;
@@ -874,10 +875,14 @@ void frm_Cotizacion::Guardar() {
       actividad.Comentarios = "ACTIVIDAD GENERADA EN PROCESO DE COTIZACION";
       actividad.Status = "R";
       actividad.Tipo = "A";
-      if (!actividad.InsertaActividad(iIDProceso)) return;
-      actividadGuardada_ = true;
+      if (!actividad.InsertaActividad(iIDProceso)) return false;
+      return tipoUnidad_ == "O" || modeloInteres_->Guarda();
+    });
+    if (!guardada) {
+      oCotiza->Folio = folioAnterior;  // no folio of a row that was rolled back
+      return;
     }
-    if (tipoUnidad_ != "O" && !modeloInteres_->Guarda()) return;
+    Folio = oCotiza->Folio;
   }
   const std::string folio = std::to_string(oCotiza->Folio);
   const std::string pregunta = TipoAccion == 1 ? "Se Generó la Cotización No. " + folio + " .Desea Imprimirla?"

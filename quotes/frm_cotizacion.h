@@ -167,8 +167,7 @@ class frm_Cotizacion : public forms::Form {
   std::string tipoVehiculo_;
   std::string procedencia_;
   vb::Currency piva_;
-  bool actividadGuardada_ = false;
-  bool validando_ = false;  // a box's validation is moving the focus  // the quotation activity of this capture is written
+  bool validando_ = false;  // a box's validation is moving the focus
 
   v_agente agente_;
   std::unique_ptr<V_ModelosProspeccion> modeloInteres_;

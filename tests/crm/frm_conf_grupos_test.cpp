@@ -10,6 +10,7 @@
 #include "core/ventanas_menu.h"
 #include "crm/frm_conf_grupoactividades.h"
 #include "crm/ventanas.h"
+#include "platform/db/testing.h"
 #include "tests/support/desk.h"
 #include "tests/support/reportes_grabados.h"
 
@@ -227,6 +228,50 @@ TEST_F(Plantillas, ChangingATemplateKeepsItsLinesUntilOneIsTouched) {
   });
   driver_.click(w.cmdModificar);
   EXPECT_EQ(lineasDe(grupo), "1:1/1+0,3:2/3+5,4:3/2+7");
+  cierra(w);
+}
+
+// A changed template saved with its session lost after each of its statements in turn: the header
+// and its lines are stored together or not at all, the editor says so and keeps the change, and
+// saving again (on a new session) stores both.
+TEST_F(Plantillas, ALostSessionAnywhereInTheSaveStoresNothingAndSavingAgainStoresAll) {
+  const int grupo = plantilla("PRIMER CONTACTO", "A", {{1, 1, 0}, {2, 3, 2}});
+  const std::string clave = std::to_string(grupo);
+  auto& w = abre();
+  for (std::int64_t n = 1;; ++n) {
+    SCOPED_TRACE("the session ends after statement " + std::to_string(n));
+    exec("UPDATE v_grupoactividades SET descripcion = 'PRIMER CONTACTO' WHERE idgrupo = " + clave +
+         "; DELETE FROM v_grupoactividades_det WHERE idgrupo = " + clave +
+         "; INSERT INTO v_grupoactividades_det (idgrupo, idactividad, idstatusp, tiempo, orden) VALUES (" + clave +
+         ", 1, 1, 0, 1), (" + clave + ", 2, 3, 2, 2)");
+    bool perdida = false;
+    driver_.onModal<frm_conf_GrupoActividades_Det>([&](frm_conf_GrupoActividades_Det& e) {
+      driver_.retype(e.txt_Grupo[0], "CONTACTO INICIAL");
+      driver_.selectTab(e.tabDetalles, 1);
+      linea(e.cmdAgregar, "LLA", "TERMINADO", "7");
+      db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
+      driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+      driver_.answer(forms::vbOK);
+      driver_.click(e.cmdAccion);
+      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
+      db::testing::clearDrop(*Publico::vg_Conexion);
+      if (!perdida) {
+        EXPECT_EQ(driver_.lastBox().prompt, "Datos Almacenados Correctamente!");
+        return;
+      }
+      EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical) << driver_.lastBox().prompt;
+      EXPECT_TRUE(e.isShown());
+      EXPECT_EQ(valor("SELECT descripcion FROM v_grupoactividades"), "PRIMER CONTACTO");
+      EXPECT_EQ(lineasDe(grupo), "1:1/1+0,2:2/3+2");
+      EXPECT_EQ(filas(e.listActividades, 4), "1 VISITA INICIAL 0|2 COTIZACION COTIZADO 2|3 LLAMADA TERMINADO 7");
+      guarda(e);
+    });
+    driver_.click(w.cmdModificar);
+    EXPECT_EQ(valor("SELECT descripcion FROM v_grupoactividades"), "CONTACTO INICIAL");
+    EXPECT_EQ(lineasDe(grupo), "1:1/1+0,2:2/3+2,3:3/2+7");
+    if (!perdida) break;
+    ASSERT_LT(n, 40) << "the save never went through";
+  }
   cierra(w);
 }
 

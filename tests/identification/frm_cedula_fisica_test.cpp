@@ -13,6 +13,7 @@
 #include "core/login_state.h"
 #include "core/report_setup.h"
 #include "identification/frm_cedula_fisica.h"
+#include "platform/db/testing.h"
 #include "platform/report/environment.h"
 #include "platform/report/output.h"
 #include "tests/identification/fixture.h"
@@ -523,6 +524,53 @@ TEST_F(Fisica, TheBeneficialOwnerAndTheCustomersFlagChangeTogetherOrNotAtAll) {
   });
   EXPECT_EQ(tipos(1001), "B F");
   EXPECT_EQ(columna(1001, "F", "beneficiario"), "S");
+}
+
+// The beneficial owner's save with its session lost after each of its statements in turn: the
+// owner's row and the customer's flag are stored together or not at all, the window says so and
+// keeps what was typed, and saving again (on a new session) stores both.
+TEST_F(Fisica, ALostSessionAnywhereInTheOwnersSaveStoresNeitherHalfAndSavingAgainStoresBoth) {
+  filaPersona("N");
+  for (std::int64_t n = 1;; ++n) {
+    SCOPED_TRACE("the session ends after statement " + std::to_string(n));
+    database_.exec("DELETE FROM v_cedulaclientes WHERE tipocli::text = 'B';"
+                   "UPDATE v_cedulaclientes SET beneficiario = 'N' WHERE tipocli::text = 'F'");
+    bool perdida = false;
+    abre([&](frm_cedula_fisica& f) {
+      auto& b = f.beneficiario;
+      driver_.check(f.chk_benefi);
+      driver_.selectTab(f.TabCedula, 1);
+      const std::pair<int, const char*> tecleadas[] = {
+          {kNombre, "rosa"},     {kApPat, "perez"},     {kApMat, "luna"},   {kPaisNacim, "mexico"},
+          {kNacionalidad, "mexicana"}, {kActividad, "medica"}, {kTipoDoc, "ine"}, {kNumFolio, "1"},
+          {kAutEmisora, "ine"},  {kCalle, "madero"},    {kNumExt, "10"},    {kColonia, "centro"},
+          {kPais, "mexico"},     {kCiudad, "leon"},     {kEstado, "gto"},   {kCP, "37000"},
+      };
+      for (const auto& [caja, texto] : tecleadas) driver_.type(b.txt_beneficiario[caja], texto);
+      for (int d : {kIdentificacion, kComprobante, kCopiaRfc}) driver_.check(b.chk_beneficiario[d]);
+      db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
+      driver_.answer(forms::vbYes, "Están Correctos los Datos?");
+      driver_.answer(forms::vbOK);
+      driver_.click(f.cmd_guardar[1]);
+      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
+      db::testing::clearDrop(*Publico::vg_Conexion);
+      if (!perdida) {
+        EXPECT_EQ(driver_.lastBox().prompt, "Datos Actualizados...");
+        return;
+      }
+      EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical) << driver_.lastBox().prompt;
+      EXPECT_EQ(Publico::vg_Conexion->transactionLevel(), 0);
+      EXPECT_EQ(tipos(1001), "F");
+      EXPECT_EQ(columna(1001, "F", "beneficiario"), "N");
+      EXPECT_EQ(b.txt_beneficiario[kNombre].Text(), "ROSA") << "what was typed stays";
+      guarda(f.cmd_guardar[1]);
+    });
+    EXPECT_EQ(tipos(1001), "B F");
+    EXPECT_EQ(columna(1001, "B", "nombre"), "ROSA");
+    EXPECT_EQ(columna(1001, "F", "beneficiario"), "S");
+    if (!perdida) break;
+    ASSERT_LT(n, 40) << "the save never went through";
+  }
 }
 
 TEST_F(Fisica, TheTabKeyWalksThePersonSectionInItsOrder) {

@@ -13,6 +13,7 @@
 
 #include "core/aviso.h"
 #include "personnel/frm_imparchivo.h"
+#include "platform/db/testing.h"
 #include "tests/support/desk.h"
 
 namespace {
@@ -323,6 +324,61 @@ TEST_F(ImportacionProspectos, AFileTheRunCannotReadFailsBeforeTheFirstCall) {
     EXPECT_EQ(archivos(), (std::vector<std::string>{"prospectos.csv", "schema.ini"}));
     EXPECT_TRUE(w.isLoaded());
     forms::Unload(w);
+  }
+}
+
+TEST_F(ImportacionProspectos, ARowTheDatabaseRefusesLeavesNoneOfTheFilesRows) {
+  exec(
+      "CREATE FUNCTION rechaza_malo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+      " IF NEW.valores LIKE '34:MALO|%' THEN RAISE EXCEPTION 'renglon rechazado'; END IF; RETURN NEW; END $$;"
+      "CREATE TRIGGER rechaza_malo BEFORE INSERT ON llamadas FOR EACH ROW EXECUTE FUNCTION rechaza_malo()");
+  esquema(34);
+  auto& w = abre();
+  examina(w, archivo("prospectos.csv",
+                     fila(34, "ENCABEZADO") + fila(34, "PEREZ") + fila(34, "ALBA") + fila(34, "MALO") + fila(34, "RUIZ")));
+  driver_.expectBox(kPreguntaProspectos, forms::vbQuestion, forms::vbYes);
+  driver_.answer(forms::vbOK);
+  driver_.click(w.cmd_import[1]);
+  EXPECT_EQ(driver_.lastBox().prompt.rfind("Error: ", 0), 0u) << driver_.lastBox().prompt;
+  EXPECT_NE(driver_.lastBox().prompt.find("renglon rechazado"), std::string::npos) << driver_.lastBox().prompt;
+  EXPECT_EQ(llamadas(), "") << "the rows before the refused one are not kept";
+  EXPECT_EQ(archivos(), (std::vector<std::string>{"prospectos.csv", "schema.ini"}));
+  EXPECT_TRUE(w.isLoaded());
+  forms::Unload(w);
+}
+
+// The session lost after each row's call in turn: none of the file's rows stays, the window says
+// so and keeps the file, and "Importar" again (on a new session) brings every row once.
+TEST_F(ImportacionProspectos, ALostSessionAnywhereInTheRunKeepsNoRowAndImportingAgainBringsAll) {
+  esquema(34);
+  for (std::int64_t n = 1;; ++n) {
+    SCOPED_TRACE("the session ends after statement " + std::to_string(n));
+    exec("TRUNCATE llamadas");
+    auto& w = abre();
+    examina(w, archivo("prospectos.csv", fila(34, "ENCABEZADO") + fila(34, "PEREZ") + fila(34, "ALBA") +
+                                             fila(34, "RUIZ")));
+    db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
+    driver_.expectBox(kPreguntaProspectos, forms::vbQuestion, forms::vbYes);
+    driver_.answer(forms::vbOK);
+    driver_.click(w.cmd_import[1]);
+    const bool perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
+    db::testing::clearDrop(*Publico::vg_Conexion);
+    if (perdida) {
+      EXPECT_EQ(driver_.lastBox().prompt.rfind("Error: ", 0), 0u) << driver_.lastBox().prompt;
+      EXPECT_EQ(llamadas(), "");
+      EXPECT_EQ(archivos(), (std::vector<std::string>{"prospectos.csv", "schema.ini"}));
+      ASSERT_TRUE(w.isLoaded());
+      driver_.expectBox(kPreguntaProspectos, forms::vbQuestion, forms::vbYes);
+      driver_.expectBox("Proceso terminado.", forms::vbInformation);
+      driver_.click(w.cmd_import[1]);
+    } else {
+      EXPECT_EQ(driver_.lastBox().prompt, "Proceso terminado.");
+    }
+    EXPECT_EQ(valor("SELECT string_agg(split_part(valores, '|', 1), ',' ORDER BY n) FROM llamadas"),
+              "34:PEREZ,34:ALBA,34:RUIZ");
+    EXPECT_FALSE(w.isLoaded());
+    if (!perdida) break;
+    ASSERT_LT(n, 10) << "the run never went through";
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "crm/v_grupoactividades.h"
 #include "platform/db/error.h"
+#include "platform/db/testing.h"
 #include "prospects/editor_proceso.h"
 #include "prospects/frm_actividades_proceso.h"
 #include "prospects/frm_alta_prospecto.h"
@@ -293,7 +294,7 @@ TEST_F(EditorProcesos, ANewProcessFromTheProcessesTabIsStoredWithItsAgendaAndMod
   EXPECT_EQ(valor("SELECT count(*) FROM v_agenda"), "8");
 }
 
-TEST_F(EditorProcesos, AfterARefusedModelSaveGuardarAgainUpdatesTheStoredProcess) {
+TEST_F(EditorProcesos, ARefusedModelSaveStoresNoProcessAndGuardarAgainStoresItOnce) {
   exec(
       "CREATE FUNCTION veta_color() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
       " IF NEW.desccolor = 'VETADO' THEN RAISE EXCEPTION 'color vetado'; END IF; RETURN NEW; END $$;"
@@ -309,7 +310,9 @@ TEST_F(EditorProcesos, AfterARefusedModelSaveGuardarAgainUpdatesTheStoredProcess
     EXPECT_EQ(driver_.lastBox().prompt.rfind("Se Generó el Siguiente Error: ", 0), 0u) << driver_.lastBox().prompt;
     EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);
     EXPECT_TRUE(w.isLoaded()) << "the window stays open with its data";
-    EXPECT_EQ(valor("SELECT count(*) FROM v_procesoprospeccion"), "1");
+    EXPECT_EQ(valor("SELECT count(*) FROM v_procesoprospeccion"), "0");
+    EXPECT_EQ(valor("SELECT count(*) FROM v_agenda"), "0");
+    EXPECT_EQ(valor("SELECT count(*) FROM v_modelosprospeccion"), "0");
     driver_.retype(w.txt_Proceso[0], "SEGUNDO");
     driver_.retype(w.txt_Proceso[3], "GRIS");
     guarda(w);
@@ -318,6 +321,46 @@ TEST_F(EditorProcesos, AfterARefusedModelSaveGuardarAgainUpdatesTheStoredProcess
   EXPECT_EQ(valor("SELECT count(*) || ' ' || count(DISTINCT idproceso) FROM v_agenda"), "4 1");
   EXPECT_EQ(valor("SELECT count(*) FROM v_agenda a JOIN v_procesoprospeccion p USING (idproceso)"), "4");
   EXPECT_EQ(modelo("desccolor"), "GRIS");
+}
+
+// The session lost after each statement of a new process's save in turn, until the save goes
+// through: each time no process, agenda row or model is stored, the editor shows the failure and
+// keeps its data, and "Guardar" again (on a new session) stores the process once.
+TEST_F(EditorProcesos, AConnectionLostAnywhereInTheSaveStoresNothingAndGuardarAgainStoresItOnce) {
+  for (std::int64_t n = 1;; ++n) {
+    SCOPED_TRACE("the session ends after statement " + std::to_string(n));
+    exec("DELETE FROM v_modelosprospeccion; DELETE FROM v_agenda; DELETE FROM v_procesoprospeccion");
+    bool perdida = false;
+    abre(0, [&](Editor& w) {
+      driver_.type(w.txt_Proceso[0], "PRIMERO");
+      usado(w, "RIO 2020", "2020", "KIA", "GRIS");
+      genera(w);
+      const std::size_t antes = driver_.boxes().size();
+      db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
+      driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+      driver_.answer(forms::vbOK);
+      driver_.click(w.cmdGuardar);
+      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
+      db::testing::clearDrop(*Publico::vg_Conexion);
+      if (!perdida) {
+        EXPECT_EQ(driver_.lastBox().prompt, "El Proceso Ha sido Almacenado");
+        return;
+      }
+      EXPECT_EQ(driver_.boxes().size(), antes + 2) << "the question and one box of the failure";
+      EXPECT_EQ(driver_.lastBox().prompt.rfind("Se Generó el Siguiente Error: ", 0), 0u) << driver_.lastBox().prompt;
+      EXPECT_TRUE(w.isLoaded()) << "the window stays open with its data";
+      EXPECT_EQ(valor("SELECT count(*) FROM v_procesoprospeccion"), "0");
+      EXPECT_EQ(valor("SELECT count(*) FROM v_agenda"), "0");
+      EXPECT_EQ(valor("SELECT count(*) FROM v_modelosprospeccion"), "0");
+      EXPECT_EQ(w.listActividades.rowCount(), 4);
+      guarda(w);
+    });
+    EXPECT_EQ(valor("SELECT count(*) || ' ' || max(comentarios) FROM v_procesoprospeccion"), "1 PRIMERO");
+    EXPECT_EQ(valor("SELECT count(*) FROM v_agenda a JOIN v_procesoprospeccion p USING (idproceso)"), "4");
+    EXPECT_EQ(modelo("desccolor"), "GRIS");
+    if (!perdida) break;
+    ASSERT_LT(n, 40) << "the save never went through";
+  }
 }
 
 TEST_F(EditorProcesos, AnEditedProcessReturnsToStatusOneAndItsAgendaIsRewrittenOnlyWhenChanged) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "prospects/frm_det_actividadagenda.h"
+#include "platform/db/testing.h"
 #include "prospects/frm_reprog_actividad.h"
 #include "tests/prospects/agenda.h"
 
@@ -125,6 +126,41 @@ TEST_F(Rescheduling, ARefusedCopyLeavesTheRowPendingAndTheInputOnScreen) {
   EXPECT_TRUE(d.isLoaded());
   EXPECT_EQ(agendaDeJuan(), "3 P A 2024-06-17 10:00:00");
   driver_.click(d.cmdSalir);
+}
+
+// The session lost after each statement of the move in turn: the row stays pending with no copy,
+// the window says so and keeps the new moment, and "Aceptar" again (on a new session) moves it.
+TEST_F(Rescheduling, ALostSessionAnywhereInTheMoveLeavesTheRowAndAcceptingAgainMovesIt) {
+  for (std::int64_t n = 1;; ++n) {
+    SCOPED_TRACE("the session ends after statement " + std::to_string(n));
+    exec("DELETE FROM v_agenda WHERE idproceso = " + std::to_string(procesoJuan) +
+         " AND orden > 3; UPDATE v_agenda SET status = 'P' WHERE idagenda = " + std::to_string(lunes));
+    bool perdida = false;
+    auto& d = reprograma([&](frm_Reprog_Actividad& r) {
+      nueva(r, "18/06/2024", "09:15 AM");
+      db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
+      driver_.expectBox("Estan Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+      driver_.answer(forms::vbOK);
+      driver_.click(r.cmdAceptar);
+      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
+      db::testing::clearDrop(*Publico::vg_Conexion);
+      if (!perdida) {
+        EXPECT_EQ(driver_.lastBox().prompt, "La Actividad Ha sido Reprogramada");
+        return;
+      }
+      EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical) << driver_.lastBox().prompt;
+      EXPECT_TRUE(r.isLoaded());
+      EXPECT_EQ(agendaDeJuan(), "3 P A 2024-06-17 10:00:00");
+      EXPECT_EQ(r.timeNueva.Text(), "09:15 AM");
+      driver_.expectBox("Estan Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+      driver_.expectBox("La Actividad Ha sido Reprogramada", forms::vbInformation);
+      driver_.click(r.cmdAceptar);
+    });
+    EXPECT_FALSE(d.isLoaded());
+    EXPECT_EQ(agendaDeJuan(), "3 E A 2024-06-17 10:00:00, 4 P M 2024-06-18 09:15:00");
+    if (!perdida) break;
+    ASSERT_LT(n, 40) << "the move never went through";
+  }
 }
 
 TEST_F(Rescheduling, ARowGoneAtTheLoadKeepsAcceptDisabled) {

@@ -1,6 +1,6 @@
 // The quotation wizard and its concept dialog, driven as a salesperson uses them: the pages and
 // their refusals, the unit and its price, the equipment grid and the concept lines, saving (with
-// the quotation activity and the version of interest), saving again after a partial failure,
+// the quotation activity and the version of interest), saving again after a failed save,
 // changing a saved quotation, cancelling one, printing, and the way in from the prospect list.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "core/confi_velquor.h"
 #include "core/report_setup.h"
+#include "platform/db/testing.h"
 #include "platform/report/output.h"
 #include "platform/vb/strings.h"
 #include "core/ventanas_menu.h"
@@ -418,11 +419,18 @@ TEST_F(Asistente, TheUnitTypeAndThePriceSetPageOne) {
   });
 }
 
-TEST_F(Asistente, ASaveThatStopsHalfWayNeverDuplicatesTheQuotation) {
+TEST_F(Asistente, ASaveThatStopsHalfWayLeavesNothingAndTheNextSaveWritesItOnce) {
   struct Caso {
     const char* tabla;  // the table whose insert the database refuses the first time
     int actividades;
   } casos[] = {{"v_cotiza_a", 1}, {"v_agenda", 1}, {"v_modelosprospeccion", 1}};
+  const auto nada = [&](const char* tabla) {
+    EXPECT_EQ(cuenta("v_cotiza_e"), 0) << tabla;
+    EXPECT_EQ(cuenta("v_cotiza_p"), 0) << tabla;
+    EXPECT_EQ(cuenta("v_cotiza_a"), 0) << tabla;
+    EXPECT_EQ(cuenta("v_agenda WHERE idactividad = 2"), 0) << tabla;
+    EXPECT_EQ(cuenta("v_modelosprospeccion"), 0) << tabla;
+  };
   for (const Caso& c : casos) {
     database_.exec(
         "DELETE FROM v_cotiza_a; DELETE FROM v_cotiza_p; DELETE FROM v_cotiza_e; DELETE FROM v_modelosprospeccion;"
@@ -439,6 +447,7 @@ TEST_F(Asistente, ASaveThatStopsHalfWayNeverDuplicatesTheQuotation) {
       guarda(w, "", forms::vbOK);  // the failure's own box
       EXPECT_TRUE(w.isShown()) << c.tabla;
       EXPECT_EQ(w.Pagina(), 3);
+      nada(c.tabla);
       database_.exec("DROP TRIGGER rechaza ON " + std::string(c.tabla) + "; DROP FUNCTION rechaza()");
       driver_.expectBox("Están Correctos los Datos?", vbQuestion, vbYes);
       driver_.answer(vbNo);
@@ -451,6 +460,58 @@ TEST_F(Asistente, ASaveThatStopsHalfWayNeverDuplicatesTheQuotation) {
     EXPECT_EQ(cuenta("v_cotiza_a"), 1) << c.tabla;
     EXPECT_EQ(cuenta("v_agenda WHERE idactividad = 2"), c.actividades) << c.tabla;
     EXPECT_EQ(cuenta("v_modelosprospeccion WHERE status = 'S'"), 1) << c.tabla;
+  }
+}
+
+// The session lost after each statement of the save in turn, until the save goes through: each
+// time the database holds none of it, the wizard shows the failure and stays on its page, and
+// "Guardar" again (on a new session) writes the quotation once.
+TEST_F(Asistente, AConnectionLostAnywhereInTheSaveLeavesNothingAndGuardarAgainWritesItOnce) {
+  const auto nada = [&] {
+    EXPECT_EQ(cuenta("v_cotiza_e"), 0);
+    EXPECT_EQ(cuenta("v_cotiza_a"), 0);
+    EXPECT_EQ(cuenta("v_agenda WHERE idactividad = 2"), 0);
+    EXPECT_EQ(cuenta("v_modelosprospeccion"), 0);
+  };
+  for (std::int64_t n = 1;; ++n) {
+    SCOPED_TRACE("the session ends after statement " + std::to_string(n));
+    database_.exec(
+        "DELETE FROM v_cotiza_a; DELETE FROM v_cotiza_p; DELETE FROM v_cotiza_e; DELETE FROM v_modelosprospeccion;"
+        "DELETE FROM v_agenda WHERE orden > 3");
+    bool perdida = false;
+    nueva([&](frm_Cotizacion& w) {
+      pagina0(w);
+      usado(w);
+      driver_.click(w.cmdSiguiente);
+      concepto(w, "PLACAS", "placas", "1160");
+      driver_.click(w.cmdSiguiente);
+      const std::size_t antes = driver_.boxes().size();
+      db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
+      guarda(w, "", forms::vbOK);
+      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
+      db::testing::clearDrop(*Publico::vg_Conexion);
+      if (!perdida) {
+        EXPECT_EQ(driver_.lastBox().prompt.rfind("Se Generó la Cotización No. ", 0), 0u) << driver_.lastBox().prompt;
+        return;
+      }
+      EXPECT_EQ(driver_.boxes().size(), antes + 2) << "the question and one box of the failure";
+      EXPECT_EQ(driver_.lastBox().icon, vbCritical) << driver_.lastBox().prompt;
+      EXPECT_TRUE(w.isShown());
+      EXPECT_EQ(w.Pagina(), 3);
+      nada();
+      driver_.expectBox("Están Correctos los Datos?", vbQuestion, vbYes);
+      driver_.answer(vbNo);
+      driver_.click(w.cmdGuardar);
+      EXPECT_EQ(driver_.lastBox().prompt,
+                "Se Generó la Cotización No. " + valor("SELECT folio FROM v_cotiza_e") + " .Desea Imprimirla?");
+      EXPECT_FALSE(w.isLoaded());
+    });
+    EXPECT_EQ(cuenta("v_cotiza_e"), 1);
+    EXPECT_EQ(cuenta("v_cotiza_a"), 1);
+    EXPECT_EQ(cuenta("v_agenda WHERE idactividad = 2"), 1);
+    EXPECT_EQ(cuenta("v_modelosprospeccion WHERE status = 'S'"), 1);
+    if (!perdida) break;
+    ASSERT_LT(n, 40) << "the save never went through";
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/login_state.h"
 #include "core/ventanas_menu.h"
+#include "platform/db/testing.h"
 #include "review/frm_ver_zentrol.h"
 #include "review/ventana_revision.h"
 #include "review/ventanas.h"
@@ -205,6 +206,51 @@ TEST_F(Vencidos, AFaultOnTheSecondPlanStopsTheLoopWithTheFirstCancelled) {
   EXPECT_TRUE(w.isLoaded());
   EXPECT_EQ(w.planes().Count(1), 3);
   EXPECT_EQ(driver_.mousePointer(), 0);
+}
+
+// The session lost after each statement of the cancellations in turn: every plan is cancelled
+// with its log row or left as it was, Kia hears only of a cancellation that was committed, the
+// list says so and stays, and "Cancelar Todos" again (on a new session) cancels the rest.
+TEST_F(Vencidos, ALostSessionLeavesEachPlanWholeAndCancellingAgainFinishesTheList) {
+  vencido(2001, 40);
+  vencido(2002, 35);
+  servicio_.reply("Consulta.KMM_PROCESS_CONTRACT", "000|1");
+  const std::string obs = "CANCELADO AUTOMATICAMENTE POR VIGENCIA DEL PLAN";
+  for (std::int64_t n = 1;; ++n) {
+    SCOPED_TRACE("the session ends after statement " + std::to_string(n));
+    exec("UPDATE v_zentrolia SET status = 'P', obs = 'NOTA'; UPDATE v_kia_bitacora_envios SET tipo = 'P', enviado = 1");
+    const std::size_t llamadasAntes = llamadas().size();
+    auto& w = abre();
+    db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
+    driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
+    driver_.answer(forms::vbOK);
+    ASSERT_TRUE(driver_.click(w.cmd_cancelar));
+    const bool perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
+    db::testing::clearDrop(*Publico::vg_Conexion);
+    if (!perdida) {
+      EXPECT_EQ(driver_.lastBox().prompt, kHecho);
+      EXPECT_EQ(planes(), "2001K:" + obs + ":C0:S,2002K:" + obs + ":C0:S");
+      EXPECT_EQ(llamadas().size(), llamadasAntes + 2);
+      break;
+    }
+    EXPECT_EQ(driver_.lastBox().prompt.rfind("Ocurrió el siguiente Error: ", 0), 0u) << driver_.lastBox().prompt;
+    EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);
+    ASSERT_TRUE(w.isLoaded());
+    EXPECT_EQ(w.planes().Count(1), 2);
+    // Two statements a plan: the first plan is committed once its two have run and the drop
+    // comes later.
+    const bool primera = n > 2;
+    EXPECT_EQ(planes(), (primera ? "2001K:" + obs + ":C0:S" : std::string("2001P:NOTA:P1:S")) + ",2002P:NOTA:P1:S");
+    EXPECT_EQ(llamadas().size(), llamadasAntes + (primera ? 1 : 0));
+    driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
+    if (primera) driver_.expectBox(kModificado, forms::vbExclamation);
+    driver_.expectBox(kHecho, forms::vbInformation);
+    ASSERT_TRUE(driver_.click(w.cmd_cancelar));
+    EXPECT_EQ(planes(), "2001K:" + obs + ":C0:S,2002K:" + obs + ":C0:S");
+    EXPECT_EQ(llamadas().size(), llamadasAntes + 2) << "one call a cancelled plan";
+    EXPECT_FALSE(w.isLoaded());
+    ASSERT_LT(n, 20) << "the cancellations never went through";
+  }
 }
 
 TEST_F(Vencidos, TheListReadsTheSalespersonsPlansThroughTheirIndex) {
