@@ -22,8 +22,9 @@ bool CambiaStatus(db::Connection& cn, std::int32_t numope, const Leido& leido, c
 }  // namespace
 
 // The lock goes out with the status's write, the unit's writes with the commit: two requests in
-// all. The status's write also finds, under the unit's lock, whether another approved plan holds
-// the serial already (a plan saved with the unit after another took it).
+// all. The status's write also finds, under the unit's lock, whether another plan authorised by
+// sales ("V") or invoiced holds the serial already (a plan saved with the unit after another took
+// it); a plan authorised by credit gives the unit up, as a prepared one does.
 bool EscribeAutorizacion(db::Connection& cn, const Autorizacion& decision) {
   const std::string serie = vb::Trim(decision.serie);
   const bool conUnidad = decision.origen == "V" && !serie.empty();
@@ -34,7 +35,7 @@ bool EscribeAutorizacion(db::Connection& cn, const Autorizacion& decision) {
     if (cn.execute("UPDATE v_zentrolia SET status = $1, revision = revision + 1"
                    " WHERE numope = $2 AND status = $3 AND revision = $4 AND NOT EXISTS"
                    " (SELECT 1 FROM v_zentrolia o WHERE o.numserie = $5 AND o.numope <> $2"
-                   " AND o.status IN ('V', 'C', 'F'))",
+                   " AND o.status IN ('V', 'F'))",
                    {decision.origen, decision.numope, decision.leido.status, decision.leido.revision, serie}) != 1)
       return false;
     cn.executeLater("UPDATE " + unidades + " SET estado = 'Z' WHERE numserie = $1", {serie});

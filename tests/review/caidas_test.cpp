@@ -22,7 +22,7 @@ class Caidas : public zen::testing::Decisiones {
     plan({.numope = 2001});
     plan({.numope = 2002, .diasFecha = 3});  // holds the same unit: the sales approval clears it
     reciboAplicado(2001, 5101);
-    plan({.numope = 2003, .status = "V", .tipope = 6});
+    plan({.numope = 2003, .status = "V", .numserie = "", .tipope = 6});  // approved: it cannot hold the unit too
     plan({.numope = 2004, .numserie = "OTRA"});
     plan({.numope = 2005, .status = "V", .numserie = "OTRA2"});
     reciboAplicado(2005, 5105);
