@@ -62,6 +62,7 @@ WRITES = {
     "Configuración Inicial > Configuración CRM > Catálogo de Status de Procesos de Prospección": {"v_statusproceso"},
     "Configuración Inicial > Configuración CRM > Catálogo de Nivel de Influencia": {"v_nivelinfluencia"},
     "Configuración Inicial > Configuración CRM > Catálogo de Otras Marcas": {"v_otrasmarcas"},
+    "Ayudas > Avisos": {"g_notas_version"},
 }
 # Tables any window may write: the log of what users do.
 ANY_WINDOW = set()
