@@ -9,7 +9,7 @@
 #include "core/ventanas_menu.h"
 #include "crm/frm_cat_crm.h"
 #include "crm/ventanas.h"
-#include "tests/support/desk.h"
+#include "tests/crm/fixture.h"
 #include "tests/support/hostile_texts.h"
 
 namespace {
@@ -17,18 +17,7 @@ namespace {
 using zen::testing::enCaja;
 using zen::testing::kTextosHostiles;
 
-class CrmCorpus : public zen::testing::Desk {
- protected:
-  void SetUp() override {
-    Desk::SetUp();
-    VentanasMenu::Olvida();
-    crm::RegistraVentanas();
-  }
-  void TearDown() override {
-    VentanasMenu::Olvida();
-    Desk::TearDown();
-  }
-};
+using CrmCorpus = zen::testing::CrmDesk;
 
 TEST_F(CrmCorpus, EachTextPastedAsANewDescriptionIsStoredAsTheWindowLeavesIt) {
   struct Ventana {

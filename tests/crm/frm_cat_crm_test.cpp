@@ -10,7 +10,7 @@
 #include "core/ventanas_menu.h"
 #include "crm/frm_cat_crm.h"
 #include "crm/ventanas.h"
-#include "tests/support/desk.h"
+#include "tests/crm/fixture.h"
 
 namespace {
 
@@ -37,17 +37,8 @@ const Ventana kVentanas[] = {
      []() -> crm::VentanaCatalogo& { return forms::instance<frm_cat_OtrasMarcas>(); }},
 };
 
-class CatalogWindows : public zen::testing::Desk {
+class CatalogWindows : public zen::testing::CrmDesk {
  protected:
-  void SetUp() override {
-    Desk::SetUp();
-    VentanasMenu::Olvida();
-    crm::RegistraVentanas();
-  }
-  void TearDown() override {
-    VentanasMenu::Olvida();
-    Desk::TearDown();
-  }
 
   // The window as its menu item opens it.
   crm::VentanaCatalogo& abre(const Ventana& v) {

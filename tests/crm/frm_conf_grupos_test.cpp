@@ -11,17 +11,15 @@
 #include "crm/frm_conf_grupoactividades.h"
 #include "crm/ventanas.h"
 #include "platform/db/testing.h"
-#include "tests/support/desk.h"
+#include "tests/crm/fixture.h"
 #include "tests/support/reportes_grabados.h"
 
 namespace {
 
-class Plantillas : public zen::testing::Desk {
+class Plantillas : public zen::testing::CrmDesk {
  protected:
   void SetUp() override {
-    Desk::SetUp();
-    VentanasMenu::Olvida();
-    crm::RegistraVentanas();
+    CrmDesk::SetUp();
     exec(
         "INSERT INTO g_actividades (idactividad, descripcion, status) VALUES"
         " (1, 'VISITA', 'A'), (2, 'COTIZACION', 'A'), (3, 'LLAMADA', 'A'), (4, 'VISITA ANTIGUA', 'B')");
@@ -29,11 +27,6 @@ class Plantillas : public zen::testing::Desk {
         "INSERT INTO v_statusproceso (idstatusp, descripcion, status) VALUES"
         " (1, 'INICIAL', 'A'), (2, 'TERMINADO', 'A'), (3, 'COTIZADO', 'A'), (4, 'RETIRADO', 'B')");
   }
-  void TearDown() override {
-    VentanasMenu::Olvida();
-    Desk::TearDown();
-  }
-
   frm_conf_GrupoActividades& abre() {
     (*VentanasMenu::Busca("DC12"))();
     return forms::instance<frm_conf_GrupoActividades>();
