@@ -312,8 +312,19 @@ class Element:
         """Chooses `text` in a list or a combo box with the mouse (`exact` False: the item that
         contains `text`)."""
         if self.role == "combo box":
-            self.click(step=f"open {self.what}")
-            popup = self.desktop.find(text, role=("list item", "menu item"), wait=WAIT, exact=exact)
+            # A click that comes while the window is still settling can be lost, and the list then
+            # never opens: a person would click again. A second click on an open list closes it, so
+            # the list is looked for a while after each click before the next one.
+            for attempt in range(3):
+                self.click(step=f"open {self.what}")
+                last = attempt == 2
+                try:
+                    popup = self.desktop.find(text, role=("list item", "menu item"), exact=exact,
+                                              wait=WAIT if last else WAIT / 3, quiet=not last)
+                    break
+                except Failure:
+                    if last:
+                        raise
             popup.click(step=step or f"choose {text!r} in {self.what}")
         else:
             self.item(text, exact=exact).click(step=step or f"choose {text!r} in {self.what}")
@@ -693,7 +704,7 @@ class Desktop:
                         lambda: "windows shown: " + ", ".join(repr(w.name) for w in self.windows()), wait=wait)
         return Element(self, found[0], f"window {caption!r}")
 
-    def find(self, name, role=None, within=None, nth=0, wait=WAIT, exact=True):
+    def find(self, name, role=None, within=None, nth=0, wait=WAIT, exact=True, quiet=False):
         roles = (role,) if isinstance(role, str) else role
         root = within.acc if within is not None else self.app
         found = []
@@ -716,7 +727,7 @@ class Desktop:
 
         kind = "/".join(roles) if roles else "anything"
         where = within.what if within is not None else "the program"
-        self.wait_until(look, f"{kind} named {name!r} in {where}", wait=wait)
+        self.wait_until(look, f"{kind} named {name!r} in {where}", wait=wait, quiet=quiet)
         return Element(self, found[0], f"{kind} {name!r}")
 
     def box(self, wait=WAIT):
