@@ -432,6 +432,7 @@ void frm_cat_plan::Form_Load() {
     vm_tipovta.clear();
     vm_numinv1 = 0;
     vm_numinv2 = 0;
+    vm_revision.reset();
     Arreglo->ReDim(0, -1, 0, 12);
     arreglo2->ReDim(0, -1, 0, 10);
     TDBGrid1.Array(Arreglo);
@@ -492,6 +493,7 @@ void frm_cat_plan::Limpia() {
   vm_tipovta.clear();
   vm_numinv1 = 0;
   vm_numinv2 = 0;
+  vm_revision.reset();
   num_catalogos[13].Enabled(true);
   frm_tipo.Enabled(true);
   MuestraProspectos(false);

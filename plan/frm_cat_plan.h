@@ -19,6 +19,7 @@
 // for a prepared plan (Administra True). Amounts are exact Currency values, to the cent.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,7 +122,10 @@ class frm_cat_plan : public plan::FormaPlan {
   // Loads saved plan `numope` (the callers put it into num_catalogos(0) first): True when it is in
   // "P" and the window now holds it; False after its own message ("El Zentrolia no Existe o no
   // eres el propietario.", facturado, cancelado, en proceso de autorización), fields unchanged.
-  // With bAgente True only the window salesperson's plans are found.
+  // With bAgente True only the window salesperson's plans are found. The window keeps the plan's
+  // revision as loaded: its save is refused, nothing written and the window as typed, when
+  // another user has saved or decided on the plan since ("El Zentrolia fue modificado por otro
+  // usuario. No se realizó ningún cambio."); loading it again takes the plan as it is now.
   bool Trae_plan(std::int32_t numope);
   // The serial check: True when the unit with serial `serie` is taken into the plan (found, past
   // the state gate, its warehouse configured and open to the user) and its fields filled. A
@@ -235,6 +239,7 @@ class frm_cat_plan : public plan::FormaPlan {
   std::int32_t vm_numinv2 = 0;
   std::int16_t vm_localidad = 0;
   std::int32_t vm_numope = 0;
+  std::optional<std::int32_t> vm_revision;  // of the loaded plan, as read; none for a new plan
   bool vm_unidad_valida = false;  // the serial field holds a unit the check took
   bool vm_usada_elegida = false;  // the trade-in came from the used-unit picker
   bool vm_imprime = true;         // the last save's checks found the amounts square

@@ -1,6 +1,7 @@
 // "&Guardar" of the plan editor: the checks of the typed plan, then its write as one
 // transaction (the plan, its receipts, the customer's data and the prospect link), the messages,
-// the print offer and the clear.
+// the print offer and the clear. A loaded plan that another desk saved or decided on since this
+// window read it is not written: the window says so and keeps what the person typed.
 #include <optional>
 #include <string>
 
@@ -32,6 +33,7 @@ constexpr int kAbonos = 31;
 constexpr int kTotalFormaPago = 42;  // "TOTAL" of the payment terms: documents and interest
 
 constexpr const char* kGenerico = "XAXX-010101-000";
+constexpr const char* kModificado = "El Zentrolia fue modificado por otro usuario. No se realizó ningún cambio.";
 
 bool Vacio(const std::string& texto) { return vb::Trim(texto).empty(); }
 
@@ -221,7 +223,9 @@ bool frm_cat_plan::EscribePlan() {
     // with the customer's read, the address and the prospect link with the commit. A deadlock
     // the server reports runs the whole save once more (db::runTransaction).
     db::runTransaction(cn, [&] {
-      db::Resultset escrito = plan::v_ins_zentrol_y_recibos(Valores_Plan());
+      // A loaded plan is written only over the revision this window read: the check travels in
+      // the plan's own statement.
+      db::Resultset escrito = plan::v_ins_zentrol_y_recibos(Valores_Plan(), vm_revision);
       numero = escrito.eof() ? 0 : escrito.value("numope").toLong();
       if (numero == 0) throw db::Error(db::ErrorKind::Usage, "No se obtuvo el número del Zentrolia");
       EscribeRecibos(numero, escrito);
@@ -241,6 +245,7 @@ bool frm_cat_plan::EscribePlan() {
     switch (error.number()) {
       case 50631: Publico::Aviso("El Zentrolia se encuentra en proceso de autorización.", forms::vbCritical); break;
       case 50632: Publico::Aviso("El Zentrolia no Existe o no eres el propietario.", forms::vbCritical); break;
+      case 50633: Publico::Aviso(kModificado, forms::vbExclamation); break;
       case 50630: Publico::Aviso("El Anticipo ya ha sido utilizado", forms::vbCritical); break;
       default: core::MuestraErrorOcurrido(error); break;
     }

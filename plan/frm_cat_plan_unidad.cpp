@@ -293,6 +293,9 @@ bool frm_cat_plan::Trae_plan(std::int32_t numope) {
   }
   auto col = [&](const char* nombre) { return Texto(rs.value(nombre)); };
   auto monto = [&](const char* nombre) { return Monto(rs.value(nombre)); };
+  // What the save compares: a plan saved or decided on by another desk after this load is not
+  // overwritten.
+  vm_revision = Entero(rs.value("revision"));
 
   // The combos: the operation type by its number, then its own set-up.
   Publico::BuscaCombo(cmb_movs[0], col("tipope"));

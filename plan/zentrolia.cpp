@@ -24,28 +24,38 @@ vb::Variant NuloSiVacio(const vb::Variant& valor) {
   return texto && texto->empty() ? vb::Variant(vb::Null) : valor;
 }
 
-}  // namespace
-
-std::int32_t v_ins_zentrol(const std::vector<vb::Variant>& valores) {
-  return v_ins_zentrol(*Publico::vg_Conexion, valores);
+// The 93 values and, 94th, the revision the writer read (null: none to compare).
+db::Params Enlazados(const std::vector<vb::Variant>& valores, std::optional<std::int32_t> revision) {
+  if (valores.size() != 93) throw db::Error(db::ErrorKind::Usage, "v_ins_zentrol recibe 93 valores");
+  std::vector<vb::Variant> enlazados = valores;
+  enlazados.push_back(revision ? vb::Variant(*revision) : vb::Variant(vb::Null));
+  return db::Params(enlazados);
 }
 
-std::int32_t v_ins_zentrol(db::Connection& cn, const std::vector<vb::Variant>& valores) {
-  if (valores.size() != 93) throw db::Error(db::ErrorKind::Usage, "v_ins_zentrol recibe 93 valores");
-  db::Resultset rs = cn.openResultset("SELECT numope FROM v_ins_zentrol(" + Marcas(93) + ")",
-                                                         db::Params(valores), db::CursorType::ForwardOnly);
+}  // namespace
+
+std::int32_t v_ins_zentrol(const std::vector<vb::Variant>& valores, std::optional<std::int32_t> revision) {
+  return v_ins_zentrol(*Publico::vg_Conexion, valores, revision);
+}
+
+std::int32_t v_ins_zentrol(db::Connection& cn, const std::vector<vb::Variant>& valores,
+                           std::optional<std::int32_t> revision) {
+  db::Params enlazados = Enlazados(valores, revision);
+  db::Resultset rs = cn.openResultset("SELECT numope FROM v_ins_zentrol(" + Marcas(94) + ")", enlazados,
+                                      db::CursorType::ForwardOnly);
   std::int32_t numope = 0;
   for (; !rs.eof(); rs.moveNext()) numope = rs.value(0).toLong();
   return numope;
 }
 
-db::Resultset v_ins_zentrol_y_recibos(const std::vector<vb::Variant>& valores) {
-  if (valores.size() != 93) throw db::Error(db::ErrorKind::Usage, "v_ins_zentrol recibe 93 valores");
+db::Resultset v_ins_zentrol_y_recibos(const std::vector<vb::Variant>& valores,
+                                      std::optional<std::int32_t> revision) {
+  db::Params enlazados = Enlazados(valores, revision);
   return Publico::vg_Conexion->openResultset(
       "SELECT z.numope, a.numficha, a.cajero, coalesce(a.tipomov, '') AS tipomov, a.anticipo,"
       " a.numope IS NOT NULL AS retenido FROM v_ins_zentrol(" +
-          Marcas(93) + ") z LEFT JOIN v_zentrolia_ant a ON a.numope = z.numope",
-      db::Params(valores), db::CursorType::Static);
+          Marcas(94) + ") z LEFT JOIN v_zentrolia_ant a ON a.numope = z.numope",
+      enlazados, db::CursorType::Static);
 }
 
 void V_Ins_Anticipos(const std::vector<vb::Variant>& valores) { V_Ins_Anticipos(*Publico::vg_Conexion, valores); }

@@ -4,8 +4,10 @@
 // the plan itself (v_ins_zentrol, the editor's 93 values in order) and one cash-desk receipt
 // applied to it (V_Ins_Anticipos, 11 values). A refused write raises db::Error with the
 // database's number: 50631 a plan that is no longer in "P", 50632 a plan number that does not
-// exist, 50630 a receipt that another plan holds.
+// exist, 50633 a plan changed by another user since it was read, 50630 a receipt that another
+// plan holds.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/db/connection.h"
@@ -14,14 +16,18 @@
 
 namespace plan {
 
-// Inserts (value 1 = 0) or updates the plan; answers its number.
-std::int32_t v_ins_zentrol(const std::vector<vb::Variant>& valores);
-std::int32_t v_ins_zentrol(db::Connection& cn, const std::vector<vb::Variant>& valores);
+// Inserts (value 1 = 0) or updates the plan; answers its number. `revision`, the plan's revision
+// as the writer read it (db/schema/705): an update is refused (50633) when the plan's revision has
+// moved since; without it the update does not compare.
+std::int32_t v_ins_zentrol(const std::vector<vb::Variant>& valores, std::optional<std::int32_t> revision = {});
+std::int32_t v_ins_zentrol(db::Connection& cn, const std::vector<vb::Variant>& valores,
+                           std::optional<std::int32_t> revision = {});
 // As v_ins_zentrol, reading in the same statement the receipts the plan held before the write
 // (its v_zentrolia_ant rows; the write touches none): a row per receipt with the plan's number
 // (numope), numficha, cajero, tipomov ("" for null), anticipo and `retenido` True; a single row
 // with `retenido` False when it held none.
-db::Resultset v_ins_zentrol_y_recibos(const std::vector<vb::Variant>& valores);
+db::Resultset v_ins_zentrol_y_recibos(const std::vector<vb::Variant>& valores,
+                                      std::optional<std::int32_t> revision = {});
 // Applies one receipt to a plan: plan, customer key, row, receipt number, amount, payment type,
 // cashier, receipt date ("dd/mm/yyyy"), movement type, remarks and "S"/"N". An empty receipt
 // number or amount is stored as null. Inside a transaction it travels with the next request

@@ -31,7 +31,8 @@ const std::string& consulta() {
     const std::string edad = "current_date - P.fechaop >= " + std::string(Parametros::kSubconsultaDiasVencidos);
     const std::string estatus =
         "CASE P.status WHEN 'P' THEN 'ELABORADO' WHEN 'C' THEN 'AUTORIZADO POR CRÉDITO'"
-        " WHEN 'V' THEN 'AUTORIZADO POR VENTAS' ELSE '' END AS estatus, P.status AS statusplan, P.localida";
+        " WHEN 'V' THEN 'AUTORIZADO POR VENTAS' ELSE '' END AS estatus, P.status AS statusplan, P.localida,"
+        " P.revision";
     return "SELECT P.numope, to_char(P.fechaop, 'DD/MM/YYYY') AS fecha, P.nombre,"
            " COALESCE(U.descpres, 'UNIDAD FACTURADA EN OTRO PLAN') AS descpres,"
            " COALESCE(U.desccext, 'CANCELAR PLAN') AS colorext, COALESCE(U.numserie, 'PLAN SIN UNIDAD') AS numserie,"
@@ -91,7 +92,7 @@ void frm_ver_zentrol::Form_Load() {
     Publico::CentraForma(*this);
     Caption("Zentrolias Pendientes Con antigüedad mayor a " + std::to_string(Parametros::TraeDiasVencidos()) + " Días");
     lst_zentrol.SplitStyle("Caption");
-    planes_->ReDim(0, -1, 0, kStatusPlan);
+    planes_->ReDim(0, -1, 0, kRevision);
     lst_zentrol.Array(planes_);
     Llena_Planes();
   })();
@@ -114,7 +115,8 @@ void frm_ver_zentrol::Llena_Planes() {
                       {"diasplan", db::NullAsEmpty, texto},
                       {"estatus", db::NullAsEmpty},
                       {"localida", db::NullAsZero},
-                      {"statusplan", db::NullAsEmpty}});
+                      {"statusplan", db::NullAsEmpty},
+                      {"revision", db::NullAsZero}});
   }
   lst_zentrol.Array(planes_);
   lst_zentrol.ReBind();
@@ -147,13 +149,15 @@ void frm_ver_zentrol::CancelaTodos() {
       const std::int32_t numope = vb::CLng((*planes_)(r, kNumope));
       const std::int16_t localidad = (*planes_)(r, kLocalida).toInteger();
       const std::string status = (*planes_)(r, kStatusPlan).toString();
+      const std::int32_t revision = vb::CLng((*planes_)(r, kRevision));
       bool cancelado = false;
       {
         forms::Hourglass reloj;
         db::Transaction transaccion(*Publico::vg_Conexion);
         cancelado = Publico::vg_Conexion->execute(
-                        "UPDATE v_zentrolia SET status = 'K', obs = $3 WHERE numope = $1 AND status = $2",
-                        {numope, status, std::string(kObsVigencia)}) == 1;
+                        "UPDATE v_zentrolia SET status = 'K', obs = $3, revision = revision + 1"
+                        " WHERE numope = $1 AND status = $2 AND revision = $4",
+                        {numope, status, std::string(kObsVigencia), revision}) == 1;
         if (cancelado && esKia)
           Publico::vg_Conexion->execute(
               "UPDATE v_kia_bitacora_envios SET enviado = 0, tipo = 'C' WHERE referencia = $1 AND tipodocto = 'P'",

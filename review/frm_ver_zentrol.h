@@ -7,9 +7,11 @@
 // this list.
 //
 // "Cancelar Todos" cancels every listed plan, one at a time and each in its own transaction: the
-// plan's status "K" with its notes replaced, and for a Kia company its send-log rows as a pending
-// cancellation, written only while the plan keeps the status the list read (a plan changed
-// meanwhile is left as it is, the person is told, and the others go on). A Kia company then sends
+// plan's status "K" with its notes replaced and its revision counted up, and for a Kia company its
+// send-log rows as a pending cancellation, written only while the plan keeps the status and the
+// revision the list read (a plan saved, decided on or cancelled by another desk meanwhile, even
+// one back in the status it was listed with, is left as it is, the person is told, and the others
+// go on). A Kia company then sends
 // the cancellation of each plan written to the gateway after its commit; a failed call is the
 // client's box and the loop goes on. A database error stops the loop and is shown: the plans
 // already cancelled stay cancelled, the rest as they were, and the list stays open. The
@@ -24,9 +26,10 @@
 
 class frm_ver_zentrol : public forms::Form {
  public:
-  // The list's columns: 0 to 8 shown, 9 and 10 carried for the cancellation.
+  // The list's columns: 0 to 8 shown, 9 to 11 carried for the cancellation (the branch, and the
+  // plan's status and revision as listed).
   enum Columna { kNumope = 0, kFecha, kNombre, kPresentacion, kColor, kVin, kTipoUnidad, kDias, kStatus, kLocalida,
-                 kStatusPlan };
+                 kStatusPlan, kRevision };
 
   // The salesperson whose plans are listed; the opener sets it before the window loads.
   std::int16_t iAgente = 0;

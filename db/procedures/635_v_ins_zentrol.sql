@@ -4,6 +4,9 @@
 -- another number updates that plan while it is still in "P" (refusal 50631 otherwise, 50632 when
 -- there is no such plan), leaving its status and the columns other windows keep, and counts up
 -- its revision (db/schema/705), so that a manager who read the plan before finds it changed.
+-- p_revision, when given, is the revision the editor read when it loaded the plan: a plan whose
+-- revision has moved since (another editor's save, an approval, a rejection, a cancellation) is
+-- refused with 50633 before anything is written; a new plan ignores it.
 -- Value 58 is not stored. Returns one row: the plan's number.
 CREATE FUNCTION v_ins_zentrol(
   p_numope integer, p_nombre text, p_clave text, p_direccion text,
@@ -29,12 +32,13 @@ CREATE FUNCTION v_ins_zentrol(
   p_pais text, p_tipocomi text, p_inumdcto1 integer, p_ivaldcto1 numeric,
   p_iimpdcto1 numeric, p_inumdcto2 integer, p_ivaldcto2 numeric, p_iimpdcto2 numeric,
   p_inumdcto3 integer, p_ivaldcto3 numeric, p_iimpdcto3 numeric, p_c_metodopago text,
-  p_c_usocfdi text)
+  p_c_usocfdi text, p_revision integer DEFAULT NULL)
 RETURNS TABLE (numope integer)
 LANGUAGE plpgsql AS $$
 DECLARE
   v_numope integer;
   v_status text;
+  v_revision integer;
   v_tipdis text;
 BEGIN
   IF coalesce(p_numope, 0) = 0 THEN
@@ -90,9 +94,12 @@ BEGIN
       VALUES (v_numope, 'P', 'P', 0) ON CONFLICT DO NOTHING;
     END IF;
   ELSE
-    SELECT z.status INTO v_status FROM v_zentrolia z WHERE z.numope = p_numope FOR UPDATE;
+    SELECT z.status, z.revision INTO v_status, v_revision FROM v_zentrolia z WHERE z.numope = p_numope FOR UPDATE;
     IF NOT FOUND THEN
       RAISE EXCEPTION USING ERRCODE = 'P5632', MESSAGE = '50632';
+    END IF;
+    IF p_revision IS NOT NULL AND v_revision <> p_revision THEN
+      RAISE EXCEPTION USING ERRCODE = 'P5633', MESSAGE = '50633';
     END IF;
     IF v_status <> 'P' THEN
       RAISE EXCEPTION USING ERRCODE = 'P5631', MESSAGE = '50631';

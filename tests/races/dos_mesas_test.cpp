@@ -58,11 +58,11 @@ std::vector<vb::Variant> Guardado(std::int32_t numope, const std::string& nombre
   return v;
 }
 
-// The plan's re-save as the editor writes it: the plan, then the cash-desk receipt ticked on it,
-// in one transaction.
-bool ReGuarda(db::Connection& cn, std::int32_t numope, const std::string& nombre) {
+// The plan's re-save as the editor writes it: the plan, over the revision the editor read when it
+// loaded it, then the cash-desk receipt ticked on it, in one transaction.
+bool ReGuarda(db::Connection& cn, std::int32_t numope, const std::string& nombre, std::int32_t revision) {
   return db::runTransaction(cn, [&] {
-    plan::v_ins_zentrol(cn, Guardado(numope, nombre));
+    plan::v_ins_zentrol(cn, Guardado(numope, nombre), revision);
     plan::V_Ins_Anticipos(cn, {numope, "000101", 1, kRecibo, vb::Currency::fromInt(10000), "1", 1, "", "AN", "EFECTIVO", "S"});
     return true;
   });
@@ -71,7 +71,8 @@ bool ReGuarda(db::Connection& cn, std::int32_t numope, const std::string& nombre
 // What came of one desk's action.
 enum class Fin {
   Gana,     // it wrote
-  Pierde,   // the plan had changed: "modificado por otro usuario", nothing written
+  Pierde,   // the plan had changed: "modificado por otro usuario" (50633 from the editor's save),
+            // nothing written
   Rehusa,   // the plan's own refusal: the receipt taken (50630), the plan no longer in "P" (50631)
   Falla,    // anything else: a database error box
 };
@@ -117,11 +118,13 @@ void Corre(db::Connection& cn, Accion& a) {
       case Tipo::Rechaza: escrito = review::EscribeRechazo(cn, a.numope, {a.cargado, a.revision}, Modo(a.cargado), a.marca); break;
       case Tipo::Cancela: escrito = review::EscribeCancelacion(cn, a.numope, {a.cargado, a.revision}, a.marca); break;
       case Tipo::CancelaPlan: escrito = review::CancelaPlan(cn, a.numope, {a.cargado, a.revision}); break;
-      case Tipo::ReGuarda: escrito = ReGuarda(cn, a.numope, a.marca); break;
+      case Tipo::ReGuarda: escrito = ReGuarda(cn, a.numope, a.marca, a.revision); break;
     }
     a.fin = escrito ? Fin::Gana : Fin::Pierde;
   } catch (const db::Error& e) {
-    a.fin = e.number() == 50630 || e.number() == 50631 ? Fin::Rehusa : Fin::Falla;
+    a.fin = e.number() == 50633                       ? Fin::Pierde
+            : e.number() == 50630 || e.number() == 50631 ? Fin::Rehusa
+                                                         : Fin::Falla;
     a.error = e.what();
   } catch (const std::exception& e) {
     a.fin = Fin::Falla;
@@ -241,9 +244,16 @@ TEST_F(TwoDesks, AUnitOnAnApprovedPlanIsNotTakenASecondTimeNorAReceiptOnASecondP
   ASSERT_EQ(aprueba.fin, Fin::Gana) << aprueba.error;
   EXPECT_EQ(status(kB), "C");
 
-  // The salesperson's stale editor: the unit back on 2002, still in "P".
+  // The salesperson's editor of 2002, loaded before the approval took the unit off it: its save
+  // finds the plan changed and writes nothing.
   sql("UPDATE v_zentrolia SET status = 'P' WHERE numope = 2002");
-  Accion otraVez = Hace(Tipo::ReGuarda, kB, "P", "MESA DOS");
+  Accion vieja = Hace(Tipo::ReGuarda, kB, "P", "MESA DOS");
+  Corre(*otra, vieja);
+  EXPECT_EQ(vieja.fin, Fin::Pierde) << vieja.error;
+  EXPECT_EQ(valor("SELECT numserie || '|' || nombre FROM v_zentrolia WHERE numope = 2002"), "|JUAN PEREZ LOPEZ");
+  // Loaded again, the unit typed back on 2002: the receipt saved on 2001 is refused.
+  Accion otraVez =
+      Hace(Tipo::ReGuarda, kB, "P", "MESA DOS", std::stoi(valor("SELECT revision FROM v_zentrolia WHERE numope = 2002")));
   Corre(*otra, otraVez);
   EXPECT_EQ(otraVez.fin, Fin::Rehusa);
   EXPECT_NE(otraVez.error.find("50630"), std::string::npos) << otraVez.error;
@@ -449,11 +459,18 @@ TEST_F(TwoDesks, TenThousandRoundsOfTwoDesksAtOnce) {
     if (dosVentas) {
       EXPECT_EQ((a.fin == Fin::Gana) + (b.fin == Fin::Gana), status[0] == "V" || status[1] == "V" ? 0 : 1);
     }
-    // An approval and a save of one plan: the manager never approves what he did not see.
-    const bool apruebaYGuarda = (a.tipo == Tipo::Autoriza && b.tipo == Tipo::ReGuarda) ||
-                                (a.tipo == Tipo::ReGuarda && b.tipo == Tipo::Autoriza);
-    if (apruebaYGuarda && a.numope == b.numope) {
+    // A decision and an editor's save of one plan, both over what they read: never both, so the
+    // manager never decides on what he did not see and the editor never overwrites a decision.
+    const bool decideYGuarda = (EsDecision(a.tipo) && b.tipo == Tipo::ReGuarda) ||
+                               (a.tipo == Tipo::ReGuarda && EsDecision(b.tipo));
+    if (decideYGuarda && a.numope == b.numope) {
       EXPECT_LE((a.fin == Fin::Gana) + (b.fin == Fin::Gana), 1);
+    }
+    // Two editors saving one plan: exactly one save, when the plan can be saved at all (in "P",
+    // the receipt not on the other plan); the other sees the box.
+    if (a.tipo == Tipo::ReGuarda && b.tipo == Tipo::ReGuarda && a.numope == b.numope) {
+      const bool guardable = a.cargado == "P" && !(conRecibo && a.numope == kB);
+      EXPECT_EQ((a.fin == Fin::Gana) + (b.fin == Fin::Gana), guardable ? 1 : 0);
     }
     // Only the plan's own refusals beside the box of a changed plan.
     for (const Accion* x : {&a, &b}) {
@@ -486,11 +503,8 @@ TEST_F(TwoDesks, TenThousandRoundsOfTwoDesksAtOnce) {
           EXPECT_NE(tenedor, x->numope);
           break;
         case Tipo::ReGuarda:
-          // Two editors saving one plan: the last save stands whole (the editor reads no revision).
-          if (!(a.tipo == b.tipo && a.numope == b.numope && a.fin == b.fin)) {
-            EXPECT_EQ(p[3], x->marca);
-          }
-          EXPECT_TRUE(tenedor == x->numope || p[0] == "K") << tenedor;
+          EXPECT_EQ(p[3], x->marca);
+          EXPECT_EQ(tenedor, x->numope);
           break;
       }
     }

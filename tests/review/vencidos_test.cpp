@@ -1,20 +1,26 @@
 // The salesperson's expired open plans ("Zentrolias Pendientes Con antigüedad mayor a"): which
 // plans are listed and how, the plan opened in the review window, and "Cancelar Todos" for a Kia
 // dealer against the loopback SOAP server (tests/services/fixture.h: branch 3 in warehouse 7,
-// dealer code D1234), with a plan changed meanwhile, a failed gateway call and a database fault.
+// dealer code D1234), with a plan changed meanwhile by another desk (its status, or only its
+// revision), a failed gateway call and a database fault.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/login_state.h"
 #include "core/ventanas_menu.h"
+#include "plan/zentrolia.h"
+#include "platform/db/connection.h"
 #include "platform/db/testing.h"
+#include "review/decisiones.h"
 #include "review/frm_ver_zentrol.h"
 #include "review/ventana_revision.h"
 #include "review/ventanas.h"
 #include "tests/services/fixture.h"
+#include "tests/support/test_database.h"
 
 namespace {
 
@@ -183,6 +189,67 @@ TEST_F(Vencidos, APlanChangedByAnotherUserAfterTheListingIsLeftAndTheOthersGoOn)
   const std::string obs = "CANCELADO AUTOMATICAMENTE POR VIGENCIA DEL PLAN";
   EXPECT_EQ(planes(), "2001K:" + obs + ":C0:S,2002V:NOTA:P1:S,2003K:" + obs + ":C0:S");
   EXPECT_EQ(llamadas().size(), 2u);
+}
+
+// Another desk, on its own session, changes plan 2002 after the list was read but leaves it in
+// the status the list shows: a rejection, a credit rejection and a new sales approval, the
+// salesperson's save in the editor. The plan is left as that desk wrote it, with the box, and the
+// others are cancelled.
+TEST_F(Vencidos, APlanSavedOrDecidedOnAgainByAnotherDeskKeepsItsStatusAndIsStillLeft) {
+  vencido(2001, 40);
+  vencido(2002, 35);
+  vencido(2003, 33);
+  db::Connection otra;
+  otra.open(zen::testing::TestDatabase::serviceName(), database_.name(), zen::testing::TestDatabase::user(), "");
+  // The editor's save of the plan as it was, over the revision it read.
+  auto guarda = [&](std::int32_t revision) {
+    std::vector<vb::Variant> valores(93, vb::Variant(vb::Null));
+    valores[0] = 2002;
+    valores[1] = "JUAN PEREZ LOPEZ";
+    valores[22] = "NOTA";  // its remarks
+    valores[74] = 12;      // its salesperson
+    return plan::v_ins_zentrol(otra, valores, revision) == 2002;
+  };
+  struct Caso {
+    const char* nombre;
+    const char* listado;  // the status of plan 2002 when listed
+    std::function<bool()> cambia;
+  };
+  const Caso casos[] = {
+      {"a sales rejection", "P", [&] { return review::EscribeRechazo(otra, 2002, {"P", 0}, "V", "SIN CARTA"); }},
+      {"a credit rejection, then a sales approval again", "V",
+       [&] {
+         return review::EscribeRechazo(otra, 2002, {"V", 0}, "C", "SIN CARTA") &&
+                review::EscribeAutorizacion(otra, {.numope = 2002, .leido = {"P", 1}, .origen = "V", .serie = "", .tipovta = "N"});
+       }},
+      {"the salesperson's save in the editor", "P", [&] { return guarda(0); }},
+  };
+  servicio_.reply("Consulta.KMM_PROCESS_CONTRACT", "000|1");
+  const std::string obs = "CANCELADO AUTOMATICAMENTE POR VIGENCIA DEL PLAN";
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sql("UPDATE v_zentrolia SET status = CASE numope WHEN 2002 THEN $1 ELSE 'P' END, obs = 'NOTA', obsvent = '',"
+        " obscxc = '', revision = 0",
+        {std::string(c.listado)});
+    sql("UPDATE v_kia_bitacora_envios SET tipo = 'P', enviado = 1");
+    const std::size_t llamadasAntes = llamadas().size();
+    auto& w = abre();
+    ASSERT_EQ(w.planes().Count(1), 3);
+    ASSERT_TRUE(c.cambia());
+    const std::string suya = valor("SELECT status || revision FROM v_zentrolia WHERE numope = 2002");
+    EXPECT_EQ(suya.substr(0, 1), c.listado);
+    driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
+    driver_.expectBox(kModificado, forms::vbExclamation);
+    driver_.expectBox(kHecho, forms::vbInformation);
+    ASSERT_TRUE(driver_.click(w.cmd_cancelar));
+    EXPECT_EQ(planes(), "2001K:" + obs + ":C0:S,2002" + c.listado + ":NOTA:P1:S,2003K:" + obs + ":C0:S");
+    EXPECT_EQ(valor("SELECT status || revision FROM v_zentrolia WHERE numope = 2002"), suya);
+    EXPECT_EQ(llamadas().size(), llamadasAntes + 2);
+  }
+  // Each cancelled plan counts its revision up, so that a desk that read it before sees it changed.
+  EXPECT_EQ(valor("SELECT string_agg(numope || ':' || revision, ',' ORDER BY numope) FROM v_zentrolia"
+                  " WHERE status = 'K'"),
+            "2001:1,2003:1");
 }
 
 TEST_F(Vencidos, AFaultOnTheSecondPlanStopsTheLoopWithTheFirstCancelled) {
