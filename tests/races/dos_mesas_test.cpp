@@ -252,8 +252,8 @@ TEST_F(TwoDesks, AUnitOnAnApprovedPlanIsNotTakenASecondTimeNorAReceiptOnASecondP
   EXPECT_EQ(vieja.fin, Fin::Pierde) << vieja.error;
   EXPECT_EQ(valor("SELECT numserie || '|' || nombre FROM v_zentrolia WHERE numope = 2002"), "|JUAN PEREZ LOPEZ");
   // Loaded again, the unit typed back on 2002: the receipt saved on 2001 is refused.
-  Accion otraVez =
-      Hace(Tipo::ReGuarda, kB, "P", "MESA DOS", std::stoi(valor("SELECT revision FROM v_zentrolia WHERE numope = 2002")));
+  const std::int32_t leida = std::stoi(valor("SELECT revision FROM v_zentrolia WHERE numope = 2002"));
+  Accion otraVez = Hace(Tipo::ReGuarda, kB, "P", "MESA DOS", leida);
   Corre(*otra, otraVez);
   EXPECT_EQ(otraVez.fin, Fin::Rehusa);
   EXPECT_NE(otraVez.error.find("50630"), std::string::npos) << otraVez.error;

@@ -37,7 +37,8 @@ class EditorDosMesas : public zen::testing::Planes {
   void SetUp() override {
     Planes::SetUp();
     sql("INSERT INTO v_modelo (numero, clave, descrip, marca) VALUES (19, 'RIO', 'RIO SEDAN', 'KIA')");
-    sql("INSERT INTO v_presen (clave_num, clave_alf, present, descrip, venta) VALUES (19, 'RIO', 'L', 'LX TM', 250000)");
+    sql("INSERT INTO v_presen (clave_num, clave_alf, present, descrip, venta)"
+        " VALUES (19, 'RIO', 'L', 'LX TM', 250000)");
     almacen({});
     acceso({});
     unidad({.numserie = "VIN0001", .modelo = 19, .estado = "R"});
@@ -167,7 +168,9 @@ TEST_F(EditorDosMesas, ADecisionTakenWhileThePlanIsInTheEditorStandsAndTheSaveIs
        },
        "V|||VIN0001"},
       {"a rejection by sales, back in P",
-       [&](db::Connection& cn, std::int32_t r) { return review::EscribeRechazo(cn, numero, {"P", r}, "V", "SIN CARTA"); },
+       [&](db::Connection& cn, std::int32_t r) {
+         return review::EscribeRechazo(cn, numero, {"P", r}, "V", "SIN CARTA");
+       },
        "P||, SIN CARTA|VIN0001"},
       {"a cancellation by the review",
        [&](db::Connection& cn, std::int32_t r) {

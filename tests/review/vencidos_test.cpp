@@ -220,7 +220,8 @@ TEST_F(Vencidos, APlanSavedOrDecidedOnAgainByAnotherDeskKeepsItsStatusAndIsStill
       {"a credit rejection, then a sales approval again", "V",
        [&] {
          return review::EscribeRechazo(otra, 2002, {"V", 0}, "C", "SIN CARTA") &&
-                review::EscribeAutorizacion(otra, {.numope = 2002, .leido = {"P", 1}, .origen = "V", .serie = "", .tipovta = "N"});
+                review::EscribeAutorizacion(
+                    otra, {.numope = 2002, .leido = {"P", 1}, .origen = "V", .serie = "", .tipovta = "N"});
        }},
       {"the salesperson's save in the editor", "P", [&] { return guarda(0); }},
   };
