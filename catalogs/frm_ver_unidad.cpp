@@ -97,8 +97,11 @@ void frm_ver_unidad::Busca() {
     return;
   }
 
-  // The text is a pattern: "%" and "_" typed in it match as in LIKE. Both queries give the
-  // list's columns under the same names.
+  // The text is a pattern: "%" and "_" typed in it match as in LIKE. The columns are citext, whose
+  // LIKE no index serves: each is matched as the ILIKE of its text (the same case-insensitive
+  // match, so the same rows), which its trigram index serves (db/schema/889), and the list is
+  // sorted by the serial in lower case, the order citext gives it, without citext's comparison
+  // per pair of rows. Both queries give the list's columns under the same names.
   const bool nuevas = vTipUni == "NUEVO";
   std::string sql;
   db::Params parametros{texto};
@@ -114,7 +117,8 @@ void frm_ver_unidad::Busca() {
           " AND A.status = 'A'"
           " WHERE ";
     parametros.add(vb::UCase(Publico::vg_Usuario));
-    sql += porSerie ? "U.numserie LIKE '%' || $1 || '%'" : "U.descpres LIKE '%' || $1 || '%' AND U.estado NOT IN ('F', 'C')";
+    sql += porSerie ? "U.numserie::text ILIKE '%' || $1 || '%'"
+                    : "U.descpres::text ILIKE '%' || $1 || '%' AND U.estado NOT IN ('F', 'C')";
   } else {
     sql = "SELECT U.numserie, U.descrip1 AS descripcion, 'N/A' AS paquete, U.colext AS color,"
           " E.depcia::text || ' - ' || D.localizacion AS ubicacion, U.estado, 'U' AS tipovta, U.numinv1, U.numinv2,"
@@ -123,9 +127,10 @@ void frm_ver_unidad::Busca() {
           " INNER JOIN v_unidade E ON U.numinv2 = E.numinv2 AND U.numinv1 = E.numinv1 AND E.tipovta = 'U'"
           " INNER JOIN o_depcia D ON E.depcia = D.clave"
           " WHERE ";
-    sql += porSerie ? "U.numserie LIKE '%' || $1 || '%'" : "U.descrip1 LIKE '%' || $1 || '%' AND U.estado NOT IN ('F', 'C')";
+    sql += porSerie ? "U.numserie::text ILIKE '%' || $1 || '%'"
+                    : "U.descrip1::text ILIKE '%' || $1 || '%' AND U.estado NOT IN ('F', 'C')";
   }
-  sql += " ORDER BY U.numserie";
+  sql += " ORDER BY lower(U.numserie::text)";
   db::Resultset rs = Publico::vg_Conexion->openResultset(sql, parametros, db::CursorType::Static);
   if (rs.bof() && rs.eof()) {
     Publico::Aviso(porSerie ? "No se encontraron Números de Serie Similares a lo capturado"

@@ -11,6 +11,9 @@
 #include "catalogs/frm_ver_unidad.h"
 #include "catalogs/unidad.h"
 #include "core/aviso.h"
+#include "core/login_state.h"
+#include "platform/db/connection.h"
+#include "platform/vb/strings.h"
 #include "tests/catalogs/fixture.h"
 
 namespace {
@@ -292,6 +295,117 @@ TEST_F(UnitPicker, WithoutAnEditorNothingIsTakenAndEachOpeningStartsEmpty) {
     EXPECT_TRUE(w.opt_opcion[0].Value());
     EXPECT_TRUE(driver_.pressEscape(w));  // no key closes it
     EXPECT_TRUE(w.isLoaded());
+    driver_.close(w);
+  });
+}
+
+// The searches match the typed text as citext's LIKE matched it before (the same rows, case and
+// accents as the database compares them, "%" and "_" as patterns) and list the units in the order
+// citext's sort gave them, each search one request whatever it lists. The units' descriptions and
+// serials hold accents, ñ, an apostrophe, percent and underscore signs, inner blanks and lower
+// case; some are invoiced or cancelled, in lower case too.
+TEST_F(UnitPicker, EachSearchListsWhatTheCitextLikePickedInTheSameOrder) {
+  struct Unidad {
+    std::int32_t numinv2;
+    const char* serie;
+    const char* descripcion;
+    const char* estado;
+  };
+  const Unidad unidades[] = {
+      {30, "3KPÑAX0030", "SPORTAGE SXL TA", "R"},      {31, "3kpñax0031", "sportage sxl ta", "A"},
+      {32, "3KP'AX0032", "NIRO EV 100% ELÉCTRICO", "R"}, {33, "3KP_AX0033", "NIRO EV 100 ELECTRICO", "Z"},
+      {34, "3KP%AX0034", "SOUL  GT_LINE", "P"},         {35, "3KPXAX0035", "SOUL GTXLINE", "E"},
+      {36, "3KPAAX0036", "CARNIVAL O'NEIL EDICIÓN", "f"}, {37, "3KPBAX0037", "PEÑAFIEL ÑANDÚ", "c"},
+      {38, "3kpcax0038", "peñafiel ñandú", "R"},        {39, "3KPDAX0039", "Sportage Ñ", "F"},
+      {40, "3KPEAX0040", "CARNIVAL O'NEIL EDICIÓN", "R"}, {41, "3KPFAX0041", "", "R"}};
+  for (const Unidad& u : unidades) {
+    nueva(u.numinv2, u.serie, u.descripcion, u.estado, 301000, 1, 0, 0);
+    usada(500 + u.numinv2, std::string("U") + u.serie, u.descripcion, "AZUL", u.estado, 3);
+  }
+
+  // The conditions as the picker wrote them, citext's LIKE and sort, on the text as the window
+  // holds it.
+  const std::string nuevas =
+      "SELECT string_agg(U.numserie::text, ' ' ORDER BY U.numserie) FROM v_unidad U"
+      " INNER JOIN v_unidade E ON U.numinv2 = E.numinv2 AND U.numinv1 = E.numinv1 AND U.tipovta = E.tipovta"
+      " INNER JOIN o_depcia D ON E.depcia = D.clave"
+      " INNER JOIN g_accesos A ON E.depcia = A.almacen AND A.modulo = 'D' AND A.usuario = $2 AND A.status = 'A'"
+      " WHERE ";
+  const std::string usadas =
+      "SELECT string_agg(U.numserie::text, ' ' ORDER BY U.numserie) FROM v_usadas U"
+      " INNER JOIN v_unidade E ON U.numinv2 = E.numinv2 AND U.numinv1 = E.numinv1 AND E.tipovta = 'U'"
+      " INNER JOIN o_depcia D ON E.depcia = D.clave WHERE $2::text IS NOT NULL AND ";
+  struct Busqueda {
+    const char* tipo;
+    int opcion;  // 0 by serial, 1 by model
+    std::string antes;
+    std::vector<const char*> textos;
+  };
+  const std::vector<const char*> porModelo = {
+      "SPORTAGE", "sportage", "PEÑA",  "ñandú",     "Ñ A",      "O'NEIL", "L O'",    "O'N",       "100%",      "0% E",
+      "%%%",      "_A_",      "GT_LINE", "T_L",     "SOUL  G",  "  SOUL  ", "L G",   "ELÉCTRICO", "ELECTRICO", "ÉCT",
+      "edición",  "___",      "S%E",   "CARNIVAL O'NEIL EDICIÓN", "X'Y"};
+  const std::vector<const char*> porSerie = {"3KPÑAX", "3kpñax", "ÑAX003", "KP'AX0", "KP_AX0", "KP%AX0", "P%AX00",
+                                             "%%%%%%", "______", "AX003_", "3KP__AX", "  AX0030  ", "X'Y'Z'"};
+  const Busqueda busquedas[] = {
+      {"NUEVO", 1, nuevas + "U.descpres LIKE '%' || $1 || '%' AND U.estado NOT IN ('F', 'C')", porModelo},
+      {"NUEVO", 0, nuevas + "U.numserie LIKE '%' || $1 || '%'", porSerie},
+      {"USADO", 1, usadas + "U.descrip1 LIKE '%' || $1 || '%' AND U.estado NOT IN ('F', 'C')", porModelo},
+      {"USADO", 0, usadas + "U.numserie LIKE '%' || $1 || '%'", porSerie},
+  };
+  db::Connection& cn = *Publico::vg_Conexion;
+  int listados = 0;
+  for (const Busqueda& b : busquedas) {
+    abre(b.tipo, 7, [&](frm_ver_unidad& w) {
+      driver_.click(w.opt_opcion[b.opcion]);
+      std::string lista;  // what the list shows before each search
+      for (const char* texto : b.textos) {
+        SCOPED_TRACE(std::string(b.tipo) + (b.opcion ? " by model [" : " by serial [") + texto + "]");
+        driver_.retype(w.txt_catalogos, texto);
+        const std::string escrito = vb::Trim(w.txt_catalogos.Text());
+        db::Resultset rs = cn.openResultset(b.antes, {escrito, vb::UCase(Publico::vg_Usuario)}, db::CursorType::ForwardOnly);
+        const std::string esperado = rs.value(0).isNull() ? std::string() : rs.value(0).toString();
+        if (esperado.empty())
+          driver_.expectBox(b.opcion ? "No se encontraron Modelos Similares a lo capturado"
+                                     : "No se encontraron Números de Serie Similares a lo capturado",
+                            forms::vbInformation);
+        const std::int64_t pedidos = cn.roundTrips();
+        driver_.type(w.txt_catalogos, "\n");
+        EXPECT_EQ(cn.roundTrips() - pedidos, 1);
+        if (!esperado.empty()) {
+          lista = esperado;
+          ++listados;
+        }
+        std::string vistas;
+        for (const std::string& serie : series(w)) vistas += (vistas.empty() ? "" : " ") + serie;
+        EXPECT_EQ(vistas, lista);  // a search that finds nothing keeps the list
+      }
+      driver_.close(w);
+    });
+  }
+  EXPECT_GT(listados, 30) << "the texts must find units";
+
+  // Spot checks: lower case and ñ as the database compares them, the sort ignoring case, "%" and
+  // "_" as patterns, the invoiced and cancelled units left out of a model search whatever their
+  // letter's case.
+  abre("NUEVO", 7, [this](frm_ver_unidad& w) {
+    driver_.click(w.opt_opcion[1]);
+    driver_.type(w.txt_catalogos, "peñafiel\n");
+    EXPECT_EQ(series(w), std::vector<std::string>{"3kpcax0038"});
+    driver_.retype(w.txt_catalogos, "SPORTAGE\n");
+    EXPECT_EQ(series(w), (std::vector<std::string>{"3KPÑAX0030", "3kpñax0031"}));
+    driver_.retype(w.txt_catalogos, "100%\n");
+    EXPECT_EQ(series(w), (std::vector<std::string>{"3KP'AX0032", "3KP_AX0033"}));
+    driver_.retype(w.txt_catalogos, "T_L\n");
+    EXPECT_EQ(series(w), (std::vector<std::string>{"3KP%AX0034", "3KPXAX0035"}));
+    driver_.click(w.opt_opcion[0]);
+    driver_.retype(w.txt_catalogos, "AX004_\n");
+    EXPECT_EQ(series(w), (std::vector<std::string>{"3KPEAX0040", "3KPFAX0041"}));
+    // Blanks alone are no search: nothing is asked and the list stays.
+    const std::int64_t pedidos = Publico::vg_Conexion->roundTrips();
+    driver_.retype(w.txt_catalogos, "      \n");
+    EXPECT_EQ(Publico::vg_Conexion->roundTrips(), pedidos);
+    EXPECT_EQ(series(w), (std::vector<std::string>{"3KPEAX0040", "3KPFAX0041"}));
     driver_.close(w);
   });
 }

@@ -130,6 +130,22 @@ TEST_F(Busquedas, EachListConditionReadsItsIndex) {
        "SELECT clave FROM a_client WHERE rtrim(nombre)::citext = rtrim('JOSE')::citext"
        " AND rtrim(apepat)::citext = rtrim('PEREZ')::citext AND rtrim(apemat)::citext = rtrim('NUÑEZ')::citext",
        "a_client_nombres_exactos"},
+      {"plan editor's unit picker, new units by model",
+       "SELECT U.numserie FROM v_unidad U WHERE U.descpres::text ILIKE '%' || 'SPORTAGE' || '%'"
+       " AND U.estado NOT IN ('F', 'C') ORDER BY lower(U.numserie::text)",
+       "v_unidad_descpres_existencia_trgm"},
+      {"plan editor's unit picker, used units by model",
+       "SELECT U.numserie FROM v_usadas U WHERE U.descrip1::text ILIKE '%' || 'FORTE' || '%'"
+       " AND U.estado NOT IN ('F', 'C') ORDER BY lower(U.numserie::text)",
+       "v_usadas_descrip1_existencia_trgm"},
+      {"plan editor's unit picker, new units by serial",
+       "SELECT U.numserie FROM v_unidad U WHERE U.numserie::text ILIKE '%' || 'SE1050' || '%'"
+       " ORDER BY lower(U.numserie::text)",
+       "v_unidad_numserie_trgm"},
+      {"plan editor's unit picker, used units by serial",
+       "SELECT U.numserie FROM v_usadas U WHERE U.numserie::text ILIKE '%' || 'AL0005' || '%'"
+       " ORDER BY lower(U.numserie::text)",
+       "v_usadas_numserie_trgm"},
       {"unit invoices of a branch and month",
        "SELECT * FROM v_lista_fact_entrega F WHERE F.Entregado = 'S' AND F.Localida = 1"
        " AND (F.Fecha BETWEEN current_date - 30 AND current_date) ORDER BY F.FECHA, F.FOLIOFISCAL",
@@ -167,6 +183,19 @@ TEST_F(Busquedas, EachListConditionReadsItsIndex) {
   cn.execute("INSERT INTO v_fact_f (factura, localida, tipovta, numinv1, numinv2, fecha)"
              " SELECT g, (g % 20 + 1)::smallint, 'N', 1, g, current_date - (g % 730) FROM generate_series(1, 4000) g");
   cn.execute("ANALYZE v_fact_f");
+  // Four thousand new and used units of three models, half of them invoiced, their serials as
+  // varied as the makers'.
+  cn.execute("INSERT INTO v_unidad (tipovta, numinv1, numinv2, numserie, descpres, estado)"
+             " SELECT 'N', 1, g, upper(substr(md5(g::text), 1, 17)),"
+             " (ARRAY['RIO SEDAN LX', 'K3 SEDAN EX', 'SPORTAGE SXL TA'])[g % 3 + 1], (ARRAY['F', 'R'])[g % 2 + 1]"
+             " FROM generate_series(1, 4000) g");
+  cn.execute("INSERT INTO v_usadas (numinv1, numinv2, numserie, descrip1, estado)"
+             " SELECT 2, g, upper(substr(md5((-g)::text), 1, 17)), (ARRAY['FORTE SEDAN', 'RIO HB'])[g % 2 + 1],"
+             " (ARRAY['F', 'R'])[g % 2 + 1] FROM generate_series(1, 4000) g");
+  // Rows added after a trigram index wait in its pending list, which the planner prices as read
+  // whole, until a vacuum (autovacuum, on a live database) merges them into the index.
+  cn.execute("VACUUM ANALYZE v_unidad");
+  cn.execute("VACUUM ANALYZE v_usadas");
   cn.execute("SET enable_seqscan = off");
   std::vector<CondicionDeLista> todas(std::begin(casos), std::end(casos));
   todas.insert(todas.end(), std::begin(entregas), std::end(entregas));
