@@ -380,6 +380,9 @@ int main(int argc, char** argv) {
         cn().execute("ROLLBACK TO SAVEPOINT repeticion");
       } catch (const std::exception&) {
       }
+      // The answers the failed step did not take are not the next step's.
+      while (desktop.pendingAnswers()) desktop.messageBox("", 0, "");
+      while (desktop.pendingInputs()) desktop.inputBox("", "", "");
       continue;
     }
     std::printf("%s %9lld %9lld %6.1f ms %6.1f ms\n", columna(p.nombre, 40).c_str(), static_cast<long long>(viajes),
