@@ -360,10 +360,15 @@ int main(int argc, char** argv) {
             if (texto.rfind(p.aviso, 0) == 0) fin = n;
         }
         escritura = alVer.count(p.pregunta) && fin >= 0 ? fin - alVer[p.pregunta] : -1;
-        const std::string escrito = p.escrito();
-        if (escrito != p.esperado) falla = "wrote '" + escrito + "', not '" + p.esperado + "'";
-        if (!problemas.empty()) falla = problemas.front();
-        if (desktop.pendingAnswers() || desktop.pendingInputs()) falla = "a box it should have shown did not show";
+        // The first trouble the step met (a box nobody expected says what stopped it), else what it wrote.
+        if (!problemas.empty()) {
+          falla = problemas.front();
+        } else if (desktop.pendingAnswers() || desktop.pendingInputs()) {
+          falla = "a box it should have shown did not show";
+        } else {
+          const std::string escrito = p.escrito();
+          if (escrito != p.esperado) falla = "wrote '" + escrito + "', not '" + p.esperado + "'";
+        }
         if (verCajas && r == 0)
           for (std::size_t b = cajas; b < desktop.boxes().size(); ++b)
             std::printf("  [%lld] %s\n", static_cast<long long>(alVer[desktop.boxes()[b].prompt] - antes),
