@@ -24,9 +24,15 @@ BEGIN
   -- the table's triggers; with the runs that follow it without a gap) ends just before the first
   -- free one, and the sequence moves there.
   -- A key another registration takes meanwhile makes the insert do nothing, and the search runs
-  -- again.
+  -- again. Keys have six digits: once the sequence has given 999999, or every key from its number
+  -- up to 999999 is taken, the registration is refused with a message that says so (never a key
+  -- cut to six digits, nor a free key further down taken behind the other keys' backs).
   LOOP
-    v_numero := nextval('a_client_clave_seq');
+    BEGIN
+      v_numero := nextval('a_client_clave_seq');
+    EXCEPTION WHEN sequence_generator_limit_exceeded THEN
+      v_numero := 1000000;
+    END;
     WITH RECURSIVE cadena AS (
       SELECT t.hasta
         FROM (SELECT desde, hasta FROM a_client_tramos WHERE desde <= v_numero ORDER BY desde DESC LIMIT 1) t
@@ -36,6 +42,12 @@ BEGIN
     SELECT max(hasta) + 1 INTO v_libre FROM cadena;
     IF v_libre IS NOT NULL THEN
       v_numero := v_libre;
+    END IF;
+    IF v_numero > 999999 THEN
+      RAISE EXCEPTION 'No quedan claves de cliente libres: están ocupadas todas las claves hasta la 999999'
+        USING ERRCODE = 'sequence_generator_limit_exceeded';
+    END IF;
+    IF v_libre IS NOT NULL THEN
       PERFORM setval('a_client_clave_seq', v_numero)
         WHERE v_numero > (SELECT s.last_value FROM a_client_clave_seq s);
     END IF;

@@ -354,7 +354,7 @@ std::vector<Results> Session::sendPipeline(const Wanted* wanted, std::size_t cou
     return PQsendQueryParams(conn, text, b.size(), b.types(), b.values(), b.lengths(), b.formats(), 0) == 1;
   };
   bool sent = PQenterPipelineMode(conn) == 1;
-  if (sent && begin) sent = send("BEGIN", none);
+  if (sent && begin) sent = send(beginWord, none);
   for (const Later& l : waited)
     if (sent) sent = send(l.sql.c_str(), *l.params);
   for (std::size_t i = 0; i < count; ++i)
@@ -605,7 +605,7 @@ void endWithoutCommit(detail::Session& s) {
     return;
   }
   Ending ending(s);
-  s.run("ROLLBACK", detail::Binding{});
+  s.run(s.rollbackWord, detail::Binding{});
 }
 
 }  // namespace
@@ -651,7 +651,7 @@ void Connection::commitTrans() {
     return;
   }
   const detail::Binding none;
-  const detail::Session::Wanted commit{"COMMIT", &none};
+  const detail::Session::Wanted commit{s.commitWord, &none};
   detail::Results results;
   Ending ending(s);
   try {
@@ -660,7 +660,7 @@ void Connection::commitTrans() {
     // A statement that went with the COMMIT failed: the server's transaction waits, aborted.
     if (e.kind() == ErrorKind::Server && s.isOpen()) {
       try {
-        s.run("ROLLBACK", detail::Binding{});
+        s.run(s.rollbackWord, detail::Binding{});
       } catch (const Error&) {
       }
       s.errors = e.errors();

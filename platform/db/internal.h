@@ -325,6 +325,11 @@ struct Session {
     std::unique_ptr<Binding> params;
   };
   std::vector<Later> later;
+  // What begins and ends the outermost scope's transaction on the server (savepoint statements
+  // under the benchmark's switch of platform/db/testing.h).
+  const char* beginWord = "BEGIN";
+  const char* commitWord = "COMMIT";
+  const char* rollbackWord = "ROLLBACK";
   bool doomedByLater = false;  // the failure that doomed the transaction was a later statement's
   // The tables named as a Keyset result set's updateTable whose description came with its rows.
   std::unordered_map<std::string, Oid> named;

@@ -1,4 +1,5 @@
-// The test switch that ends a session on the server after a count of statements.
+// The test switches: a session ended on the server after a count of statements; transaction
+// scopes sent as savepoints.
 #include "platform/db/testing.h"
 
 #include <cstdio>
@@ -53,5 +54,12 @@ bool sessionDropped(const Connection& connection) { return detail::stateOf(conne
 std::int64_t statementsCounted(const Connection& connection) { return detail::stateOf(connection).drop.counted; }
 
 void clearDrop(Connection& connection) { detail::stateOf(connection).drop = {}; }
+
+void scopesAsSavepoints(Connection& connection, bool on) {
+  detail::Session& s = detail::stateOf(connection);
+  s.beginWord = on ? "SAVEPOINT zen_alcance" : "BEGIN";
+  s.commitWord = on ? "RELEASE SAVEPOINT zen_alcance" : "COMMIT";
+  s.rollbackWord = on ? "ROLLBACK TO SAVEPOINT zen_alcance; RELEASE SAVEPOINT zen_alcance" : "ROLLBACK";
+}
 
 }  // namespace db::testing

@@ -1,7 +1,8 @@
 #pragma once
-// For tests only (library zen_db_testing; the program neither links nor reads it): a switch that
-// drops a connection's session in the middle of a save, as a lost network or a server that
-// ends the session would.
+// For tests and the benchmark only (library zen_db_testing; the program neither links nor reads
+// it): a switch that drops a connection's session in the middle of a save, as a lost network or
+// a server that ends the session would, and one that makes a connection's transactions
+// savepoints of a transaction of its caller's.
 //
 // Once set, the switch counts the statements the layer sends for the connection, in the order
 // they reach the server: each statement or batch, those sent with executeLater() one by one
@@ -37,5 +38,12 @@ bool sessionDropped(const Connection& connection);
 std::int64_t statementsCounted(const Connection& connection);
 // Turns the switch off, fired or not.
 void clearDrop(Connection& connection);
+
+// With `on`, the outermost transaction scopes of `connection` (its session as it is now or as it
+// is opened next) become savepoints: their BEGIN, COMMIT and ROLLBACK go out as SAVEPOINT,
+// RELEASE SAVEPOINT and ROLLBACK TO SAVEPOINT, in the same requests, so that a save inside a
+// transaction its caller began (connection.execute("BEGIN")) takes exactly the requests it
+// takes alone, and its caller's ROLLBACK then undoes it whole. Without `on`, as the layer is.
+void scopesAsSavepoints(Connection& connection, bool on);
 
 }  // namespace db::testing

@@ -206,6 +206,51 @@ TEST_F(CustomerSave, ARunOfTakenKeysIsSkippedInOneSearchAndTheSequenceMovesPastI
   EXPECT_EQ(valor("SELECT last_value FROM a_client_clave_seq"), "42");
 }
 
+// Keys have six digits. The last one, 999999, is given like any other; once the sequence has
+// given it, or every key from the sequence's number up to it is taken, the registration is
+// refused with a message that says so: no customer is written, no key is cut to six digits, and
+// the free keys further down (000002 here) stay free.
+TEST_F(CustomerSave, WhenEverySixDigitKeyUpToTheLastIsTakenTheRegistrationIsRefused) {
+  database_.exec("INSERT INTO a_client (clave) SELECT lpad(g::text, 6, '0') FROM generate_series(999990, 999998) g");
+  // 100000: the six digits a key 1000000 cut to its width would give.
+  database_.exec("INSERT INTO a_client (clave) VALUES ('000001'), ('100000')");
+  const std::string refusal = "No quedan claves de cliente libres: están ocupadas todas las claves hasta la 999999";
+  const struct {
+    const char* como;
+    const char* secuencia;  // where the sequence stands before the registration; "" as the last one left it
+    const char* clave;      // the key given, or "" when refused
+  } registros[] = {
+      {"the run ends just before the last key", "999989", "999999"},
+      {"the sequence has given its last number", "", ""},
+      {"the run of taken keys reaches the last key", "999989", ""},
+      {"the sequence's number is taken and last", "999998", ""},
+  };
+  for (const auto& r : registros) {
+    SCOPED_TRACE(r.como);
+    if (*r.secuencia) database_.exec(std::string("SELECT setval('a_client_clave_seq', ") + r.secuencia + ")");
+    const std::string clientes = cuenta("a_client");
+    a_client c;
+    c.Clave = "ANTES";
+    c.Razon = "NUEVO";
+    if (*r.clave) {
+      driver_.expectBox(std::string("Se Asignó la Clave Num. ") + r.clave + " al Cliente: NUEVO", forms::vbInformation);
+      c.Agrega_Cliente();
+      EXPECT_EQ(c.Clave, r.clave);
+      continue;
+    }
+    try {
+      c.Agrega_Cliente();
+      ADD_FAILURE() << "registered as " << c.Clave;
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.description(), refusal);
+    }
+    EXPECT_EQ(c.Clave, "ANTES");
+    EXPECT_EQ(cuenta("a_client"), clientes);
+  }
+  EXPECT_EQ(driver_.boxes().size(), 1u);  // a refusal shows nothing: the caller reports it
+  EXPECT_EQ(valor("SELECT string_agg(clave::text, ',' ORDER BY clave) FROM a_client WHERE clave < '999990'"), "000001,100000");
+}
+
 // The runs of taken keys the registration reads follow the customers written by any means: a load
 // of thousands of keys with a hole, single keys joining two runs, a delete splitting one, a key
 // changed into a hole. After each change they are exactly the runs the keys make, and the

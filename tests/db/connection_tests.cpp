@@ -6,6 +6,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/internal.h"
+#include "platform/db/testing.h"
 #include "tests/db/db_fixture.h"
 #include "tests/support/test_database.h"
 
@@ -133,6 +134,37 @@ TEST_F(DbTest, EachRequestTheServerAnswersIsOneRoundTrip) {
   const std::int64_t alAbrir = cn.roundTrips();
   cn.execute("SELECT 1");
   EXPECT_EQ(cn.roundTrips(), alAbrir + 1) << "a new session counts afresh";
+}
+
+// The benchmark's switch: inside a transaction of its own, a save goes out in the requests it
+// takes alone and its writes are seen; a failing save undoes only itself; the caller's ROLLBACK
+// undoes everything.
+TEST_F(DbTest, WithScopesAsSavepointsASaveTakesItsOwnRequestsInsideTheCallersTransaction) {
+  cn.execute("CREATE TABLE t (a integer PRIMARY KEY)");
+  const auto guarda = [&](int desde) {
+    const std::int64_t antes = cn.roundTrips();
+    db::Transaction tx(cn);
+    cn.executeLater("INSERT INTO t VALUES ($1)", {desde});
+    cn.execute("INSERT INTO t VALUES ($1)", {desde + 1});
+    cn.executeLater("INSERT INTO t VALUES ($1)", {desde + 2});
+    tx.commit();
+    return cn.roundTrips() - antes;
+  };
+  const std::string filas = "SELECT coalesce(string_agg(a::text, ',' ORDER BY a), '') FROM t";
+  EXPECT_EQ(guarda(1), 2);
+  cn.execute("DELETE FROM t");
+
+  db::testing::scopesAsSavepoints(cn, true);
+  cn.execute("BEGIN");
+  cn.execute("INSERT INTO t VALUES (100)");
+  EXPECT_EQ(guarda(1), 2);
+  EXPECT_THROW(guarda(3), db::Error);  // its first write takes a key the first save holds
+  EXPECT_EQ(scalarText(cn, filas), "1,2,3,100");
+  cn.execute("ROLLBACK");
+  db::testing::scopesAsSavepoints(cn, false);
+  EXPECT_EQ(scalarText(cn, filas), "");
+  EXPECT_EQ(guarda(1), 2);
+  EXPECT_EQ(scalarText(cn, filas), "1,2,3");
 }
 
 TEST_F(DbTest, TheSessionBehindAConnectionIsTheOneItsStatementsRunOn) {
