@@ -243,9 +243,9 @@ TEST_F(Busquedas, ThePlansWhoseUnitIsOnFileFollowEveryWrite) {
   }
 }
 
-// A unit put on file while another desk saves a plan with its serial, and a plan saved while
-// another desk puts its unit on file: the second write waits for the first desk's commit, and the
-// plan is among those whose unit is on file either way.
+// A unit put on file (or given a serial) while another desk saves or renames a plan of its serial,
+// and a plan saved while another desk puts its unit on file: the second write waits for the first
+// desk's commit, and the plan is among those whose unit is on file, with its name, either way.
 TEST_F(Busquedas, AUnitAndAPlanOfItsSerialWrittenAtOnceDoNotMissEachOther) {
   const struct {
     const char* primero;  // the other desk's, committed while the second waits
