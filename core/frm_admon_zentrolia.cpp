@@ -124,8 +124,10 @@ void frm_Admon_Zentrolia::MuestraLista() {
   } else {
     // What the person typed is a pattern: "%" and "_" keep their meaning. A backslash is a
     // character of the name, not LIKE's escape, so it is doubled. The name's LIKE is written as
-    // the ILIKE of its text (the same comparison), which the trigram index serves.
-    sql += " WHERE p.nombre::text ILIKE $1";
+    // the ILIKE of its text (the same comparison), which a trigram index serves. Only plans whose
+    // unit is on file are listed: the name is looked for among those alone, in the table that
+    // holds them with their names (v_zentrolia_archivo), not among the plans of ten years.
+    sql += " WHERE p.numope IN (SELECT a.numope FROM v_zentrolia_archivo a WHERE a.nombre::text ILIKE $1)";
     valores.add("%" + vb::Replace(vb::Trim(txt_cliente.Text()), "\\", "\\\\") + "%");
   }
   sql += " ORDER BY p.nombre, p.numope";

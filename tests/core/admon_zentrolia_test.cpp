@@ -9,6 +9,8 @@
 
 #include "core/frm_admon_zentrolia.h"
 #include "core/ventana_plan.h"
+#include "platform/db/resultset.h"
+#include "platform/vb/strings.h"
 #include "tests/core/escritorio.h"
 
 namespace {
@@ -159,6 +161,83 @@ TEST_F(Admon, ANameMatchesAnyPartOfTheCustomersNameAsTypedAndTheListIsInNameOrde
   porNombre(w, "ZAPATA");
   EXPECT_EQ(w.listOperaciones.rowCount(), 0);
   EXPECT_FALSE(w.cmd_Modificar.Enabled());
+}
+
+// The search by name starts from the plans whose unit is on file. For every fragment a person
+// types it lists exactly the rows the plans joined to their units select by the name's LIKE, in
+// the same order: names with accents, ñ, an apostrophe, "%", "_" and a backslash, each with a plan
+// of a new unit, of a used unit and of a unit no longer on file; a serial of two new units (its
+// plan twice), one of a new and a used unit, one written in other case; and again after the
+// units and plans change.
+TEST_F(Admon, ASearchByNameListsWhatThePlansJoinedToTheirUnitsSelect) {
+  const char* nombres[] = {"JOSÉ PÉREZ NÚÑEZ", "jose perez nunez", "María de la Peña", "PEÑA MUÑOZ ÁNGEL",
+                           "O'BRIEN SMITH",    "DESCUENTO 10% SA", "DESCUENTO 100 SA", "AUTO_PARTES SA",
+                           "AUTOXPARTES SA",   "BACK\\SLASH SA",   "RUIZ  GARCÍA  ",   "ÑANDÚ",
+                           ""};
+  int n = 0;
+  for (const char* nombre : nombres) {
+    ++n;
+    int k = 0;
+    for (const char* serie : {"N-", "U-", "X-"}) {
+      sql("INSERT INTO v_zentrolia (numope, nombre, numserie, paquete, color, localida, tipovta, nummod, alfmod, status)"
+          " VALUES ($1, $2, $3, 'LX', 'AZUL', 4, 'N', 25, 'RIO', 'P')",
+          {2000 + 10 * n + k++, nombre, serie + std::to_string(n)});
+    }
+  }
+  exec("INSERT INTO v_unidad (tipovta, numinv1, numinv2, numserie, nummod, cvemod)"
+       " SELECT 'N', 3, g, 'N-' || g, 25, 'RIO' FROM generate_series(1, 13) g;"
+       "INSERT INTO v_usadas (numinv1, numinv2, numserie, descrip1) SELECT 3, g, 'U-' || g, 'USADA ' || g"
+       " FROM generate_series(1, 13) g;"
+       "INSERT INTO v_unidad (tipovta, numinv1, numinv2, numserie, nummod, cvemod)"
+       " VALUES ('N', 4, 1, 'DOBLE', 25, 'K3'), ('N', 4, 2, 'DOBLE', 25, 'K3'), ('N', 4, 3, 'AMBAS', 25, 'K3');"
+       "INSERT INTO v_usadas (numinv1, numinv2, numserie, descrip1) VALUES (4, 3, 'AMBAS', 'AMBAS USADA');"
+       "INSERT INTO v_zentrolia (numope, nombre, numserie, tipovta, nummod, alfmod, status)"
+       " VALUES (3001, 'PEÑA DOBLE', 'doble', 'N', 25, 'K3', 'F'), (3002, 'PEÑA AMBAS', 'AMBAS', 'N', 25, 'K3', 'K')");
+
+  // The list as the plans joined to their units select it, cells as the window shows them.
+  const auto seleccion = [](const std::string& tipo, const std::string& patron) {
+    const std::string unidad = tipo == "N" ? "m.descrip" : "u.descrip1";
+    const std::string origen = tipo == "N" ? " FROM v_zentrolia p INNER JOIN v_modelo m ON p.nummod = m.numero"
+                                             " AND p.alfmod = m.clave INNER JOIN v_unidad u ON p.numserie = u.numserie"
+                                           : " FROM v_zentrolia p INNER JOIN v_usadas u ON p.numserie = u.numserie";
+    db::Resultset rs = Publico::vg_Conexion->openResultset(
+        "SELECT concat_ws('|', p.numope, p.nombre, p.numserie, " + unidad + ", p.paquete, p.color, p.localida, p.status)" +
+            origen + " WHERE p.nombre LIKE $1 ORDER BY p.nombre, p.numope",
+        {patron}, db::CursorType::ForwardOnly);
+    std::vector<std::string> r;
+    for (; !rs.eof(); rs.moveNext()) r.push_back(rs.value(0).toString());
+    return r;
+  };
+  const char* fragmentos[] = {"PÉREZ", "perez", "PEÑA", "ñ",  "O'B",  "10%",  "%",   "_",     "TO_PA", "\\",
+                              "K\\S",  "A  G",  "Z GA", "Á", "alv", "-",  "%SA", "JO%NU", "_A%",  "AMBAS"};
+  auto& w = abre();
+  int vacias = 0;
+  for (int fase = 0; fase < 2; ++fase) {
+    for (const char* tipo : {"N", "U"}) {
+      ASSERT_TRUE(driver_.click(w.opt_Tipuni[std::string(tipo) == "U" ? 1 : 0]));
+      for (const char* fragmento : fragmentos) {
+        SCOPED_TRACE(std::string(tipo) + " [" + fragmento + "] phase " + std::to_string(fase));
+        ASSERT_TRUE(driver_.click(w.opt_Criterio[1]));
+        ASSERT_TRUE(driver_.retype(w.txt_cliente, fragmento));
+        const std::vector<std::string> esperadas =
+            seleccion(tipo, "%" + vb::Replace(vb::Trim(w.txt_cliente.Text()), "\\", "\\\\") + "%");
+        if (esperadas.empty()) {
+          driver_.answer(forms::vbOK, kSinRegistros);
+          ++vacias;
+        }
+        ASSERT_TRUE(driver_.click(w.cmd_buscar));
+        EXPECT_EQ(filas(w), esperadas);
+      }
+    }
+    // A new unit sold and gone, a used one given the serial of a plan without unit, a plan
+    // renamed, another given a new unit's serial, a plan deleted.
+    exec("DELETE FROM v_unidad WHERE (numinv1, numinv2) IN ((3, 1), (4, 2));"
+         "UPDATE v_usadas SET numserie = 'X-3' WHERE numserie = 'U-3';"
+         "UPDATE v_zentrolia SET nombre = 'PEÑA PÉREZ' WHERE numope = 2040;"
+         "UPDATE v_zentrolia SET numserie = 'N-9' WHERE numope = 2052;"
+         "DELETE FROM v_zentrolia WHERE numope = 2030");
+  }
+  EXPECT_LT(vacias, 20) << "the fragments must find rows";
 }
 
 TEST_F(Admon, OnlyAPreparedPlanIsHandedToTheEditor) {

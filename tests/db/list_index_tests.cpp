@@ -7,8 +7,10 @@
 // reads, so that the tiny tables of a test show what it does on a large one.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/db/error.h"
@@ -104,7 +106,10 @@ struct CondicionDeLista {
 TEST_F(Busquedas, EachListConditionReadsItsIndex) {
   const CondicionDeLista casos[] = {
       {"plan administration by customer name",
-       "SELECT p.numope FROM v_zentrolia p WHERE p.nombre::text ILIKE '%PEREZ%'", "v_zentrolia_nombre_trgm"},
+       "SELECT p.numope FROM v_zentrolia p INNER JOIN v_unidad u ON p.numserie = u.numserie"
+       " WHERE p.numope IN (SELECT a.numope FROM v_zentrolia_archivo a WHERE a.nombre::text ILIKE '%PEÑA%')"
+       " ORDER BY p.nombre, p.numope",
+       "v_zentrolia_archivo_nombre_trgm"},
       {"prospect list by given name and surname",
        "SELECT * FROM v_prospecto WHERE nombre_pila::text ILIKE '%' || 'JOSE' || '%'"
        " AND apellido_paterno::text ILIKE '%' || '' || '%'",
@@ -208,6 +213,108 @@ TEST_F(Busquedas, EachListConditionReadsItsIndex) {
                            plan.find(std::string(" using ") + c.indice + " ") != std::string::npos;
     EXPECT_TRUE(leeIndice) << plan;
   }
+}
+
+// The plans whose unit is on file (v_zentrolia_archivo), where the plan administration's search
+// by name starts, follow every write to the plans and to the new and used units: loads of many
+// rows, single rows, a plan renamed or given another serial or number, units deleted or given
+// another serial, a serial of two units or written in other case, truncations. After each write
+// they are exactly the plans the plans joined to their units select, with their names.
+TEST_F(Busquedas, ThePlansWhoseUnitIsOnFileFollowEveryWrite) {
+  const std::string archivo =
+      "SELECT coalesce(string_agg(numope || '=' || nombre, ' ' ORDER BY numope), '') FROM v_zentrolia_archivo";
+  const std::string enArchivo =
+      "SELECT coalesce(string_agg(numope || '=' || nombre, ' ' ORDER BY numope), '') FROM v_zentrolia p"
+      " WHERE EXISTS (SELECT 1 FROM v_unidad u WHERE u.numserie = p.numserie)"
+      " OR EXISTS (SELECT 1 FROM v_usadas s WHERE s.numserie = p.numserie)";
+  const auto valor = [this](const std::string& sql) {
+    db::Resultset rs = cn.openResultset(sql, {}, db::CursorType::ForwardOnly);
+    return rs.value(0).toString();
+  };
+  const std::pair<const char*, const char*> escrituras[] = {
+      {"INSERT INTO v_zentrolia (numope, nombre, numserie) SELECT g, 'P' || g, 'S' || g FROM generate_series(1, 3000) g",
+       ""},
+      {"INSERT INTO v_unidad (tipovta, numinv1, numinv2, numserie) VALUES ('N', 1, 1, 's5'), ('N', 1, 2, 'S7'),"
+       " ('N', 1, 3, 'S7')",
+       "5=P5 7=P7"},
+      {"INSERT INTO v_usadas (numinv1, numinv2, numserie) SELECT 2, g, 'S' || g FROM generate_series(1001, 1003) g",
+       "5=P5 7=P7 1001=P1001 1002=P1002 1003=P1003"},
+      {"INSERT INTO v_zentrolia (numope, nombre, numserie) VALUES (5000, 'OTRO DE S5', 'S5'), (5001, 'SIN UNIDAD', 'S9999')",
+       "5=P5 7=P7 1001=P1001 1002=P1002 1003=P1003 5000=OTRO DE S5"},
+      {"UPDATE v_zentrolia SET nombre = 'PEÑA' WHERE numope IN (7, 8)",
+       "5=P5 7=PEÑA 1001=P1001 1002=P1002 1003=P1003 5000=OTRO DE S5"},
+      {"UPDATE v_zentrolia SET nombre = 'peña' WHERE numope = 7", "5=P5 7=peña 1001=P1001 1002=P1002 1003=P1003 5000=OTRO DE S5"},
+      {"UPDATE v_zentrolia SET numserie = 'S1001' WHERE numope IN (5, 6)",
+       "5=P5 6=P6 7=peña 1001=P1001 1002=P1002 1003=P1003 5000=OTRO DE S5"},
+      {"UPDATE v_zentrolia SET numserie = 'S9999' WHERE numope = 1002",
+       "5=P5 6=P6 7=peña 1001=P1001 1003=P1003 5000=OTRO DE S5"},
+      {"UPDATE v_zentrolia SET numope = numope + 10000 WHERE numope IN (1003, 1004)",
+       "5=P5 6=P6 7=peña 1001=P1001 5000=OTRO DE S5 11003=P1003"},
+      {"UPDATE v_zentrolia SET status = 'F', numserie = numserie, nombre = nombre WHERE numope <= 10",
+       "5=P5 6=P6 7=peña 1001=P1001 5000=OTRO DE S5 11003=P1003"},
+      {"DELETE FROM v_unidad WHERE numinv2 = 2", "5=P5 6=P6 7=peña 1001=P1001 5000=OTRO DE S5 11003=P1003"},
+      {"DELETE FROM v_unidad WHERE numserie = 'S7'", "5=P5 6=P6 1001=P1001 5000=OTRO DE S5 11003=P1003"},
+      {"UPDATE v_usadas SET numserie = 'S2000' WHERE numserie = 'S1001'", "2000=P2000 5000=OTRO DE S5 11003=P1003"},
+      {"UPDATE v_unidad SET numserie = 'S1001' WHERE numserie = 's5'", "5=P5 6=P6 1001=P1001 2000=P2000 11003=P1003"},
+      {"DELETE FROM v_zentrolia WHERE numope IN (6, 2000, 2001)", "5=P5 1001=P1001 11003=P1003"},
+      {"TRUNCATE v_usadas", "5=P5 1001=P1001"},
+      {"INSERT INTO v_usadas (numinv1, numinv2, numserie) VALUES (3, 1, 'S10')", "5=P5 10=P10 1001=P1001"},
+      {"TRUNCATE v_unidad CASCADE", "10=P10"},
+      {"INSERT INTO v_unidad (tipovta, numinv1, numinv2, numserie) VALUES ('N', 1, 1, 'S11')", "10=P10 11=P11"},
+      {"TRUNCATE v_zentrolia", ""},
+      {"INSERT INTO v_zentrolia (numope, nombre, numserie) VALUES (1, 'DE NUEVO', 'S10')", "1=DE NUEVO"},
+  };
+  for (const auto& [sql, esperado] : escrituras) {
+    SCOPED_TRACE(sql);
+    cn.execute(sql);
+    EXPECT_EQ(valor(archivo), esperado);
+    EXPECT_EQ(valor(archivo), valor(enArchivo));
+  }
+}
+
+// A unit put on file (or given a serial) while another desk saves or renames a plan of its serial,
+// and a plan saved while another desk puts its unit on file: the second write waits for the first
+// desk's commit, and the plan is among those whose unit is on file, with its name, either way.
+TEST_F(Busquedas, AUnitAndAPlanOfItsSerialWrittenAtOnceDoNotMissEachOther) {
+  const struct {
+    const char* primero;  // the other desk's, committed while the second waits
+    const char* segundo;
+  } casos[] = {
+      {"INSERT INTO v_unidad (tipovta, numinv1, numinv2, numserie) VALUES ('N', 1, 1, 'CRUCE-1')",
+       "INSERT INTO v_zentrolia (numope, nombre, numserie) VALUES (1, 'PLAN UNO', 'CRUCE-1')"},
+      {"INSERT INTO v_zentrolia (numope, nombre, numserie) VALUES (2, 'PLAN DOS', 'CRUCE-2')",
+       "INSERT INTO v_usadas (numinv1, numinv2, numserie) VALUES (2, 2, 'CRUCE-2')"},
+      {"UPDATE v_usadas SET numserie = 'CRUCE-3' WHERE numinv1 = 9",
+       "INSERT INTO v_zentrolia (numope, nombre, numserie) VALUES (3, 'PLAN TRES', 'cruce-3')"},
+      {"UPDATE v_zentrolia SET nombre = 'PLAN CUATRO CAMBIADO' WHERE numope = 4",
+       "INSERT INTO v_unidad (tipovta, numinv1, numinv2, numserie) VALUES ('N', 1, 4, 'CRUCE-4')"},
+  };
+  cn.execute("INSERT INTO v_usadas (numinv1, numinv2, numserie) VALUES (9, 9, 'LIBRE')");
+  cn.execute("INSERT INTO v_zentrolia (numope, nombre, numserie) VALUES (4, 'PLAN CUATRO', 'CRUCE-4')");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.segundo);
+    db::Connection otra;
+    otra.openConnInfo(database.conninfo());
+    otra.beginTrans();
+    otra.execute(c.primero);
+    std::thread confirma([&] {
+      db::Connection vigia;
+      vigia.openConnInfo(database.conninfo());
+      for (int i = 0; i < 600; ++i) {
+        db::Resultset rs = vigia.openResultset(
+            "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND wait_event_type = 'Lock'");
+        if (rs.value(0).toLong() > 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      otra.commitTrans();
+    });
+    cn.execute(c.segundo);
+    confirma.join();
+  }
+  db::Resultset rs = cn.openResultset(
+      "SELECT string_agg(numope || '=' || nombre, ' ' ORDER BY numope) FROM v_zentrolia_archivo", {},
+      db::CursorType::ForwardOnly);
+  EXPECT_EQ(rs.value(0).toString(), "1=PLAN UNO 2=PLAN DOS 3=PLAN TRES 4=PLAN CUATRO CAMBIADO");
 }
 
 // The text import's look-up of the prospect it updates (v_ins_prospecto_g): a salesperson with

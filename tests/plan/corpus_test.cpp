@@ -39,7 +39,7 @@ TEST_F(PlanCorpus, EachTextPastedIntoTheFreeTextsOfANewPlanIsStoredAsTheEditorLe
                         {28, "referencia", 20}};
   const std::string antes = zen::testing::huellas(database_, {"v_zentrolia", "v_unidad", "a_client", "a_contacto",
                                                               "v_zentrolia_ant", "c_movdia", "v_prospec_cliente",
-                                                              "v_kia_bitacora_envios"});
+                                                              "v_kia_bitacora_envios", "v_zentrolia_archivo"});
   ASSERT_NE(antes, "");
   auto& w = abre();
   for (std::size_t i = 0; i < kTextosHostiles.size(); ++i) {
@@ -73,7 +73,8 @@ TEST_F(PlanCorpus, EachTextPastedIntoTheFreeTextsOfANewPlanIsStoredAsTheEditorLe
   }
   EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia"), std::to_string(kTextosHostiles.size()));
   EXPECT_EQ(zen::testing::huellas(database_, {"v_zentrolia", "v_unidad", "a_client", "a_contacto", "v_zentrolia_ant",
-                                              "c_movdia", "v_prospec_cliente", "v_kia_bitacora_envios"}),
+                                              "c_movdia", "v_prospec_cliente", "v_kia_bitacora_envios",
+                                              "v_zentrolia_archivo"}),
             antes);
 }
 

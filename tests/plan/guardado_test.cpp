@@ -530,7 +530,7 @@ TEST_F(PlanRecibos, ASaveCutByADroppedConnectionLeavesNothingAndTheNextSaveRecon
   // What the whole save leaves; then the rows as they were, for the next round.
   auto entero = [&](frm_cat_plan& w, const std::string& numero) {
     EXPECT_TRUE(driver_.sawBox("Se Agregó el Zentrolia No. " + numero));
-    EXPECT_EQ(antes.cambiadas(), "c_movdia v_kia_bitacora_envios v_zentrolia v_zentrolia_ant");
+    EXPECT_EQ(antes.cambiadas(), "c_movdia v_kia_bitacora_envios v_zentrolia v_zentrolia_ant v_zentrolia_archivo");
     EXPECT_EQ(valor("SELECT string_agg(numficha || ':' || anticipo, ',' ORDER BY numficha) FROM v_zentrolia_ant"
                     " WHERE numope = $1",
                     {std::stoi(numero)}),
