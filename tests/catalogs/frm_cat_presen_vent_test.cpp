@@ -1,6 +1,7 @@
 // The equipment-per-version window as the catalogue user works it in 2019: a model by year and
 // code (or by description), a version, the marks of its optional equipment ticked in the grid and
-// saved; Escape, the closing question and the one-window flag.
+// saved (and the save with its session lost half-way); Escape, the closing question and the
+// one-window flag.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "catalogs/frm_cat_presen_vent.h"
 #include "core/frm_views.h"
 #include "core/login_state.h"
+#include "platform/db/testing.h"
 #include "platform/forms/desktop.h"
 #include "tests/catalogs/fixture.h"
 
@@ -168,6 +170,51 @@ TEST_F(Equipamiento, ASaveTheDatabaseRefusesLeavesEveryMarkAndStaysMarking) {
   EXPECT_EQ(forms::ScreenMousePointer(), 0);
   EXPECT_FALSE(w.frm_catalogos[1].Enabled());
   EXPECT_EQ(renglones(w), (std::vector<std::string>{"1||QC|QUEMACOCOS", "2||RA|RINES"}));
+  cierra(w);
+}
+
+// The session lost after each row's mark in turn: every mark stays as it was, the window says so
+// and keeps the ticks, and saving again (on a new session) stores them all.
+TEST_F(Equipamiento, ALostSessionAnywhereInTheSaveKeepsEveryMarkAndSavingAgainStoresAll) {
+  exec("INSERT INTO v_eqiopc (clave_num, clave_alf, partida, codigo, descrip, p_venta, p_distr) VALUES"
+       " (19, 'ABC12345', 3, 'TA', 'TAPETES', 300, 200)");
+  auto& w = abre();
+  // The failure's box is answered OK; a save that goes through shows none.
+  driver_.desktop().onBox = [this](const forms::RecordedBox&) {
+    if (driver_.desktop().pendingAnswers() == 0) driver_.answer(forms::vbOK);
+  };
+  for (std::int64_t n = 1;; ++n) {
+    SCOPED_TRACE("the session ends after statement " + std::to_string(n));
+    exec("DELETE FROM v_eqoppre; INSERT INTO v_eqoppre (clave_num, clave_alf, present, cve_eqopc)"
+         " VALUES (19, 'ABC12345', 'A', 'QC')");
+    marca(w);
+    driver_.toggleCell(w.TDBGrid1, 0, 1);
+    driver_.toggleCell(w.TDBGrid1, 1, 1);
+    driver_.toggleCell(w.TDBGrid1, 2, 1);
+    db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
+    const std::size_t cajas = driver_.boxes().size();
+    driver_.click(w.SSRibbon1[2]);
+    const bool perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
+    db::testing::clearDrop(*Publico::vg_Conexion);
+    if (perdida) {
+      ASSERT_EQ(driver_.boxes().size(), cajas + 1);
+      EXPECT_EQ(driver_.lastBox().prompt.rfind("Ocurrió el siguiente Error: ", 0), 0u) << driver_.lastBox().prompt;
+      EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);
+      EXPECT_EQ(marcas(), "QC") << "no mark of the save is stored";
+      EXPECT_FALSE(w.frm_catalogos[1].Enabled()) << "still marking";
+      EXPECT_EQ(renglones(w), (std::vector<std::string>{"1||QC|QUEMACOCOS", "2|X|RA|RINES", "3|X|TA|TAPETES"}));
+      driver_.click(w.SSRibbon1[2]);
+    } else {
+      EXPECT_EQ(driver_.boxes().size(), cajas);
+    }
+    EXPECT_EQ(marcas(), "RA,TA");
+    EXPECT_TRUE(renglones(w).empty()) << "cleared after the save";
+    if (!perdida) {
+      EXPECT_GE(n, 3) << "two statements or more, each cut in turn";
+      break;
+    }
+    ASSERT_LT(n, 40) << "the save never went through";
+  }
   cierra(w);
 }
 

@@ -332,6 +332,52 @@ TEST_F(Plantillas, DeletingATemplateRetiresItWhileAProcessUsesIt) {
   cierra(w);
 }
 
+// The session lost after each statement of a deletion in turn (the template, then its lines): both
+// stay, the editor says so and stays, and "Eliminar" again (on a new session) takes both.
+TEST_F(Plantillas, ALostSessionAnywhereInADeletionKeepsTheTemplateWithItsLinesAndDeletingAgainTakesBoth) {
+  const int grupo = plantilla("LIBRE", "A", {{1, 1, 0}, {3, 1, 2}});
+  const std::string clave = std::to_string(grupo);
+  exec("CREATE TABLE copia_grupo AS SELECT * FROM v_grupoactividades;"
+       "CREATE TABLE copia_lineas AS SELECT * FROM v_grupoactividades_det");
+  for (std::int64_t n = 1;; ++n) {
+    SCOPED_TRACE("the session ends after statement " + std::to_string(n));
+    exec("DELETE FROM v_grupoactividades_det; DELETE FROM v_grupoactividades;"
+         "INSERT INTO v_grupoactividades SELECT * FROM copia_grupo;"
+         "INSERT INTO v_grupoactividades_det SELECT * FROM copia_lineas");
+    auto& w = abre();
+    bool perdida = false;
+    driver_.choose(w.listGrupos, 0);
+    driver_.onModal<frm_conf_GrupoActividades_Det>([&](frm_conf_GrupoActividades_Det& e) {
+      db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
+      driver_.expectBox("Confirma que desea Eliminar el registro?", forms::vbQuestion, forms::vbYes);
+      driver_.answer(forms::vbOK);  // the failure's box; unused by a deletion that goes through
+      driver_.click(e.cmdAccion);
+      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
+      db::testing::clearDrop(*Publico::vg_Conexion);
+      if (!perdida) {
+        EXPECT_EQ(driver_.lastBox().prompt, "El Registro se Eliminó Satisfactoriamente...");
+        return;
+      }
+      EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical) << driver_.lastBox().prompt;
+      EXPECT_TRUE(e.isShown());
+      EXPECT_EQ(valor("SELECT descripcion || ' ' || status FROM v_grupoactividades"), "LIBRE A");
+      EXPECT_EQ(lineasDe(grupo), "1:1/1+0,2:3/1+2") << "nothing of the deletion is stored";
+      driver_.expectBox("Confirma que desea Eliminar el registro?", forms::vbQuestion, forms::vbYes);
+      driver_.expectBox("El Registro se Eliminó Satisfactoriamente...", forms::vbInformation);
+      driver_.click(e.cmdAccion);
+    });
+    driver_.click(w.cmdEliminar);
+    EXPECT_EQ(valor("SELECT count(*) FROM v_grupoactividades WHERE idgrupo = " + clave), "0");
+    EXPECT_EQ(valor("SELECT count(*) FROM v_grupoactividades_det WHERE idgrupo = " + clave), "0");
+    cierra(w);
+    if (!perdida) {
+      EXPECT_GE(n, 3) << "two statements or more, each cut in turn";
+      break;
+    }
+    ASSERT_LT(n, 40) << "the deletion never went through";
+  }
+}
+
 TEST_F(Plantillas, ATemplateDeletedAfterListingOpensEmptyAndIsNeverWrittenAgain) {
   const int otra = plantilla("OTRA", "A", {{1, 1, 0}, {2, 3, 1}});
   const int borrada = plantilla("BORRADA", "A", {{3, 1, 0}});

@@ -76,4 +76,58 @@ TEST_F(ContactoSinConexion, ALostSessionAnywhereInTheSaveWritesNeitherRowAndSavi
   }
 }
 
+TEST_F(ContactoSinConexion, ALostSessionAnywhereInANewPrincipalKeepsTheOldOneAndSavingAgainSwapsThem) {
+  cliente({.clave = "M1", .razon = "TRANSPORTES DEL BAJIO", .tipopers = "M", .rfc = "TBA-010816-9X4"});
+  contacto({.id = 10, .cliente = "M1", .status = "P", .nombre = "ROBERTO", .appaterno = "NUÑEZ"});
+  contacto({.id = 11, .cliente = "M1", .status = "A", .nombre = "SILVIA", .appaterno = "ROJAS"});
+  const auto situacion = [&] {
+    return valor("SELECT string_agg(idcontacto || status, ' ' ORDER BY idcontacto) FROM a_contacto"
+                 " WHERE idcliente = 'M1'");
+  };
+  for (std::int64_t n = 1;; ++n) {
+    SCOPED_TRACE("the session ends after statement " + std::to_string(n));
+    exec("UPDATE a_contacto SET status = 'P' WHERE idcontacto = 10; UPDATE a_contacto SET status = 'A'"
+         " WHERE idcontacto = 11");
+    auto& w = forms::instance<frm_cat_cli_contacto>();
+    w.sCliente = "M1";
+    w.vm_nuevo = false;
+    w.Show();
+    int silvia = -1;
+    for (int r = 0; r < w.listcontactos.rowCount(); ++r)
+      for (int c = 0; c < 3 && silvia < 0; ++c)
+        if (w.listcontactos.cellText(r, c).find("SILVIA") != std::string::npos) silvia = r;
+    ASSERT_GE(silvia, 0);
+    driver_.clickCell(w.listcontactos, silvia, 0);
+    driver_.click(w.cmd_Editar);
+    driver_.choose(w.cbo_status, "P-RINCIPAL");
+    const std::size_t cajas = driver_.boxes().size();
+    db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
+    driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+    driver_.answer(forms::vbNo);  // the failure's box; unused by a save that goes through
+    driver_.click(w.cmd_guarda);
+    const bool perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
+    db::testing::clearDrop(*Publico::vg_Conexion);
+    if (perdida) {
+      ASSERT_EQ(driver_.boxes().size(), cajas + 2);
+      EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical) << driver_.lastBox().prompt;
+      EXPECT_EQ(situacion(), "10P 11A") << "nothing of the save is stored";
+      EXPECT_EQ(w.cbo_status.Text(), "P-RINCIPAL") << "the edit stays";
+      driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+      driver_.click(w.cmd_guarda);
+    } else {
+      // The answer kept for a failure says No to the first question to leave.
+      forms::Unload(w);
+      ASSERT_TRUE(w.isLoaded());
+    }
+    EXPECT_EQ(situacion(), "10A 11P");
+    EXPECT_TRUE(w.frm_consulta.Visible()) << "back to the list";
+    cierra(w);
+    if (!perdida) {
+      EXPECT_GE(n, 3) << "two statements or more, each cut in turn";
+      break;
+    }
+    ASSERT_LT(n, 40) << "the save never went through";
+  }
+}
+
 }  // namespace

@@ -573,6 +573,69 @@ TEST_F(Fisica, ALostSessionAnywhereInTheOwnersSaveStoresNeitherHalfAndSavingAgai
   }
 }
 
+// The person's save that withdraws the beneficial owner (the person's row, then the owner's row
+// removed) and the owner's delete (the owner's row, then the person's flag), each with its session
+// lost after each statement in turn: both rows stay as they were, the window says so and keeps
+// what is on screen, and the same command again (on a new session) does both.
+TEST_F(Fisica, ALostSessionAnywhereInAWithdrawalOrAnOwnersDeleteKeepsBothRowsAndTheNextTryDoesBoth) {
+  struct Caso {
+    const char* nombre;
+    int seccion;  // 0: the person's save without the owner; 1: the owner's delete
+  };
+  for (const Caso& c : {Caso{"withdrawal", 0}, Caso{"owner's delete", 1}}) {
+    for (std::int64_t n = 1;; ++n) {
+      SCOPED_TRACE(std::string(c.nombre) + ": the session ends after statement " + std::to_string(n));
+      database_.exec("DELETE FROM v_cedulaclientes");
+      filaPersona("S");
+      filaBeneficiario();
+      bool perdida = false;
+      abre([&](frm_cedula_fisica& f) {
+        if (c.seccion == 0) {
+          driver_.check(f.chk_benefi, false);
+          driver_.retype(f.txt_fisica[kNacionalidad], "española");
+        } else {
+          ASSERT_TRUE(driver_.selectTab(f.TabCedula, 1));
+        }
+        const char* pregunta = c.seccion == 0 ? "Están Correctos los Datos?" : "Confirma Eliminar el Registro?";
+        const char* aviso = c.seccion == 0 ? "Datos Actualizados..." : "Registro Eliminado";
+        forms::CommandButton& boton = c.seccion == 0 ? f.cmd_guardar[0] : f.cmd_eliminar[1];
+        db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
+        driver_.answer(forms::vbYes, pregunta);
+        driver_.answer(forms::vbOK);  // the failure's box; unused by a command that goes through
+        driver_.click(boton);
+        perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
+        db::testing::clearDrop(*Publico::vg_Conexion);
+        if (!perdida) {
+          EXPECT_EQ(driver_.lastBox().prompt, aviso);
+          return;
+        }
+        EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical) << driver_.lastBox().prompt;
+        EXPECT_EQ(Publico::vg_Conexion->transactionLevel(), 0);
+        EXPECT_EQ(tipos(1001), "B F") << "nothing of the command is stored";
+        EXPECT_EQ(columna(1001, "F", "beneficiario"), "S");
+        EXPECT_EQ(columna(1001, "F", "nacionalidad"), "MEXICANA");
+        if (c.seccion == 0) {
+          EXPECT_EQ(f.txt_fisica[kNacionalidad].Text(), "ESPAÑOLA") << "what was typed stays";
+        } else {
+          EXPECT_TRUE(f.TabCedula.TabEnabled(1));
+          EXPECT_EQ(f.beneficiario.frm_beneficiario.Caption(), "Existe");
+        }
+        driver_.answer(forms::vbYes, pregunta);
+        driver_.expectBox(aviso, forms::vbInformation);
+        driver_.click(boton);
+      });
+      EXPECT_EQ(tipos(1001), "F");
+      EXPECT_EQ(columna(1001, "F", "beneficiario"), "N");
+      EXPECT_EQ(columna(1001, "F", "nacionalidad"), c.seccion == 0 ? "ESPAÑOLA" : "MEXICANA");
+      if (!perdida) {
+        EXPECT_GE(n, 3) << "two statements or more, each cut in turn";
+        break;
+      }
+      ASSERT_LT(n, 40) << "the command never went through";
+    }
+  }
+}
+
 TEST_F(Fisica, TheTabKeyWalksThePersonSectionInItsOrder) {
   abre([this](frm_cedula_fisica& f) {
     driver_.focus(f.txt_fechafisica[kFechaRegistro]);

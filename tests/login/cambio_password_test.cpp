@@ -1,11 +1,13 @@
 // The password change: the suggested password, the refusals in their order, the birth date that
-// the first change stores and every later one repeats, and a change that is all or nothing.
+// the first change stores and every later one repeats, and a change that is all or nothing (refused,
+// or with its session lost half-way).
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 
 #include "core/frm_pass_cambio.h"
+#include "platform/db/testing.h"
 #include "tests/login/login_fixture.h"
 #include "tests/support/vb_error.h"
 
@@ -227,6 +229,50 @@ TEST_F(CambioPassword, AChangeTheDatabaseRefusesIsReportedAndChangesNothing) {
   });
   EXPECT_EQ(Fila(), antes);
   EXPECT_EQ(Publico::vg_Conexion->transactionLevel(), 0);
+}
+
+// The session lost after each statement of a first change in turn (the birth date, the expiry, the
+// password): none of them moves, the window says so and keeps what was typed, and "Aceptar" again
+// (on a new session) stores all three.
+TEST_F(CambioPassword, ALostSessionAnywhereInAChangeMovesNothingAndTheNextTryStoresAll) {
+  Usuario({.diasPassword = 10});
+  database_.exec("CREATE TABLE copia_paswor AS SELECT * FROM g_paswor WHERE usuario = 'PRUEBA'");
+  const std::string antes = Fila();
+  // The failure's box is answered OK; a save that goes through shows none.
+  driver_.desktop().onBox = [this](const forms::RecordedBox&) {
+    if (driver_.desktop().pendingAnswers() == 0) driver_.answer(forms::vbOK);
+  };
+  for (std::int64_t n = 1;; ++n) {
+    SCOPED_TRACE("the session ends after statement " + std::to_string(n));
+    database_.exec("DELETE FROM g_paswor WHERE usuario = 'PRUEBA'; INSERT INTO g_paswor SELECT * FROM copia_paswor");
+    std::string nueva;
+    bool perdida = false;
+    Cambia([&](frm_pass_cambio& w) {
+      nueva = Sugiere(w);
+      driver_.type(w.txt_catalogos[1], "clave1");
+      driver_.type(w.txt_catalogos[3], nueva);
+      driver_.type(w.TDBDate1, "15/03/1990");
+      db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
+      driver_.click(w.Command2);
+      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
+      db::testing::clearDrop(*Publico::vg_Conexion);
+      if (!perdida) return;
+      EXPECT_EQ(driver_.lastBox().prompt.rfind("Ocurrió el siguiente Error: ", 0), 0u) << driver_.lastBox().prompt;
+      EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);
+      EXPECT_TRUE(w.isShown()) << "the window stays for another try";
+      EXPECT_EQ(Fila(), antes) << "nothing of the change is stored";
+      EXPECT_EQ(w.txt_catalogos[3].Text(), nueva);
+      driver_.click(w.Command2);
+    });
+    EXPECT_FALSE(forms::isLoaded<frm_pass_cambio>());
+    EXPECT_EQ(Fila(), zen::testing::passwordHex(nueva) + " " + Valor("SELECT (current_date + 130)::text") +
+                          " 1990-03-15");
+    if (!perdida) {
+      EXPECT_GE(n, 3) << "two statements or more, each cut in turn";
+      break;
+    }
+    ASSERT_LT(n, 40) << "the change never went through";
+  }
 }
 
 TEST_F(CambioPassword, EnterMovesFromTheIdToTheOldPasswordAndFromTheRepetitionToTheButton) {

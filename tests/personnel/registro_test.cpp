@@ -1,11 +1,12 @@
 // The first login of a regular user without an employee record: he types his name, "Continuar"
 // looks for the employees of that name, and he either registers himself or takes over an
-// employee of his surnames who has no user yet.
+// employee of his surnames who has no user yet (also with the session lost half-way).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/login_state.h"
+#include "platform/db/testing.h"
 #include "tests/personnel/fixture.h"
 
 namespace {
@@ -158,6 +159,53 @@ TEST_F(FirstLogin, HeTakesOverAnEmployeeOfHisSurnamesWhoHasNoUser) {
   EXPECT_EQ(usuarioLgomez(),
             "MARIA GOMEZ RUIZ|GERENTE DE CREDITO|VENTAS|4770000000|maria.gomez@velquor.mx|01/03/1985|A");
   EXPECT_EQ(auditoria(), "");
+}
+
+// The session lost after each statement of a take-over in turn (the employee's user, then the
+// user's row): neither changes, the list says so and stays, and "Aceptar" again (on a new
+// session) does both.
+TEST_F(FirstLogin, ALostSessionAnywhereInATakeOverChangesNeitherRowAndAcceptingAgainDoesBoth) {
+  empleado({.nombres = "MARIA", .email1 = "maria.gomez@velquor.mx"});
+  exec("CREATE TABLE copia_paswor AS SELECT * FROM g_paswor WHERE usuario = 'LGOMEZ'");
+  const std::string antes = usuarioLgomez();
+  // The failure's box is answered OK; a save that goes through shows none.
+  driver_.desktop().onBox = [this](const forms::RecordedBox&) {
+    if (driver_.desktop().pendingAnswers() == 0) driver_.answer(forms::vbOK);
+  };
+  for (std::int64_t n = 1;; ++n) {
+    SCOPED_TRACE("the session ends after statement " + std::to_string(n));
+    exec("UPDATE g_personal SET usuario = '' WHERE nombres = 'MARIA';"
+         "DELETE FROM g_paswor WHERE usuario = 'LGOMEZ'; INSERT INTO g_paswor SELECT * FROM copia_paswor");
+    bool perdida = false;
+    abre(1, true, 0, [&](frm_empleado& w) {
+      nombre(w, "luis", "gomez", "ruiz");
+      driver_.onModal<frm_lista_empleados>([&](frm_lista_empleados& l) {
+        driver_.choose(l.listEmpleados, fila(l, "MARIA GOMEZ RUIZ"));
+        db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
+        driver_.answer(forms::vbYes, "El Empleado Seleccionado será Relacionado al usuario LGOMEZ. Desea Continuar?");
+        driver_.click(l.cmd_aceptar);
+        perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
+        db::testing::clearDrop(*Publico::vg_Conexion);
+        if (!perdida) return;
+        EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical) << driver_.lastBox().prompt;
+        EXPECT_TRUE(l.isShown());
+        EXPECT_EQ(valor("SELECT count(*) FROM g_personal WHERE usuario = 'LGOMEZ'"), "0");
+        EXPECT_EQ(usuarioLgomez(), antes) << "nothing of the take-over is stored";
+        driver_.answer(forms::vbYes, "El Empleado Seleccionado será Relacionado al usuario LGOMEZ. Desea Continuar?");
+        driver_.click(l.cmd_aceptar);
+      });
+      driver_.click(w.cmd_continuar);
+    });
+    EXPECT_FALSE(forms::isLoaded<frm_lista_empleados>());
+    EXPECT_FALSE(forms::isLoaded<frm_empleado>());
+    EXPECT_EQ(valor("SELECT nombres FROM g_personal WHERE usuario = 'LGOMEZ'"), "MARIA");
+    EXPECT_EQ(usuarioLgomez().substr(0, 17), "MARIA GOMEZ RUIZ|");
+    if (!perdida) {
+      EXPECT_GE(n, 3) << "two statements or more, each cut in turn";
+      break;
+    }
+    ASSERT_LT(n, 40) << "the take-over never went through";
+  }
 }
 
 TEST_F(FirstLogin, AnEmployeeTakenOverMeanwhileIsRefusedAndADepartmentWithoutItsRowLeavesNoName) {

@@ -1,11 +1,12 @@
 // The representatives on the "Datos Deudores" tab of the personnel mode: adding users of the
 // suite through the input box with its three refusals, removing the current row, the check box
 // that cannot be switched off while the list has rows, the load of the stored list, and its save
-// inside the employee's own transaction.
+// inside the employee's own transaction (refused or with its session lost half-way).
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "platform/db/testing.h"
 #include "platform/forms/constants.h"
 #include "tests/personnel/fixture.h"
 
@@ -192,6 +193,59 @@ TEST_F(Representatives, AnInsertRefusedHalfWayLeavesTheEmployeeAndHisListAsTheyW
   });
   EXPECT_EQ(valor("SELECT g_personal::text FROM g_personal WHERE clave = " + std::to_string(clave_)), antes);
   EXPECT_EQ(guardados(clave_), "JUAN");
+}
+
+// The session lost after each statement of the save in turn: the employee, his user and his list
+// stay as they were, the window says so and keeps the list on screen, and "Guardar" again (on a
+// new session) stores the employee with the whole list.
+TEST_F(Representatives, ALostSessionAnywhereInTheSaveKeepsTheOldListAndSavingAgainStoresTheNewOne) {
+  representantes(clave_, "JUAN");
+  const std::string c = std::to_string(clave_);
+  exec("CREATE TABLE copia_personal AS SELECT * FROM g_personal WHERE clave = " + c +
+       "; CREATE TABLE copia_paswor AS SELECT * FROM g_paswor WHERE usuario = 'JLOPEZ'");
+  const auto estado = [&] {
+    return valor("SELECT (SELECT g_personal::text FROM g_personal WHERE clave = " + c +
+                 ") || (SELECT g_paswor::text FROM g_paswor WHERE usuario = 'JLOPEZ')");
+  };
+  const std::string antes = estado();
+  for (std::int64_t n = 1;; ++n) {
+    SCOPED_TRACE("the session ends after statement " + std::to_string(n));
+    exec("DELETE FROM g_personal WHERE clave = " + c + "; INSERT INTO g_personal SELECT * FROM copia_personal;"
+         "DELETE FROM g_paswor WHERE usuario = 'JLOPEZ'; INSERT INTO g_paswor SELECT * FROM copia_paswor;"
+         "DELETE FROM g_accesospersonal WHERE clave = " + c + "; INSERT INTO g_accesospersonal VALUES (" + c +
+         ", 'JUAN')");
+    ASSERT_EQ(estado(), antes);
+    bool perdida = false;
+    abre(3, false, clave_, [&](frm_empleado& w) {
+      driver_.retype(w.txt_generales[6], "gerente regional");
+      driver_.selectTab(w.tab_Personal, 3);
+      driver_.input("ANA");
+      driver_.click(w.cmd_AddRep);
+      db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
+      driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+      driver_.answer(forms::vbOK);  // the failure's box; unused by a save that goes through
+      driver_.click(w.cmd_guardar);
+      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
+      db::testing::clearDrop(*Publico::vg_Conexion);
+      if (!perdida) {
+        EXPECT_EQ(driver_.lastBox().prompt, "Los Datos han sido Actualizados");
+        return;
+      }
+      EXPECT_EQ(driver_.lastBox().prompt.rfind("Se Generó el siguiente Error: ", 0), 0u) << driver_.lastBox().prompt;
+      EXPECT_TRUE(w.isShown());
+      EXPECT_EQ(estado(), antes) << "nothing of the save is stored";
+      EXPECT_EQ(guardados(clave_), "JUAN");
+      EXPECT_EQ(lista(w.listRepresen), "JUAN|JUAN PEREZ;ANA|ANA RUIZ") << "the list on screen stays";
+      guarda(w);
+    });
+    EXPECT_EQ(guardados(clave_), "ANA,JUAN");
+    EXPECT_EQ(valor("SELECT puesto FROM g_personal WHERE clave = " + c), "GERENTE REGIONAL");
+    if (!perdida) {
+      EXPECT_GE(n, 3) << "two statements or more, each cut in turn";
+      break;
+    }
+    ASSERT_LT(n, 40) << "the save never went through";
+  }
 }
 
 TEST_F(Representatives, TheUserInformationSaveLeavesTheTableAlone) {

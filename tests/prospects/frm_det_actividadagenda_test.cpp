@@ -8,6 +8,7 @@
 #include "prospects/frm_alta_prospecto.h"
 #include "prospects/frm_det_actividadagenda.h"
 #include "prospects/frm_prospec_comunica.h"
+#include "platform/db/testing.h"
 #include "tests/prospects/agenda.h"
 
 namespace {
@@ -145,6 +146,46 @@ TEST_F(ActivityWindow, ARefusedCompletionLeavesTheWindowAsItWas) {
   EXPECT_EQ(d.txt_Comentarios.Text(), "YA VINO");
   EXPECT_EQ(fila(pendienteJuan, "status"), "P");
   EXPECT_EQ(estadoProceso(procesoJuan), "1");
+}
+
+// The session lost after each statement of a completion in turn (the row, then the process it
+// advances): both stay as they were, the window says so and keeps the typed comment, and "Realizada"
+// again (on a new session) does both.
+TEST_F(ActivityWindow, ALostSessionAnywhereInACompletionLeavesRowAndProcessAndTheNextOneDoesBoth) {
+  for (std::int64_t n = 1;; ++n) {
+    SCOPED_TRACE("the session ends after statement " + std::to_string(n));
+    exec("UPDATE v_agenda SET status = 'P', fechater = '1900-01-01' WHERE idagenda = " +
+         std::to_string(pendienteJuan) + "; UPDATE v_procesoprospeccion SET idstatusp = 1 WHERE idproceso = " +
+         std::to_string(procesoJuan));
+    auto& d = abre(pendienteJuan);
+    driver_.type(d.txt_Comentarios, "ya vino");
+    db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
+    driver_.expectBox("Confirmar que la Actividad ya ha sido Realizada", forms::vbQuestion, forms::vbOK);
+    driver_.answer(forms::vbOK);  // the failure's box; unused by a completion that goes through
+    driver_.click(d.cmdRealizada);
+    const bool perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
+    db::testing::clearDrop(*Publico::vg_Conexion);
+    if (perdida) {
+      EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical) << driver_.lastBox().prompt;
+      EXPECT_TRUE(d.isLoaded());
+      EXPECT_EQ(d.txt_Comentarios.Text(), "YA VINO");
+      EXPECT_EQ(fila(pendienteJuan, "status"), "P");
+      EXPECT_EQ(estadoProceso(procesoJuan), "1");
+      driver_.expectBox("Confirmar que la Actividad ya ha sido Realizada", forms::vbQuestion, forms::vbOK);
+      driver_.expectBox("La Actividad ha sido Actualizada...", forms::vbInformation);
+      driver_.click(d.cmdRealizada);
+    } else {
+      EXPECT_EQ(driver_.lastBox().prompt, "La Actividad ha sido Actualizada...");
+    }
+    EXPECT_FALSE(d.isLoaded());
+    EXPECT_EQ(fila(pendienteJuan, "status"), "R");
+    EXPECT_EQ(estadoProceso(procesoJuan), "3");
+    if (!perdida) {
+      EXPECT_GE(n, 3) << "two statements or more, each cut in turn";
+      break;
+    }
+    ASSERT_LT(n, 40) << "the completion never went through";
+  }
 }
 
 TEST_F(ActivityWindow, TheProspectAndContactButtonsOpenTheirWindowsOnTheActivitysKeys) {

@@ -1,6 +1,6 @@
 // Finishing JUAN's process from the window of one of its activities: the two kinds with their
-// reasons, the competitor brands (the dealership's own, key 1, on top), the finish itself and the
-// refusals that write nothing.
+// reasons, the competitor brands (the dealership's own, key 1, on top), the finish itself, the
+// refusals that write nothing and a finish whose session is lost half-way.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +9,7 @@
 
 #include "prospects/frm_det_actividadagenda.h"
 #include "prospects/frm_finaliza_procprospec.h"
+#include "platform/db/testing.h"
 #include "tests/prospects/agenda.h"
 
 namespace {
@@ -135,6 +136,53 @@ TEST_F(Finishing, AnEmptyReasonOrBrandListIsRefusedBeforeAnythingIsWritten) {
     exec(c.repone);
   }
   EXPECT_EQ(procesoDeJuan(), "1 0 0 1900-01-01 []");
+}
+
+// The session lost after each statement of the finish in turn: the process stays open with its
+// pending row, the window says so and keeps the choice, and "Aceptar" again (on a new session)
+// finishes it.
+TEST_F(Finishing, ALostSessionAnywhereInTheFinishLeavesTheProcessOpenAndAcceptingAgainFinishesIt) {
+  for (std::int64_t n = 1;; ++n) {
+    SCOPED_TRACE("the session ends after statement " + std::to_string(n));
+    exec("UPDATE v_procesoprospeccion SET idstatusp = 1, idmotivo = 0, idmarca = 0, fechater = '1900-01-01',"
+         " comentarios = '' WHERE idproceso = " + std::to_string(procesoJuan) +
+         "; UPDATE v_agenda SET status = 'P' WHERE idagenda = " + std::to_string(pendienteJuan));
+    bool perdida = false;
+    auto& d = finaliza([&](frm_Finaliza_ProcProspec& f) {
+      driver_.click(f.optTipoMotivo[1]);
+      driver_.choose(f.cmb_Motivo, "PRECIO");
+      driver_.choose(f.cmb_OtrasMarcas, "MAZDA");
+      driver_.type(f.txt_Comentarios, "se fue");
+      db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
+      driver_.expectBox("Estan Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+      driver_.answer(forms::vbOK);  // the failure's box; unused by a finish that goes through
+      driver_.click(f.cmdAceptar);
+      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
+      db::testing::clearDrop(*Publico::vg_Conexion);
+      if (!perdida) {
+        EXPECT_EQ(driver_.lastBox().prompt, "El Proceso Ha sido Finalizado");
+        return;
+      }
+      EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical) << driver_.lastBox().prompt;
+      EXPECT_TRUE(f.isLoaded());
+      EXPECT_EQ(procesoDeJuan(), "1 0 0 1900-01-01 []") << "nothing of the finish is stored";
+      EXPECT_EQ(agendaDeJuan(), "1R 2P");
+      EXPECT_EQ(f.cmb_Motivo.Text(), "PRECIO");
+      EXPECT_EQ(f.cmb_OtrasMarcas.Text(), "MAZDA");
+      EXPECT_EQ(f.txt_Comentarios.Text(), "SE FUE");
+      driver_.expectBox("Estan Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+      driver_.expectBox("El Proceso Ha sido Finalizado", forms::vbInformation);
+      driver_.click(f.cmdAceptar);
+    });
+    EXPECT_FALSE(d.isLoaded());
+    EXPECT_EQ(procesoDeJuan(), "2 3 2 2024-06-14 [SE FUE]");
+    EXPECT_EQ(agendaDeJuan(), "1R 2C");
+    if (!perdida) {
+      EXPECT_GE(n, 3) << "two statements or more, each cut in turn";
+      break;
+    }
+    ASSERT_LT(n, 40) << "the finish never went through";
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The processes tab of the prospect entry window: the list of processes and its views, the guards
-// of each button, the deletion, and the process editor's opener.
+// of each button, the deletion (with its session lost half-way), and the process editor's opener.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +9,7 @@
 #include "prospects/editor_proceso.h"
 #include "prospects/frm_alta_prospecto.h"
 #include "prospects/ventana_cotizaciones.h"
+#include "platform/db/testing.h"
 #include "tests/prospects/fixture.h"
 
 namespace {
@@ -103,6 +104,57 @@ TEST_F(PestanaProcesos, AnOpenProcessWithoutDoneActivitiesIsDeletedAfterYes) {
     EXPECT_FALSE(w.cmd_Agenda[0].Enabled());
   });
   EXPECT_EQ(valor("SELECT count(*) FROM v_procesoprospeccion") + valor("SELECT count(*) FROM v_agenda"), "00");
+}
+
+// The session lost after each statement of a deletion in turn (the process, its agenda, its
+// models): all three stay, the window says so and keeps the process listed, and deleting again
+// (on a new session) takes all three.
+TEST_F(PestanaProcesos, ALostSessionAnywhereInADeletionKeepsTheWholeProcessAndDeletingAgainTakesItAll) {
+  const auto p = proceso({.prospecto = folio_});
+  actividad({.proceso = p, .status = "C"});
+  exec("INSERT INTO v_modelosprospeccion (idproceso, presnume, presalfa, presenta, colorext, status, descripcion,"
+       " desccolor) VALUES (" + std::to_string(p) + ", 26, 'RIO', 'L', 'BLA', 'S', 'RIO SEDAN LX', 'BLANCO')");
+  exec("CREATE TABLE copia_proceso AS SELECT * FROM v_procesoprospeccion;"
+       "CREATE TABLE copia_agenda AS SELECT * FROM v_agenda;"
+       "CREATE TABLE copia_modelos AS SELECT * FROM v_modelosprospeccion");
+  const auto cuenta = [&] {
+    return valor("SELECT (SELECT count(*) FROM v_procesoprospeccion) || '|' || (SELECT count(*) FROM v_agenda) ||"
+                 " '|' || (SELECT count(*) FROM v_modelosprospeccion)");
+  };
+  for (std::int64_t n = 1;; ++n) {
+    SCOPED_TRACE("the session ends after statement " + std::to_string(n));
+    exec("DELETE FROM v_modelosprospeccion; DELETE FROM v_agenda; DELETE FROM v_procesoprospeccion;"
+         "INSERT INTO v_procesoprospeccion SELECT * FROM copia_proceso;"
+         "INSERT INTO v_agenda SELECT * FROM copia_agenda;"
+         "INSERT INTO v_modelosprospeccion SELECT * FROM copia_modelos");
+    ASSERT_EQ(cuenta(), "1|1|1");
+    bool perdida = false;
+    abre([&](frm_alta_Prospecto& w) {
+      db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
+      driver_.expectBox("Realmente Desea Eliminar el Proceso?", forms::vbQuestion, forms::vbYes);
+      driver_.answer(forms::vbOK);  // the failure's box; unused by a deletion that goes through
+      driver_.click(w.cmd_EliminarProceso);
+      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
+      db::testing::clearDrop(*Publico::vg_Conexion);
+      if (perdida) {
+        EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical) << driver_.lastBox().prompt;
+        EXPECT_EQ(cuenta(), "1|1|1") << "nothing of the deletion is stored";
+        EXPECT_EQ(w.listProcesos.rowCount(), 1);
+        driver_.expectBox("Realmente Desea Eliminar el Proceso?", forms::vbQuestion, forms::vbYes);
+        driver_.expectBox("El Proceso ha sido Eliminado", forms::vbInformation);
+        driver_.click(w.cmd_EliminarProceso);
+      } else {
+        EXPECT_EQ(driver_.lastBox().prompt, "El Proceso ha sido Eliminado");
+      }
+      EXPECT_EQ(w.listProcesos.rowCount(), 0);
+    });
+    EXPECT_EQ(cuenta(), "0|0|0");
+    if (!perdida) {
+      EXPECT_GE(n, 3) << "two statements or more, each cut in turn";
+      break;
+    }
+    ASSERT_LT(n, 40) << "the deletion never went through";
+  }
 }
 
 TEST_F(PestanaProcesos, DetailsAndActivitiesOfAProcessAndBack) {

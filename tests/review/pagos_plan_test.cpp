@@ -1,6 +1,6 @@
 // The plan's payments: the receipts applied to it, a receipt's detail and reprint, the offer of
-// the customer's free down payments and their application, and the review box that keeps the
-// window open.
+// the customer's free down payments and their application (refused, or with its session lost
+// half-way), and the review box that keeps the window open.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/report_setup.h"
+#include "platform/db/testing.h"
 #include "platform/report/output.h"
 #include "review/frm_ver_pagos_plan.h"
 #include "tests/report/report_test_support.h"
@@ -239,6 +240,54 @@ TEST_F(PlanPayments, TheTickedReceiptsAreAppliedTogetherNumberedInTheirOrder) {
   driver_.click(w.cmd_Agregar);
   EXPECT_EQ(columna(*w.gridAnticipos.Array(), frm_ver_pagos_plan::kRecibo), std::vector<std::string>{"6002"});
   driver_.click(w.cmd_regresar[1]);
+  cierra(w);
+}
+
+// The session lost after each statement of an application in turn: no receipt is applied nor
+// taken at the cash desk, the window says so and keeps the offer with its ticks, and "Actualizar"
+// again (on a new session) applies them all.
+TEST_F(PlanPayments, ALostSessionAnywhereInAnApplicationAppliesNoneAndTheNextOneAppliesAll) {
+  recibo({.recibo = 6001, .dias = -9});
+  recibo({.recibo = 6002, .dias = -8, .importe = "2500"});
+  recibo({.recibo = 6003, .dias = -7, .importe = "7500.25"});
+  driver_.expectBox("No se encontraron Recibos de Pago", forms::vbInformation);
+  auto& w = abre();
+  for (std::int64_t n = 1;; ++n) {
+    SCOPED_TRACE("the session ends after statement " + std::to_string(n));
+    sql("DELETE FROM v_zentrolia_ant; UPDATE c_movdia SET anticipoap = 'N'");
+    driver_.click(w.cmd_Agregar);
+    driver_.toggleCell(w.gridAnticipos, 0, frm_ver_pagos_plan::kSel);
+    driver_.toggleCell(w.gridAnticipos, 2, frm_ver_pagos_plan::kSel);
+    db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
+    driver_.expectBox("Confirma Actualizar los Anticipos?", forms::vbQuestion, forms::vbYes);
+    driver_.answer(forms::vbOK);  // the failure's box; unused by an application that goes through
+    driver_.click(w.cmd_actualizar);
+    const bool perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
+    db::testing::clearDrop(*Publico::vg_Conexion);
+    if (perdida) {
+      EXPECT_EQ(driver_.lastBox().prompt.rfind("Ocurrió el siguiente Error: ", 0), 0u) << driver_.lastBox().prompt;
+      EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);
+      EXPECT_EQ(aplicados(), "") << "nothing of the application is stored";
+      EXPECT_EQ(libres(), "6001N 6002N 6003N");
+      EXPECT_TRUE(w.frm_anticipos.Visible());
+      EXPECT_EQ(columna(*w.gridAnticipos.Array(), frm_ver_pagos_plan::kSel),
+                (std::vector<std::string>{"-1", "0", "-1"}));
+      EXPECT_EQ(driver_.mousePointer(), 0);
+      driver_.expectBox("Confirma Actualizar los Anticipos?", forms::vbQuestion, forms::vbYes);
+      driver_.expectBox("Anticipos Actualizados correctamente", forms::vbInformation);
+      driver_.click(w.cmd_actualizar);
+    } else {
+      EXPECT_EQ(driver_.lastBox().prompt, "Anticipos Actualizados correctamente");
+    }
+    EXPECT_EQ(aplicados(), "2001:6001:1:10000.0000 2001:6003:2:7500.2500");
+    EXPECT_EQ(libres(), "6001S 6002N 6003S");
+    EXPECT_FALSE(w.frm_anticipos.Visible());
+    if (!perdida) {
+      EXPECT_GE(n, 3) << "two statements or more, each cut in turn";
+      break;
+    }
+    ASSERT_LT(n, 40) << "the application never went through";
+  }
   cierra(w);
 }
 
