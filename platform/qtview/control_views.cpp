@@ -452,6 +452,7 @@ class LineView final : public ClickableView {
 
  protected:
   void syncKind(Prop what) override {
+    if (typing_) return;  // the widget shows the box once the tool's text is typed
     T& c = box_;
     const QString model = qs(shownText(c));
     if (multi_) {
@@ -531,7 +532,9 @@ class LineView final : public ClickableView {
     QTimer::singleShot(0, this, [this] {
       pending_ = false;
       if (!alive() || !control().Parent().isLoaded()) return;
+      typing_ = true;
       typedByTool(shell(), box_, qs(shownText(box_)), modelText(), widgetText(), multi_);
+      typing_ = false;
       if (alive()) sync(Prop::All);
     });
   }
@@ -548,6 +551,9 @@ class LineView final : public ClickableView {
   T& box_;
   bool multi_;
   bool pending_ = false;  // a change of the widget's text waits to be typed
+  // The tool's text is being typed: each key would set the widget's whole text again (a long
+  // text's layout and its accessible events at every key), so the widget waits for the last.
+  bool typing_ = false;
   QLineEdit* line_ = nullptr;
   QPlainTextEdit* area_ = nullptr;
 };
@@ -831,6 +837,7 @@ class ComboView final : public ControlView {
 
  protected:
   void syncKind(Prop) override {
+    if (typing_) return;  // the widget shows the box once the tool's text is typed
     ComboBox& c = combo_;
     showItems(w_, textsOf(c.entries()));
     if (w_->currentIndex() != c.chosen()) w_->setCurrentIndex(c.chosen());
@@ -868,7 +875,9 @@ class ComboView final : public ControlView {
       pending_ = false;
       if (!alive() || !control().Parent().isLoaded() || !w_->lineEdit()) return;
       const QString model = qs(combo_.Text());
+      typing_ = true;
       typedByTool(shell(), combo_, model, model, w_->lineEdit()->text(), false);
+      typing_ = false;
       if (alive()) sync(Prop::All);
     });
   }
@@ -876,6 +885,7 @@ class ComboView final : public ControlView {
   ComboBox& combo_;
   DropDownCombo* w_;
   bool pending_ = false;  // a change of the edit box's text waits to be typed
+  bool typing_ = false;   // the tool's text is being typed: the widget waits for the last key
 };
 
 // A list as tall as its items, between three and eight rows.

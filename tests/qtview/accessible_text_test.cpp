@@ -162,6 +162,44 @@ TEST_F(AccessibleText, WhatAToolWritesIsTypedIntoTheBox) {
   }
 }
 
+TEST_F(AccessibleText, TheScreenShowsTheToolsTextOnceTheBoxHasTakenIt) {
+  // A long text, as a tool pastes it: the box takes it key by key with its Change events, while
+  // the widget shows the tool's text and then what the box made of it, never each key on the way
+  // (each would lay the whole text out again).
+  abre();
+  const QString largo(2000, u'z');
+  struct Caso {
+    const char* nombre;
+    QWidget* widget;
+    std::function<std::string()> texto;
+    QString guardado;                    // what the box holds afterwards
+    std::vector<std::string> mostrados;  // the widget's texts in order, as length and first letter
+  };
+  const Caso casos[] = {
+      {"upper-casing text box", editor(w().txt_rfc), [&] { return w().txt_rfc.Text(); }, largo.toUpper(),
+       {"2000 z", "2000 Z"}},
+      {"combo box's edit box", editor(w().cbo_marca), [&] { return w().cbo_marca.Text(); }, largo, {"2000 z"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto* line = qobject_cast<QLineEdit*>(c.widget);
+    ASSERT_NE(line, nullptr);
+    std::vector<std::string> mostrados;
+    const auto conexion = QObject::connect(line, &QLineEdit::textChanged, [&](const QString& t) {
+      mostrados.push_back(std::to_string(t.size()) + " " + t.left(1).toStdString());
+    });
+    w().log.clear();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(line);
+    iface->editableTextInterface()->replaceText(0, iface->textInterface()->characterCount(), largo);
+    zen::testing::processPendingEvents();
+    QObject::disconnect(conexion);
+    EXPECT_EQ(c.texto(), c.guardado.toStdString());
+    EXPECT_EQ(w().log.size(), 2000U) << "the box's Change at each key";
+    EXPECT_EQ(mostrados, c.mostrados);
+    EXPECT_EQ(line->text(), c.guardado);
+  }
+}
+
 TEST_F(AccessibleText, TextTheProgramSetsIsNoPersonsEdit) {
   abre();
   // Neither MaxLength nor the window's KeyPress touch text the program sets: were it typed
