@@ -324,6 +324,39 @@ void selectInBox(Shell& shell, T& box, int start, int length) {
   });
 }
 
+// Text an assistive tool set in an edit box's widget (Qt's accessible edit actions set the
+// widget's text, insert or delete in it, with no key): the person typed it. The part that differs
+// from what the box holds is selected and typed over (an empty part is deleted with the Delete
+// key), so that the box's own rules apply to it as to typing: Locked, MaxLength, the window's
+// KeyPress and Change. A box the person could not reach (disabled, hidden, Validate keeps the
+// focus elsewhere) takes nothing. `before` is the box's text as the widget shows it, `model` as
+// the box holds it (a multi-line box's line ends are "\r\n" there).
+template <class T>
+void typedByTool(Shell& shell, T& box, const QString& model, const QString& before, const QString& after, bool multiLine) {
+  if (before == after) return;
+  const qsizetype most = std::min(before.size(), after.size());
+  qsizetype head = 0;
+  while (head < most && before[head] == after[head]) ++head;
+  qsizetype tail = 0;
+  while (tail < most - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
+  QString typed;
+  for (const QChar ch : after.mid(head, after.size() - head - tail)) {
+    if (ch.unicode() >= 32 || (multiLine && ch == u'\n')) typed += ch;  // Tab, Escape… are no text
+  }
+  const int start = toModelPosition(model, static_cast<int>(head));
+  const int end = toModelPosition(model, static_cast<int>(before.size() - tail));
+  shell.act([&] {
+    if (!box.hasFocus() && !user::focus(box)) return;
+    box.SelStart(start);
+    box.SelLength(end - start);
+    if (!typed.isEmpty()) {
+      user::typeKeys(box.Parent(), ss(typed));
+    } else if (end > start) {
+      user::key(box.Parent(), vbKeyDelete);
+    }
+  });
+}
+
 // Whether the key opens a combo's list: F4, or Alt with an up or down arrow.
 bool opensList(const QKeyEvent& e) {
   return (e.key() == Qt::Key_F4 && e.modifiers() == Qt::NoModifier) ||
@@ -388,7 +421,7 @@ class LineView final : public ClickableView {
       setWidget(line_);
       QObject::connect(line_, &QLineEdit::cursorPositionChanged, this, [this] { selectedByPerson(); });
       QObject::connect(line_, &QLineEdit::selectionChanged, this, [this] { selectedByPerson(); });
-      QObject::connect(line_, &QLineEdit::textEdited, this, [this] { editedByScreen(); });
+      QObject::connect(line_, &QLineEdit::textChanged, this, [this] { editedByScreen(); });
     }
   }
 
@@ -419,6 +452,7 @@ class LineView final : public ClickableView {
 
  protected:
   void syncKind(Prop what) override {
+    if (typing_) return;  // the widget shows the box once the tool's text is typed
     T& c = box_;
     const QString model = qs(shownText(c));
     if (multi_) {
@@ -471,6 +505,8 @@ class LineView final : public ClickableView {
   // The person moved the caret or selected with the mouse or a selection key.
   void selectedByPerson() {
     if (updating() || !alive() || !control().Parent().isLoaded()) return;
+    // The caret of a text a tool set is placed once the box has taken that text.
+    if (pending_ || widgetText() != modelText()) return;
     int start = 0;
     int length = 0;
     if (multi_) {
@@ -487,14 +523,37 @@ class LineView final : public ClickableView {
     selectInBox(shell(), box_, start, length);
   }
 
-  // The screen changed the text by itself (it should not): it shows the runtime's text again.
+  // The widget's text changed other than by the view: an assistive tool's edit (a person's keys
+  // go to the runtime and never reach the widget). Once Qt is done, whatever the tool left is
+  // typed into the box; the widget then shows what the box made of it.
   void editedByScreen() {
-    if (updating() || !alive()) return;
-    QTimer::singleShot(0, this, [this] { sync(Prop::All); });
+    if (updating() || !alive() || pending_) return;
+    pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      pending_ = false;
+      if (!alive() || !control().Parent().isLoaded()) return;
+      typing_ = true;
+      typedByTool(shell(), box_, qs(shownText(box_)), modelText(), widgetText(), multi_);
+      typing_ = false;
+      if (alive()) sync(Prop::All);
+    });
   }
+
+  // The box's text as the widget shows it (a multi-line box's line ends as "\n"), and the
+  // widget's own.
+  QString modelText() const {
+    QString model = qs(shownText(box_));
+    if (multi_) model.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return model;
+  }
+  QString widgetText() const { return multi_ ? area_->toPlainText() : line_->text(); }
 
   T& box_;
   bool multi_;
+  bool pending_ = false;  // a change of the widget's text waits to be typed
+  // The tool's text is being typed: each key would set the widget's whole text again (a long
+  // text's layout and its accessible events at every key), so the widget waits for the last.
+  bool typing_ = false;
   QLineEdit* line_ = nullptr;
   QPlainTextEdit* area_ = nullptr;
 };
@@ -754,6 +813,7 @@ class ComboView final : public ControlView {
       e->setContextMenuPolicy(Qt::NoContextMenu);
       QObject::connect(e, &QLineEdit::selectionChanged, this, [this] { selectedByPerson(); });
       QObject::connect(e, &QLineEdit::cursorPositionChanged, this, [this] { selectedByPerson(); });
+      QObject::connect(e, &QLineEdit::textChanged, this, [this] { editedByScreen(); });
     }
     setWidget(w_);
     QObject::connect(w_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
@@ -777,6 +837,7 @@ class ComboView final : public ControlView {
 
  protected:
   void syncKind(Prop) override {
+    if (typing_) return;  // the widget shows the box once the tool's text is typed
     ComboBox& c = combo_;
     showItems(w_, textsOf(c.entries()));
     if (w_->currentIndex() != c.chosen()) w_->setCurrentIndex(c.chosen());
@@ -798,13 +859,33 @@ class ComboView final : public ControlView {
   void selectedByPerson() {
     if (updating() || !alive() || !control().Parent().isLoaded()) return;
     QLineEdit* e = w_->lineEdit();
+    // The caret of a text a tool set is placed once the box has taken that text.
+    if (pending_ || e->text() != qs(combo_.Text())) return;
     const int start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
     const int length = e->hasSelectedText() ? static_cast<int>(e->selectedText().size()) : 0;
     selectInBox(shell(), combo_, start, length);
   }
 
+  // The edit box's text changed other than by the view (an assistive tool's edit; a choice in
+  // the list comes as activated): it is typed into the combo box as a text box's is.
+  void editedByScreen() {
+    if (updating() || !alive() || pending_) return;
+    pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      pending_ = false;
+      if (!alive() || !control().Parent().isLoaded() || !w_->lineEdit()) return;
+      const QString model = qs(combo_.Text());
+      typing_ = true;
+      typedByTool(shell(), combo_, model, model, w_->lineEdit()->text(), false);
+      typing_ = false;
+      if (alive()) sync(Prop::All);
+    });
+  }
+
   ComboBox& combo_;
   DropDownCombo* w_;
+  bool pending_ = false;  // a change of the edit box's text waits to be typed
+  bool typing_ = false;   // the tool's text is being typed: the widget waits for the last key
 };
 
 // A list as tall as its items, between three and eight rows.

@@ -42,6 +42,11 @@ CORPUS = [
     ("leading and trailing blanks", "  A B  "),
 ]
 PASTED = 200  # texts longer than this go in through the editable text, not the keyboard
+# How long a box may take to show what it made of a text: seconds, and characters a second more
+# (a loaded machine, a build with the sanitizers; 10,000 characters into a date box that reads
+# its whole text at each key take some 20 seconds there).
+SETTLE = 3
+SETTLE_RATE = 200
 
 # The buttons that save or search, in the order they are pressed. Never a delete, a print or a
 # button that sends anything out.
@@ -207,16 +212,23 @@ class Corpus:
                 self.seen.append(f"{where}: box {_name(box)!r} took no pasted text")
         else:
             d.type(text)
-        # What the box shows once the window's own rules have run on the keys.
+        # What the box shows once the window's own rules have run on the keys: the same text read
+        # twice. The program answers no read while it types (a text set over the bus is typed key
+        # by key, each with the window's KeyPress and Change), so a read that fails counts for
+        # nothing, and the wait grows with the text: the next box, button or menu waits for it.
         last = [None]
 
         def settled():
-            now = element.text
-            same = now == last[0]
-            last[0] = now
+            try:
+                now = Atspi.Text.get_text(box, 0, -1) or ""
+            except Exception:  # noqa: BLE001 - busy, or the box went
+                now = None
+            same = now is not None and now == last[0]
+            if now is not None:
+                last[0] = now
             return same or bool(front_boxes(d))
 
-        d.shows_within(settled, 3)
+        d.shows_within(settled, SETTLE + len(text) / SETTLE_RATE)
         self.typed += 1
         return last[0]
 
