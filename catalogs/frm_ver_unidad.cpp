@@ -101,7 +101,9 @@ void frm_ver_unidad::Busca() {
   // LIKE no index serves: each is matched as the ILIKE of its text (the same case-insensitive
   // match, so the same rows), which its trigram index serves (db/schema/889), and the list is
   // sorted by the serial in lower case, the order citext gives it, without citext's comparison
-  // per pair of rows. Both queries give the list's columns under the same names.
+  // per pair of rows. Both queries give the list's columns under the same names. A new unit's
+  // location row is read by its key for each unit found (the OFFSET keeps the planner from joining
+  // the whole stock's location rows instead), so a broad model costs the units it lists.
   const bool nuevas = vTipUni == "NUEVO";
   std::string sql;
   db::Params parametros{texto};
@@ -111,7 +113,8 @@ void frm_ver_unidad::Busca() {
           " E.depcia::text || ' - ' || D.localizacion AS ubicacion, U.estado, U.tipovta, U.numinv1, U.numinv2,"
           " U.suma2d AS suma, E.agente::text AS agente"
           " FROM v_unidad U"
-          " INNER JOIN v_unidade E ON U.numinv2 = E.numinv2 AND U.numinv1 = E.numinv1 AND U.tipovta = E.tipovta"
+          " CROSS JOIN LATERAL (SELECT L.depcia, L.agente FROM v_unidade L WHERE L.numinv2 = U.numinv2"
+          " AND L.numinv1 = U.numinv1 AND L.tipovta = U.tipovta OFFSET 0) E"
           " INNER JOIN o_depcia D ON E.depcia = D.clave"
           " INNER JOIN g_accesos A ON E.depcia = A.almacen AND A.modulo = 'D' AND A.usuario = $2"
           " AND A.status = 'A'"
