@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "app/ventanas.h"
+#include "bench/escala.h"
 #include "catalogs/frm_ver_unidad.h"
 #include "catalogs/frm_ver_usadas.h"
 #include "core/frm_admon_zentrolia.h"
@@ -53,6 +54,9 @@
 #include "review/lista_autorizacion.h"
 
 namespace {
+
+using bench::escala::columna;
+using bench::escala::percentil;
 
 db::Connection& cn() { return *Publico::vg_Conexion; }
 
@@ -226,40 +230,15 @@ std::set<std::string> secuenciales(const std::map<std::string, long>& grandes) {
   return leidas;
 }
 
-// `texto` filled with blanks to `ancho` characters (not bytes: the names hold accents).
-std::string columna(std::string texto, std::size_t ancho) {
-  std::size_t caracteres = 0;
-  for (const char ch : texto)
-    if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++caracteres;
-  if (caracteres < ancho) texto.append(ancho - caracteres, ' ');
-  return texto;
-}
-
-double percentil(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  const double i = p * static_cast<double>(v.size() - 1);
-  const auto lo = static_cast<std::size_t>(i);
-  const std::size_t hi = std::min(lo + 1, v.size() - 1);
-  return v[lo] + (v[hi] - v[lo]) * (i - static_cast<double>(lo));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  int repeticiones = 15;
-  std::string filtro;
-  bool verPlanes = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a(argv[i]);
-    if (a.starts_with("--repetitions=")) repeticiones = std::max(3, std::atoi(argv[i] + 14));
-    else if (a.starts_with("--filter=")) filtro = std::string(a.substr(9));
-    else if (a == "--plans") verPlanes = true;
-  }
-  const char* conninfo = std::getenv("ZEN_BENCH_CONNINFO");
-  if (!conninfo) {
-    std::fprintf(stderr, "scale_lists: run it through bench/run --scale (ZEN_BENCH_CONNINFO)\n");
-    return 2;
-  }
+  const bench::escala::Opciones opciones = bench::escala::leeOpciones(argc, argv, "--plans");
+  const int repeticiones = opciones.repeticiones;
+  const std::string& filtro = opciones.filtro;
+  const bool verPlanes = opciones.bandera;
+  const char* conninfo = bench::escala::conexion("scale_lists");
+  if (!conninfo) return 2;
 
   auto escritorio = std::make_unique<forms::HeadlessDesktop>();
   forms::HeadlessDesktop& desktop = *escritorio;

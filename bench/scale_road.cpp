@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "app/ventanas.h"
+#include "bench/escala.h"
 #include "core/g_empresas.h"
 #include "core/login_state.h"
 #include "delivery/frm_pase_salida.h"
@@ -49,6 +50,9 @@
 #include "review/frm_ver_pagos_plan.h"
 
 namespace {
+
+using bench::escala::columna;
+using bench::escala::percentil;
 
 db::Connection& cn() { return *Publico::vg_Conexion; }
 
@@ -155,39 +159,15 @@ frm_pase_salida& pase(std::int32_t factura, std::uint8_t actor) {
   return w;
 }
 
-double percentil(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  const double i = p * static_cast<double>(v.size() - 1);
-  const auto lo = static_cast<std::size_t>(i);
-  const std::size_t hi = std::min(lo + 1, v.size() - 1);
-  return v[lo] + (v[hi] - v[lo]) * (i - static_cast<double>(lo));
-}
-
-std::string columna(std::string texto, std::size_t ancho) {
-  std::size_t caracteres = 0;
-  for (const char ch : texto)
-    if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++caracteres;
-  if (caracteres < ancho) texto.append(ancho - caracteres, ' ');
-  return texto;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  int repeticiones = 15;
-  std::string filtro;
-  bool verCajas = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a(argv[i]);
-    if (a.starts_with("--repetitions=")) repeticiones = std::max(3, std::atoi(argv[i] + 14));
-    else if (a.starts_with("--filter=")) filtro = std::string(a.substr(9));
-    else if (a == "--boxes") verCajas = true;
-  }
-  const char* conninfo = std::getenv("ZEN_BENCH_CONNINFO");
-  if (!conninfo) {
-    std::fprintf(stderr, "scale_road: run it through bench/run --scale (ZEN_BENCH_CONNINFO)\n");
-    return 2;
-  }
+  const bench::escala::Opciones opciones = bench::escala::leeOpciones(argc, argv, "--boxes");
+  const int repeticiones = opciones.repeticiones;
+  const std::string& filtro = opciones.filtro;
+  const bool verCajas = opciones.bandera;
+  const char* conninfo = bench::escala::conexion("scale_road");
+  if (!conninfo) return 2;
 
   auto propio = std::make_unique<forms::HeadlessDesktop>();
   forms::HeadlessDesktop& desktop = *propio;

@@ -1,12 +1,12 @@
 // Saving, registering and deleting a customer.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <thread>
 #include <utility>
 
 #include "customers/a_client.h"
 #include "tests/customers/fixture.h"
+#include "tests/support/otra_mesa.h"
 
 namespace {
 
@@ -376,17 +376,7 @@ TEST_F(CustomerSave, ARowChangedByAnotherDeskMeanwhileIsNotOverwritten) {
   otra.openConnInfo(database_.conninfo());
   otra.beginTrans();
   otra.execute("UPDATE a_client SET notas = 'de la otra caja' WHERE clave = '71'");
-  std::thread confirma([&] {
-    db::Connection vigia;
-    vigia.openConnInfo(database_.conninfo());
-    for (int i = 0; i < 600; ++i) {
-      db::Resultset rs = vigia.openResultset(
-          "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND wait_event_type = 'Lock'");
-      if (rs.value(0).toLong() > 0) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    otra.commitTrans();
-  });
+  std::thread confirma = zen::testing::confirmaAlEsperar(otra, database_.conninfo());
   EXPECT_THROW(c.Guarda("", 0), db::RowChangedError);
   confirma.join();
 

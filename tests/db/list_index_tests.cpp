@@ -7,7 +7,6 @@
 // reads, so that the tiny tables of a test show what it does on a large one.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -16,6 +15,7 @@
 #include "platform/db/error.h"
 #include "platform/db/resultset.h"
 #include "tests/db/db_fixture.h"
+#include "tests/support/otra_mesa.h"
 
 namespace {
 
@@ -297,17 +297,7 @@ TEST_F(Busquedas, AUnitAndAPlanOfItsSerialWrittenAtOnceDoNotMissEachOther) {
     otra.openConnInfo(database.conninfo());
     otra.beginTrans();
     otra.execute(c.primero);
-    std::thread confirma([&] {
-      db::Connection vigia;
-      vigia.openConnInfo(database.conninfo());
-      for (int i = 0; i < 600; ++i) {
-        db::Resultset rs = vigia.openResultset(
-            "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND wait_event_type = 'Lock'");
-        if (rs.value(0).toLong() > 0) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
-      otra.commitTrans();
-    });
+    std::thread confirma = zen::testing::confirmaAlEsperar(otra, database.conninfo());
     cn.execute(c.segundo);
     confirma.join();
   }
