@@ -8,7 +8,35 @@
 #include <string_view>
 #include <vector>
 
+#include "core/g_empresas.h"
+#include "core/login_state.h"
+#include "platform/db/connection.h"
+
 namespace bench::escala {
+
+inline db::Connection& cn() { return *Publico::vg_Conexion; }
+
+// Signs `usuario` in as the login leaves it (his level, the server's date, company 1); the
+// program ends when the user is not in the database.
+inline void entra(const char* programa, const std::string& usuario, std::int16_t agente = 0) {
+  db::Resultset rs = cn().openResultset("SELECT nivel, current_date FROM g_paswor WHERE usuario = $1", {usuario});
+  if (rs.eof()) {
+    std::fprintf(stderr, "%s: no user %s in the database\n", programa, usuario.c_str());
+    std::exit(1);
+  }
+  Publico::vg_Usuario = usuario;
+  Publico::vg_Nivel = static_cast<std::int16_t>(rs.value(0).toInteger());
+  Publico::vg_FechaServidor = rs.value(1).toDate();
+  Publico::vg_ModoConexion = 2;
+  Publico::vg_Agente = agente;
+  Publico::vg_Empresa->Trae(1);
+}
+
+// A value the bench needs to choose its rows (not a measured statement); "" when none.
+inline std::string valor(const std::string& sql, const db::Params& valores = {}) {
+  db::Resultset rs = cn().openResultset(sql, valores);
+  return rs.eof() || rs.value(0).isNull() ? std::string() : rs.value(0).toString();
+}
 
 struct Opciones {
   int repeticiones = 15;  // --repetitions=N (3 at least)

@@ -55,35 +55,14 @@
 
 namespace {
 
+using bench::escala::cn;
 using bench::escala::columna;
+using bench::escala::entra;
+using bench::escala::valor;
 using bench::escala::percentil;
-
-db::Connection& cn() { return *Publico::vg_Conexion; }
-
-// ---- Sign-in, as the login leaves it.
-
-void entra(const std::string& usuario, std::int16_t agente = 0) {
-  db::Resultset rs = cn().openResultset("SELECT nivel, current_date FROM g_paswor WHERE usuario = $1", {usuario});
-  if (rs.eof()) {
-    std::fprintf(stderr, "scale_lists: no user %s in the database\n", usuario.c_str());
-    std::exit(1);
-  }
-  Publico::vg_Usuario = usuario;
-  Publico::vg_Nivel = static_cast<std::int16_t>(rs.value(0).toInteger());
-  Publico::vg_FechaServidor = rs.value(1).toDate();
-  Publico::vg_ModoConexion = 2;
-  Publico::vg_Agente = agente;
-  Publico::vg_Empresa->Trae(1);
-}
 
 vb::Date hoy() { return Publico::vg_FechaServidor.dateOnly(); }
 vb::Date haceDias(int dias) { return vb::Date::fromSerial(hoy().serial() - dias); }
-
-// A scalar the bench needs to choose realistic keys (not a measured statement).
-std::string valor(const std::string& sql) {
-  db::Resultset rs = cn().openResultset(sql);
-  return rs.eof() ? std::string() : rs.value(0).toString();
-}
 
 // ---- The cases.
 
@@ -101,7 +80,7 @@ int filas(const std::shared_ptr<forms::XArray>& a) { return a->UpperBound(1) + 1
 Caso controlDocumentos(std::string nombre, bool usada, std::string texto) {
   return {std::move(nombre),
           [usada, texto] {
-            entra("GTEVTAS");
+            entra("scale_lists", "GTEVTAS");
             forms::get<frm_Admon_Zentrolia>().Show();
             auto& w = forms::instance<frm_Admon_Zentrolia>();
             forms::user::click(w.opt_Tipuni[usada ? 1 : 0]);
@@ -123,7 +102,7 @@ Caso listaFacturas(std::string nombre, std::string usuario, std::int32_t actor, 
                    int dias, std::string texto) {
   return {std::move(nombre),
           [=] {
-            entra(usuario);
+            entra("scale_lists", usuario);
             auto& w = forms::instance<frm_lista_facturas_unidades>();
             if (w.Visible()) w.Unload();
             w.vm_Actor = actor;
@@ -149,7 +128,7 @@ template <class Ventana>
 Caso unidades(std::string nombre, std::string tipo, bool porSerie, std::string texto) {
   return {std::move(nombre),
           [tipo, porSerie] {
-            entra("GTEVTAS");
+            entra("scale_lists", "GTEVTAS");
             auto& w = forms::instance<Ventana>();
             if constexpr (requires { w.vTipUni; }) w.vTipUni = tipo;
             w.Show();
@@ -168,7 +147,7 @@ template <class Lista>
 Caso aprobaciones(std::string nombre, std::string status, bool usadas) {
   return {std::move(nombre),
           [usadas] {
-            entra("GTEVTAS");
+            entra("scale_lists", "GTEVTAS");
             forms::get<Lista>().Show();
             auto& w = forms::instance<Lista>();
             forms::user::choose(w.cmb_catalogo, usadas ? 1 : 0);
@@ -183,7 +162,7 @@ Caso aprobaciones(std::string nombre, std::string status, bool usadas) {
 // The plan editor as the main menu opens it for salesperson `usuario`; with `prospecto` (one of
 // his prospects' names), a new cash plan for that prospect being captured (the customer's page).
 frm_cat_plan& editor(const std::string& usuario, const std::string& prospecto = {}) {
-  entra(usuario);
+  entra("scale_lists", usuario);
   auto& w = forms::instance<frm_cat_plan>();
   if (w.Visible()) w.Unload();
   w.bAgente = true;
@@ -272,7 +251,7 @@ int main(int argc, char** argv) {
   std::vector<Caso> casos;
   // A record's list, as the sales manager.
   const auto agrega = [&](std::string n, std::function<int()> f) {
-    casos.push_back({std::move(n), [] { entra("GTEVTAS"); }, std::move(f)});
+    casos.push_back({std::move(n), [] { entra("scale_lists", "GTEVTAS"); }, std::move(f)});
   };
   const std::string usuarioVendedor = "AGT" + std::to_string(vendedor - 100);
   const int sucursalVendedor = 1 + (vendedor - 100) % 50;
@@ -428,7 +407,7 @@ int main(int argc, char** argv) {
   agrega("a_agrega_cliente, sequence before the customers' keys", registra);
   casos.back().antes = [] { cn().execute("SELECT setval('a_client_clave_seq', 1000)"); };
 
-  entra("GTEVTAS");
+  entra("scale_lists", "GTEVTAS");
   const auto grandesTablas = grandes();
   std::printf("%s %7s %9s %9s  %s\n", columna("list / search", 58).c_str(), "rows", "median", "p95", "reads sequentially");
   int status = 0;

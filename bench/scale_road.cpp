@@ -51,30 +51,11 @@
 
 namespace {
 
+using bench::escala::cn;
 using bench::escala::columna;
+using bench::escala::entra;
+using bench::escala::valor;
 using bench::escala::percentil;
-
-db::Connection& cn() { return *Publico::vg_Conexion; }
-
-void entra(const std::string& usuario, std::int16_t agente = 0) {
-  db::Resultset rs = cn().openResultset("SELECT nivel, current_date FROM g_paswor WHERE usuario = $1", {usuario});
-  if (rs.eof()) {
-    std::fprintf(stderr, "scale_road: no user %s in the database\n", usuario.c_str());
-    std::exit(1);
-  }
-  Publico::vg_Usuario = usuario;
-  Publico::vg_Nivel = static_cast<std::int16_t>(rs.value(0).toInteger());
-  Publico::vg_FechaServidor = rs.value(1).toDate();
-  Publico::vg_ModoConexion = 2;
-  Publico::vg_Agente = agente;
-  Publico::vg_Empresa->Trae(1);
-}
-
-// A value the bench needs to choose its rows (not a measured statement).
-std::string valor(const std::string& sql, const db::Params& valores = {}) {
-  db::Resultset rs = cn().openResultset(sql, valores);
-  return rs.eof() || rs.value(0).isNull() ? std::string() : rs.value(0).toString();
-}
 
 forms::HeadlessDesktop* escritorio = nullptr;
 
@@ -98,7 +79,7 @@ struct Paso {
 // the rest of the price paid cash.
 void planDeContado(const std::string& usuario, std::int16_t agente, const std::string& prospecto,
                    const std::string& cliente, const std::string& serie) {
-  entra(usuario, agente);
+  entra("scale_road", usuario, agente);
   auto& w = forms::instance<frm_cat_plan>();
   if (w.isLoaded()) w.Unload();
   w.bAgente = true;
@@ -129,7 +110,7 @@ void planDeContado(const std::string& usuario, std::int16_t agente, const std::s
 
 // The review window as the approval lists open it, the payments looked at and the plan approved.
 void revision(const std::string& usuario, std::int32_t numope, const std::string& origen) {
-  entra(usuario);
+  entra("scale_road", usuario);
   auto& w = forms::instance<frm_cat_plan_cons>();
   if (w.isLoaded()) w.Unload();
   db::Resultset rs = cn().openResultset("SELECT numserie, tipovta FROM v_zentrolia WHERE numope = $1", {numope});
@@ -143,7 +124,7 @@ void revision(const std::string& usuario, std::int32_t numope, const std::string
 
 // The exit pass window of an invoiced unit, as the delivery list opens it for `actor`.
 frm_pase_salida& pase(std::int32_t factura, std::uint8_t actor) {
-  entra("ADMIN");
+  entra("scale_road", "ADMIN");
   auto& w = forms::instance<frm_pase_salida>();
   if (w.isLoaded()) w.Unload();
   db::Resultset rs = cn().openResultset(
