@@ -395,11 +395,12 @@ class Desktop:
     def start_desktop(self):
         # The display: Xvfb picks a free number itself and tells it.
         read, write = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        xvfb = self._spawn(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                     pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         number = self._read_line(read, "the virtual display's number")
         os.close(read)
+        self._wait_for_display(xvfb, ":" + number)
         env = dict(os.environ)
         env["DISPLAY"] = ":" + number
         runtime = os.path.join(self.tmp, "runtime")
@@ -423,6 +424,19 @@ class Desktop:
         Atspi.init()
         Atspi.set_timeout(5000, 30000)
         return env
+
+    def _wait_for_display(self, xvfb, display):
+        """The display is used only once a client gets through to it: on a loaded machine, with
+        other virtual displays coming and going beside it, the number can come before the server
+        takes connections."""
+        deadline = time.monotonic() + WAIT
+        while subprocess.run(["xdpyinfo", "-display", display], stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL).returncode != 0:
+            if xvfb.poll() is not None:
+                raise Failure(f"the virtual display {display} ended with status {xvfb.returncode}")
+            if time.monotonic() > deadline:
+                raise Failure(f"the virtual display {display} took no connection within {WAIT:.0f} s")
+            time.sleep(0.2)
 
     def _read_line(self, fd, what):
         deadline = time.monotonic() + WAIT
