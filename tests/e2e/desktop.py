@@ -393,14 +393,19 @@ class Desktop:
         return p
 
     def start_desktop(self):
-        # The display: Xvfb picks a free number itself and tells it.
+        # The display: Xvfb picks a free number itself and tells it. It never resets: by default an X
+        # server starts over when its last client leaves (the first to come and go is the
+        # accessibility bus's launcher), and a program connecting meanwhile is turned away.
         read, write = os.pipe()
-        xvfb = self._spawn(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                    pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(os.path.join(self.artifacts, "xvfb.log"), "w") as log:
+            self.xvfb = self._spawn(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+                                     "-nolisten", "tcp", "-noreset"],
+                                    pass_fds=(write,), stdout=log, stderr=subprocess.STDOUT)
         os.close(write)
         number = self._read_line(read, "the virtual display's number")
         os.close(read)
-        self._wait_for_display(xvfb, ":" + number)
+        self.display = ":" + number
+        self._wait_for_display()
         env = dict(os.environ)
         env["DISPLAY"] = ":" + number
         runtime = os.path.join(self.tmp, "runtime")
@@ -425,17 +430,21 @@ class Desktop:
         Atspi.set_timeout(5000, 30000)
         return env
 
-    def _wait_for_display(self, xvfb, display):
+    def _display_takes_connections(self):
+        return subprocess.run(["xdpyinfo", "-display", self.display], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode == 0
+
+    def _wait_for_display(self):
         """The display is used only once a client gets through to it: on a loaded machine, with
         other virtual displays coming and going beside it, the number can come before the server
         takes connections."""
         deadline = time.monotonic() + WAIT
-        while subprocess.run(["xdpyinfo", "-display", display], stdout=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL).returncode != 0:
-            if xvfb.poll() is not None:
-                raise Failure(f"the virtual display {display} ended with status {xvfb.returncode}")
+        while not self._display_takes_connections():
+            if self.xvfb.poll() is not None:
+                raise Failure(f"the virtual display {self.display} ended with status {self.xvfb.returncode}; "
+                              f"its output is in {os.path.join(self.artifacts, 'xvfb.log')}")
             if time.monotonic() > deadline:
-                raise Failure(f"the virtual display {display} took no connection within {WAIT:.0f} s")
+                raise Failure(f"the virtual display {self.display} took no connection within {WAIT:.0f} s")
             time.sleep(0.2)
 
     def _read_line(self, fd, what):
@@ -551,6 +560,26 @@ class Desktop:
         return [line.split()[0] for line in r.stdout.splitlines() if line.strip()]
 
     def start_program(self):
+        try:
+            self._start_program()
+        except Failure:
+            # A program the display turned away at its start is started once more, as a person
+            # would, if the display takes connections again (seen with two whole suites side by
+            # side); any other end of the program stays a failure.
+            if not self._turned_away_by_display():
+                raise
+            self._wait_for_display()
+            os.replace(self.log_path, os.path.join(self.artifacts, "program-turned-away.log"))
+            print(f"the display {self.display} turned the program away; starting it again", flush=True)
+            self._start_program()
+
+    def _turned_away_by_display(self):
+        if self.program_proc is None or self.program_proc.poll() is None:
+            return False
+        with open(self.log_path, errors="replace") as log:
+            return "could not connect to display" in log.read()
+
+    def _start_program(self):
         env = dict(self.env)
         env["PGSERVICEFILE"] = os.path.join(self.tmp, "pg_service.conf")
         env["QT_QPA_PLATFORM"] = "xcb"
