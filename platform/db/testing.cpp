@@ -55,6 +55,12 @@ std::int64_t statementsCounted(const Connection& connection) { return detail::st
 
 void clearDrop(Connection& connection) { detail::stateOf(connection).drop = {}; }
 
+bool takeDrop(Connection& connection) {
+  const bool fired = sessionDropped(connection);
+  clearDrop(connection);
+  return fired;
+}
+
 void scopesAsSavepoints(Connection& connection, bool on) {
   detail::Session& s = detail::stateOf(connection);
   s.beginWord = on ? "SAVEPOINT zen_alcance" : "BEGIN";

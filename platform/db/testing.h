@@ -16,7 +16,7 @@
 //
 //     db::testing::dropSessionAfter(cn, n);   // n = 1, 2, ... until a save goes through
 //     ... the save ...
-//     if (!db::testing::sessionDropped(cn)) break;
+//     if (!db::testing::takeDrop(cn)) break;
 #include <cstdint>
 
 #include "platform/db/connection.h"
@@ -38,6 +38,8 @@ bool sessionDropped(const Connection& connection);
 std::int64_t statementsCounted(const Connection& connection);
 // Turns the switch off, fired or not.
 void clearDrop(Connection& connection);
+// Whether the switch fired, turning it off: what a test asks once the save has run.
+bool takeDrop(Connection& connection);
 
 // With `on`, the outermost transaction scopes of `connection` (its session as it is now or as it
 // is opened next) become savepoints: their BEGIN, COMMIT and ROLLBACK go out as SAVEPOINT,

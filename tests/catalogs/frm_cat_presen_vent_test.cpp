@@ -194,8 +194,7 @@ TEST_F(Equipamiento, ALostSessionAnywhereInTheSaveKeepsEveryMarkAndSavingAgainSt
     db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
     const std::size_t cajas = driver_.boxes().size();
     driver_.click(w.SSRibbon1[2]);
-    const bool perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
-    db::testing::clearDrop(*Publico::vg_Conexion);
+    const bool perdida = db::testing::takeDrop(*Publico::vg_Conexion);
     if (perdida) {
       ASSERT_EQ(driver_.boxes().size(), cajas + 1);
       EXPECT_EQ(driver_.lastBox().prompt.rfind("Ocurrió el siguiente Error: ", 0), 0u) << driver_.lastBox().prompt;

@@ -246,8 +246,7 @@ TEST_F(Plantillas, ALostSessionAnywhereInTheSaveStoresNothingAndSavingAgainStore
       driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
       driver_.answer(forms::vbOK);
       driver_.click(e.cmdAccion);
-      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
-      db::testing::clearDrop(*Publico::vg_Conexion);
+      perdida = db::testing::takeDrop(*Publico::vg_Conexion);
       if (!perdida) {
         EXPECT_EQ(driver_.lastBox().prompt, "Datos Almacenados Correctamente!");
         return;
@@ -352,8 +351,7 @@ TEST_F(Plantillas, ALostSessionAnywhereInADeletionKeepsTheTemplateWithItsLinesAn
       driver_.expectBox("Confirma que desea Eliminar el registro?", forms::vbQuestion, forms::vbYes);
       driver_.answer(forms::vbOK);  // the failure's box; unused by a deletion that goes through
       driver_.click(e.cmdAccion);
-      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
-      db::testing::clearDrop(*Publico::vg_Conexion);
+      perdida = db::testing::takeDrop(*Publico::vg_Conexion);
       if (!perdida) {
         EXPECT_EQ(driver_.lastBox().prompt, "El Registro se Eliminó Satisfactoriamente...");
         return;

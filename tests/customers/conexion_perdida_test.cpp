@@ -50,8 +50,7 @@ TEST_F(ContactoSinConexion, ALostSessionAnywhereInTheSaveWritesNeitherRowAndSavi
     driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
     driver_.answer(forms::vbNo);  // the failure's box; unused by a save that goes through
     driver_.click(w.cmd_guarda);
-    const bool perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
-    db::testing::clearDrop(*Publico::vg_Conexion);
+    const bool perdida = db::testing::takeDrop(*Publico::vg_Conexion);
     if (!perdida) {
       EXPECT_EQ(driver_.boxes().size(), cajas + 1) << driver_.lastBox().prompt;
       EXPECT_EQ(guardado(), "3312345678|AV DOS 10|3312345678|AV DOS 10");
@@ -105,8 +104,7 @@ TEST_F(ContactoSinConexion, ALostSessionAnywhereInANewPrincipalKeepsTheOldOneAnd
     driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
     driver_.answer(forms::vbNo);  // the failure's box; unused by a save that goes through
     driver_.click(w.cmd_guarda);
-    const bool perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
-    db::testing::clearDrop(*Publico::vg_Conexion);
+    const bool perdida = db::testing::takeDrop(*Publico::vg_Conexion);
     if (perdida) {
       ASSERT_EQ(driver_.boxes().size(), cajas + 2);
       EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical) << driver_.lastBox().prompt;

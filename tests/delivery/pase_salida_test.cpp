@@ -336,8 +336,7 @@ TEST_F(PaseSalida, ASaveOrAConfirmationCutByADroppedConnectionIsWholeOrNothingAn
       pregunta = c.pregunta;
       guarda(w);
       pregunta = nullptr;
-      const bool cayo = db::testing::sessionDropped(cn);
-      db::testing::clearDrop(cn);
+      const bool cayo = db::testing::takeDrop(cn);
       bool dijoExito = false;
       for (std::size_t i = vistos; i < driver_.boxes().size(); ++i)
         dijoExito |= driver_.boxes()[i].prompt == "Proceso realizado";

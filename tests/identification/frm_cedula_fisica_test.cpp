@@ -552,8 +552,7 @@ TEST_F(Fisica, ALostSessionAnywhereInTheOwnersSaveStoresNeitherHalfAndSavingAgai
       driver_.answer(forms::vbYes, "Están Correctos los Datos?");
       driver_.answer(forms::vbOK);
       driver_.click(f.cmd_guardar[1]);
-      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
-      db::testing::clearDrop(*Publico::vg_Conexion);
+      perdida = db::testing::takeDrop(*Publico::vg_Conexion);
       if (!perdida) {
         EXPECT_EQ(driver_.lastBox().prompt, "Datos Actualizados...");
         return;
@@ -603,8 +602,7 @@ TEST_F(Fisica, ALostSessionAnywhereInAWithdrawalOrAnOwnersDeleteKeepsBothRowsAnd
         driver_.answer(forms::vbYes, pregunta);
         driver_.answer(forms::vbOK);  // the failure's box; unused by a command that goes through
         driver_.click(boton);
-        perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
-        db::testing::clearDrop(*Publico::vg_Conexion);
+        perdida = db::testing::takeDrop(*Publico::vg_Conexion);
         if (!perdida) {
           EXPECT_EQ(driver_.lastBox().prompt, aviso);
           return;

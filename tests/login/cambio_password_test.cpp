@@ -254,8 +254,7 @@ TEST_F(CambioPassword, ALostSessionAnywhereInAChangeMovesNothingAndTheNextTrySto
       driver_.type(w.TDBDate1, "15/03/1990");
       db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
       driver_.click(w.Command2);
-      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
-      db::testing::clearDrop(*Publico::vg_Conexion);
+      perdida = db::testing::takeDrop(*Publico::vg_Conexion);
       if (!perdida) return;
       EXPECT_EQ(driver_.lastBox().prompt.rfind("Ocurrió el siguiente Error: ", 0), 0u) << driver_.lastBox().prompt;
       EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);

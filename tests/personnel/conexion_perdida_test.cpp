@@ -52,8 +52,7 @@ TEST_F(EmpleadoSinConexion, ALostSessionAnywhereInTheSaveWritesNothingAndTheNext
       driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
       driver_.answer(forms::vbOK);
       driver_.click(w.cmd_guardar);
-      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
-      db::testing::clearDrop(*Publico::vg_Conexion);
+      perdida = db::testing::takeDrop(*Publico::vg_Conexion);
       if (!perdida) {
         EXPECT_EQ(driver_.lastBox().prompt, "Los Datos han sido Actualizados");
         EXPECT_FALSE(w.isLoaded());

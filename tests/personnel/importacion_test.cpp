@@ -361,8 +361,7 @@ TEST_F(ImportacionProspectos, ALostSessionAnywhereInTheRunKeepsNoRowAndImporting
     driver_.expectBox(kPreguntaProspectos, forms::vbQuestion, forms::vbYes);
     driver_.answer(forms::vbOK);
     driver_.click(w.cmd_import[1]);
-    const bool perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
-    db::testing::clearDrop(*Publico::vg_Conexion);
+    const bool perdida = db::testing::takeDrop(*Publico::vg_Conexion);
     if (perdida) {
       EXPECT_EQ(driver_.lastBox().prompt.rfind("Error: ", 0), 0u) << driver_.lastBox().prompt;
       EXPECT_EQ(llamadas(), "");

@@ -184,8 +184,7 @@ TEST_F(FirstLogin, ALostSessionAnywhereInATakeOverChangesNeitherRowAndAcceptingA
         db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
         driver_.answer(forms::vbYes, "El Empleado Seleccionado será Relacionado al usuario LGOMEZ. Desea Continuar?");
         driver_.click(l.cmd_aceptar);
-        perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
-        db::testing::clearDrop(*Publico::vg_Conexion);
+        perdida = db::testing::takeDrop(*Publico::vg_Conexion);
         if (!perdida) return;
         EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical) << driver_.lastBox().prompt;
         EXPECT_TRUE(l.isShown());

@@ -225,8 +225,7 @@ TEST_F(Representatives, ALostSessionAnywhereInTheSaveKeepsTheOldListAndSavingAga
       driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
       driver_.answer(forms::vbOK);  // the failure's box; unused by a save that goes through
       driver_.click(w.cmd_guardar);
-      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
-      db::testing::clearDrop(*Publico::vg_Conexion);
+      perdida = db::testing::takeDrop(*Publico::vg_Conexion);
       if (!perdida) {
         EXPECT_EQ(driver_.lastBox().prompt, "Los Datos han sido Actualizados");
         return;

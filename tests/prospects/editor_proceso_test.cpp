@@ -340,8 +340,7 @@ TEST_F(EditorProcesos, AConnectionLostAnywhereInTheSaveStoresNothingAndGuardarAg
       driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
       driver_.answer(forms::vbOK);
       driver_.click(w.cmdGuardar);
-      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
-      db::testing::clearDrop(*Publico::vg_Conexion);
+      perdida = db::testing::takeDrop(*Publico::vg_Conexion);
       if (!perdida) {
         EXPECT_EQ(driver_.lastBox().prompt, "El Proceso Ha sido Almacenado");
         return;

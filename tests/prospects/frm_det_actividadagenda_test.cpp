@@ -163,8 +163,7 @@ TEST_F(ActivityWindow, ALostSessionAnywhereInACompletionLeavesRowAndProcessAndTh
     driver_.expectBox("Confirmar que la Actividad ya ha sido Realizada", forms::vbQuestion, forms::vbOK);
     driver_.answer(forms::vbOK);  // the failure's box; unused by a completion that goes through
     driver_.click(d.cmdRealizada);
-    const bool perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
-    db::testing::clearDrop(*Publico::vg_Conexion);
+    const bool perdida = db::testing::takeDrop(*Publico::vg_Conexion);
     if (perdida) {
       EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical) << driver_.lastBox().prompt;
       EXPECT_TRUE(d.isLoaded());

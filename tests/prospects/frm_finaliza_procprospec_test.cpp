@@ -157,8 +157,7 @@ TEST_F(Finishing, ALostSessionAnywhereInTheFinishLeavesTheProcessOpenAndAcceptin
       driver_.expectBox("Estan Correctos los Datos?", forms::vbQuestion, forms::vbYes);
       driver_.answer(forms::vbOK);  // the failure's box; unused by a finish that goes through
       driver_.click(f.cmdAceptar);
-      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
-      db::testing::clearDrop(*Publico::vg_Conexion);
+      perdida = db::testing::takeDrop(*Publico::vg_Conexion);
       if (!perdida) {
         EXPECT_EQ(driver_.lastBox().prompt, "El Proceso Ha sido Finalizado");
         return;

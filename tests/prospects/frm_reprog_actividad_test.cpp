@@ -142,8 +142,7 @@ TEST_F(Rescheduling, ALostSessionAnywhereInTheMoveLeavesTheRowAndAcceptingAgainM
       driver_.expectBox("Estan Correctos los Datos?", forms::vbQuestion, forms::vbYes);
       driver_.answer(forms::vbOK);
       driver_.click(r.cmdAceptar);
-      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
-      db::testing::clearDrop(*Publico::vg_Conexion);
+      perdida = db::testing::takeDrop(*Publico::vg_Conexion);
       if (!perdida) {
         EXPECT_EQ(driver_.lastBox().prompt, "La Actividad Ha sido Reprogramada");
         return;

@@ -134,8 +134,7 @@ TEST_F(PestanaProcesos, ALostSessionAnywhereInADeletionKeepsTheWholeProcessAndDe
       driver_.expectBox("Realmente Desea Eliminar el Proceso?", forms::vbQuestion, forms::vbYes);
       driver_.answer(forms::vbOK);  // the failure's box; unused by a deletion that goes through
       driver_.click(w.cmd_EliminarProceso);
-      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
-      db::testing::clearDrop(*Publico::vg_Conexion);
+      perdida = db::testing::takeDrop(*Publico::vg_Conexion);
       if (perdida) {
         EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical) << driver_.lastBox().prompt;
         EXPECT_EQ(cuenta(), "1|1|1") << "nothing of the deletion is stored";

@@ -488,8 +488,7 @@ TEST_F(Asistente, AConnectionLostAnywhereInTheSaveLeavesNothingAndGuardarAgainWr
       const std::size_t antes = driver_.boxes().size();
       db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
       guarda(w, "", forms::vbOK);
-      perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
-      db::testing::clearDrop(*Publico::vg_Conexion);
+      perdida = db::testing::takeDrop(*Publico::vg_Conexion);
       if (!perdida) {
         EXPECT_EQ(driver_.lastBox().prompt.rfind("Se Generó la Cotización No. ", 0), 0u) << driver_.lastBox().prompt;
         return;

@@ -87,8 +87,7 @@ TEST_F(Caidas, ADecisionCutByADroppedConnectionIsWholeOrNothingAndTheNextOneReco
       pregunta = c.pregunta;
       decide(w);
       pregunta = nullptr;
-      const bool cayo = db::testing::sessionDropped(cn);
-      db::testing::clearDrop(cn);
+      const bool cayo = db::testing::takeDrop(cn);
       bool dijoExito = false;
       for (std::size_t i = vistos; i < driver_.boxes().size(); ++i) dijoExito |= c.exito && driver_.boxes()[i].prompt == c.exito;
       if (antes.cambiadas().empty()) {

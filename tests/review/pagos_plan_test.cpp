@@ -262,8 +262,7 @@ TEST_F(PlanPayments, ALostSessionAnywhereInAnApplicationAppliesNoneAndTheNextOne
     driver_.expectBox("Confirma Actualizar los Anticipos?", forms::vbQuestion, forms::vbYes);
     driver_.answer(forms::vbOK);  // the failure's box; unused by an application that goes through
     driver_.click(w.cmd_actualizar);
-    const bool perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
-    db::testing::clearDrop(*Publico::vg_Conexion);
+    const bool perdida = db::testing::takeDrop(*Publico::vg_Conexion);
     if (perdida) {
       EXPECT_EQ(driver_.lastBox().prompt.rfind("Ocurrió el siguiente Error: ", 0), 0u) << driver_.lastBox().prompt;
       EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);

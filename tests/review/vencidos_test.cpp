@@ -293,8 +293,7 @@ TEST_F(Vencidos, ALostSessionLeavesEachPlanWholeAndCancellingAgainFinishesTheLis
     driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
     driver_.answer(forms::vbOK);
     ASSERT_TRUE(driver_.click(w.cmd_cancelar));
-    const bool perdida = db::testing::sessionDropped(*Publico::vg_Conexion);
-    db::testing::clearDrop(*Publico::vg_Conexion);
+    const bool perdida = db::testing::takeDrop(*Publico::vg_Conexion);
     if (!perdida) {
       EXPECT_EQ(driver_.lastBox().prompt, kHecho);
       EXPECT_EQ(planes(), "2001K:" + obs + ":C0:S,2002K:" + obs + ":C0:S");
