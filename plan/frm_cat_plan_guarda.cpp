@@ -33,7 +33,6 @@ constexpr int kAbonos = 31;
 constexpr int kTotalFormaPago = 42;  // "TOTAL" of the payment terms: documents and interest
 
 constexpr const char* kGenerico = "XAXX-010101-000";
-constexpr const char* kModificado = "El Zentrolia fue modificado por otro usuario. No se realizó ningún cambio.";
 
 bool Vacio(const std::string& texto) { return vb::Trim(texto).empty(); }
 
@@ -245,7 +244,7 @@ bool frm_cat_plan::EscribePlan() {
     switch (error.number()) {
       case 50631: Publico::Aviso("El Zentrolia se encuentra en proceso de autorización.", forms::vbCritical); break;
       case 50632: Publico::Aviso("El Zentrolia no Existe o no eres el propietario.", forms::vbCritical); break;
-      case 50633: Publico::Aviso(kModificado, forms::vbExclamation); break;
+      case 50633: Publico::Aviso(plan::kZentroliaModificado, forms::vbExclamation); break;
       case 50630: Publico::Aviso("El Anticipo ya ha sido utilizado", forms::vbCritical); break;
       default: core::MuestraErrorOcurrido(error); break;
     }

@@ -16,6 +16,11 @@
 
 namespace plan {
 
+// What a window says when the plan it read was saved or decided on by another desk since, and
+// it wrote nothing (50633, and the decisions' own comparison of status and revision).
+inline constexpr const char* kZentroliaModificado =
+    "El Zentrolia fue modificado por otro usuario. No se realizó ningún cambio.";
+
 // Inserts (value 1 = 0) or updates the plan; answers its number. `revision`, the plan's revision
 // as the writer read it (db/schema/705): an update is refused (50633) when the plan's revision has
 // moved since; without it the update does not compare.

@@ -5,6 +5,7 @@
 #include "core/login_state.h"
 #include "core/mensaje_error.h"
 #include "core/sql_utils.h"
+#include "plan/zentrolia.h"
 #include "platform/db/connection.h"
 #include "platform/vb/strings.h"
 #include "review/decisiones.h"
@@ -23,7 +24,6 @@ constexpr int kPresentacion = 3;
 constexpr int kAceptar = 0;
 constexpr int kCerrar = 1;
 
-constexpr const char* kModificado = "El Zentrolia fue modificado por otro usuario. No se realizó ningún cambio.";
 
 }  // namespace
 
@@ -123,7 +123,7 @@ void frm_cancela::Cancela() {
     return;
   }
   if (!cancelado) {
-    Publico::Aviso(kModificado, forms::vbExclamation);
+    Publico::Aviso(plan::kZentroliaModificado, forms::vbExclamation);
     return;
   }
   Publico::Aviso("Se Canceló el Zentrolia.....", forms::vbInformation);

@@ -4,9 +4,9 @@
 // Each decision that writes runs as one transaction on the shared connection (its writes are
 // review/decisiones.h) and writes only while the plan still has the status and the revision the
 // window loaded: a plan another user changed meanwhile is left as it is, with the exclamation of
-// kModificado. A database error rolls the whole decision back (a deadlock is first tried once
-// more); the ribbon's guard shows it and the window stays open. The maker notices and the audit
-// e-mail go out only once the decision has committed.
+// plan::kZentroliaModificado. A database error rolls the whole decision back (a deadlock is first
+// tried once more); the ribbon's guard shows it and the window stays open. The maker notices and
+// the audit e-mail go out only once the decision has committed.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +18,7 @@
 #include "core/publico.h"
 #include "platform/db/connection.h"
 #include "platform/forms/desktop.h"
+#include "plan/zentrolia.h"
 #include "platform/vb/strings.h"
 #include "review/decisiones.h"
 #include "review/frm_cat_plan_cons.h"
@@ -35,7 +36,6 @@ constexpr int kVersion = 10;
 
 constexpr int kLargoMinimoCancelacion = 15;
 
-constexpr const char* kModificado = "El Zentrolia fue modificado por otro usuario. No se realizó ningún cambio.";
 
 bool Pregunta(const std::string& texto) {
   return Publico::Aviso(texto, forms::vbYesNo | forms::vbQuestion) == forms::vbYes;
@@ -67,7 +67,7 @@ void frm_cat_plan_cons::Autoriza() {
   if (!Pregunta("Desea Autorizar el Zentrolia?")) return;
 
   if (!EscribeAutorizacion()) {
-    Publico::Aviso(kModificado, forms::vbExclamation);
+    Publico::Aviso(plan::kZentroliaModificado, forms::vbExclamation);
     return;
   }
 
@@ -113,7 +113,7 @@ void frm_cat_plan_cons::Rechaza() {
   const std::string motivo = vb::Trim(vb::UCase(forms::InputBox("Introduce el Motivo del Rechazo.", Publico::kTituloMensajes)));
   if (motivo.empty()) return;
   if (!review::EscribeRechazo(*Publico::vg_Conexion, Numope, {vm_status, vm_revision}, vm_origen, Publico::LimpiaCadena(motivo))) {
-    Publico::Aviso(kModificado, forms::vbExclamation);
+    Publico::Aviso(plan::kZentroliaModificado, forms::vbExclamation);
     return;
   }
   Publico::Aviso("El Zentrolia Ha sido Rechazado", forms::vbInformation);
@@ -139,7 +139,7 @@ void frm_cat_plan_cons::Cancela() {
 
   if (!review::EscribeCancelacion(*Publico::vg_Conexion, Numope, {vm_status, vm_revision},
                                   Publico::LimpiaCadena(vb::UCase(motivo)))) {
-    Publico::Aviso(kModificado, forms::vbExclamation);
+    Publico::Aviso(plan::kZentroliaModificado, forms::vbExclamation);
     return;
   }
 

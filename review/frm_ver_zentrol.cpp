@@ -12,6 +12,7 @@
 #include "core/mensaje_error.h"
 #include "core/parametros.h"
 #include "core/publico.h"
+#include "plan/zentrolia.h"
 #include "platform/db/connection.h"
 #include "platform/vb/strings.h"
 #include "review/ventana_revision.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr const char* kModificado = "El Zentrolia fue modificado por otro usuario. No se realizó ningún cambio.";
 constexpr const char* kObsVigencia = "CANCELADO AUTOMATICAMENTE POR VIGENCIA DEL PLAN";
 
 // The open plans of salesperson $1 at least D 9 days old, new units matched in v_unidad by their
@@ -165,7 +165,7 @@ void frm_ver_zentrol::CancelaTodos() {
         if (cancelado) transaccion.commit();
       }
       if (!cancelado) {
-        Publico::Aviso(kModificado, forms::vbExclamation);
+        Publico::Aviso(plan::kZentroliaModificado, forms::vbExclamation);
         continue;
       }
       if (esKia) {
