@@ -106,7 +106,12 @@ struct Columna {
 // The kinds that have an update, in the order of the encodings in Columna::enCambio.
 constexpr std::string_view kTiposCambio = "FVMABEPI";
 
-// Every column in table order, as the insert writes it and as each kind's update does.
+// Every column in table order, as the insert writes it and as each kind's update does. An update
+// writes every column that the windows of its kind let a person change on a stored row, by typing,
+// ticking or refilling from the customer record ("Actualizar"), so that what a window shows after
+// "Datos Actualizados..." is what the row holds; a column that only the insert writes (the key, the
+// format, the customer's key, the record date, and what the kind's windows fix) keeps its first
+// value.
 //                                                                      F V M A B E P I
 const Columna kEscritura[] = {
     {"Numope", "Numope", &V::Numope, 'N',                             "--------"},
@@ -114,10 +119,10 @@ const Columna kEscritura[] = {
     {"TipoFormato", "TipoFormato", &V::TipoFormato, 'Q',              "--------"},
     {"CveCli", "CveCli", &V::CveCli, 'R',                             "--------"},
     {"Fecha", "Fecha", &V::Fecha, 'D',                                "--------"},
-    {"Nombre", "Nombre", &V::Nombre, 'T',                             "---CC---"},
-    {"ApPat", "ApPat", &V::ApPat, 'T',                                "---CC---"},
-    {"ApMat", "ApMat", &V::ApMat, 'T',                                "---CC---"},
-    {"RazonSoc", "RazonSoc", &V::RazonSoc, 'T',                       "---CC---"},
+    {"Nombre", "Nombre", &V::Nombre, 'T',                             "TT-CC---"},
+    {"ApPat", "ApPat", &V::ApPat, 'T',                                "TT-CC---"},
+    {"ApMat", "ApMat", &V::ApMat, 'T',                                "TT-CC---"},
+    {"RazonSoc", "RazonSoc", &V::RazonSoc, 'T',                       "TTTCCTT-"},
     {"FechaNac", "FechaNac", &V::FechaNac, 'D',                       "DDDDD---"},
     {"LugarNac", "LugarNac", &V::LugarNac, 'C',                       "---C----"},
     {"PaisNacim", "PaisNacim", &V::PaisNacim, 'C',                    "CCC-C---"},
@@ -131,19 +136,19 @@ const Columna kEscritura[] = {
     {"NumFolio", "NumFolio", &V::NumFolio, 'C',                       "CCCCC--C"},
     {"AutEmisora", "AutEmisora", &V::AutEmisora, 'C',                 "CC-CC---"},
     {"Fecha_Const", "Fecha_Const", &V::Fecha_Const, 'D',              "--D--DD-"},
-    {"Calle", "Calle", &V::Calle, 'C',                                "--C-CCC-"},
-    {"NumExt", "NumExt", &V::NumExt, 'C',                             "--C-CCC-"},
-    {"Numint", "Numint", &V::NumInt, 'T',                             "--T-CCC-"},
-    {"Colonia", "Colonia", &V::Colonia, 'C',                          "--C-CCC-"},
+    {"Calle", "Calle", &V::Calle, 'C',                                "CCC-CCC-"},
+    {"NumExt", "NumExt", &V::NumExt, 'C',                             "CCC-CCC-"},
+    {"Numint", "Numint", &V::NumInt, 'T',                             "TTT-CCC-"},
+    {"Colonia", "Colonia", &V::Colonia, 'C',                          "CCC-CCC-"},
     {"Delegacion", "Delegacion", &V::Delegacion, 'C',                 "CCC-CCC-"},
-    {"Ciudad", "Ciudad", &V::Ciudad, 'C',                             "--C-CCC-"},
-    {"Estado", "Estado", &V::Estado, 'C',                             "--C-CCC-"},
-    {"Pais", "Pais", &V::Pais, 'C',                                   "--C-CCC-"},
-    {"CP", "CP", &V::CP, 'T',                                         "--T-TTT-"},
-    {"TelPart", "TelPart", &V::TelPart, 'T',                          "TTT-TTT-"},
-    {"Extension", "Extension", &V::Extension, 'C',                    "CCC-CCC-"},
-    {"Telcel", "Telcel", &V::Telcel, 'T',                             "--------"},
-    {"Email", "Email", &V::Email, 'T',                                "TTT-TTT-"},
+    {"Ciudad", "Ciudad", &V::Ciudad, 'C',                             "CCC-CCC-"},
+    {"Estado", "Estado", &V::Estado, 'C',                             "CCC-CCC-"},
+    {"Pais", "Pais", &V::Pais, 'C',                                   "CCC-CCC-"},
+    {"CP", "CP", &V::CP, 'T',                                         "TTT-TTT-"},
+    {"TelPart", "TelPart", &V::TelPart, 'T',                          "TTTTTTT-"},
+    {"Extension", "Extension", &V::Extension, 'C',                    "CCCCCCC-"},
+    {"Telcel", "Telcel", &V::Telcel, 'T',                             "TT--T---"},
+    {"Email", "Email", &V::Email, 'T',                                "TTTTTTT-"},
     {"Identificacion", "Identificacion", &V::Identificacion, 'T',     "TT-TT---"},
     {"CertificadoCons", "CertificadoCons", &V::CertificadoCons, 'T',  "-T-T----"},
     {"CopiaCurp", "CopiaCurp", &V::CopiaCurp, 'T',                    "T--TT---"},
@@ -158,11 +163,17 @@ const Columna kEscritura[] = {
     {"MotivoSinRFC", "MotivoSinRFC", &V::MotivoSinRFC, 'C',           "C--CC---"},
 };
 
-// The column Beneficiario of kEscritura.
-const Columna& columnaBeneficiario() {
+// The column of kEscritura that the insert names `alta`.
+const Columna& columna(std::string_view alta) {
   for (const Columna& c : kEscritura)
-    if (std::string_view(c.alta) == "Beneficiario") return c;
-  throw std::logic_error("kEscritura sin Beneficiario");
+    if (alta == c.alta) return c;
+  throw std::logic_error("kEscritura sin " + std::string(alta));
+}
+
+// How the update of kind `tipo` writes column `c`; '-' not at all, or the kind has no update.
+char enCambio(const Columna& c, std::string_view tipo) {
+  const std::size_t i = tipo.size() == 1 ? kTiposCambio.find(tipo[0]) : std::string_view::npos;
+  return i == std::string_view::npos ? '-' : c.enCambio[i];
 }
 
 // The value of `c` on `r` in encoding `codigo`.
@@ -268,18 +279,17 @@ bool V_CedulaClientes::Guarda() {
     } else {
       // The kind's items in table order, Beneficiario right after Email for "F" and "V"; a kind
       // without an update has no items, and the database refuses the statement.
-      const std::size_t tipo = TipoCli.size() == 1 ? kTiposCambio.find(TipoCli[0]) : std::string_view::npos;
       const bool trasCorreo = TipoCli == "F" || TipoCli == "V";
       std::vector<const Columna*> orden;
       for (const Columna& c : kEscritura) {
         const std::string_view nombre = c.alta;
         if (nombre == "Beneficiario" && trasCorreo) continue;
         orden.push_back(&c);
-        if (nombre == "Email" && trasCorreo) orden.push_back(&columnaBeneficiario());
+        if (nombre == "Email" && trasCorreo) orden.push_back(&columna("Beneficiario"));
       }
       std::string items;
       for (const Columna* c : orden) {
-        const char codigo = tipo == std::string_view::npos ? '-' : c->enCambio[tipo];
+        const char codigo = enCambio(*c, TipoCli);
         if (codigo == '-') continue;
         valores.add(valor(*this, *c, codigo));
         items += std::string(items.empty() ? "" : ", ") + c->cambio + " = $" + std::to_string(valores.size());

@@ -81,12 +81,14 @@ class V_CedulaClientes {
   // answers False. Joins the caller's transaction.
   bool elimina();
   // Saves the row of Numope and TipoCli under the hourglass: inserted with all 47 columns when
-  // missing, else updated with the column set of its kind ("I": RFC and NumFolio alone). A
-  // principal row "M", "E", "F" or "V" whose Beneficiario is exactly "N" then removes the plan's
-  // row "B". Values are written trimmed, cleaned (Publico::LimpiaCadena) or as held, by column
-  // and kind; dates as their day. All of it is one transaction (joining the caller's): on an
-  // error nothing has changed, the error is shown ("Ocurrió el siguiente Error: ...") and the
-  // answer is False. Leaves the properties as they were.
+  // missing, else updated with the column set of its kind: every column the kind's windows let a
+  // person change on a stored row ("I": RFC and NumFolio alone), while the key, the format, CveCli
+  // and the record date Fecha keep what the insert wrote. A principal row "M", "E", "F" or "V"
+  // whose Beneficiario is exactly "N" then removes the plan's row "B". Values are written
+  // trimmed, cleaned (Publico::LimpiaCadena) or as held, by column and kind; dates as their day.
+  // All of it is one transaction (joining the caller's): on an error nothing has changed, the
+  // error is shown ("Ocurrió el siguiente Error: ...") and the answer is False. Leaves the
+  // properties as they were.
   bool Guarda();
   // May the record of Numope, whose principal row is of kind `sTipoCli`, be printed? Legal
   // entities ("M", "E", "P", "I"): a missing principal row answers False silently; a missing row

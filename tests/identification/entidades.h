@@ -3,6 +3,7 @@
 // 000105 AUTOS DEL BAJIO SA DE CV (person type "M") and its plan 1007 with salesperson 12, and
 // the session helpers every legal-entity window's test shares: opening a window as the chooser
 // does, Save and Delete answered Yes, the representative typed in full.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -25,14 +26,16 @@ class Entidades : public Cedulas {
     database_.exec("UPDATE a_client SET profesio = 'VENTA DE AUTOS' WHERE clave = '000105'");
   }
 
-  // Opens window W on plan 1007 with the row kind `tipo` as the chooser does; the person's
-  // session runs in it and the window is closed afterwards unless the session closed it.
+  // Opens window W on plan `numope` of customer `cliente` with the row kind `tipo` as the chooser
+  // does; the person's session runs in it and the window is closed afterwards unless the session
+  // closed it.
   template <class W>
-  void abre(const std::string& tipo, const std::function<void(W&)>& sesion) {
+  void abre(std::int32_t numope, const std::string& cliente, const std::string& tipo,
+            const std::function<void(W&)>& sesion) {
     auto& w = forms::instance<W>();
-    w.vm_Cliente = "000105";
+    w.vm_Cliente = cliente;
     w.vm_TipoPers = tipo;
-    w.vm_numope = 1007;
+    w.vm_numope = numope;
     driver_.onModal<W>([this, sesion](W& f) {
       sesion(f);
       if (!f.isLoaded()) return;
@@ -40,6 +43,11 @@ class Entidades : public Cedulas {
       driver_.click(f.cmd_salir);
     });
     forms::get<W>().Show(forms::vbModal);
+  }
+  // The same on the company's plan 1007.
+  template <class W>
+  void abre(const std::string& tipo, const std::function<void(W&)>& sesion) {
+    abre<W>(1007, "000105", tipo, sesion);
   }
 
   // Save answered Yes, with its notice.

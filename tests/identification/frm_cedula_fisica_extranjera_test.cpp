@@ -139,7 +139,7 @@ TEST_F(Visitante, PhonesAreCheckedOnLeavingTheExtensionIsNot) {
   });
 }
 
-TEST_F(Visitante, RefillThenSaveKeepsTheFirstSavedNamesAddressAndDateAndClearKeepsThem) {
+TEST_F(Visitante, ClearKeepsTheNamesAndAddressRefillThenSaveStoresTheCustomersAndTheRecordDateStays) {
   abre([this](F& f) {
     completa(f);
     guarda(f);
@@ -161,8 +161,9 @@ TEST_F(Visitante, RefillThenSaveKeepsTheFirstSavedNamesAddressAndDateAndClearKee
     guarda(f);
   });
   EXPECT_EQ(tipos(1001), "V");
-  EXPECT_EQ(columna(1001, "V", "nombre"), "JUAN");
-  EXPECT_EQ(columna(1001, "V", "calle"), "BLVD. ADOLFO LOPEZ MATEOS");
+  EXPECT_EQ(columna(1001, "V", "nombre"), "JOHN");
+  EXPECT_EQ(columna(1001, "V", "razonsoc"), "JOHN PEREZ LOPEZ");
+  EXPECT_EQ(columna(1001, "V", "calle"), "MAPLE ST");
   EXPECT_EQ(columna(1001, "V", "fecha"), "2024-06-01");
 }
 

@@ -99,38 +99,42 @@ TEST_F(Registro, TheFirstSaveOfAnyKindWritesEveryColumnTrimmedCleanedOrAsHeld) {
 }
 
 TEST_F(Registro, ALaterSaveRewritesOnlyTheColumnSetOfItsKind) {
+  // Every column of the kind's windows (edicion_test.cpp drives them); never the key, the format,
+  // the customer's key or the record date.
   struct Caso {
     const char* tipo;
     std::set<std::string> cambian;
   } casos[] = {
       {"F",
-       {"fechanac", "paisnacim", "nacionalidad", "rfc", "curp", "actividad", "tipodoc", "numfolio", "autemisora",
-        "delegacion", "telpart", "extension", "email", "identificacion", "copiacurp", "comprobante", "copiarfc",
-        "otros", "otros_especifica", "beneficiario", "observaciones", "motivosinrfc"}},
+       {"nombre", "appat", "apmat", "razonsoc", "fechanac", "paisnacim", "nacionalidad", "rfc", "curp", "actividad",
+        "tipodoc", "numfolio", "autemisora", "calle", "numext", "numint", "colonia", "delegacion", "ciudad", "estado",
+        "pais", "cp", "telpart", "extension", "telcel", "email", "identificacion", "copiacurp", "comprobante",
+        "copiarfc", "otros", "otros_especifica", "beneficiario", "observaciones", "motivosinrfc"}},
       {"V",
-       {"fechanac", "paisnacim", "nacionalidad", "actividad", "tipodoc", "numfolio", "autemisora", "delegacion",
-        "telpart", "extension", "email", "identificacion", "certificadocons", "comprobante", "otros",
+       {"nombre", "appat", "apmat", "razonsoc", "fechanac", "paisnacim", "nacionalidad", "actividad", "tipodoc",
+        "numfolio", "autemisora", "calle", "numext", "numint", "colonia", "delegacion", "ciudad", "estado", "pais",
+        "cp", "telpart", "extension", "telcel", "email", "identificacion", "certificadocons", "comprobante", "otros",
         "otros_especifica", "beneficiario", "observaciones"}},
       {"M",
-       {"fechanac", "paisnacim", "rfc", "idfiscal", "actividad", "tipodoc", "numfolio", "fecha_const", "calle",
-        "numext", "numint", "colonia", "delegacion", "ciudad", "estado", "pais", "cp", "telpart", "extension", "email",
-        "beneficiario"}},
+       {"razonsoc", "fechanac", "paisnacim", "rfc", "idfiscal", "actividad", "tipodoc", "numfolio", "fecha_const",
+        "calle", "numext", "numint", "colonia", "delegacion", "ciudad", "estado", "pais", "cp", "telpart",
+        "extension", "email", "beneficiario"}},
       {"A",
        {"nombre", "appat", "apmat", "razonsoc", "fechanac", "lugarnac", "nacionalidad", "statusmigra", "rfc", "curp",
-        "actividad", "tipodoc", "numfolio", "autemisora", "identificacion", "certificadocons", "copiacurp",
-        "comprobante", "copiarfc", "otros", "cedulasat", "poderlegal", "otros_especifica", "observaciones",
-        "motivosinrfc"}},
+        "actividad", "tipodoc", "numfolio", "autemisora", "telpart", "extension", "email", "identificacion",
+        "certificadocons", "copiacurp", "comprobante", "copiarfc", "otros", "cedulasat", "poderlegal",
+        "otros_especifica", "observaciones", "motivosinrfc"}},
       {"B",
        {"nombre", "appat", "apmat", "razonsoc", "fechanac", "paisnacim", "nacionalidad", "rfc", "curp", "actividad",
         "tipodoc", "numfolio", "autemisora", "calle", "numext", "numint", "colonia", "delegacion", "ciudad", "estado",
-        "pais", "cp", "telpart", "extension", "email", "identificacion", "copiacurp", "comprobante", "copiarfc",
-        "otros", "otros_especifica", "observaciones", "motivosinrfc"}},
+        "pais", "cp", "telpart", "extension", "telcel", "email", "identificacion", "copiacurp", "comprobante",
+        "copiarfc", "otros", "otros_especifica", "observaciones", "motivosinrfc"}},
       {"E",
-       {"rfc", "fecha_const", "calle", "numext", "numint", "colonia", "delegacion", "ciudad", "estado", "pais", "cp",
-        "telpart", "extension", "email", "beneficiario"}},
+       {"razonsoc", "rfc", "fecha_const", "calle", "numext", "numint", "colonia", "delegacion", "ciudad", "estado",
+        "pais", "cp", "telpart", "extension", "email", "beneficiario"}},
       {"P",
-       {"rfc", "fecha_const", "calle", "numext", "numint", "colonia", "delegacion", "ciudad", "estado", "pais", "cp",
-        "telpart", "extension", "email"}},
+       {"razonsoc", "rfc", "fecha_const", "calle", "numext", "numint", "colonia", "delegacion", "ciudad", "estado",
+        "pais", "cp", "telpart", "extension", "email"}},
       {"I", {"rfc", "numfolio"}},
   };
   for (const Caso& c : casos) {
@@ -163,6 +167,9 @@ TEST_F(Registro, AnUpdateTrimsCleansOrKeepsEachValueAsItsKindSays) {
       {"B", "rfc", "D'AR-CY"},          {"B", "curp", "D'AR-CY"},   {"B", "numint", "DARCY"},
       {"B", "nombre", "DARCY"},         {"E", "rfc", "D'AR-CY"},    {"E", "beneficiario", "  D'AR-CY  "},
       {"P", "rfc", "D'AR-CY"},          {"I", "rfc", "D'AR-CY"},    {"I", "numfolio", "DARCY"},
+      {"F", "nombre", "D'AR-CY"},       {"V", "calle", "DARCY"},    {"V", "numint", "D'AR-CY"},
+      {"V", "telcel", "D'AR-CY"},       {"B", "telcel", "D'AR-CY"}, {"M", "razonsoc", "D'AR-CY"},
+      {"A", "telpart", "D'AR-CY"},      {"A", "extension", "DARCY"}, {"A", "email", "D'AR-CY"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.tipo) + " " + c.columna);
