@@ -176,6 +176,26 @@ char enCambio(const Columna& c, std::string_view tipo) {
   return i == std::string_view::npos ? '-' : c.enCambio[i];
 }
 
+// An RFC that a cleaning update stored without its dashes ("MESR750201AB1") with its dashes put
+// back, as it was typed and as the RFC boxes take it ("MESR-750201-AB1"): the letters, the six
+// digits of the date and at least three more, 12 or 13 characters in all. Anything else stays as
+// it is.
+std::string conGuiones(const std::string& rfc) {
+  auto letra = [](char c) { return (c >= 'A' && c <= 'Z') || c == '&'; };
+  auto digito = [](char c) { return c >= '0' && c <= '9'; };
+  const std::size_t n = rfc.size();
+  if (n != 12 && n != 13) return rfc;
+  std::size_t letras = 0;
+  while (letras < n && letra(rfc[letras])) ++letras;
+  const std::size_t resto = letras + 6;
+  if (resto + 3 > n) return rfc;
+  for (std::size_t i = letras; i < resto; ++i)
+    if (!digito(rfc[i])) return rfc;
+  for (std::size_t i = resto; i < n; ++i)
+    if (!letra(rfc[i]) && !digito(rfc[i])) return rfc;
+  return rfc.substr(0, letras) + "-" + rfc.substr(letras, 6) + "-" + rfc.substr(resto);
+}
+
 // The value of `c` on `r` in encoding `codigo`.
 vb::Variant valor(const V& r, const Columna& c, char codigo) {
   return std::visit(
@@ -231,6 +251,9 @@ bool V_CedulaClientes::Trae(std::int32_t iNumOpe, std::string_view sTipoCli) {
   for (auto texto : kLimpias) this->*texto = Publico::LimpiaCadena(this->*texto);
   for (auto texto : kRecortadas) this->*texto = vb::Trim(this->*texto);
   for (auto fecha : kFechas) this->*fecha = (this->*fecha).dateOnly();
+  // Where a later save stores the RFC cleaned (rows "A" and "M"), it reads back with its dashes:
+  // an RFC left as it was passes the RFC box's check.
+  if (enCambio(columna("RFC"), TipoCli) == 'C') RFC = conGuiones(RFC);
   return true;
 }
 

@@ -70,9 +70,11 @@ class V_CedulaClientes {
   // Loads the row of plan `iNumOpe` and kind `sTipoCli`. Found: every property but TipoFormato
   // takes its column, RFC, CURP and Email trimmed, the three dates as their day alone, TipoCli,
   // CveCli and the eight document flags as stored, every other text through
-  // Publico::LimpiaCadena; a Null reads as "" (the dates as 01/01/1980). Not found: False, and
-  // every property but Numope, TipoCli and TipoFormato is reset (texts "", dates 01/01/1980,
-  // document flags "N", Beneficiario ""). Database errors reach the caller.
+  // Publico::LimpiaCadena; a Null reads as "" (the dates as 01/01/1980). The RFC of a row whose
+  // later saves store it without dashes ("A", "M") reads with them ("MESR750201AB1" as
+  // "MESR-750201-AB1"). Not found: False, and every property but Numope, TipoCli and TipoFormato
+  // is reset (texts "", dates 01/01/1980, document flags "N", Beneficiario ""). Database errors
+  // reach the caller.
   bool Trae(std::int32_t iNumOpe, std::string_view sTipoCli);
   // Every row of plan `iNumOpe`, ordered by kind, as a static result set the caller closes.
   db::Resultset lista(std::int32_t iNumOpe);

@@ -1,7 +1,9 @@
 // A stored identification row opened again in its window and changed: every box that the window
 // lets a person change on that row (typed, ticked, or refilled from the customer record with
 // "Actualizar") reaches the table with "Datos Actualizados...", in every section of every window;
-// a box that no save of the row writes takes no typing.
+// a box that no save of the row writes takes no typing. And the RFC of a legal representative or
+// of a company shows in the form its box accepts, however it was stored, so leaving it as it was
+// stops nobody.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -344,6 +346,67 @@ TEST_F(Ediciones, EveryBoxAWindowLetsAPersonChangeOnAStoredRowIsWrittenByItsSave
     const auto fila = filaGuardada(numope_, c.tipo);
     ASSERT_FALSE(fila.empty());
     for (const Cambio& k : cambios) EXPECT_EQ(fila.at(k.columna), esperado(k)) << k.columna;
+  }
+}
+
+// The representative's RFC is stored as typed by the first save and without its dashes by every
+// later one; the company's as the customer record has it, then without its dashes.
+TEST_F(Ediciones, AStoredRfcShowsWithItsDashesSoLeavingItAsItWasOrClosingStopsNobody) {
+  struct Caso {
+    const char* nombre;
+    std::string tipo;
+    void (Ediciones::*abre)(const std::string&, const std::function<void(VentanaEntidad&)>&);
+    int seccion;
+    const char* mostrado;  // the RFC box after each save
+  };
+  const Caso casos[] = {
+      {"company's representative", "A", &Ediciones::abreEntidad<frm_cedula_moral>, 1, "MESR-750201-AB1"},
+      {"embassy's representative", "A", &Ediciones::abreEntidad<frm_cedula_orginternacional>, 1,
+       "MESR-750201-AB1"},
+      {"public-law official", "A", &Ediciones::abreEntidad<frm_cedula_moral_publico>, 1, "MESR-750201-AB1"},
+      {"trust's delegate", "A", &Ediciones::abreEntidad<frm_cedula_fideicomiso>, 1, "MESR-750201-AB1"},
+      {"company", "M", &Ediciones::abreEntidad<frm_cedula_moral>, 0, "ABA-010101-AB1"},
+  };
+  auto rfcDe = [](VentanaEntidad& w, int seccion) -> forms::TextBox& {
+    return seccion == 0 ? w.txt_entidad[2] : w.apoderado.txt_apoderado[w.apoderado.caja(&V::RFC)];
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    database_.exec("DELETE FROM v_cedulaclientes");
+    // The first save: the representative typed in full, the company as the customer record gives it.
+    (this->*c.abre)(c.tipo, [&](VentanaEntidad& w) {
+      driver_.selectTab(w.TabCedula, c.seccion);
+      if (c.seccion == 0) {
+        driver_.retype(w.txt_entidad[5], "F1");
+      } else {
+        apoderado(w.apoderado);
+        driver_.retype(rfcDe(w, c.seccion), "mesr-750201-ab1");
+      }
+      guarda(w.cmd_guardar[c.seccion]);
+    });
+    EXPECT_EQ(columna(1007, c.tipo, "rfc"), c.mostrado);
+
+    // Opened on either stored form, the first save's and a later save's: the RFC shows with its
+    // dashes, Tab leaves it, a save stores it without them, and the window closes from its box.
+    const char* guardados[] = {c.mostrado, c.tipo == "A" ? "MESR750201AB1" : "ABA010101AB1"};
+    for (const char* guardado : guardados) {
+      SCOPED_TRACE(guardado);
+      ASSERT_EQ(columna(1007, c.tipo, "rfc"), guardado);
+      (this->*c.abre)(c.tipo, [&](VentanaEntidad& w) {
+        driver_.selectTab(w.TabCedula, c.seccion);
+        forms::TextBox& rfc = rfcDe(w, c.seccion);
+        EXPECT_EQ(rfc.Text(), c.mostrado);
+        driver_.focus(rfc);
+        driver_.pressTab(w);
+        EXPECT_NE(w.ActiveControl(), &rfc);
+        guarda(w.cmd_guardar[c.seccion]);
+        driver_.focus(rfc);
+        driver_.answer(forms::vbYes, "Desea Cerrar de la Ventana?");
+        driver_.click(w.cmd_salir);
+        EXPECT_FALSE(w.isLoaded());
+      });
+    }
+    EXPECT_EQ(columna(1007, c.tipo, "rfc"), guardados[1]) << "what is stored stays as every save stores it";
   }
 }
 

@@ -283,6 +283,31 @@ TEST_F(Registro, ALoadReadsTheRowCleanedAndAMissReturnsToTheEmptyRecord) {
   EXPECT_EQ(r.Beneficiario, "");
 }
 
+TEST_F(Registro, TheRfcOfARowWhoseLaterSavesCleanItReadsWithItsDashes) {
+  struct Caso {
+    const char* tipo;
+    const char* guardado;
+    const char* leido;
+  } casos[] = {
+      {"A", "MESR750201AB1", "MESR-750201-AB1"},     {"A", " MESR-750201-AB1 ", "MESR-750201-AB1"},
+      {"M", "ABA010101AB1", "ABA-010101-AB1"},       {"A", "ABC750101ABCD", "ABC-750101-ABCD"},
+      {"M", "A&B010101AB1", "A&B-010101-AB1"},       {"A", "", ""},
+      {"A", "SIN RFC", "SIN RFC"},                   {"A", "MESR7502AB1", "MESR7502AB1"},
+      {"A", "MESR750201AB", "MESR750201AB"},         {"A", "MESR750201AB12", "MESR750201AB12"},
+      {"F", "MESR750201AB1", "MESR750201AB1"},       {"B", "MESR750201AB1", "MESR750201AB1"},
+      {"E", "ABA010101AB1", "ABA010101AB1"},         {"I", "ABA010101AB1", "ABA010101AB1"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.tipo) + " '" + c.guardado + "'");
+    database_.exec("DELETE FROM v_cedulaclientes");
+    fila({.tipocli = c.tipo, .columnas = {{"rfc", c.guardado}}});
+    V r;
+    ASSERT_TRUE(r.Trae(1001, c.tipo));
+    EXPECT_EQ(r.RFC, c.leido);
+    EXPECT_EQ(columna(1001, c.tipo, "rfc"), c.guardado) << "reading changes nothing stored";
+  }
+}
+
 TEST_F(Registro, DeletingARowThatIsNotStoredSaysSoAndDeletesNothing) {
   fila({.tipocli = "F"});
   fila({.tipocli = "B", .tipoformato = 0});
