@@ -98,11 +98,11 @@ void Colores::EligeModelo() {
   const std::size_t guion = linea.find('-');
   Anio = vb::Trim(linea.substr(0, guion));
   const std::string resto = guion == std::string::npos ? std::string() : linea.substr(guion + 1);
-  Publico::vg_Parte = vb::Trim(resto.substr(0, resto.find('-')));
+  Modelo = vb::Trim(resto.substr(0, resto.find('-')));
   lst_colores.Clear();
   SQL_utils::AgregaSQL("Select CLAVE,TIPO,DESCRIP from V_colore where cvemod = $1");
   SQL_utils::AgregaSQL(" and nummod = $2 order by TIPO, CLAVE");
-  SQL_utils::EjecutaSQL("", {Publico::vg_Parte, Numero(Anio)});
+  SQL_utils::EjecutaSQL("", {Modelo, Numero(Anio)});
   while (SQL_utils::SiguienteRenglon())
     lst_colores.AddItem(SQL_utils::Campo(1) + "-" + SQL_utils::Campo(2) + " - " + SQL_utils::Campo(3));
 }
@@ -110,7 +110,7 @@ void Colores::EligeModelo() {
 void Colores::Imprime() {
   Reporte.WindowTitle("Catálogo de Colores");
   Reporte.ReportFileName(ConfiVelquor::vg_RutaReportes + "\\Zentrolia\\catcol.rpt");
-  Reporte.ParameterFields(0, "CMODELO;" + Publico::vg_Parte + ";true");
+  Reporte.ParameterFields(0, "CMODELO;" + Modelo + ";true");
   Reporte.ParameterFields(1, "NUMMOD;" + Anio + ";true");
   Reporte.PrintReport();
 }

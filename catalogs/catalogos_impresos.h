@@ -49,9 +49,11 @@ class Colores : public CatalogoImpreso {
   forms::Label lbl_colores{this, "lbl_colores", "Catálogo de Colores"};
   forms::ListBox lst_colores{this, "Colores"};
 
-  // The model chosen last: its year as the line had it (empty until one is chosen); its code is
-  // kept in the shared vg_Parte.
+  // The model chosen last, the one its colours list and "&Imprimir" prints: its year as the line
+  // had it and its code (both empty until one is chosen). The window keeps them itself: the
+  // other catalogue windows, open beside it, take their models into the shared texts.
   std::string Anio;
+  std::string Modelo;
 
   Colores();
 

@@ -150,8 +150,16 @@ frm_Procesos_Prospeccion::frm_Procesos_Prospeccion() : Form("frm_Procesos_Prospe
 
   txt_Proceso.KeyPress = [](int /*index*/, int& keyAscii) { keyAscii = Mayuscula(keyAscii); };
   txt_Proceso.GotFocus = core::Protegido([this](int index) { Vizavaz_var::SeleccionaTexto(txt_Proceso[index]); });
-  // Leaving the version list applies the version; the focus always goes on.
-  cmb_Presentacion.Validate = core::Protegido([this](bool& /*cancel*/) { Valida_Presentacion(); });
+  // Leaving the version list applies the item the person chose there; without a choice the model
+  // shown stays. The focus always goes on.
+  cmb_Presentacion.Click = [this] { EligioVersion = true; };
+  cmb_Presentacion.Validate = core::Protegido([this](bool& /*cancel*/) {
+    if (std::exchange(EligioVersion, false)) {
+      Valida_Presentacion();
+    } else {
+      OfreceColores();
+    }
+  });
   cmd_GeneraActividades.Click = core::Protegido([this] { GeneraActividades(); });
   cmd_Agregar.Click = core::Protegido([this] { AbreActividad(1); });
   cmd_Insertar.Click = core::Protegido([this] { AbreActividad(2); });
@@ -192,6 +200,7 @@ void frm_Procesos_Prospeccion::Form_Load() {
     Muestra_Lista();
     paso([this] { Muestra_Status(1); });
   }
+  EligioVersion = false;  // what the load selected is no choice of the person's
 }
 
 void frm_Procesos_Prospeccion::Llena_Presentaciones() {
@@ -353,6 +362,28 @@ void frm_Procesos_Prospeccion::Valida_Presentacion() {
     cmb_Color.Array(SinColores());
   }
   cmb_Color.Refresh();
+}
+
+// Leaving the version list without choosing another item: the model shown stays, and a new car's
+// exterior colours are offered again with its colour still chosen. A colour the catalogue no
+// longer offers stays alone in the list, as it was stored.
+void frm_Procesos_Prospeccion::OfreceColores() {
+  if (iPresNume == 0) return;
+  const auto actuales = cmb_Color.Array();
+  const int fila = cmb_Color.Row();
+  if (!actuales || fila < 0 || fila > actuales->UpperBound(1)) return;
+  const std::string clave = (*actuales)(fila, 4).toString();
+  v_colore ofrecidos;
+  if (!ofrecidos.ListaporPresen(iPresNume, sPresAlfa, "E")) return;
+  const auto& colores = *ofrecidos.Arreglo();
+  for (int r = 0; r <= colores.UpperBound(1); ++r) {
+    if (colores(r, 4).toString() != clave) continue;
+    oColores.Arreglo(ofrecidos.Arreglo());
+    cmb_Color.Array(oColores.Arreglo());
+    cmb_Color.Row(r);
+    cmb_Color.Refresh();
+    return;
+  }
 }
 
 // ---- The agenda.

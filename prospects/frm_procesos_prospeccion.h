@@ -16,8 +16,10 @@
 // The version list holds "AUTO SEMINUEVO" (ItemData 1) and then the versions of the current
 // model years by description, each written as its description, 80 blanks, "/ " and the model
 // number, version code and model code side by side (ItemData 0). The keys saved are always those
-// of the model shown: the item applied when the person last left the list, the stored model of
-// an edited process until then.
+// of the model shown: the item the person chose, applied when he left the list, and the stored
+// model of an edited process until he chooses another item (leaving the list without a choice
+// keeps it, even when its version is no longer listed; a new car's colours are then offered again
+// with its colour still chosen).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -91,6 +93,7 @@ class frm_Procesos_Prospeccion : public forms::Form {
   void Muestra_Actividades();
   void Selecciona_Presentacion(std::int16_t presNume, const std::string& presAlfa, const std::string& presenta);
   void Valida_Presentacion();
+  void OfreceColores();
   // The used-car frame enabled (True) or a new car's colour list shown (False).
   void Seminuevo(bool usado);
   void GeneraActividades();
@@ -102,6 +105,8 @@ class frm_Procesos_Prospeccion : public forms::Form {
   bool FaltaInformacion(forms::Control& campo);
   int Filas() const;
 
+  // The person chose an item of the version list since he last left it.
+  bool EligioVersion = false;
   std::int16_t iPresNume = 0;
   std::string sPresAlfa;
   std::string sPresenta;

@@ -19,6 +19,16 @@ bool CambiaStatus(db::Connection& cn, std::int32_t numope, const Leido& leido, c
                     {valor, numope, leido.status, leido.revision}) == 1;
 }
 
+// Frees the plan's cash-desk receipts (c_movdia.anticipoap "N") and drops its applied receipts,
+// in the caller's transaction.
+void LiberaRecibos(db::Connection& cn, std::int32_t numope) {
+  cn.execute(
+      "UPDATE c_movdia c SET anticipoap = 'N' FROM v_zentrolia_ant v"
+      " WHERE c.cajero = v.cajero AND c.recibo = v.numficha AND v.numope = $1",
+      {numope});
+  cn.execute("DELETE FROM v_zentrolia_ant WHERE numope = $1", {numope});
+}
+
 }  // namespace
 
 // The lock goes out with the status's write, the unit's writes with the commit: two requests in
@@ -61,13 +71,21 @@ bool EscribeRechazo(db::Connection& cn, std::int32_t numope, const Leido& leido,
 bool EscribeCancelacion(db::Connection& cn, std::int32_t numope, const Leido& leido, const std::string& motivo) {
   return db::runTransaction(cn, [&] {
     if (!CambiaStatus(cn, numope, leido, "status = 'K', obs = $1", motivo)) return false;
-    cn.execute(
-        "UPDATE c_movdia c SET anticipoap = 'N' FROM v_zentrolia_ant v"
-        " WHERE c.cajero = v.cajero AND c.recibo = v.numficha AND v.numope = $1",
-        {numope});
-    cn.execute("DELETE FROM v_zentrolia_ant WHERE numope = $1", {numope});
+    LiberaRecibos(cn, numope);
     cn.execute("UPDATE kia_api_mspo SET status = 'K' WHERE numope = $1", {numope});
     services::MarcaCancelacion(numope, cn);
+    return true;
+  });
+}
+
+bool EscribeCancelacionVencido(db::Connection& cn, std::int32_t numope, const Leido& leido, const std::string& motivo,
+                               bool kia) {
+  return db::runTransaction(cn, [&] {
+    if (!CambiaStatus(cn, numope, leido, "status = 'K', obs = $1", motivo)) return false;
+    LiberaRecibos(cn, numope);
+    if (kia)
+      cn.execute("UPDATE v_kia_bitacora_envios SET enviado = 0, tipo = 'C' WHERE referencia = $1 AND tipodocto = 'P'",
+                 {numope});
     return true;
   });
 }

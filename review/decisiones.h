@@ -1,7 +1,8 @@
 #pragma once
 // The writes of the decisions taken on a plan, apart from the windows that ask for them, on the
 // connection they are given (the windows give the shared one): the review window's "Autoriza",
-// "Rechaza" and "Cancela" and the salesperson's cancellation (frm_cancela).
+// "Rechaza" and "Cancela", the salesperson's cancellation (frm_cancela) and the cancellation of
+// his expired plans (frm_ver_zentrol).
 //
 // Each writes only while the plan keeps the status and the revision the desk read (`Leido`;
 // db/schema/705: every decision and every save of the editor counts the revision up, so that a
@@ -47,6 +48,13 @@ bool EscribeRechazo(db::Connection& cn, std::int32_t numope, const Leido& leido,
 // receipts freed, its applied receipts and its MySales link dropped, its maker's send-log rows
 // turned into a pending cancellation.
 bool EscribeCancelacion(db::Connection& cn, std::int32_t numope, const Leido& leido, const std::string& motivo);
+
+// The cancellation of an expired plan from the salesperson's list: status "K", `motivo` as the
+// remarks, the plan's receipts freed and its applied receipts dropped as "Cancela" does, and for a
+// Kia company (`kia`) its send-log rows turned into a pending cancellation. Its unit and its
+// MySales link stay as they are.
+bool EscribeCancelacionVencido(db::Connection& cn, std::int32_t numope, const Leido& leido, const std::string& motivo,
+                               bool kia);
 
 // The salesperson's cancellation, through the procedure cancela_plan (db/procedures/680): the
 // same but the remarks kept; never a plan cancelled or invoiced.

@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/aviso.h"
 #include "core/formas.h"
@@ -12,9 +13,9 @@
 #include "core/mensaje_error.h"
 #include "core/parametros.h"
 #include "core/publico.h"
-#include "plan/zentrolia.h"
 #include "platform/db/connection.h"
 #include "platform/vb/strings.h"
+#include "review/decisiones.h"
 #include "review/ventana_revision.h"
 #include "services/aviso_fabricante.h"
 #include "services/kia_interface.h"
@@ -54,6 +55,21 @@ const std::string& consulta() {
            edad + " ORDER BY numope";
   }();
   return texto;
+}
+
+// What "Cancelar Todos" tells of the plans it left: one line a plan with what became of it.
+std::string NoCancelados(const std::vector<std::int32_t>& planes) {
+  std::string texto = "Los siguientes Zentrolias no se cancelaron porque cambiaron después de mostrarse la lista:\r\n";
+  for (const std::int32_t numope : planes) {
+    db::Resultset rs = Publico::vg_Conexion->openResultset("SELECT status FROM v_zentrolia WHERE numope = $1",
+                                                           {numope}, db::CursorType::ForwardOnly);
+    const std::string status = rs.eof() ? std::string() : rs.value(0).toString();
+    const char* motivo = status == "K"   ? "ya está Cancelado"
+                         : status == "F" ? "ya está Facturado"
+                                         : "otro usuario lo modificó";
+    texto += std::to_string(numope) + ": " + motivo + "\r\n";
+  }
+  return texto + "La lista muestra los Zentrolias que siguen pendientes.";
 }
 
 }  // namespace
@@ -102,7 +118,6 @@ void frm_ver_zentrol::Llena_Planes() {
   {
     forms::Hourglass reloj;
     db::Resultset rs = Publico::vg_Conexion->openResultset(consulta(), {iAgente}, db::CursorType::Static);
-    if (rs.bof() && rs.eof()) return;  // the list stays as it was
     const auto texto = [](std::string_view valor) { return std::string(valor); };
     core::LlenaLista(*planes_, rs,
                      {{"numope", db::NullAsEmpty, texto},
@@ -136,6 +151,7 @@ void frm_ver_zentrol::CancelaTodos() {
   if (Publico::Aviso("¿Desea Cancelar Todos los Zentrolias Pendientes de ésta Lista?",
                      forms::vbYesNo | forms::vbQuestion) != forms::vbYes)
     return;
+  std::vector<std::int32_t> dejados;  // the plans another desk changed since the list was read
   try {
     std::optional<Kia_Interface> kia;  // made at the first notice, kept for the following plans
     bool esKia = false;
@@ -148,24 +164,14 @@ void frm_ver_zentrol::CancelaTodos() {
     for (int r = 0; r <= planes_->UpperBound(1); ++r) {
       const std::int32_t numope = vb::CLng((*planes_)(r, kNumope));
       const std::int16_t localidad = (*planes_)(r, kLocalida).toInteger();
-      const std::string status = (*planes_)(r, kStatusPlan).toString();
-      const std::int32_t revision = vb::CLng((*planes_)(r, kRevision));
+      const review::Leido leido{(*planes_)(r, kStatusPlan).toString(), vb::CLng((*planes_)(r, kRevision))};
       bool cancelado = false;
       {
         forms::Hourglass reloj;
-        db::Transaction transaccion(*Publico::vg_Conexion);
-        cancelado = Publico::vg_Conexion->execute(
-                        "UPDATE v_zentrolia SET status = 'K', obs = $3, revision = revision + 1"
-                        " WHERE numope = $1 AND status = $2 AND revision = $4",
-                        {numope, status, std::string(kObsVigencia), revision}) == 1;
-        if (cancelado && esKia)
-          Publico::vg_Conexion->execute(
-              "UPDATE v_kia_bitacora_envios SET enviado = 0, tipo = 'C' WHERE referencia = $1 AND tipodocto = 'P'",
-              {numope});
-        if (cancelado) transaccion.commit();
+        cancelado = review::EscribeCancelacionVencido(*Publico::vg_Conexion, numope, leido, kObsVigencia, esKia);
       }
       if (!cancelado) {
-        Publico::Aviso(plan::kZentroliaModificado, forms::vbExclamation);
+        dejados.push_back(numope);
         continue;
       }
       if (esKia) {
@@ -181,6 +187,13 @@ void frm_ver_zentrol::CancelaTodos() {
     core::MuestraErrorOcurrido(error);
     return;
   }
-  Publico::Aviso("Los Planes han sido Cancelados correctamente", forms::vbInformation);
-  Unload();
+  if (dejados.empty()) {
+    Publico::Aviso("Los Planes han sido Cancelados correctamente", forms::vbInformation);
+    Unload();
+    return;
+  }
+  core::Protegido([&] {
+    Publico::Aviso(NoCancelados(dejados), forms::vbExclamation);
+    Llena_Planes();
+  })();
 }

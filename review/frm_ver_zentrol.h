@@ -7,15 +7,17 @@
 // this list.
 //
 // "Cancelar Todos" cancels every listed plan, one at a time and each in its own transaction: the
-// plan's status "K" with its notes replaced and its revision counted up, and for a Kia company its
-// send-log rows as a pending cancellation, written only while the plan keeps the status and the
-// revision the list read (a plan saved, decided on or cancelled by another desk meanwhile, even
-// one back in the status it was listed with, is left as it is, the person is told, and the others
-// go on). A Kia company then sends
-// the cancellation of each plan written to the gateway after its commit; a failed call is the
-// client's box and the loop goes on. A database error stops the loop and is shown: the plans
-// already cancelled stay cancelled, the rest as they were, and the list stays open. The
-// cancellation releases no receipt, unit or MySales link.
+// plan's status "K" with its notes replaced and its revision counted up, its cash-desk receipts
+// freed and its applied receipts dropped, and for a Kia company its send-log rows as a pending
+// cancellation, written only while the plan keeps the status and the revision the list read (a
+// plan saved, decided on or cancelled by another desk meanwhile, even one back in the status it
+// was listed with, is left as it is and the others go on). A Kia company then sends the
+// cancellation of each plan written to the gateway after its commit; a failed call is the
+// client's box and the loop goes on. When every plan was cancelled the person is told so and the
+// list closes; otherwise one box names the plans left and why, and the list shows again what is
+// still expired. A database error stops the loop and is shown: the plans already cancelled stay
+// cancelled, the rest as they were, and the list stays open as it was. The cancellation releases
+// no unit or MySales link.
 //
 // The main window's start-up check shows it modally (VentanasMenu::RegistraPlanesVencidos), with
 // iAgente the signed-in salesperson's number. It neither sets nor reads vg_VentanaAbierta.

@@ -156,7 +156,7 @@ frm_plan_localidad::frm_plan_localidad() : Form("frm_plan_localidad") {
     // What the person picks is not carried back: he types the branch's number.
     Publico::ConsultaRapida(sucursal.lista("Clave", false));
   });
-  txt_locali.Validate = core::Protegido([this](bool& cancel) { ValidaLocalidad(cancel); });
+  txt_locali.Validate = core::Protegido([this](bool& cancel) { cancel = !ValidaLocalidad(); });
   cmd_imprimir.Click = core::Protegido([this] { Imprime(); });
   cmd_cancelar.Click = [this] { Unload(); };
 }
@@ -170,33 +170,33 @@ void frm_plan_localidad::Form_Load() {
   lbl_ligas.Caption("TODAS");
 }
 
-void frm_plan_localidad::ValidaLocalidad(bool& cancel) {
+// A blocked or unknown branch is refused: the box falls back to 0 (every branch) and keeps the
+// focus, so that the person sees it before anything is printed.
+bool frm_plan_localidad::ValidaLocalidad() {
   const vb::Variant valor = txt_locali.Value();
   const std::int32_t numero = valor.isNull() ? 0 : vb::CLng(valor);
   if (numero == 0) {
     lbl_ligas.Caption("TODAS");
-    return;
+    return true;
   }
   const auto rechaza = [this](const char* texto) {
     Publico::Aviso(texto, forms::vbCritical);
     txt_locali.Value(vb::Variant(0));
     lbl_ligas.Caption("");
     txt_locali.SetFocus();
+    return false;
   };
   v_locali sucursal;
-  if (numero > 32767 || !sucursal.Trae(static_cast<std::int16_t>(numero))) {
-    cancel = true;
-    rechaza("La Localidad No Existe...");
-    return;
-  }
-  if (sucursal.Status != "A") {
-    rechaza("La Localidad está Bloqueada");
-    return;
-  }
+  if (numero > 32767 || !sucursal.Trae(static_cast<std::int16_t>(numero)))
+    return rechaza("La Localidad No Existe...");
+  if (sucursal.Status != "A") return rechaza("La Localidad está Bloqueada");
   lbl_ligas.Caption(sucursal.Descrip);
+  return true;
 }
 
+// Enter reaches the default button without leaving the branch box: the branch is checked here too.
 void frm_plan_localidad::Imprime() {
+  if (!ValidaLocalidad()) return;
   if (Publico::Aviso("Confirma Imprimir el Reporte?", forms::vbYesNo | forms::vbQuestion) != forms::vbYes) return;
   const vb::Variant localidad = txt_locali.Value();
   rep.WindowTitle("Reporte de Zentrolia por Localidad");

@@ -7,6 +7,9 @@
 //   frm_plan_localidad  "Zentrolias por Localidad" (DR10, modeless): the plans of a branch (0 every
 //                       branch; F2 lists the active branches to look at) in a date range and a
 //                       status group; parameters Fecha Inicial, Fecha Final, Status, Localidad.
+//                       The branch is checked when its box is left and again before "Confirma
+//                       Imprimir el Reporte?": a blocked or unknown one is refused, the box falls
+//                       back to 0 and keeps the focus, and nothing is asked or printed.
 //   frm_plan_fecha      "Zentrolias por rango de fecha" (DR06, modal): the signed-in salesperson's
 //                       plans in a date range and a status group; the salesperson is the one read
 //                       at load (Promotor, empty for a user who is none).
@@ -57,7 +60,7 @@ class frm_plan_localidad : public forms::Form {
   void Form_Load() override;
 
  private:
-  void ValidaLocalidad(bool& cancel);
+  bool ValidaLocalidad();
   void Imprime();
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogs/catalogos_impresos.h"
+#include "catalogs/frm_cat_presen_vent.h"
 #include "catalogs/frm_disponibles.h"
 #include "core/frm_views.h"
 #include "core/login_state.h"
@@ -100,7 +101,7 @@ TEST_F(CatalogosImpresos, ColoresListsTheChosenModelsColoursByKindAndPrintsThem)
   EXPECT_TRUE(lineas(w.lst_colores).empty());
   driver_.choose(w.models, "19-ABC - SEDAN");
   EXPECT_EQ(w.Anio, "19");
-  EXPECT_EQ(Publico::vg_Parte, "ABC");
+  EXPECT_EQ(w.Modelo, "ABC");
   EXPECT_EQ(lineas(w.lst_colores), (std::vector<std::string>{"BLA-E - BLANCO", "ROJ-E - ROJO", "NEG-I - NEGRO"}));
 
   driver_.click(w.Command3);
@@ -120,15 +121,39 @@ TEST_F(CatalogosImpresos, ColoresListsTheChosenModelsColoursByKindAndPrintsThem)
   EXPECT_FALSE(w.isLoaded());
 }
 
-TEST_F(CatalogosImpresos, ColoresPrintedBeforeAModelIsChosenPassesAnEmptyYearAndListsNothing) {
+TEST_F(CatalogosImpresos, ColoresPrintedBeforeAModelIsChosenPassesAnEmptyModelAndYearAndListsNothing) {
   zen::testing::ReportesGrabados reportes;
-  Publico::vg_Parte = "ABC";
+  Publico::vg_Parte = "ABC";  // what another window left in the shared text is not printed
   auto& w = abre<Colores>();
   driver_.click(w.Command3);
-  EXPECT_EQ(parametros(w.Reporte, 2), (std::vector<std::string>{"CMODELO;ABC;true", "NUMMOD;;true"}));
+  EXPECT_EQ(parametros(w.Reporte, 2), (std::vector<std::string>{"CMODELO;;true", "NUMMOD;;true"}));
   ASSERT_EQ(reportes.salida().previews.size(), 1u);
   EXPECT_EQ(texto(reportes.salida()).find("ROJO"), std::string::npos);
   w.Unload();
+}
+
+// The equipment window, open beside the colour catalogue, takes another model from its own list:
+// the catalogue still prints the model whose colours it shows.
+TEST_F(CatalogosImpresos, ColoresPrintsTheModelItShowsWhateverTheEquipmentWindowTakes) {
+  zen::testing::ReportesGrabados reportes;
+  auto& colores = abre<Colores>();
+  driver_.choose(colores.models, "19-ABC - SEDAN");
+  ASSERT_EQ(lineas(colores.lst_colores).size(), 3u);
+
+  auto& equipo = abre<frm_cat_presen_vent>();
+  driver_.type(equipo.models, "cam");
+  ASSERT_TRUE(driver_.openList(equipo.models));
+  ASSERT_TRUE(driver_.choose(equipo.models, "19-XYZ - CAMIONETA"));
+  ASSERT_EQ(equipo.txt_catalogos[0].Text(), "XYZ");
+
+  driver_.click(colores.Command3);
+  EXPECT_EQ(parametros(colores.Reporte, 2), (std::vector<std::string>{"CMODELO;ABC;true", "NUMMOD;19;true"}));
+  const std::string pagina = texto(reportes.salida());
+  EXPECT_NE(pagina.find("ROJO"), std::string::npos) << pagina;
+  EXPECT_EQ(pagina.find("VERDE"), std::string::npos) << pagina;
+  driver_.expectBox("Desea Salir de la Ventana?", forms::vbQuestion, forms::vbYes);
+  equipo.Unload();
+  colores.Unload();
 }
 
 TEST_F(CatalogosImpresos, DisponiblesPrintsTheModelsUnitsInStockFromTheYearAndCode) {

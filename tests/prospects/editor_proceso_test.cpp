@@ -69,6 +69,16 @@ class EditorProcesos : public zen::testing::Prospectos {
     driver_.choose(w.cmb_Presentacion, item);
     driver_.focus(w.txt_Proceso[0]);
   }
+  // From the influence level, where the window opens, through the comments into the version list
+  // and out of it with Tab, choosing nothing.
+  void pasaPorLaVersion(Editor& w) {
+    ASSERT_EQ(w.ActiveControl(), &w.cmb_NivelInfluencia);
+    driver_.pressTab(w);
+    driver_.pressTab(w);
+    ASSERT_EQ(w.ActiveControl(), &w.cmb_Presentacion);
+    driver_.pressTab(w);
+    ASSERT_NE(w.ActiveControl(), &w.cmb_Presentacion);
+  }
   void usado(Editor& w, const std::string& descripcion, const std::string& anio, const std::string& marca,
              const std::string& color) {
     driver_.type(w.txt_Proceso[1], descripcion);
@@ -404,7 +414,9 @@ TEST_F(EditorProcesos, AnEditedProcessReturnsToStatusOneAndItsAgendaIsRewrittenO
             "1 LLAMAR,2 LLEVAR FOLLETO");
 }
 
-TEST_F(EditorProcesos, ANewCarModelListsItsStoredColourUntilTheVersionListIsLeft) {
+// The stored colour is the second of its version's: tabbing through the version list offers them
+// all again with it still chosen, and the save keeps it.
+TEST_F(EditorProcesos, ANewCarModelListsItsStoredColourUntilTheVersionListIsLeftAndKeepsIt) {
   const auto p = proceso({.prospecto = folio_, .comentarios = "EN SEGUIMIENTO"});
   actividad({.proceso = p});
   exec("INSERT INTO v_modelosprospeccion (idproceso, presnume, presalfa, presenta, colorext, status, descripcion,"
@@ -415,29 +427,50 @@ TEST_F(EditorProcesos, ANewCarModelListsItsStoredColourUntilTheVersionListIsLeft
     EXPECT_FALSE(w.frm_Seminuevo.Enabled());
     EXPECT_EQ(w.cmb_Color.rowCount(), 1);
     EXPECT_EQ(w.cmb_Color.Text(), "ROJO RUBI");
-    driver_.focus(w.cmb_Presentacion);
-    driver_.focus(w.txt_Proceso[0]);
+    pasaPorLaVersion(w);
     EXPECT_EQ(w.cmb_Color.rowCount(), 2);
-    EXPECT_EQ(w.cmb_Color.Text(), "BLANCO NIEVE");
-    driver_.choose(w.cmb_Color, 1);
+    EXPECT_EQ(w.cmb_Color.Text(), "ROJO RUBI");
     guarda(w);
   });
-  EXPECT_EQ(modelo("colorext || ' ' || desccolor"), "ROJ ROJO RUBI");
+  EXPECT_EQ(modelo("presnume || presalfa || presenta || ' ' || colorext || ' ' || desccolor"), "24RIOL ROJ ROJO RUBI");
+
+  // Choosing a version applies it, with its first colour.
+  abre(p, [&](Editor& w) {
+    eligeVersion(w, "RIO 5/P EX TA");
+    EXPECT_EQ(w.cmb_Color.Text(), "BLANCO NIEVE");
+    guarda(w);
+  });
+  EXPECT_EQ(modelo("presnume || presalfa || presenta || ' ' || colorext || ' ' || desccolor"), "24RIOS BLA BLANCO NIEVE");
 }
 
-TEST_F(EditorProcesos, AStoredVersionNoLongerListedKeepsItsKeysAndColour) {
+// A process whose model year is no longer listed opens with the version list on its first item:
+// tabbing through the list and saving keeps the stored model and colour; choosing a version then
+// applies it.
+TEST_F(EditorProcesos, AStoredVersionNoLongerListedKeepsItsKeysAndColourWhenTheListIsPassed) {
   const auto p = proceso({.prospecto = folio_, .comentarios = "EN SEGUIMIENTO"});
   actividad({.proceso = p});
   exec("INSERT INTO v_modelosprospeccion (idproceso, presnume, presalfa, presenta, colorext, status, descripcion,"
        " aniomod, marca, desccolor) VALUES (" + std::to_string(p) + ", 20, 'RIO', 'L', 'VER', 'S', 'RIO ANTERIOR',"
        " 2020, 'KIA', 'VERDE')");
+  const std::string columnas =
+      "presnume || presalfa || presenta || ' ' || colorext || ' ' || desccolor || ' ' || descripcion || ' ' || aniomod";
   abre(p, [&](Editor& w) {
     EXPECT_EQ(w.cmb_Color.Text(), "VERDE");
     EXPECT_FALSE(w.frm_Seminuevo.Enabled());
+    pasaPorLaVersion(w);
+    EXPECT_FALSE(w.frm_Seminuevo.Enabled());
+    EXPECT_TRUE(w.cmb_Color.Visible());
+    EXPECT_EQ(w.cmb_Color.Text(), "VERDE");
     guarda(w);
   });
-  EXPECT_EQ(modelo("presnume || presalfa || presenta || ' ' || colorext || ' ' || desccolor"), "20RIOL VER VERDE");
+  EXPECT_EQ(modelo(columnas), "20RIOL VER VERDE RIO ANTERIOR 2020");
   EXPECT_EQ(valor("SELECT count(*) FROM v_modelosprospeccion"), "1");
+
+  abre(p, [&](Editor& w) {
+    eligeVersion(w, "RIO SEDAN LX TM");
+    guarda(w);
+  });
+  EXPECT_EQ(modelo(columnas), "24RIOL BLA BLANCO NIEVE RIO SEDAN LX TM 2024");
 }
 
 TEST_F(EditorProcesos, AProcessWithADoneRowKeepsItsTemplateButItsPendingRowsStayEditable) {

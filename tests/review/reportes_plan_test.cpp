@@ -3,6 +3,7 @@
 // templates show of a fixture's plans.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,54 @@ TEST_F(ReportesPlan, TheBranchReportTakesABranchTheDatesAndAStatus) {
   EXPECT_EQ(w.rep.WindowTitle(), "Reporte de Zentrolia por Localidad");
   EXPECT_EQ(reportes.salida().previews.size(), 1u);
   EXPECT_TRUE(w.isLoaded());
+}
+
+// A blocked or unknown branch is refused before "Confirma Imprimir el Reporte?" whichever way the
+// person goes to print: Enter in the box (the default button, the box not left), Tab out of it,
+// a click on "&Imprimir". The box falls back to 0 and keeps the focus, nothing is asked or
+// printed; printing then asks and prints every branch.
+TEST_F(ReportesPlan, ABlockedOrUnknownBranchIsRefusedBeforeTheQuestionOnEveryPath) {
+  zen::testing::ReportesGrabados reportes;
+  auto& w = abre<frm_plan_localidad>();
+  struct Sucursal {
+    const char* numero;
+    const char* aviso;
+  } sucursales[] = {{"3", "La Localidad está Bloqueada"}, {"9", "La Localidad No Existe..."}};
+  struct Camino {
+    const char* nombre;
+    std::function<void()> accion;
+  } caminos[] = {
+      {"Enter in the box", [&] { driver_.pressEnter(w); }},
+      {"Tab out of the box", [&] { driver_.pressTab(w); }},
+      {"a click on the button", [&] { driver_.click(w.cmd_imprimir); }},
+  };
+  std::size_t impresos = 0;
+  for (const Sucursal& s : sucursales) {
+    for (const Camino& c : caminos) {
+      SCOPED_TRACE(std::string(s.numero) + ", " + c.nombre);
+      driver_.retype(w.txt_locali, s.numero);
+      driver_.expectBox(s.aviso, forms::vbCritical);
+      c.accion();
+      EXPECT_EQ(reportes.salida().previews.size(), impresos);
+      EXPECT_EQ(w.txt_locali.Text(), "0");
+      EXPECT_EQ(w.lbl_ligas.Caption(), "");
+      EXPECT_TRUE(w.txt_locali.hasFocus());
+
+      driver_.expectBox("Confirma Imprimir el Reporte?", forms::vbQuestion, forms::vbYes);
+      driver_.pressEnter(w);
+      ASSERT_EQ(reportes.salida().previews.size(), ++impresos);
+      EXPECT_EQ(w.rep.ParameterFields(3), "Localidad;0;true");
+      EXPECT_EQ(w.lbl_ligas.Caption(), "TODAS");
+    }
+  }
+  // A branch blocked after it was shown is refused at the print too.
+  driver_.retype(w.txt_locali, "2\t");
+  EXPECT_EQ(w.lbl_ligas.Caption(), "AUTOMOTRIZ VELQUOR IRAPUATO");
+  sql("UPDATE v_locali SET status = 'B' WHERE clave = 2");
+  driver_.expectBox("La Localidad está Bloqueada", forms::vbCritical);
+  driver_.pressEnter(w);
+  EXPECT_EQ(reportes.salida().previews.size(), impresos);
+  EXPECT_TRUE(w.txt_locali.hasFocus());
 }
 
 TEST_F(ReportesPlan, TheDateReportCarriesTheSalespersonReadAtLoad) {

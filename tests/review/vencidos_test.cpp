@@ -1,13 +1,14 @@
 // The salesperson's expired open plans ("Zentrolias Pendientes Con antigüedad mayor a"): which
 // plans are listed and how, the plan opened in the review window, and "Cancelar Todos" for a Kia
 // dealer against the loopback SOAP server (tests/services/fixture.h: branch 3 in warehouse 7,
-// dealer code D1234), with a plan changed meanwhile by another desk (its status, or only its
-// revision), a failed gateway call and a database fault.
+// dealer code D1234), each plan's receipt freed with it, with a plan changed meanwhile by another
+// desk (its status, or only its revision), a failed gateway call and a database fault.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/login_state.h"
@@ -20,13 +21,20 @@
 #include "review/ventana_revision.h"
 #include "review/ventanas.h"
 #include "tests/services/fixture.h"
+#include "tests/support/otra_mesa.h"
 #include "tests/support/test_database.h"
 
 namespace {
 
 constexpr const char* kPregunta = "¿Desea Cancelar Todos los Zentrolias Pendientes de ésta Lista?";
 constexpr const char* kHecho = "Los Planes han sido Cancelados correctamente";
-constexpr const char* kModificado = "El Zentrolia fue modificado por otro usuario. No se realizó ningún cambio.";
+constexpr const char* kObs = "CANCELADO AUTOMATICAMENTE POR VIGENCIA DEL PLAN";
+
+// The box of the plans "Cancelar Todos" left, one "plan: why" line each.
+std::string noCancelados(const std::string& lineas) {
+  return "Los siguientes Zentrolias no se cancelaron porque cambiaron después de mostrarse la lista:\r\n" + lineas +
+         "La lista muestra los Zentrolias que siguen pendientes.";
+}
 
 class Vencidos : public zen::testing::Gateway {
  protected:
@@ -48,7 +56,7 @@ class Vencidos : public zen::testing::Gateway {
   }
 
   // Plan `numope` of salesperson 12 at branch 3, `dias` days old, with its Kia log row and a
-  // receipt applied to it.
+  // receipt of the cash desk applied to it.
   void vencido(std::int32_t numope, int dias, const std::string& status = "P", const std::string& tipovta = "N",
                std::int32_t numinv2 = 1001) {
     plan({.numope = numope, .status = status, .tipovta = tipovta, .numinv1 = static_cast<std::int16_t>(tipovta == "U" ? 2 : 1),
@@ -59,7 +67,17 @@ class Vencidos : public zen::testing::Gateway {
     sql("INSERT INTO c_movdia (fecha, cajero, operacio, recibo, cliente, importe, anticipoap)"
         " VALUES (current_date, 1, $1, $1, '000101', 1000, 'S')",
         {numope});
+    sql(std::string(kAplicaRecibos) + " WHERE recibo = $1", {numope});
   }
+  // Every plan's receipt applied to it again, as vencido() left it.
+  void reponRecibos() {
+    sql("UPDATE c_movdia SET anticipoap = 'S'");
+    sql("DELETE FROM v_zentrolia_ant");
+    sql(kAplicaRecibos);
+  }
+  static constexpr const char* kAplicaRecibos =
+      "INSERT INTO v_zentrolia_ant (numope, clacli, partida, numficha, importe, tipopago, cajero, fecha, anticipo)"
+      " SELECT recibo, cliente, 1, recibo, importe, 'EF', cajero, fecha, 'S' FROM c_movdia";
   // The window as the start-up check opens it, shown modeless so the test goes on.
   frm_ver_zentrol& abre() {
     auto& w = forms::instance<frm_ver_zentrol>();
@@ -82,12 +100,16 @@ class Vencidos : public zen::testing::Gateway {
   std::string hoyMenos(int dias) const {
     return valor("SELECT to_char(current_date - " + std::to_string(dias) + ", 'DD/MM/YYYY')");
   }
-  // Each plan as number, status, notes; its log row; its receipt's flag; its unit's state.
-  std::string planes() const {
+  // Each plan as number, status, notes; its log row; its receipt's flag and how many receipts
+  // are applied to it: "2001P:NOTA:P1:S1" as listed, "2001K:<kObs>:C0:N0" once cancelled.
+  std::string planes(const std::string& donde = "true") const {
     return valor("SELECT string_agg(p.numope || p.status || ':' || p.obs || ':' || k.tipo || k.enviado || ':' ||"
-                 " m.anticipoap, ',' ORDER BY p.numope) FROM v_zentrolia p"
-                 " JOIN v_kia_bitacora_envios k ON k.referencia = p.numope JOIN c_movdia m ON m.recibo = p.numope");
+                 " m.anticipoap || (SELECT count(*) FROM v_zentrolia_ant a WHERE a.numope = p.numope), ','"
+                 " ORDER BY p.numope) FROM v_zentrolia p"
+                 " JOIN v_kia_bitacora_envios k ON k.referencia = p.numope JOIN c_movdia m ON m.recibo = p.numope"
+                 " WHERE " + donde);
   }
+  static std::string cancelado(std::int32_t numope) { return std::to_string(numope) + "K:" + kObs + ":C0:N0"; }
   // The states of the new and the used unit.
   std::string estadoUnidades() const {
     return valor("SELECT (SELECT estado FROM v_unidad) || ',' || (SELECT estado FROM v_usadas)");
@@ -120,7 +142,7 @@ TEST_F(Vencidos, ListsTheOpenPlansAtLeastTheConfiguredDaysOld) {
 
   ASSERT_TRUE(driver_.click(w.cmd_salir));
   EXPECT_FALSE(w.isLoaded());
-  EXPECT_EQ(planes(), valor("SELECT string_agg(numope || status || ':NOTA:P1:S', ',' ORDER BY numope)"
+  EXPECT_EQ(planes(), valor("SELECT string_agg(numope || status || ':NOTA:P1:S1', ',' ORDER BY numope)"
                             " FROM v_zentrolia WHERE agente = 12"));
 }
 
@@ -145,7 +167,7 @@ TEST_F(Vencidos, CancelarTodosCancelsEachPlanAndTellsKiaAfterItsCommit) {
 
   driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbNo);
   ASSERT_TRUE(driver_.click(w.cmd_cancelar));
-  EXPECT_EQ(planes(), "2001P:NOTA:P1:S,2002V:NOTA:P1:S");
+  EXPECT_EQ(planes(), "2001P:NOTA:P1:S1,2002V:NOTA:P1:S1");
 
   // The gateway refuses: the client's box after each plan, and the loop goes on.
   servicio_.reply("Consulta.KMM_PROCESS_CONTRACT", "001|Dealer inválido");
@@ -154,8 +176,7 @@ TEST_F(Vencidos, CancelarTodosCancelsEachPlanAndTellsKiaAfterItsCommit) {
   driver_.expectBox("Ocurrió el siguiente Error: Dealer inválido", forms::vbCritical);
   driver_.expectBox(kHecho, forms::vbInformation);
   ASSERT_TRUE(driver_.click(w.cmd_cancelar));
-  const std::string obs = "CANCELADO AUTOMATICAMENTE POR VIGENCIA DEL PLAN";
-  EXPECT_EQ(planes(), "2001K:" + obs + ":C0:S,2002K:" + obs + ":C0:S");
+  EXPECT_EQ(planes(), cancelado(2001) + "," + cancelado(2002));
   EXPECT_EQ(llamadas(), (std::vector<std::vector<std::string>>{{"KMM_PROCESS_CONTRACT", "D1234|2001|3"},
                                                               {"KMM_PROCESS_CONTRACT", "D1234|2002|3"}}));
   EXPECT_EQ(estadoUnidades(), "Z,Z");
@@ -170,32 +191,48 @@ TEST_F(Vencidos, ACompanyOfAnotherMakerCancelsWithoutLogOrCall) {
   driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
   driver_.expectBox(kHecho, forms::vbInformation);
   ASSERT_TRUE(driver_.click(w.cmd_cancelar));
-  EXPECT_EQ(planes(), "2001K:CANCELADO AUTOMATICAMENTE POR VIGENCIA DEL PLAN:P1:S");
+  EXPECT_EQ(planes(), std::string("2001K:") + kObs + ":P1:N0");
   EXPECT_TRUE(llamadas().empty());
 }
 
-TEST_F(Vencidos, APlanChangedByAnotherUserAfterTheListingIsLeftAndTheOthersGoOn) {
+// Another desk authorises plan 2002 while the list cancels: the cancellation waits for that
+// desk's commit and then leaves the plan as it wrote it, its receipt held. The box names it, the
+// list shows it again with its new status, and "Cancelar Todos" once more cancels it.
+TEST_F(Vencidos, APlanAnotherDeskChangesDuringTheCancellationIsNamedAndListedAgain) {
   vencido(2001, 40);
   vencido(2002, 35);
   vencido(2003, 33);
   auto& w = abre();
-  // Another desk authorises plan 2002 after the list was read.
-  exec("UPDATE v_zentrolia SET status = 'V' WHERE numope = 2002");
+  db::Connection otra;
+  otra.openConnInfo(database_.conninfo());
+  otra.beginTrans();
+  otra.execute("UPDATE v_zentrolia SET status = 'V', revision = revision + 1 WHERE numope = 2002");
+  std::thread confirma = zen::testing::confirmaAlEsperar(otra, database_.conninfo());
   servicio_.reply("Consulta.KMM_PROCESS_CONTRACT", "000|1");
   driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
-  driver_.expectBox(kModificado, forms::vbExclamation);
+  driver_.expectBox(noCancelados("2002: otro usuario lo modificó\r\n"), forms::vbExclamation);
+  ASSERT_TRUE(driver_.click(w.cmd_cancelar));
+  confirma.join();
+  EXPECT_EQ(planes(), cancelado(2001) + ",2002V:NOTA:P1:S1," + cancelado(2003));
+  EXPECT_EQ(llamadas().size(), 2u);
+  ASSERT_TRUE(w.isLoaded());
+  EXPECT_EQ(lista(w), "2002;" + hoyMenos(35) +
+                          ";JUAN PEREZ LOPEZ;RIO SEDAN LX TM;BLANCO NIEVE;3KPA24AD5SE101001;NUEVO;35;"
+                          "AUTORIZADO POR VENTAS | 3;V\n");
+
+  driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
   driver_.expectBox(kHecho, forms::vbInformation);
   ASSERT_TRUE(driver_.click(w.cmd_cancelar));
-  const std::string obs = "CANCELADO AUTOMATICAMENTE POR VIGENCIA DEL PLAN";
-  EXPECT_EQ(planes(), "2001K:" + obs + ":C0:S,2002V:NOTA:P1:S,2003K:" + obs + ":C0:S");
-  EXPECT_EQ(llamadas().size(), 2u);
+  EXPECT_EQ(planes(), cancelado(2001) + "," + cancelado(2002) + "," + cancelado(2003));
+  EXPECT_FALSE(w.isLoaded());
 }
 
-// Another desk, on its own session, changes plan 2002 after the list was read but leaves it in
-// the status the list shows: a rejection, a credit rejection and a new sales approval, the
-// salesperson's save in the editor. The plan is left as that desk wrote it, with the box, and the
-// others are cancelled.
-TEST_F(Vencidos, APlanSavedOrDecidedOnAgainByAnotherDeskKeepsItsStatusAndIsStillLeft) {
+// Another desk, on its own session, changes plan 2002 after the list was read: a rejection, a
+// credit rejection and a new sales approval, the salesperson's save in the editor (each leaving
+// it in the status the list shows), its cancellation, its invoice. The plan is left as that desk
+// wrote it, the box names it with what became of it, the others are cancelled, and the list
+// shows again what is still expired.
+TEST_F(Vencidos, APlanChangedByAnotherDeskAfterTheListingIsLeftAsItWroteItAndNamed) {
   vencido(2001, 40);
   vencido(2002, 35);
   vencido(2003, 33);
@@ -214,38 +251,52 @@ TEST_F(Vencidos, APlanSavedOrDecidedOnAgainByAnotherDeskKeepsItsStatusAndIsStill
     const char* nombre;
     const char* listado;  // the status of plan 2002 when listed
     std::function<bool()> cambia;
+    const char* motivo;   // what the box says of it
+    bool sigue;           // still expired: listed again
   };
+  const char* modificado = "otro usuario lo modificó";
   const Caso casos[] = {
-      {"a sales rejection", "P", [&] { return review::EscribeRechazo(otra, 2002, {"P", 0}, "V", "SIN CARTA"); }},
+      {"a sales rejection", "P", [&] { return review::EscribeRechazo(otra, 2002, {"P", 0}, "V", "SIN CARTA"); },
+       modificado, true},
       {"a credit rejection, then a sales approval again", "V",
        [&] {
          return review::EscribeRechazo(otra, 2002, {"V", 0}, "C", "SIN CARTA") &&
                 review::EscribeAutorizacion(
                     otra, {.numope = 2002, .leido = {"P", 1}, .origen = "V", .serie = "", .tipovta = "N"});
-       }},
-      {"the salesperson's save in the editor", "P", [&] { return guarda(0); }},
+       },
+       modificado, true},
+      {"the salesperson's save in the editor", "P", [&] { return guarda(0); }, modificado, true},
+      {"its cancellation", "C", [&] { return review::CancelaPlan(otra, 2002, {"C", 0}); }, "ya está Cancelado", false},
+      {"its invoice", "V",
+       [&] { return otra.execute("UPDATE v_zentrolia SET status = 'F', revision = 1 WHERE numope = 2002") == 1; },
+       "ya está Facturado", false},
   };
   servicio_.reply("Consulta.KMM_PROCESS_CONTRACT", "000|1");
-  const std::string obs = "CANCELADO AUTOMATICAMENTE POR VIGENCIA DEL PLAN";
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     sql("UPDATE v_zentrolia SET status = CASE numope WHEN 2002 THEN $1 ELSE 'P' END, obs = 'NOTA', obsvent = '',"
         " obscxc = '', revision = 0",
         {std::string(c.listado)});
     sql("UPDATE v_kia_bitacora_envios SET tipo = 'P', enviado = 1");
+    reponRecibos();
     const std::size_t llamadasAntes = llamadas().size();
     auto& w = abre();
     ASSERT_EQ(w.planes().Count(1), 3);
     ASSERT_TRUE(c.cambia());
-    const std::string suya = valor("SELECT status || revision FROM v_zentrolia WHERE numope = 2002");
-    EXPECT_EQ(suya.substr(0, 1), c.listado);
+    const std::string suya = planes("p.numope = 2002");
+    const std::string revision = valor("SELECT revision FROM v_zentrolia WHERE numope = 2002");
     driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
-    driver_.expectBox(kModificado, forms::vbExclamation);
-    driver_.expectBox(kHecho, forms::vbInformation);
+    driver_.expectBox(noCancelados("2002: " + std::string(c.motivo) + "\r\n"), forms::vbExclamation);
     ASSERT_TRUE(driver_.click(w.cmd_cancelar));
-    EXPECT_EQ(planes(), "2001K:" + obs + ":C0:S,2002" + c.listado + ":NOTA:P1:S,2003K:" + obs + ":C0:S");
-    EXPECT_EQ(valor("SELECT status || revision FROM v_zentrolia WHERE numope = 2002"), suya);
+    EXPECT_EQ(planes(), cancelado(2001) + "," + suya + "," + cancelado(2003));
+    EXPECT_EQ(valor("SELECT revision FROM v_zentrolia WHERE numope = 2002"), revision);
     EXPECT_EQ(llamadas().size(), llamadasAntes + 2);
+    ASSERT_TRUE(w.isLoaded());
+    EXPECT_EQ(w.planes().Count(1), c.sigue ? 1 : 0);
+    if (c.sigue) {
+      EXPECT_EQ(w.lst_zentrol.cellText(0, frm_ver_zentrol::kNumope), "2002");
+    }
+    ASSERT_TRUE(driver_.click(w.cmd_salir));
   }
   // Each cancelled plan counts its revision up, so that a desk that read it before sees it changed.
   EXPECT_EQ(valor("SELECT string_agg(numope || ':' || revision, ',' ORDER BY numope) FROM v_zentrolia"
@@ -268,8 +319,7 @@ TEST_F(Vencidos, AFaultOnTheSecondPlanStopsTheLoopWithTheFirstCancelled) {
   ASSERT_TRUE(driver_.click(w.cmd_cancelar));
   EXPECT_NE(driver_.lastBox().prompt.find("Ocurrió el siguiente Error: "), std::string::npos);
   EXPECT_NE(driver_.lastBox().prompt.find("bitacora fuera de servicio"), std::string::npos) << driver_.lastBox().prompt;
-  EXPECT_EQ(planes(),
-            "2001K:CANCELADO AUTOMATICAMENTE POR VIGENCIA DEL PLAN:C0:S,2002P:NOTA:P1:S,2003P:NOTA:P1:S");
+  EXPECT_EQ(planes(), cancelado(2001) + ",2002P:NOTA:P1:S1,2003P:NOTA:P1:S1");
   EXPECT_EQ(llamadas().size(), 1u);
   EXPECT_TRUE(w.isLoaded());
   EXPECT_EQ(w.planes().Count(1), 3);
@@ -277,16 +327,17 @@ TEST_F(Vencidos, AFaultOnTheSecondPlanStopsTheLoopWithTheFirstCancelled) {
 }
 
 // The session lost after each statement of the cancellations in turn: every plan is cancelled
-// with its log row or left as it was, Kia hears only of a cancellation that was committed, the
-// list says so and stays, and "Cancelar Todos" again (on a new session) cancels the rest.
+// with its receipt and its log row or left as it was, Kia hears only of a cancellation that was
+// committed, the list says so and stays, and "Cancelar Todos" again (on a new session) cancels
+// the rest, naming the plan already cancelled.
 TEST_F(Vencidos, ALostSessionLeavesEachPlanWholeAndCancellingAgainFinishesTheList) {
   vencido(2001, 40);
   vencido(2002, 35);
   servicio_.reply("Consulta.KMM_PROCESS_CONTRACT", "000|1");
-  const std::string obs = "CANCELADO AUTOMATICAMENTE POR VIGENCIA DEL PLAN";
   for (std::int64_t n = 1;; ++n) {
     SCOPED_TRACE("the session ends after statement " + std::to_string(n));
     exec("UPDATE v_zentrolia SET status = 'P', obs = 'NOTA'; UPDATE v_kia_bitacora_envios SET tipo = 'P', enviado = 1");
+    reponRecibos();
     const std::size_t llamadasAntes = llamadas().size();
     auto& w = abre();
     db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
@@ -296,7 +347,7 @@ TEST_F(Vencidos, ALostSessionLeavesEachPlanWholeAndCancellingAgainFinishesTheLis
     const bool perdida = db::testing::takeDrop(*Publico::vg_Conexion);
     if (!perdida) {
       EXPECT_EQ(driver_.lastBox().prompt, kHecho);
-      EXPECT_EQ(planes(), "2001K:" + obs + ":C0:S,2002K:" + obs + ":C0:S");
+      EXPECT_EQ(planes(), cancelado(2001) + "," + cancelado(2002));
       EXPECT_EQ(llamadas().size(), llamadasAntes + 2);
       break;
     }
@@ -304,18 +355,25 @@ TEST_F(Vencidos, ALostSessionLeavesEachPlanWholeAndCancellingAgainFinishesTheLis
     EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);
     ASSERT_TRUE(w.isLoaded());
     EXPECT_EQ(w.planes().Count(1), 2);
-    // Two statements a plan: the first plan is committed once its two have run and the drop
-    // comes later.
-    const bool primera = n > 2;
-    EXPECT_EQ(planes(), (primera ? "2001K:" + obs + ":C0:S" : std::string("2001P:NOTA:P1:S")) + ",2002P:NOTA:P1:S");
+    // Four statements a plan (its status, its receipts freed, its applied receipts dropped, its
+    // log row): the first plan is committed once its four have run and the drop comes later.
+    const bool primera = n > 4;
+    EXPECT_EQ(planes(), (primera ? cancelado(2001) : std::string("2001P:NOTA:P1:S1")) + ",2002P:NOTA:P1:S1");
     EXPECT_EQ(llamadas().size(), llamadasAntes + (primera ? 1 : 0));
     driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
-    if (primera) driver_.expectBox(kModificado, forms::vbExclamation);
-    driver_.expectBox(kHecho, forms::vbInformation);
+    if (primera) {
+      driver_.expectBox(noCancelados("2001: ya está Cancelado\r\n"), forms::vbExclamation);
+    } else {
+      driver_.expectBox(kHecho, forms::vbInformation);
+    }
     ASSERT_TRUE(driver_.click(w.cmd_cancelar));
-    EXPECT_EQ(planes(), "2001K:" + obs + ":C0:S,2002K:" + obs + ":C0:S");
+    EXPECT_EQ(planes(), cancelado(2001) + "," + cancelado(2002));
     EXPECT_EQ(llamadas().size(), llamadasAntes + 2) << "one call a cancelled plan";
-    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(w.isLoaded(), primera);
+    if (primera) {
+      EXPECT_EQ(w.planes().Count(1), 0);
+      ASSERT_TRUE(driver_.click(w.cmd_salir));
+    }
     ASSERT_LT(n, 20) << "the cancellations never went through";
   }
 }
