@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "core/frm_lista_notasver.h"
 #include "core/ventanas_menu.h"
@@ -74,7 +74,7 @@ TEST_F(DemoPersonnel, TheSalespersonOpensHerRecordFromTheMainMenu) {
 // The demo users with a record and their passwords (db/demo lists them); a new demo record needs
 // its user here.
 class DemoRecords : public DemoPersonnel,
-                    public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+                    public ::testing::WithParamInterface<std::pair<std::string, std::string>> {};
 
 TEST_P(DemoRecords, TheUserSavesHisOwnRecordAsItStands) {
   const auto& [usuario, password] = GetParam();
@@ -85,7 +85,7 @@ TEST_P(DemoRecords, TheUserSavesHisOwnRecordAsItStands) {
   Ingresa(usuario, password);
   ASSERT_TRUE(Principal());
   driver_.onModal<frm_empleado>([&](frm_empleado& w) {
-    driver_.type(w.txt_Usuario[1], std::string(password) + "\n");
+    driver_.type(w.txt_Usuario[1], password + "\n");
     ASSERT_TRUE(w.cmd_guardar.Enabled());
     driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
     driver_.expectBox("Los Datos han sido Actualizados", forms::vbInformation);
@@ -96,6 +96,8 @@ TEST_P(DemoRecords, TheUserSavesHisOwnRecordAsItStands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDemoUser, DemoRecords,
-                         ::testing::Values(std::pair{"VENTAS1", "ventas1"}, std::pair{"GTEVTAS", "gerente1"}));
+                         ::testing::Values(std::pair<std::string, std::string>{"VENTAS1", "ventas1"},
+                                           std::pair<std::string, std::string>{"GTEVTAS", "gerente1"}),
+                         [](const auto& caso) { return caso.param.first; });
 
 }  // namespace
