@@ -1,6 +1,7 @@
 -- Demo branches, warehouses with the demo users' rights, the costs of the received demo units,
--- a unit in a warehouse the salesperson may not take from, and a price list valid today for the
--- demo units' models, so that the unit picker and the price picker have something to show.
+-- a unit in a warehouse the salesperson may not take from, a unit not yet received, a free K3 that
+-- no plan holds (the one a new plan takes), and a price list valid today for the demo units'
+-- models, so that the unit picker and the price picker have something to show.
 
 INSERT INTO o_depcia (clave, localizacion, dealercode) VALUES
   (1, 'LEON', 'K0412'),
@@ -34,10 +35,13 @@ INSERT INTO v_unidad (tipovta, numinv1, numinv2, numserie, nummotor, nummod, cve
   ('N', 1, 1004, '3KPA24AD5SE101004', 'G4FG1004', 26, 'RIO', 'L', 'RIO SEDAN LX TM', 'ROJ', 'ROJO RUBI',
    'NEG', 'NEGRO', 'R', 2, 'M', current_date - 15, 329900, 301000, 301000, 301000),
   ('N', 1, 1005, '3KPA24AD5SE101005', '', 26, 'RIO', 'L', 'RIO SEDAN LX TM', 'GRI', 'GRIS ACERO',
-   'NEG', 'NEGRO', 'A', 1, 'M', DATE '1980-01-01', 329900, 0, 0, 0);
+   'NEG', 'NEGRO', 'A', 1, 'M', DATE '1980-01-01', 329900, 0, 0, 0),
+  ('N', 1, 1006, '3KPF24AD7SE101006', 'G4FG1006', 26, 'K3', 'E', 'K3 SEDAN EX TA', 'BLA', 'BLANCO NIEVE',
+   'NEG', 'NEGRO', 'R', 1, 'A', current_date - 8, 389900, 356000, 356000, 356000);
 INSERT INTO v_unidade (tipovta, numinv1, numinv2, depcia) VALUES
   ('N', 1, 1004, 2),
-  ('N', 1, 1005, 1);
+  ('N', 1, 1005, 1),
+  ('N', 1, 1006, 1);
 
 -- This year's list, valid today, and last year's, inactive.
 INSERT INTO v_preclist_e (numlist, referencia, vigini, vigfin, status) VALUES

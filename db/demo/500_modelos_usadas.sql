@@ -1,7 +1,7 @@
 -- The catalogue behind the demo units: their models' data, versions, colours and optional equipment;
--- and more used units, so that the used-unit picker has a list: one free, one invoiced yesterday
--- (still offered for the configured days, with its charge in payables), one invoiced a month ago
--- and one whose purchase was cancelled (never offered).
+-- and more used units, so that the used-unit picker has a list: one that plan 1009 takes (695), one
+-- invoiced yesterday (still offered for the configured days, with its charge in payables), one
+-- invoiced a month ago and one whose purchase was cancelled (never offered).
 
 -- The demo models (their price and cost come with the demo plans) get the rest of their data.
 UPDATE v_modelo SET capacida = '5', tipocapa = 'PASAJEROS', cilindro = 4, aplica = 'S', combusti = 'GASOLINA',

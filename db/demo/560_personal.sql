@@ -58,16 +58,17 @@ INSERT INTO g_personal (fullname, nombres, appaterno, apmaterno, prefijo, fecnac
                         usuario, categoria)
 VALUES
   ('LAURA MENDEZ ORTIZ', 'LAURA', 'MENDEZ', 'ORTIZ', 'LIC.', DATE '1992-07-04', 'F', 'MEOL920704', 1, 'LEON',
-   5, 'ASESOR DE VENTAS', 'laura.mendez@velquor.mx', '211', 'CALLE HIDALGO 412', 'CENTRO', 'LEON', 'GUANAJUATO',
-   '37000', '4777123411', '4771230011', 1, 1, DATE '2019-02-11', DATE '2023-01-09', DATE '2019-02-11', 'A',
-   'VENTAS1', 'V'),
+   5, 'ASESOR DE VENTAS', 'laura.mendez@velquor.mx', '211', 'CALLE HIDALGO 412', 'CENTRO', 'LEON DE LOS ALDAMA',
+   'GUANAJUATO', '37000', '4777123411', '4771230011', 1, 1, DATE '2019-02-11', DATE '2023-01-09',
+   DATE '2019-02-11', 'A', 'VENTAS1', 'V'),
   ('JORGE RAMIREZ SOTO', 'JORGE', 'RAMIREZ', 'SOTO', 'ING.', DATE '1978-11-21', 'M', 'RASJ781121', 1, 'LEON',
    5, 'GERENTE COMERCIAL', 'jorge.ramirez@velquor.mx', '200', 'PASEO DE LOS INSURGENTES 1520', 'LAS AGUILAS',
-   'LEON', 'GUANAJUATO', '37270', '4777123412', '4771230012', 1, 1, DATE '2012-06-01', DATE '2020-03-02',
-   DATE '2012-06-01', 'A', 'GTEVTAS', 'G'),
+   'LEON DE LOS ALDAMA', 'GUANAJUATO', '37270', '4777123412', '4771230012', 1, 1, DATE '2012-06-01',
+   DATE '2020-03-02', DATE '2012-06-01', 'A', 'GTEVTAS', 'G'),
   ('RICARDO SALAS MORA', 'RICARDO', 'SALAS', 'MORA', '', DATE '1996-05-18', 'M', 'SAMR960518', 1, 'LEON',
-   5, 'ASESOR DE VENTAS', '', '', 'AV. MIGUEL ALEMAN 905', 'SAN MIGUEL', 'LEON', 'GUANAJUATO', '37390',
-   '4777001188', '4771239901', 3, 1, DATE '2024-05-06', DATE '2024-05-06', DATE '2024-05-06', 'A', '', 'V');
+   5, 'ASESOR DE VENTAS', '', '', 'AV. MIGUEL ALEMAN 905', 'SAN MIGUEL', 'LEON DE LOS ALDAMA', 'GUANAJUATO',
+   '37390', '4777001188', '4771239901', 3, 1, DATE '2024-05-06', DATE '2024-05-06', DATE '2024-05-06', 'A', '',
+   'V');
 
 -- A regular user (not a guest) without an employee record: his first sign-in shows the
 -- registration in the catalogue. The demo passwords are:

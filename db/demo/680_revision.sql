@@ -2,7 +2,7 @@
 -- kind of operation, with the receipts of their customers (the demo's plans 1001 to 1004 are
 -- prepared, prepared for a used unit, invoiced and cancelled).
 --   1005 authorised by sales ("V"), on payment terms ("2 - CREDITO"), for the K3, with a down
---        payment from receipt 5103 and its payment documents; MySales branch and salesperson (a
+--        payment from receipt 5103, the insurance paid in cash and its payment documents; MySales branch and salesperson (a
 --        Kia company's credit review would offer the link; the demo company has no maker).
 --   1006 authorised by credit ("C"), through the maker's finance company ("3"), for the SPORTAGE.
 --   1007 prepared ("P"), a fleet sale ("5 - FLOTILLA") to the company customer, without a unit.
@@ -16,8 +16,9 @@ INSERT INTO v_zentrolia (numope, nombre, clave, direccion, ciudad, rfc, cp, tel,
 VALUES
   (1005, 'MARIA GONZALEZ RUIZ', '000102', 'CALLE MADERO', 'LEON', 'GORM-900214-KD2', '37000', '4777220033',
    '3KPA24AD5SE101002', 'G4FG1002', 'ROJO RUBI', '2026', 'E', 'KIA', 'JORGE RAMIREZ SOTO', 'LAURA MENDEZ ORTIZ',
-   'MARIA GONZALEZ RUIZ', '24 PAGOS MENSUALES', 'SEGURO DE CONTADO', 389900, 12000, 8000, 3900, 15000, 0, 387800,
-   15000, 15000, 389900, 389900, 1000, 12000, 23, 16160, 371680, 1, 16120, 16120, 24, current_date + 30, 2, 'NUEVO',
+   'MARIA GONZALEZ RUIZ', '24 PAGOS MENSUALES', 'SEGURO DE CONTADO', 389900, 12000, 8000, 3900, 15000, 12000,
+   387800, 15000, 15000, 389900, 389900, 1000, 12000, 23, 16120, 370760, 1, 16040, 16040, 24, current_date + 30, 2,
+   'NUEVO',
    current_date - 1, 'M', 'C', 26, 'K3', '0', '1', '0', '0', 'P', 'N', 1, 1002, 1, 12, 32, '311', '', 'CENTRO',
    'GUANAJUATO', 'PPD', 'G03', '5103', 'V', 'CLIENTE CON NOMINA', ''),
   (1006, 'CARLOS HERNANDEZ DIAZ', '000103', 'AV. GUANAJUATO', 'SILAO', 'HEDC-780605-PQ7', '36100', '4727110044',
@@ -32,6 +33,14 @@ VALUES
    0, 0, 0, 0, 0, DATE '1980-01-01', 5, 'NUEVO', current_date, 'M', 'C', 0, '', '1', '1', '1', '1', 'D', '', 0, 0,
    1, 12, 0, '', '', 'INDUSTRIAL', 'GUANAJUATO', 'PUE', 'G01', '', 'P', '', '');
 SELECT setval(pg_get_serial_sequence('v_zentrolia', 'numope'), 1007);
+
+-- Plan 1005's documents: 386,800.00 of capital and its 1,000.00 of interest in one document, the
+-- amount financed in all; its charges (the price, the insurance paid in cash, the warranty, the
+-- opening fee and the interest) against the down payment, the cash and the amount financed.
+UPDATE v_zentrolia SET inumdcto1 = 1, ivaldcto1 = 1000, iimpdcto1 = 1000 WHERE numope = 1005;
+
+-- The units of the authorised plans are taken ("Z"), as the sales approval leaves them.
+UPDATE v_unidad SET estado = 'Z' WHERE numserie IN ('3KPA24AD5SE101002', 'KNDPM3AC5S7101003');
 
 -- Receipt 5103 (000102's down payment) applied to plan 1005.
 INSERT INTO v_zentrolia_ant (numope, clacli, partida, numficha, importe, tipopago, cajero, fecha, tipomov, anticipo,

@@ -16,17 +16,14 @@
 #include "core/ventanas_menu.h"
 #include "platform/forms/testing/driver.h"
 #include "tests/support/test_database.h"
+#include "tests/support/demo.h"
 
 namespace {
 
 class MenuCatalogos : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::resetLoginState();
-    database_.loadDemo();
-    Publico::vg_Conexion->open(zen::testing::TestDatabase::serviceName(), database_.name(),
-                               zen::testing::TestDatabase::user(), "");
-    Publico::vg_FechaServidor = core::Hoy();
+    zen::testing::AbreDemo(database_);
     VentanasMenu::RegistraPlanesVencidos([](std::int16_t) {});
     catalogs::RegistraVentanas();
   }

@@ -33,7 +33,7 @@ TEST_F(CatalogPictures, TheUnitPickerWithAListAndThePricePickerWithAListOpen) {
   EXPECT_EQ(encabezados(lista), (QStringList{"No. de Serie", "Descripción", "Paquete", "Color", "Depcia", "Estatus"}));
   ASSERT_EQ(lista->topLevelItemCount(), 3);  // not the unit of Irapuato, where her right was withdrawn
   EXPECT_EQ(lista->topLevelItem(1)->text(4), "1 - LEON");
-  EXPECT_EQ(lista->topLevelItem(1)->text(5), "R - DISPONIBLE");
+  EXPECT_EQ(lista->topLevelItem(1)->text(5), "Z - APARTADA") << "the K3 of plan 1005, authorised by sales";
   EXPECT_EQ(lista->currentItem(), lista->topLevelItem(1));
   const QImage imagenUnidad = guarda(windowOf(unidad), "unit_picker.png");
   EXPECT_GE(imagenUnidad.width(), 500);

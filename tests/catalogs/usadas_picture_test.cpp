@@ -14,9 +14,9 @@ namespace {
 class UsedUnitPickerPicture : public zen::testing::Pictures {};
 
 TEST_F(UsedUnitPickerPicture, TheDemoUsedUnitsStillOffered) {
-  // The salesperson looks for the demo's used units by the middle of their serials: the free one,
-  // the reserved one and the one invoiced yesterday; not the one invoiced a month ago, nor the
-  // cancelled purchase.
+  // The salesperson looks for the demo's used units by the middle of their serials: the two that
+  // plans hold and the one invoiced yesterday; not the one invoiced a month ago, nor the cancelled
+  // purchase.
   auto& w = forms::instance<frm_ver_usadas>();
   run([&] {
     w.Show();

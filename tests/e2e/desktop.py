@@ -519,39 +519,26 @@ class Desktop:
         return rows[0][0] if rows else None
 
     def start_printer(self, name="PDF"):
-        """A print server of the test's own (cupsd on a socket of its own, no network) with one
-        printer, `name`, whose every job is kept as a PDF file; the program started after this
-        prints through it. The path of that file (each job replaces the one before)."""
-        # The server hands jobs to its filters as an unprivileged user: its folders must be
-        # reachable by that user.
-        root = self.cups = tempfile.mkdtemp(prefix="zen-cups-")
-        os.chmod(root, 0o755)
-        for sub in ("spool", "cache", "state", "log", "out", "tmp"):
-            os.mkdir(os.path.join(root, sub))
-        for sub in ("out", "tmp"):
-            os.chmod(os.path.join(root, sub), 0o777)
-        socket = os.path.join(root, "cups.sock")
-        with open(os.path.join(root, "cups-files.conf"), "w") as f:
-            f.write(f"ServerRoot {root}\nRequestRoot {root}/spool\nCacheDir {root}/cache\nStateDir {root}/state\n"
-                    f"TempDir {root}/tmp\nErrorLog {root}/log/error_log\nAccessLog {root}/log/access_log\n"
-                    f"PageLog {root}/log/page_log\nFileDevice Yes\n")
-            if os.getuid() != 0:  # a server started by a user runs its filters as that user
-                f.write(f"User {os.getuid()}\nGroup {os.getgid()}\n")
-        with open(os.path.join(root, "cupsd.conf"), "w") as f:
-            f.write(f"Listen {socket}\nBrowsing Off\nWebInterface No\nLogLevel warn\nDefaultAuthType None\n"
-                    "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                    "<Policy default>\n  <Limit All>\n    Order deny,allow\n    Allow all\n  </Limit>\n</Policy>\n")
-        self._spawn(["/usr/sbin/cupsd", "-f", "-c", os.path.join(root, "cupsd.conf"), "-s",
-                     os.path.join(root, "cups-files.conf")], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.env["CUPS_SERVER"] = socket
-        self.wait_until(lambda: os.path.exists(socket), "the print server's socket")
-        output = os.path.join(root, "out", "documents.pdf")
-        ppd = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pdf_printer.ppd")
-        r = subprocess.run(["lpadmin", "-p", name, "-E", "-v", f"file:{output}", "-P", ppd], env=self.env,
-                           capture_output=True, text=True, timeout=30)
+        """The demo's print queue (scripts/print-queue: a print server of the test's own on a socket
+        of its own, no network) with one printer, `name`, the default, which keeps every job as a
+        PDF file; the program started after this prints through it. The folder of those files."""
+        # The server hands jobs to its filters as an unprivileged user: its folder must be reachable
+        # by that user.
+        self.cups = tempfile.mkdtemp(prefix="zen-cups-")
+        os.chmod(self.cups, 0o755)
+        output = os.path.join(self.cups, "impresiones")
+        r = subprocess.run([os.path.join(self.source, "scripts", "print-queue"), "start",
+                            os.path.join(self.cups, "queue"), output, name],
+                           capture_output=True, text=True, timeout=60)
         if r.returncode != 0:
-            raise Failure(f"the print server took no printer: {r.stderr.strip()}")
+            raise Failure(f"the print queue did not start: {r.stderr.strip()}")
+        self.env["CUPS_SERVER"] = r.stdout.strip()
         return output
+
+    def printed_files(self, folder):
+        """The PDF files the print queue has written into `folder`, in the order of their jobs."""
+        names = [n for n in os.listdir(folder) if n.endswith(".pdf") and n.split("-")[0].isdigit()]
+        return [os.path.join(folder, n) for n in sorted(names, key=lambda n: int(n.split("-")[0]))]
 
     def printed_jobs(self, name="PDF"):
         """The jobs the print server has finished for printer `name`."""
@@ -649,6 +636,9 @@ class Desktop:
             shutil.rmtree(self.tmp, ignore_errors=True)
             self.tmp = None
         if self.cups:
+            subprocess.run([os.path.join(self.source, "scripts", "print-queue"), "stop",
+                            os.path.join(self.cups, "queue")], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                           timeout=60)
             shutil.rmtree(self.cups, ignore_errors=True)
             self.cups = None
 

@@ -6,7 +6,7 @@ import unittest
 
 from desktop import Desktop
 from people import expect_row, re_identify, sign_in, sign_out
-from road_test import EDITOR, RECEIPT, RIBBON, capture, leave_work_list, open_from_work_list
+from road_test import EDITOR, RIBBON, ROAD, capture, leave_work_list, open_from_work_list
 
 REASON_TYPED = "falta la identificacion del cliente"
 REASON = REASON_TYPED.upper()
@@ -40,7 +40,7 @@ def reopen(d, number):
     editor = d.window(EDITOR)
     editor.box("Zentrolia").type(str(number))
     d.press("Tab", step="load the plan")
-    d.wait_until(lambda: editor.box("Clave").text == "000101", "the plan's customer in the editor",
+    d.wait_until(lambda: editor.box("Clave").text == ROAD.customer_key, "the plan's customer in the editor",
                  lambda: f"it shows {editor.box('Clave').text!r}")
     editor.button("Procesar").click()
     editor.button("Guardar").click()
@@ -53,10 +53,10 @@ def reopen(d, number):
 
     expect_row(d, "the plan saved again, prepared, with its customer, unit and the manager's reason",
                f"SELECT count(*), min(status), min(clave), min(numserie), min(obsvent) FROM v_zentrolia"
-               f" WHERE numope = {number}", ["1", "P", "000101", "KNDPM3AC5S7101003", f", {REASON}"])
+               f" WHERE numope = {number}", ["1", "P", ROAD.customer_key, ROAD.serial, f", {REASON}"])
     expect_row(d, "the receipt still held by the plan, once",
                f"SELECT count(*), min(numficha), min(anticipo) FROM v_zentrolia_ant WHERE numope = {number}",
-               ["1", RECEIPT, "S"])
+               ["1", ROAD.receipt, "S"])
 
 
 class Rejection(unittest.TestCase):

@@ -10,39 +10,60 @@ The legs:
   resave           the salesperson opens the plan again by its number and saves it unchanged: it
                    keeps its down payment, its amounts and its receipt.
   sales_approval   the sales manager (GTEVTAS) sees its down payment and receipt and authorises
-                   it from his work list: "V", the unit taken, the other plans on the unit at "C"
-                   without it.
+                   it from his work list: "V", the unit taken (unit_taken_off: the other plans on
+                   the unit at "C" without it).
   credit_approval  the credit manager (GTECRED) authorises it from his: "C".
   invoice          the billing module, outside this program, invoices the unit
                    (billing_stand_in.sql): "F" and the invoice the delivery desk lists.
   delivery         the sales administrator (GTEVTAS) opens the invoice, the delivery view and the
                    exit pass, saves the pass and its file, confirms the delivery and prints the
-                   papers on the test's PDF printer: pass and invoice delivered today.
-rejection_test.py walks the other path from the same capture.
+                   papers on the demo's print queue: pass and invoice delivered today.
+Each leg takes the `Sale` it walks (ROAD unless given). rejection_test.py walks the other path
+from the same capture; newcomer_test.py the road of a new sale on the demo as it stands.
 """
 
 import os
 import subprocess
 import unittest
+from dataclasses import dataclass
 
 from desktop import Desktop, Failure
 from people import expect_row, re_identify, sign_in, sign_out
 
-CUSTOMER_KEY = "000101"  # JUAN PEREZ LOPEZ, the demo customer with a free down-payment receipt
-RECEIPT = "5101"  # cashier 1's receipt of 20,000.00 for that customer, its invoice stamped
-SERIAL = "KNDPM3AC5S7101003"  # the demo SPORTAGE, reserved for the salesperson
-PRICE_SHOWN = "689,900.00"  # its price in this year's list
-DOWN_PAYMENT_SHOWN = "20,000.00"
-ON_DELIVERY = "669900"
-ON_DELIVERY_SHOWN = "669,900.00"
+
+@dataclass(frozen=True)
+class Sale:
+    """What the salesperson sells and how: the customer, found by a part of his name, the unit
+    from the unit picker and its price in this year's list, a cash-desk receipt as the down
+    payment and the rest paid on delivery."""
+    customer_search: str  # typed into "Nombre"
+    customer_key: str
+    receipt: str  # cashier 1's receipt of the customer, its invoice stamped
+    down_payment: int
+    serial: str
+    inventory: tuple  # the unit's key: tipovta, numinv1, numinv2
+    price: int
+
+    @property
+    def on_delivery(self):
+        return self.price - self.down_payment
+
+    @staticmethod
+    def shown(amount):
+        return f"{amount:,.2f}"
+
+
+# JUAN PEREZ LOPEZ buys the demo's free K3 with his receipt of 20,000.00.
+ROAD = Sale(customer_search="PEREZ", customer_key="000101", receipt="5101", down_payment=20000,
+            serial="3KPF24AD7SE101006", inventory=("N", 1, 1006), price=389900)
 EDITOR = "Zentrolia - Agente: LAURA MENDEZ ORTIZ"
 RIBBON = ("push button", "toggle button", "check box")  # a ribbon button shows as the Qt view draws it
-PRINTER = "PDF"  # the test's print server keeps what it prints as a PDF file
+PRINTER = "PDF"  # the print queue keeps what it prints as PDF files
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def capture(d):
-    """The salesperson captures the plan; returns its number."""
+def capture(d, sale=ROAD):
+    """The salesperson captures the plan of `sale`; returns its number."""
     sign_in(d, "VENTAS1", "ventas1")
     d.menu("Zentrolia > Captura")
     re_identify(d, "VENTAS1", "ventas1")
@@ -53,22 +74,22 @@ def capture(d):
     editor.button("Procesar").click()
 
     # The customer, found by name; the focus then moves on past his key.
-    editor.find("Nombre", role="combo box").type("PEREZ", expect="PEREZ")
+    editor.find("Nombre", role="combo box").type(sale.customer_search, expect=sale.customer_search)
     d.press("Enter", step="look the customer up")
     d.press("Tab")
     d.press("Tab")
-    d.wait_until(lambda: editor.box("Clave").text == CUSTOMER_KEY, f"the customer's key {CUSTOMER_KEY}",
+    d.wait_until(lambda: editor.box("Clave").text == sale.customer_key, f"the customer's key {sale.customer_key}",
                  lambda: f"it shows {editor.box('Clave').text!r}")
 
     # The unit, from the unit picker.
     editor.find("Unidad", role="page tab").click()
     editor.button("...").click(step="open the unit picker")
     picker = d.window("Búsqueda por No. de Serie")
-    picker.box("txt_catalogos").type(SERIAL[:8])
+    picker.box("txt_catalogos").type(sale.serial[:8])
     d.press("Enter", step="look the serial up")
     units = picker.find("lst_unidad", role="tree")
-    units.cell(units.row_with(SERIAL, col=0), 0).double_click(step="take the unit")
-    d.wait_until(lambda: editor.box("Serie").text == SERIAL, "the unit's serial in the plan",
+    units.cell(units.row_with(sale.serial, col=0), 0).double_click(step="take the unit")
+    d.wait_until(lambda: editor.box("Serie").text == sale.serial, "the unit's serial in the plan",
                  lambda: f"it shows {editor.box('Serie').text!r}")
 
     # Its price, from the price list valid today.
@@ -77,22 +98,22 @@ def capture(d):
     prices = d.window("Lista de Precios")
     lists = prices.grid("TDBGrid1")
     lists.cell(lists.row_with("LP-VIG", col=4), 1).double_click(step="open this year's list")
-    d.wait_until(lambda: prices.box("numeros(1)").text == PRICE_SHOWN, f"the list price {PRICE_SHOWN}",
+    d.wait_until(lambda: prices.box("numeros(1)").text == Sale.shown(sale.price), f"the list price {sale.price}",
                  lambda: f"it shows {prices.box('numeros(1)').text!r}")
     prices.button("Seleccionar").click(step="take the list price")
-    d.wait_until(lambda: editor.box("Precio de Venta").text == PRICE_SHOWN, "the price in the plan",
+    d.wait_until(lambda: editor.box("Precio de Venta").text == Sale.shown(sale.price), "the price in the plan",
                  lambda: f"it shows {editor.box('Precio de Venta').text!r}")
 
     # The down payment: the customer's receipt from the cash desk.
     editor.button("...", nth=0).click(step="open the receipts")
     receipts = editor.grid("TDBGrid1")
-    receipts.cell(receipts.row_with(RECEIPT, col=2), 1).click(step="tick the receipt")
+    receipts.cell(receipts.row_with(sale.receipt, col=2), 1).click(step="tick the receipt")
     editor.button("Seleccionar").click(step="take the ticked receipt")
-    d.wait_until(lambda: editor.box("Anticipo").text == DOWN_PAYMENT_SHOWN, "the down payment in the plan",
+    d.wait_until(lambda: editor.box("Anticipo").text == Sale.shown(sale.down_payment), "the down payment in the plan",
                  lambda: f"it shows {editor.box('Anticipo').text!r}")
 
     # The rest is paid on delivery, with the invoice's payment method and use.
-    editor.box("Contado/Entrega").type(ON_DELIVERY)
+    editor.box("Contado/Entrega").type(str(sale.on_delivery))
     editor.find("Método Pago", role="combo box").choose("PUE - PAGO EN UNA SOLA EXHIBICION")
     editor.find("Uso CFDI", role="combo box").choose("GASTOS EN GENERAL", exact=False)
 
@@ -106,19 +127,21 @@ def capture(d):
     d.answer("Desea Salir de la Ventana?", "Sí")
     sign_out(d)
 
+    tipovta, numinv1, numinv2 = sale.inventory
     expect_row(d, "the plan, prepared, with its customer, unit, salesperson and terms",
                f"SELECT status, clave, numserie, tipovta || numinv1 || '/' || numinv2, agente, plista::numeric(12,2),"
                f" contado::numeric(12,2) FROM v_zentrolia WHERE numope = {int(number)}",
-               ["P", CUSTOMER_KEY, SERIAL, "N1/1003", "12", "689900.00", f"{ON_DELIVERY}.00"])
+               ["P", sale.customer_key, sale.serial, f"{tipovta}{numinv1}/{numinv2}", "12", f"{sale.price}.00",
+                f"{sale.on_delivery}.00"])
     expect_row(d, "the receipt held by the plan as its down payment",
                f"SELECT numficha, importe::numeric(12,2), anticipo FROM v_zentrolia_ant WHERE numope = {int(number)}",
-               [RECEIPT, "20000.00", "S"])
+               [sale.receipt, f"{sale.down_payment}.00", "S"])
     expect_row(d, "the receipt marked applied at the cash desk",
-               f"SELECT anticipoap FROM c_movdia WHERE recibo = {RECEIPT}", ["S"])
+               f"SELECT anticipoap FROM c_movdia WHERE recibo = {sale.receipt}", ["S"])
     return int(number)
 
 
-def resave(d, number):
+def resave(d, number, sale=ROAD):
     """The salesperson opens the captured plan again by its number and saves it without a change:
     the plan keeps its down payment, its amounts and the receipt, still applied at the cash desk."""
     held = ("SELECT z.efectivo::numeric(12,2), z.fief, z.contado::numeric(12,2), z.enganche::numeric(12,2),"
@@ -132,11 +155,12 @@ def resave(d, number):
     editor = d.window(EDITOR)
     editor.box("Zentrolia").type(str(number))
     d.press("Tab", step="load the plan")
-    d.wait_until(lambda: editor.box("Clave").text == CUSTOMER_KEY, "the plan's customer in the editor",
+    d.wait_until(lambda: editor.box("Clave").text == sale.customer_key, "the plan's customer in the editor",
                  lambda: f"it shows {editor.box('Clave').text!r}")
     editor.button("Procesar").click()
     editor.find("Importes", role="page tab").click()
-    d.wait_until(lambda: editor.box("Anticipo").text == DOWN_PAYMENT_SHOWN, "the plan's down payment in the editor",
+    d.wait_until(lambda: editor.box("Anticipo").text == Sale.shown(sale.down_payment),
+                 "the plan's down payment in the editor",
                  lambda: f"it shows {editor.box('Anticipo').text!r}")
     editor.button("Guardar").click()
     d.answer("Están Correctos los Datos?", "Sí")
@@ -147,11 +171,10 @@ def resave(d, number):
     sign_out(d)
 
     after = d.sql(held)
-    if after != before or len(after) != 1 or after[0][6] != RECEIPT:
+    if after != before or len(after) != 1 or after[0][6] != sale.receipt:
         raise Failure(d.failed(f"saved again, the plan and its receipt hold {after}, not {before}"))
 
 
-CREDIT_PLAN = 1006  # the demo's plan authorised by credit for the same unit, not yet invoiced
 RIVAL_CUSTOMER = ("000102", "MARIA GONZALEZ RUIZ")  # another demo customer, wanting the same unit
 
 
@@ -200,26 +223,28 @@ def leave_work_list(d, work_list):
     sign_out(d)
 
 
-def sales_approval(d, number, rival):
-    """The sales manager authorises the plan from his work list: the plan is "V", its unit taken
-    and every other plan on that unit, prepared or authorised by credit, at "C" without it."""
+def sales_approval(d, number, sale=ROAD, notices=()):
+    """The sales manager authorises the plan from his work list, reading the release checks'
+    `notices`: the plan is "V", its unit taken."""
     sign_in(d, "GTEVTAS", "gerente1")
     work_list, review = open_from_work_list(d, "Autorización > Gerencia Comercial", "Autorización de Ventas", number)
     review.find("Importes", role="page tab").click()
-    for box, shown in (("Anticipos", DOWN_PAYMENT_SHOWN), ("Contado/Enganche", ON_DELIVERY_SHOWN)):
+    for box, amount in (("Anticipos", sale.down_payment), ("Contado/Enganche", sale.on_delivery)):
+        shown = Sale.shown(amount)
         d.wait_until(lambda: review.box(box).text == shown, f"{box} {shown} in the review window",
                      lambda: f"it shows {review.box(box).text!r}")
-    # The unit has had no pre-delivery service yet: a warning, not a stop.
-    authorise(d, review, "La Unidad no tiene Previa registrada.", receipt=RECEIPT)
+    authorise(d, review, *notices, receipt=sale.receipt)
     leave_work_list(d, work_list)
 
     expect_row(d, "the plan authorised by sales", f"SELECT status FROM v_zentrolia WHERE numope = {number}", ["V"])
-    expect_row(d, "the unit taken", f"SELECT estado FROM v_unidad WHERE numserie = '{SERIAL}'", ["Z"])
-    others = d.sql(f"SELECT numope, status, numserie, numinv2 FROM v_zentrolia WHERE numope IN ({rival}, {CREDIT_PLAN})"
-                   " ORDER BY numope")
-    want = [[str(CREDIT_PLAN), "C", "", "0"], [str(rival), "C", "", "0"]]
-    if others != want:
-        raise Failure(d.failed(f"the other plans on the unit hold {others}, not {want} (all at \"C\", without it)"))
+    expect_row(d, "the unit taken", f"SELECT estado FROM v_unidad WHERE numserie = '{sale.serial}'", ["Z"])
+
+
+def unit_taken_off(d, rival):
+    """The other plan on the unit the sales manager authorised, prepared (`rival`), is at "C"
+    without it."""
+    expect_row(d, "the other plan on the unit at \"C\", without it",
+               f"SELECT status, numserie, numinv2 FROM v_zentrolia WHERE numope = {rival}", ["C", "", "0"])
 
 
 def receivables_renew_account(d, customer):
@@ -229,7 +254,7 @@ def receivables_renew_account(d, customer):
     d.sql(f"UPDATE a_clienc SET vigencia = current_date + 365 WHERE clave = '{customer}' AND area = 'CV'")
 
 
-def credit_approval(d, number):
+def credit_approval(d, number, sale=ROAD):
     """The credit manager authorises the plan from his work list: the plan is "C"."""
     sign_in(d, "GTECRED", "credito1")
     work_list, review = open_from_work_list(d, "Autorización > Gerencia de Crédito", "Autorización de Crédito", number)
@@ -238,7 +263,7 @@ def credit_approval(d, number):
 
     expect_row(d, "the plan authorised by credit", f"SELECT status FROM v_zentrolia WHERE numope = {number}", ["C"])
     expect_row(d, "the receipt still held by the plan",
-               f"SELECT numficha, anticipo FROM v_zentrolia_ant WHERE numope = {number}", [RECEIPT, "S"])
+               f"SELECT numficha, anticipo FROM v_zentrolia_ant WHERE numope = {number}", [sale.receipt, "S"])
 
 
 def invoice(d, number):
@@ -249,11 +274,12 @@ def invoice(d, number):
     return int(factura), folio
 
 
-def delivery(d, number, factura, folio):
-    """The sales administrator finds the invoice in the delivery list, opens the delivery view and
-    its exit pass, saves the pass with its checklist and delivery file, confirms the delivery
-    today and asks for the delivery papers: the pass and the invoice are delivered today."""
-    sign_in(d, "GTEVTAS", "gerente1")
+def delivery(d, number, factura, folio, sale=ROAD, person=("GTEVTAS", "gerente1")):
+    """The sales administrator (`person`: user and password) finds the invoice in the delivery
+    list, opens the delivery view and its exit pass, saves the pass with its checklist and delivery
+    file, confirms the delivery today and asks for the delivery papers: the pass and the invoice
+    are delivered today."""
+    sign_in(d, *person)
     d.menu("Zentrolia > Trámite de Entrega de Unidades > Administrador de Ventas")
     invoices_window = d.window("Lista de Facturas de Unidades")
     invoices_window.button("Buscar").click(step="search the invoices not delivered")
@@ -296,16 +322,16 @@ def delivery(d, number, factura, folio):
                  lambda: f"jobs done: {d.printed_jobs(PRINTER)}")
     leave_work_list(d, invoices_window)
 
+    unit = "tipovta = '{}' AND numinv1 = {} AND numinv2 = {}".format(*sale.inventory)
     expect_row(d, "the exit pass delivered today, with its plan, invoice and checklist",
                "SELECT status, fechapase = current_date, zentrolia, numfac, cartafac, manual, pase FROM v_pasesalida"
-               " WHERE tipovta = 'N' AND numinv1 = 1 AND numinv2 = 1003",
+               f" WHERE {unit}",
                ["A", "t", str(number), str(factura), "X", "X", "X"])
     expect_row(d, "the invoice delivered today",
                f"SELECT entregado, fechaentrega = current_date FROM v_fact_f WHERE factura = {factura}"
                f" AND numplan = {number}", ["S", "t"])
     expect_row(d, "the unit's delivery file, the original invoice first with its folio",
-               "SELECT numero, refer, factura FROM v_rdoc_p WHERE tipovta = 'N' AND numinv1 = 1 AND numinv2 = 1003"
-               " ORDER BY partida", ["1", folio, str(factura)])
+               f"SELECT numero, refer, factura FROM v_rdoc_p WHERE {unit} ORDER BY partida", ["1", folio, str(factura)])
 
 
 class Road(unittest.TestCase):
@@ -316,16 +342,18 @@ class Road(unittest.TestCase):
             resave(d, number)
             rival = rival_plan(d, number)
             d.start_program()
-            sales_approval(d, number, rival)
-            receivables_renew_account(d, CUSTOMER_KEY)
+            sales_approval(d, number)
+            unit_taken_off(d, rival)
+            receivables_renew_account(d, ROAD.customer_key)
             d.start_program()
             credit_approval(d, number)
             factura, folio = invoice(d, number)
             printed = d.start_printer(PRINTER)
             d.start_program()
             delivery(d, number, factura, folio)
-            text = subprocess.run(["pdftotext", printed, "-"], capture_output=True, text=True, check=True).stdout
-            self.assertIn(SERIAL, text, "the delivery sheet, the last paper printed, names the unit")
+            text = subprocess.run(["pdftotext", d.printed_files(printed)[-1], "-"], capture_output=True, text=True,
+                                  check=True).stdout
+            self.assertIn(ROAD.serial, text, "the delivery sheet, the last paper printed, names the unit")
 
 
 if __name__ == "__main__":

@@ -7,17 +7,14 @@
 #include "core/frm_usuario.h"
 #include "core/reloj.h"
 #include "tests/mainwin/fixture.h"
+#include "tests/support/demo.h"
 
 namespace {
 
 class DemoMainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::resetLoginState();
-    database_.loadDemo();
-    Publico::vg_Conexion->open(zen::testing::TestDatabase::serviceName(), database_.name(),
-                               zen::testing::TestDatabase::user(), "");
-    Publico::vg_FechaServidor = core::Hoy();
+    zen::testing::AbreDemo(database_);
     for (const std::string& item : zen::testing::itemsConVentana()) VentanasMenu::Registra(item, [] {});
     VentanasMenu::RegistraPlanesVencidos([this](std::int16_t agente) { vencidos_.push_back(agente); });
   }

@@ -21,6 +21,7 @@
 #include "platform/report/print_engine.h"
 #include "platform/report/windows.h"
 #include "tests/mainwin/fixture.h"
+#include "tests/support/demo.h"
 
 namespace {
 
@@ -43,11 +44,7 @@ constexpr const char* kFolios = R"(<report title="Folios">
 class MainWindowReports : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::resetLoginState();
-    database_.loadDemo();
-    Publico::vg_Conexion->open(zen::testing::TestDatabase::serviceName(), database_.name(),
-                               zen::testing::TestDatabase::user(), "");
-    Publico::vg_FechaServidor = core::Hoy();
+    zen::testing::AbreDemo(database_);
     Publico::vg_Empresa->Trae(1);
 
     std::random_device random;

@@ -1,9 +1,11 @@
 // The demo installation of the run command, signed in through the login as a person would, with
 // the personnel area registered as the program registers it: the new demo user registers at his
-// first sign-in, and the demo salesperson finds her record under "Información del Usuario".
+// first sign-in, the demo salesperson finds her record under "Información del Usuario", and every
+// demo user with a record saves it there as it stands.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/frm_lista_notasver.h"
 #include "core/ventanas_menu.h"
@@ -67,5 +69,35 @@ TEST_F(DemoPersonnel, TheSalespersonOpensHerRecordFromTheMainMenu) {
   driver_.clickMenu(forms::instance<frm_Zentrolia>().mnu_usuario);
   EXPECT_FALSE(forms::isLoaded<frm_empleado>());
 }
+
+// Every demo user's record passes the window's checks: he saves his own data without a change.
+// The demo users with a record and their passwords (db/demo lists them); a new demo record needs
+// its user here.
+class DemoRecords : public DemoPersonnel,
+                    public ::testing::WithParamInterface<std::pair<std::string, std::string>> {};
+
+TEST_P(DemoRecords, TheUserSavesHisOwnRecordAsItStands) {
+  const auto& [usuario, password] = GetParam();
+  EXPECT_EQ(Valor("SELECT string_agg(usuario, ',' ORDER BY usuario) FROM g_personal WHERE usuario <> ''"),
+            "GTEVTAS,VENTAS1")
+      << "a demo record whose user this test does not sign in";
+  Inicia();
+  Ingresa(usuario, password);
+  ASSERT_TRUE(Principal());
+  driver_.onModal<frm_empleado>([&](frm_empleado& w) {
+    driver_.type(w.txt_Usuario[1], password + "\n");
+    ASSERT_TRUE(w.cmd_guardar.Enabled());
+    driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+    driver_.expectBox("Los Datos han sido Actualizados", forms::vbInformation);
+    driver_.click(w.cmd_guardar);
+  });
+  driver_.clickMenu(forms::instance<frm_Zentrolia>().mnu_usuario);
+  EXPECT_FALSE(forms::isLoaded<frm_empleado>());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDemoUser, DemoRecords,
+                         ::testing::Values(std::pair<std::string, std::string>{"VENTAS1", "ventas1"},
+                                           std::pair<std::string, std::string>{"GTEVTAS", "gerente1"}),
+                         [](const auto& caso) { return caso.param.first; });
 
 }  // namespace
