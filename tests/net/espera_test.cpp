@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "platform/net/ftp.h"
@@ -16,24 +15,17 @@
 
 namespace {
 
+using zen::testing::EsperaDeServicios;
 using zen::testing::PuertoLleno;
 using zen::testing::PuertoMudo;
 
+// Each test's setting goes back to the one it found.
 class Espera : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (const char* v = std::getenv(net::kWaitVariable)) anterior_ = v;
-  }
-  void TearDown() override { pon(anterior_ ? anterior_->c_str() : nullptr); }
-
-  // The installation's setting for this test; null: unset.
-  static void pon(const char* valor) {
-    if (valor) setenv(net::kWaitVariable, valor, 1);
-    else unsetenv(net::kWaitVariable);
-  }
+  static void pon(const char* segundos) { EsperaDeServicios::pon(segundos); }
 
  private:
-  std::optional<std::string> anterior_;
+  EsperaDeServicios anterior_{std::getenv(net::kWaitVariable)};
 };
 
 TEST_F(Espera, TheInstallationSetsItInWholeSeconds) {

@@ -6,15 +6,20 @@
 //                kernel drops its opening packets as it does those of a host that cannot be
 //                reached.
 //
-// Each holds its port until it goes away; "127.0.0.1:<port>" is its address.
+// Each holds its port until it goes away; "127.0.0.1:<port>" is its address. EsperaDeServicios
+// sets the installation's wait for outside servers for one test.
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/net/http.h"
 
 namespace zen::testing {
 
@@ -67,6 +72,28 @@ class PuertoLleno : public PuertoMudo {
  public:
   // A queue of one, taken by a connection of the peer's own.
   PuertoLleno() : PuertoMudo(0) { ocupa(); }
+};
+
+// The installation's wait (net::kWaitVariable, whole seconds) while the object lives; the earlier
+// setting comes back after it. Null: unset.
+class EsperaDeServicios {
+ public:
+  explicit EsperaDeServicios(const char* segundos) {
+    const std::optional<std::string> nueva = segundos ? std::optional<std::string>(segundos) : std::nullopt;
+    if (const char* v = std::getenv(net::kWaitVariable)) anterior_ = v;
+    pon(nueva ? nueva->c_str() : nullptr);
+  }
+  ~EsperaDeServicios() { pon(anterior_ ? anterior_->c_str() : nullptr); }
+  EsperaDeServicios(const EsperaDeServicios&) = delete;
+  EsperaDeServicios& operator=(const EsperaDeServicios&) = delete;
+
+  static void pon(const char* segundos) {
+    if (segundos) setenv(net::kWaitVariable, segundos, 1);
+    else unsetenv(net::kWaitVariable);
+  }
+
+ private:
+  std::optional<std::string> anterior_;
 };
 
 }  // namespace zen::testing
