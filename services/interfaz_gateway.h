@@ -28,7 +28,8 @@ class InterfazGateway {
   const std::string& Url() const { return url_; }
   void Url(std::string url) { url_ = std::move(url); }
 
-  // The time limit of the two order-status members (the connector's "Timeout"); the other
+  // The time limit of the two order-status members' answer (the connector's "Timeout");
+  // connecting still gives up after the installation's wait (net::waitLimitMs()). The other
   // members keep the client's own limit.
   static constexpr long kTimeoutEstado = 30000;
 

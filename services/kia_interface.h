@@ -19,7 +19,7 @@
 // ("list", "save", "get"), user name, the parameter string ("key=value" pairs joined by "|"),
 // and an empty text. Only a reply of exactly "200" is a success; any other is the member's
 // failure box. A missing address, a database or network failure, a fault, a reply later than
-// kLimiteOrdenes: its box, and False. The pointer is normal again before any box shows.
+// the installation's wait (net::waitLimitMs()): its box, and False. The pointer is normal again before any box shows.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -80,11 +80,10 @@ class Kia_Interface : public services::InterfazGateway {
   // Its own error box carries the program's title, not the boxes' one.
   bool Actualiza_CVIS(std::int32_t iOrden, std::int16_t iTaller);
 
-  // The time a service-order call may take, description and answer each.
-  static constexpr long kLimiteOrdenes = net::kDefaultTimeoutMs;
-
  protected:
-  long limiteOrdenes_ = kLimiteOrdenes;  // a test's double may shorten it
+  // The time a service-order call may take, description and answer each; 0: the installation's
+  // wait (net::waitLimitMs()). A test's double may shorten it.
+  long limiteOrdenes_ = 0;
 
  private:
   // Steps of one service-order call; `parametros` builds the parameter string once the account

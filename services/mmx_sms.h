@@ -10,7 +10,7 @@
 // password reaches the gateway whole. A gateway code other than the expected one (8101, 8106,
 // 8115) is no failure: the error record (UltimoError) takes the gateway's number and text and
 // the call returns the code. A status that is not a number raises vb::Error 13 to the caller.
-// A request that fails (no address, the gateway unreachable or silent past kLimite) answers
+// A request that fails (no address, the gateway unreachable or silent past the installation's wait, net::waitLimitMs()) answers
 // "<Estado>" + the reason + "<\Estado>", which no reading finds anything in. The busy pointer
 // shows during each exchange and is normal again after it, however it ends.
 #include <cstdint>
@@ -92,11 +92,10 @@ class mmx_sms {
   };
   const ErrorSMS& UltimoError() const { return error_; }
 
-  // The time an exchange may take.
-  static constexpr long kLimite = net::kDefaultTimeoutMs;
-
  protected:
-  long limite_ = kLimite;  // a test's double may shorten it
+  // The time an exchange may take; 0: the installation's wait (net::waitLimitMs()). A test's
+  // double may shorten it.
+  long limite_ = 0;
 
  private:
   std::string EnviaPost(const std::string& forma);

@@ -64,11 +64,10 @@ class ServerFTP {
   std::int32_t TipoTransferencia() const { return tipoTransferencia_; }
   void TipoTransferencia(std::int32_t NewData) { tipoTransferencia_ = NewData; }
 
-  // The time each command may take.
-  static constexpr long kLimite = net::kDefaultTimeoutMs;
-
  protected:
-  long limite_ = kLimite;  // a test's double may shorten it
+  // The time each command may take; 0: the installation's wait (net::waitLimitMs()). A test's
+  // double may shorten it.
+  long limite_ = 0;
 
  private:
   void MuestraMensaje(const std::string& texto);

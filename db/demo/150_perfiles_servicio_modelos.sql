@@ -1,7 +1,7 @@
 -- Demo profiles of the suite (the access request offers the desk's from "10" on), the person who
 -- signs access requests as C.S.A., the cash desk's first row with the company web service's
--- address (tests/support/soap_server.py FOLDER 8473 serves one there when started by hand), the
--- vehicle models of the demo plans.
+-- address (tests/support/soap_server.py on 8473, which scripts/run starts), the vehicle models of
+-- the demo plans.
 
 INSERT INTO g_perfiles (cve_perfil, descripcion, modulos) VALUES
   ('01', 'ADMINISTRADOR DEL SISTEMA', 'ADGSV'),

@@ -1,9 +1,7 @@
 -- The demo's online manuals: two published manuals of this module ("D"), one withdrawn and one of
 -- another module, which the window never lists. scripts/run places the file of the newest one in
 -- the working folder's Manuales/, so it opens without a server; the other one is fetched from the
--- manuals' FTP server, which the demo does not run: choosing it shows the failed connection.
--- (tests/support/ftp_server.py FOLDER 8421 answers there, serving FOLDER/raiz, when started by
--- hand.)
+-- manuals' FTP server, which scripts/run starts (tests/support/ftp_server.py on 8421).
 INSERT INTO bd_corporativo.g_manuales (id_manual, fecha, descripcion, status, modulo, liga) VALUES
   (1, current_date - 10, 'Guía rápida de Zentrolia', 'A', 'D', 'Guia_Rapida_Zentrolia.pdf'),
   (2, current_date - 120, 'Autorización de planes de venta', 'A', 'D', 'Autorizacion_Planes.pdf'),

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "platform/net/error.h"
 
@@ -26,6 +27,19 @@ struct ListDeleter {
   void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 using Easy = std::unique_ptr<CURL, EasyDeleter>;
+
+// The failure of a request that ran out of time, with libcurl's reason `why`: still resolving or
+// connecting (given up after `connectMs`), or connected and waiting for the answer (`answerMs`).
+inline Error timedOut(const std::string& address, const std::string& why, long connectMs, long answerMs) {
+  bool connecting = false;
+  for (const char* start : {"Connection timed out", "Resolving timed out", "Failed to connect to"})
+    connecting = connecting || why.rfind(start, 0) == 0;
+  if (connecting)
+    return Error(ErrorKind::Timeout, "No se pudo conectar con " + address + " en " + std::to_string(connectMs) +
+                                         " ms (tiempo de espera agotado)");
+  return Error(ErrorKind::Timeout,
+               "No hubo respuesta de " + address + " en " + std::to_string(answerMs) + " ms (tiempo de espera agotado)");
+}
 using List = std::unique_ptr<curl_slist, ListDeleter>;
 
 }  // namespace net::detail

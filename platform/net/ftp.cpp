@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <system_error>
@@ -89,7 +90,8 @@ struct FtpConnection::Impl {
     curl_easy_setopt(c, CURLOPT_PASSWORD, password.c_str());
     curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
     curl_easy_setopt(c, CURLOPT_FTP_USE_EPSV, 1L);  // passive mode
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    const long connectMs = std::min(timeoutMs, waitLimitMs());
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
     curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, (timeoutMs + 999) / 1000);
     curl_easy_setopt(c, CURLOPT_NOBODY, bodyless ? 1L : 0L);
     curl_easy_setopt(c, CURLOPT_QUOTE, quote);
@@ -114,8 +116,7 @@ struct FtpConnection::Impl {
     const std::string why = detail[0] ? detail : curl_easy_strerror(rc);
     switch (rc) {
       case CURLE_OPERATION_TIMEDOUT:
-        throw Error(ErrorKind::Timeout, "No hubo respuesta de " + address + " en " + std::to_string(timeoutMs) +
-                                            " ms (tiempo de espera agotado)");
+        throw net::detail::timedOut(address, why, connectMs, timeoutMs);
       case CURLE_LOGIN_DENIED:
         throw Error(ErrorKind::Refused, address + " rechazó el acceso del usuario " + user + ": " + why);
       case CURLE_REMOTE_ACCESS_DENIED:
@@ -150,7 +151,7 @@ FtpConnection::FtpConnection(const std::string& server, const std::string& user,
   impl_->address = "ftp://" + host + ":" + std::to_string(port);
   impl_->user = user;
   impl_->password = password;
-  impl_->timeoutMs = timeoutMs > 0 ? timeoutMs : kDefaultTimeoutMs;
+  impl_->timeoutMs = timeoutMs > 0 ? timeoutMs : waitLimitMs();
   initialiseOnce();
   impl_->h.reset(curl_easy_init());
   if (!impl_->h) throw Error(ErrorKind::Transport, "No se pudo preparar la comunicación con " + impl_->address);

@@ -3,6 +3,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -18,7 +21,7 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* targe
   return size * count;
 }
 
-long effectiveTimeout(long timeoutMs) { return timeoutMs > 0 ? timeoutMs : kDefaultTimeoutMs; }
+long effectiveTimeout(long timeoutMs) { return timeoutMs > 0 ? timeoutMs : waitLimitMs(); }
 
 // Runs one prepared request and turns libcurl's failures into the client's errors.
 Response perform(CURL* h, const std::string& url, long timeoutMs) {
@@ -28,7 +31,8 @@ Response perform(CURL* h, const std::string& url, long timeoutMs) {
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, detail);
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  const long connectMs = std::min(timeoutMs, waitLimitMs());
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
   curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https,file");
@@ -41,8 +45,7 @@ Response perform(CURL* h, const std::string& url, long timeoutMs) {
     const std::string why = detail[0] ? detail : curl_easy_strerror(rc);
     switch (rc) {
       case CURLE_OPERATION_TIMEDOUT:
-        throw Error(ErrorKind::Timeout, "No hubo respuesta de " + url + " en " + std::to_string(timeoutMs) +
-                                            " ms (tiempo de espera agotado)");
+        throw net::detail::timedOut(url, why, connectMs, timeoutMs);
       case CURLE_URL_MALFORMAT:
       case CURLE_UNSUPPORTED_PROTOCOL:
         throw Error(ErrorKind::Address, "La dirección \"" + url + "\" no es válida: " + why);
@@ -72,6 +75,16 @@ std::unique_ptr<CURL, EasyDeleter> handle(const std::string& url) {
 }
 
 }  // namespace
+
+long waitLimitMs() {
+  const char* text = std::getenv(kWaitVariable);
+  if (!text || !*text) return kDefaultWaitMs;
+  char* end = nullptr;
+  errno = 0;
+  const long seconds = std::strtol(text, &end, 10);
+  if (errno != 0 || *end != '\0' || seconds < 1 || seconds > 600) return kDefaultWaitMs;
+  return seconds * 1000;
+}
 
 Response get(const std::string& url, long timeoutMs) {
   auto h = handle(url);

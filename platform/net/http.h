@@ -4,9 +4,10 @@
 //   net::Response r = net::get("http://servidor/servicio?wsdl", 5000);
 //   net::Response r = net::post(url, cuerpo, {{"Content-Type", "text/xml; charset=utf-8"}});
 //
-// A request that cannot be made, breaks, or has no whole answer in time throws net::Error
-// (Address, Transport, Timeout). Any answer the server gives is returned, whatever its status:
-// the caller decides what an error status means. file:// addresses are read too (status 0).
+// A request gives up connecting after waitLimitMs() and gives up on its answer after the time
+// the caller names (waitLimitMs() when none). One that cannot be made, breaks, or has no whole
+// answer in time throws net::Error (Address, Transport, Timeout). Any answer the server gives is
+// returned, whatever its status: the caller decides what an error status means. file:// addresses are read too (status 0).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,14 @@
 
 namespace net {
 
-// The time a request may take when the caller names none (or names 0 or less).
-inline constexpr long kDefaultTimeoutMs = 30000;
+// How long an outside call waits for its server: to connect, always, and for the whole answer
+// when the caller names no time of its own (0 or less). The installation sets it in seconds in
+// the environment variable kWaitVariable, read at every request, so that every desk of a slow
+// branch can wait longer and a test can wait less; unset, or not a whole number of seconds from
+// 1 to 600: kDefaultWaitMs.
+inline constexpr const char* kWaitVariable = "ZEN_ESPERA_SERVICIOS";
+inline constexpr long kDefaultWaitMs = 10000;
+long waitLimitMs();
 
 struct Header {
   std::string name;

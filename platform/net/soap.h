@@ -2,7 +2,7 @@
 // A SOAP 1.1 client made from the address of a service description (WSDL), created for one
 // call and released after it:
 //
-//   net::SoapClient cliente(url);                      // reads the description (30 s at most)
+//   net::SoapClient cliente(url);                      // reads the description (net::waitLimitMs() at most)
 //   std::string r = cliente.call("RfcExiste", {token, rfc});
 //
 // Values are given by position, as texts (a number is written as its decimal text); the
@@ -11,7 +11,8 @@
 // named after the operation holding the message's parts in order, typed when the binding is
 // encoded). The reply is the text of the answer's first value.
 //
-// Every request is bounded by the timeout given (milliseconds; 0 or less: kDefaultTimeoutMs).
+// Every request gives up connecting after waitLimitMs() (http.h) and is bounded by the timeout
+// given (milliseconds; 0 or less: waitLimitMs()).
 // Every failure throws net::Error with its reason: no address, the description unreadable or
 // without the operation, a transport failure, a time-out, an HTTP error, a SOAP fault (its
 // text is the fault's), an answer that cannot be read.

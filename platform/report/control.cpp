@@ -50,6 +50,12 @@ int ReportControl::PrintReport() {
 }
 
 bool ReportControl::PrinterSelect() {
+  s_.toldNoPrinters = false;
+  if (noPrinters()) {
+    tellNoPrinters();
+    s_.toldNoPrinters = true;
+    return true;
+  }
   auto printer = output().choosePrinter();
   if (!printer) return false;
   s_.printerName = printer->DeviceName;
@@ -94,14 +100,17 @@ void ReportControl::run() {
   if (env.now) options.printDate = env.now();
   Document doc = render(t, inputs, connection, options);
 
+  const bool onScreen = s_.destination == ToWindow || (s_.destination == ToPrinter && noPrinters());
+  if (onScreen) {
+    if (s_.destination == ToPrinter && !s_.toldNoPrinters) tellNoPrinters();
+    auto preview = std::make_shared<Preview>(doc, s_.windowTitle.empty() ? t.title : s_.windowTitle, s_.windowState,
+                                             s_.options);
+    output().showPreview(preview);
+    preview_ = preview;
+    document_ = std::move(doc);
+    return;
+  }
   switch (s_.destination) {
-    case ToWindow: {
-      auto preview = std::make_shared<Preview>(doc, s_.windowTitle.empty() ? t.title : s_.windowTitle, s_.windowState,
-                                               s_.options);
-      output().showPreview(preview);
-      preview_ = preview;
-      break;
-    }
     case ToPrinter: {
       std::optional<Printer> printer;
       if (!s_.printerName.empty()) printer = Printer{s_.printerName, s_.printerDriver, s_.printerPort};

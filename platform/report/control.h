@@ -51,7 +51,8 @@ class ReportControl {
   // program's own connection, which was opened with the same account.
   const std::string& Connect() const { return s_.connect; }
   ReportControl& Connect(std::string_view v) { return set(s_.connect, v); }
-  // 0 a preview window, 1 the printer, 2 a PDF file (PrintFileName).
+  // 0 a preview window, 1 the printer, 2 a PDF file (PrintFileName). On a desk without printers
+  // 1 shows the report on screen after saying so (noPrinters(), output.h).
   int Destination() const { return s_.destination; }
   ReportControl& Destination(int v) { s_.destination = v; return *this; }
   // Formulas by position, "name='value'"; an empty text clears a position.
@@ -110,7 +111,9 @@ class ReportControl {
   // environment's message title) and its number returned. 0 when the report ran.
   int PrintReport();
   // The printer-selection dialog: the chosen printer becomes PrinterName, PrinterDriver and
-  // PrinterPort. False (and the three left as they were) when none was chosen.
+  // PrinterPort. False (and the three left as they were) when none was chosen. On a desk without
+  // printers there is nothing to choose: it says so (tellNoPrinters) and answers True, and the
+  // runs to the printer that follow show their reports on screen without saying it again.
   bool PrinterSelect();
   // Every property back to its initial value.
   void Reset();
@@ -131,6 +134,7 @@ class ReportControl {
     int windowState = 0;
     int action = 0;
     bool discardSavedData = false;
+    bool toldNoPrinters = false;  // by PrinterSelect
     std::vector<std::string> formulas, parameterFields;
     PreviewOptions options;
   };

@@ -106,6 +106,10 @@ void keepOpen(const std::shared_ptr<Preview>& preview) {
     kept().push_back(preview);
 }
 
+bool noPrinters() { return output().printers().empty(); }
+
+void tellNoPrinters() { forms::MsgBox(kNoPrintersNotice, forms::vbExclamation, environment().messageTitle); }
+
 std::optional<Printer> currentPrinter() {
   const std::vector<Printer> list = output().printers();
   const std::string name = forms::CurrentPrinter();

@@ -44,6 +44,15 @@ std::vector<std::shared_ptr<Preview>> openPreviews();
 // Keeps `preview` among openPreviews() until it closes (for hooks that show previews themselves).
 void keepOpen(const std::shared_ptr<Preview>& preview);
 
+// The rule of every print on a desk with no printer installed (printers() empty), whichever way
+// the print was asked for (a report control, its printer dialog, the print-engine calls): no dead
+// end. The person is told so in one box, kNoPrintersNotice, and the report is shown on screen
+// instead, where it can be read and exported as a PDF.
+inline constexpr const char* kNoPrintersNotice =
+    "No hay impresoras instaladas. El reporte se muestra en pantalla, desde donde puede exportarlo a PDF.";
+bool noPrinters();
+void tellNoPrinters();  // the box (exclamation icon, the environment's title)
+
 // The printer reports go to when a window names none: the process's current printer
 // (forms::CurrentPrinter(), which the main window's printer list sets); until one is chosen the
 // first installed printer.

@@ -188,7 +188,9 @@ std::int16_t PEStartPrintJob(std::int16_t job, bool /*waitUntilDone*/) {
     if (env.reportsRoot) options.reportsRoot = env.reportsRoot();
     if (env.now) options.printDate = env.now();
     Document doc = render(j->tmpl, j->inputs, env.connection ? env.connection() : nullptr, options);
-    if (j->toWindow) {
+    const bool onScreen = j->toWindow || noPrinters();
+    if (onScreen) {
+      if (!j->toWindow) tellNoPrinters();
       if (j->preview) j->preview->close();
       j->preview = std::make_shared<Preview>(std::move(doc), j->title, j->windowState);
       output().showPreview(j->preview);

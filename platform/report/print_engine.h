@@ -47,7 +47,8 @@ std::int16_t PESetParameter(std::int16_t job, std::string_view name, std::string
 // the window's business.
 std::int16_t PEOutputToWindow(std::int16_t job, std::string_view title, int left, int top, int width, int height,
                               std::uint32_t style, long parentWindow);
-// Sends the output to the printer (the one selected, else the current printer).
+// Sends the output to the printer (the one selected, else the current printer); on a desk without
+// printers the run says so and shows the report on screen instead (noPrinters(), output.h).
 std::int16_t PEOutputToPrinter(std::int16_t job, std::int16_t copies);
 std::int16_t crPESelectPrinter(std::int16_t job, std::string_view driverName, std::string_view printerName,
                                std::string_view portName, const PEPrinterMode* mode);

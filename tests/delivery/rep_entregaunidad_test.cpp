@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "delivery/frm_rep_entregaunidad.h"
 #include "tests/delivery/mostrador.h"
@@ -128,6 +129,23 @@ TEST_F(ReportesEntrega, ARunPrintsTheTickedDocumentsOpensTheNoticeAndCloses) {
   }
   EXPECT_EQ(forms::instance<frm_rep_entregaunidad>().rep.Connect(),
             "DSN=" + ConfiVelquor::vg_DSN + ";UID=" + ConfiVelquor::vg_DSN + ";PWD=;DSQ=" + ConfiVelquor::vg_BaseDatos);
+}
+
+TEST_F(ReportesEntrega, WithoutPrintersThePapersAreShownOnScreenAfterSayingSo) {
+  vistas->installed.clear();
+  auto& w = abre("N");
+  for (int i = 0; i < 4; ++i) driver_.check(w.chk_reportes[i]);
+  driver_.answer(forms::vbYes, kConfirma);
+  driver_.expectBox(report::kNoPrintersNotice, forms::vbExclamation);
+  driver_.click(w.cmd_imprimir);
+  EXPECT_EQ(driver_.boxes().size(), 2u) << "said once for the three papers";
+  EXPECT_EQ(vistas->dialogs, 0);
+  EXPECT_TRUE(vistas->jobs.empty());
+  std::vector<std::string> vistos;
+  for (const auto& p : vistas->previews) vistos.push_back(p->title());
+  EXPECT_EQ(vistos, (std::vector<std::string>{"Pase de Salida", "Ficha de Entrega", "Contrato de Adhesion"}));
+  ASSERT_EQ(driver_.openedDocuments().size(), 1u);
+  EXPECT_FALSE(w.isLoaded());
 }
 
 TEST_F(ReportesEntrega, AMissingTemplateIsReportedAndTheOthersPrint) {

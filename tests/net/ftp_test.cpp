@@ -2,8 +2,6 @@
 // downloads, deletions, and the failures of the way, each in time and without the password.
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,11 +16,13 @@
 
 #include "platform/net/ftp.h"
 #include "tests/support/ftp_peer.h"
+#include "tests/support/puertos_mudos.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using zen::testing::FtpPeer;
+using zen::testing::PuertoMudo;
 
 std::string contenido(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -134,28 +134,6 @@ TEST_F(Ftp, RefusalsOfTheServerAndOfTheLocalFile) {
   ftp.changeDirectory("docs");  // the session goes on after the refusals
   EXPECT_EQ(ftp.currentDirectory(), "/docs");
 }
-
-// A loopback port that takes connections and never answers.
-class PuertoMudo {
- public:
-  PuertoMudo() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t largo = sizeof a;
-    if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&a), largo) != 0 || listen(fd_, 4) != 0 ||
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &largo) != 0)
-      throw std::runtime_error("PuertoMudo: no loopback port to listen on");
-    port_ = ntohs(a.sin_port);
-  }
-  ~PuertoMudo() { close(fd_); }
-  int port() const { return port_; }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-};
 
 TEST_F(Ftp, APeerThatCannotBeReachedFailsInTimeWithoutThePassword) {
   std::string cerrado;

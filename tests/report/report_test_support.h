@@ -67,19 +67,18 @@ struct PrintJob {
   int copies = 0;
 };
 
-// Records what reaches the screen or a printer. The printers are two made-up ones; the
-// printer dialog answers with `answer`.
+// Records what reaches the screen or a printer. The printers are two made-up ones (`installed`,
+// which a test may empty); the printer dialog answers with `answer`.
 class RecordingOutput final : public report::Output {
  public:
   std::vector<std::shared_ptr<report::Preview>> previews;
   std::vector<PrintJob> jobs;
   std::optional<report::Printer> answer;
+  std::vector<report::Printer> installed{{"Laser Ventas", "HP LaserJet", "LPT1:"}, {"Matriz Caja", "Epson FX", "LPT2:"}};
   int dialogs = 0;
 
   void showPreview(const std::shared_ptr<report::Preview>& preview) override { previews.push_back(preview); }
-  std::vector<report::Printer> printers() override {
-    return {{"Laser Ventas", "HP LaserJet", "LPT1:"}, {"Matriz Caja", "Epson FX", "LPT2:"}};
-  }
+  std::vector<report::Printer> printers() override { return installed; }
   std::optional<report::Printer> choosePrinter() override {
     ++dialogs;
     return answer;
@@ -89,10 +88,16 @@ class RecordingOutput final : public report::Output {
   }
 };
 
-// Records print jobs only: previews and the printer choice go to the report windows.
+// Records print jobs only, and counts the previews: they and the printer choice go to the report
+// windows.
 class PrintRecorder final : public report::Output {
  public:
   std::vector<PrintJob> jobs;
+  int previews = 0;
+  void showPreview(const std::shared_ptr<report::Preview>& preview) override {
+    ++previews;
+    report::Output::showPreview(preview);
+  }
   void print(const report::Document& doc, const report::Printer& printer, int copies) override {
     jobs.push_back({doc, printer, copies});
   }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/forms/testing/driver.h"
@@ -9,6 +10,7 @@
 #include "platform/report/print_engine.h"
 #include "platform/report/windows.h"
 #include "tests/report/report_test_support.h"
+#include "tests/report/servidor_impresion.h"
 
 using forms::testing::Driver;
 using report::frm_Impresoras;
@@ -174,6 +176,87 @@ TEST_F(Windows, WithoutPrintersThePrintSaysSo) {
   d.answer(forms::vbOK, "No hay impresoras instaladas");
   EXPECT_TRUE(d.click(w.cmd_imprimir));
   EXPECT_TRUE(printer->jobs.empty());
+}
+
+// Whichever way a window prints, a desk without printers is told so once and shown the report.
+TEST_F(Windows, WithoutPrintersEveryWayOfPrintingSaysSoOnceAndShowsTheReport) {
+  d.setPrinters({});
+  const std::string plantilla = folder.path().string() + "\\Zentrolia\\Renglones.rpt";
+  report::ReportControl rep;
+  rep.ReportFileName(plantilla).WindowTitle("Renglones del día");
+  struct Caso {
+    const char* nombre;
+    std::function<void()> imprime;
+    int reportes;
+  } casos[] = {
+      {"a report sent to the printer", [&] { rep.Destination(report::ToPrinter).Action(1); }, 1},
+      {"the printer dialog, then two reports sent to the printer",
+       [&] {
+         EXPECT_TRUE(rep.PrinterSelect()) << "nothing to choose is no cancel";
+         rep.Destination(report::ToPrinter).CopiesToPrinter(3).Action(1);
+         rep.Action(1);
+       },
+       2},
+      {"the printer dialog of a window that then previews",
+       [&] {
+         rep.PrinterSelect();
+         rep.Destination(report::ToWindow).Action(1);
+       },
+       1},
+      {"the print-engine calls",
+       [&] {
+         ASSERT_EQ(report::PEOpenEngine(), 1);
+         const std::int16_t job = report::PEOpenPrintJob(plantilla);
+         ASSERT_NE(job, 0);
+         ASSERT_EQ(report::PEOutputToPrinter(job, 2), 1);
+         EXPECT_EQ(report::PEStartPrintJob(job, true), 1);
+       },
+       1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    printer->previews = 0;
+    const std::size_t cajas = d.boxes().size();
+    d.expectBox(report::kNoPrintersNotice, forms::vbExclamation);
+    c.imprime();
+    EXPECT_EQ(d.boxes().size(), cajas + 1) << "said once";
+    EXPECT_EQ(printer->previews, c.reportes);
+    auto& w = forms::instance<frm_VistaPrevia>();
+    ASSERT_TRUE(w.isShown());
+    EXPECT_EQ(w.lbl_pagina.Caption(), "Página 1 de 3");
+    EXPECT_TRUE(w.cmd_exportar.Visible()) << "where it is kept as a PDF";
+    EXPECT_TRUE(printer->jobs.empty());
+    EXPECT_TRUE(d.close(w));
+  }
+}
+
+// With a printer, a report sent to the printer goes there and nothing is said.
+TEST_F(Windows, WithAPrinterTheReportGoesToIt) {
+  d.setPrinters({{"Laser Ventas", "HP LaserJet", "LPT1:"}});
+  report::ReportControl rep;
+  rep.ReportFileName(folder.path().string() + "\\Zentrolia\\Renglones.rpt").Destination(report::ToPrinter).Action(1);
+  ASSERT_EQ(printer->jobs.size(), 1u);
+  EXPECT_EQ(printer->jobs[0].printer.DeviceName, "Laser Ventas");
+  EXPECT_EQ(printer->previews, 0);
+  EXPECT_TRUE(d.boxes().empty());
+}
+
+// Through the workstation's print service the report reaches the printer: the server keeps it.
+TEST_F(Windows, ThroughAPrintServerTheReportIsPrinted) {
+  reporttest::ServidorImpresion servidor;
+  auto registrador = report::installOutput(std::make_unique<report::Output>());  // the program's own output
+  d.setPrinters({{reporttest::ServidorImpresion::kImpresora, "", ""}});
+  report::ReportControl rep;
+  rep.ReportFileName(folder.path().string() + "\\Zentrolia\\Renglones.rpt").Destination(report::ToPrinter);
+  d.onModal<frm_Impresoras>([&](frm_Impresoras& p) { d.pressEnter(p); });
+  ASSERT_TRUE(rep.PrinterSelect());
+  EXPECT_EQ(rep.PrinterName(), reporttest::ServidorImpresion::kImpresora);
+  EXPECT_NO_THROW(rep.Action(1));
+  const std::string texto = reporttest::pdfText(servidor.impreso());
+  EXPECT_NE(texto.find("Renglón 1"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Renglón 15"), std::string::npos) << texto;
+  EXPECT_TRUE(d.boxes().empty());
+  report::installOutput(std::move(registrador));
 }
 
 TEST_F(Windows, PrinterSelectOfTheControlUsesThePrinterWindow) {

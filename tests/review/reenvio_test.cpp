@@ -4,6 +4,7 @@
 // server (tests/services/fixture.h: branch 3 in warehouse 7, dealer code D1234).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/db/connection.h"
 #include "review/frm_reenvio_zentrol.h"
 #include "tests/services/fixture.h"
+#include "tests/support/puertos_mudos.h"
 
 namespace {
 
@@ -142,6 +144,37 @@ TEST_F(Reenvio, AFailureOfTheReSendIsShownAndTheListStays) {
   EXPECT_TRUE(w.isShown());
   EXPECT_EQ(lista(w), kAmbos);
   EXPECT_TRUE(llamadas().empty());
+}
+
+TEST_F(Reenvio, AGatewayThatCannotBeReachedShowsTheWaitAndThenWhy) {
+  const zen::testing::EsperaDeServicios espera("1");
+  const zen::testing::PuertoMudo mudo;
+  const zen::testing::PuertoLleno lleno;
+  struct Caso {
+    const char* nombre;
+    std::string url;
+    std::string razon;
+  } casos[] = {
+      {"a gateway that never answers", "http://" + mudo.direccion() + "/gateway/?wsdl", "No hubo respuesta de "},
+      {"a connection that never completes", "http://" + lleno.direccion() + "/gateway/?wsdl", "No se pudo conectar con "},
+  };
+  auto& w = abre();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    sql("UPDATE g_parame SET valtext = $1 WHERE modulo = 'G' AND numvariable = 5", {c.url});
+    driver_.desktop().pointerHistory.clear();
+    driver_.expectBox("¿Desea Reenviar el Zentrolia Seleccionado?", forms::vbQuestion, forms::vbYes);
+    driver_.answer(forms::vbOK);
+    ASSERT_TRUE(driver_.click(w.cmd_reenvia));
+    const std::vector<int>& punteros = driver_.pointerHistory();
+    EXPECT_NE(std::find(punteros.begin(), punteros.end(), forms::vbHourglass), punteros.end()) << "the wait is shown";
+    EXPECT_EQ(driver_.mousePointer(), 0);
+    EXPECT_EQ(driver_.lastBox().prompt,
+              "Ocurrió el siguiente Error: " + c.razon + c.url + " en 1000 ms (tiempo de espera agotado)");
+    EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);
+    EXPECT_EQ(bitacora(), "100P0,101C0");
+    EXPECT_EQ(lista(w), kAmbos);
+  }
 }
 
 TEST_F(Reenvio, TheListReadsThePendingRowsThroughTheirIndex) {

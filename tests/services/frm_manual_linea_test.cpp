@@ -15,6 +15,7 @@
 #include "services/frm_manual_linea.h"
 #include "tests/support/desk.h"
 #include "tests/support/ftp_peer.h"
+#include "tests/support/puertos_mudos.h"
 
 namespace {
 
@@ -270,6 +271,25 @@ TEST_F(ManualesEnLinea, NoConnectionAndTheTransferAnimation) {
 
   ASSERT_TRUE(driver_.close(w));
   EXPECT_FALSE(w.Timer1.running());
+}
+
+TEST_F(ManualesEnLinea, AServerThatNeverAnswersOrNeverConnectsIsGivenUpWithItsMessage) {
+  const zen::testing::EsperaDeServicios espera("1");
+  const zen::testing::PuertoMudo mudo;
+  const zen::testing::PuertoLleno lleno;
+  auto& w = abre();
+  ASSERT_TRUE(driver_.choose(w.TDBList1, 0));
+  for (const std::string& servidor : {mudo.direccion(), lleno.direccion()}) {
+    SCOPED_TRACE(servidor);
+    sql("DELETE FROM g_manualesconf");
+    sql("INSERT INTO g_manualesconf (servidor, usuario, contrasena) VALUES ($1, $2, $3)",
+        {servidor, std::string(FtpPeer::kUser), std::string(FtpPeer::kPassword)});
+    driver_.answer(forms::vbOK, "No se puedo conectar");
+    ASSERT_TRUE(driver_.click(w.cmd_Ver));
+    EXPECT_EQ(w.Label4.Caption(), "Error. Compruebe los datos del servidor Ftp sin son correctos");
+    EXPECT_EQ(w.MousePointer(), forms::vbDefault);
+    EXPECT_TRUE(fs::is_empty(carpeta_ / "Manuales"));
+  }
 }
 
 // With the server reached, the animation stops when the manual is there, its frame hidden.

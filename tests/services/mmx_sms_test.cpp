@@ -3,8 +3,6 @@
 // status texts, the failures of the way and the busy pointer.
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <iterator>
@@ -20,6 +18,7 @@
 #include "platform/vb/strings.h"
 #include "services/mmx_sms.h"
 #include "tests/support/desk.h"
+#include "tests/support/puertos_mudos.h"
 #include "tests/support/sms_peer.h"
 #include "tests/support/vb_error.h"
 
@@ -35,28 +34,6 @@ std::string sesion(const std::string& dentro) {
          "<MensajesUsados>120</MensajesUsados><MensajesDisponibles>380</MensajesDisponibles></Session>" +
          dentro + "</body>";
 }
-
-// A loopback port that takes connections and never answers.
-class PuertoMudo {
- public:
-  PuertoMudo() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t largo = sizeof a;
-    if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&a), largo) != 0 || listen(fd_, 4) != 0 ||
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &largo) != 0)
-      throw std::runtime_error("PuertoMudo: no loopback port to listen on");
-    port_ = ntohs(a.sin_port);
-  }
-  ~PuertoMudo() { close(fd_); }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/sms/gateway"; }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-};
 
 // The client with a time limit a test can wait for.
 class SmsConLimite : public mmx_sms {
@@ -190,7 +167,8 @@ TEST_F(ClienteSms, AFailedRequestAnswersItsStateAndNoStatusIsANumber) {
     SmsPeer efimero;
     muerto = efimero.url();
   }
-  PuertoMudo mudo;
+  const zen::testing::PuertoMudo mudo;
+  const std::string mudoUrl = "http://" + mudo.direccion() + "/sms/gateway";
   struct Caso {
     std::string nombre;
     std::optional<std::string> url;
@@ -198,7 +176,7 @@ TEST_F(ClienteSms, AFailedRequestAnswersItsStateAndNoStatusIsANumber) {
   } casos[] = {
       {"sin dirección", "", "<Estado>"},
       {"puerto cerrado", muerto, "<Estado>No se pudo comunicar con " + muerto},
-      {"pasarela muda", mudo.url(), "<Estado>No hubo respuesta de " + mudo.url() + " en 1500 ms"},
+      {"pasarela muda", mudoUrl, "<Estado>No hubo respuesta de " + mudoUrl + " en 1500 ms"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -166,7 +166,7 @@ TEST_F(OrdenesKia, ARefusedPortOrASlowReplyIsAnErrorWithItsReason) {
   EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);
   punteroNormal();
 
-  // A reply later than the limit (shortened here; the program's is net::kDefaultTimeoutMs).
+  // A reply later than the limit (shortened here; the program's is net::waitLimitMs()).
   database_.exec("UPDATE g_parame SET valtext = '" + servicio_.ordenesUrl() + "' WHERE numvariable = 10");
   servicio_.reply("Ordenes", "!sleep 5");
   driver_.expectBox("Ocurrió el siguiente Error: No hubo respuesta de " + servicio_.base() +
