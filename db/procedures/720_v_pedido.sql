@@ -100,17 +100,39 @@ BEGIN
 END;
 $$;
 
+-- The number of the active invoice an order holds: the order invoiced ("F") and its invoice row at
+-- the order's branch still active; Null when it holds none.
+CREATE FUNCTION v_pedido_factura_activa(p_orden v_pedido)
+RETURNS integer
+LANGUAGE sql STABLE AS $$
+  SELECT p_orden.factura
+   WHERE p_orden.status = 'F'
+     AND EXISTS (SELECT 1 FROM v_fact_f f
+                  WHERE f.factura = p_orden.factura AND f.localida = p_orden.localida AND f.status = 'F');
+$$;
+
 -- Closes the unit's order: the order "C" and the unit "P", with a closed sale order (the used
--- units for sale type "U", else the new units). A unit without an order changes nothing.
+-- units for sale type "U", else the new units). A unit without an order changes nothing. An
+-- order that holds an active invoice is refused and nothing is written: its unit stays invoiced.
 CREATE FUNCTION v_cierra_pedido_unidad(p_tipovta text, p_numinv1 smallint, p_numinv2 integer)
 RETURNS void
 LANGUAGE plpgsql AS $$
+DECLARE
+  v_orden v_pedido%ROWTYPE;
+  v_factura integer;
 BEGIN
-  UPDATE v_pedido SET statuspe = 'C'
-   WHERE tipovta = p_tipovta::citext AND numinv1 = p_numinv1 AND numinv2 = p_numinv2;
+  SELECT * INTO v_orden FROM v_pedido
+   WHERE tipovta = p_tipovta::citext AND numinv1 = p_numinv1 AND numinv2 = p_numinv2
+     FOR UPDATE;
   IF NOT FOUND THEN
     RETURN;
   END IF;
+  v_factura := v_pedido_factura_activa(v_orden);
+  IF v_factura IS NOT NULL THEN
+    RAISE EXCEPTION 'La Unidad ya está Facturada con la Factura Num. %. No se puede Cerrar el Pedido', v_factura;
+  END IF;
+  UPDATE v_pedido SET statuspe = 'C'
+   WHERE tipovta = v_orden.tipovta AND numinv1 = v_orden.numinv1 AND numinv2 = v_orden.numinv2;
   IF p_tipovta::citext = 'U' THEN
     UPDATE v_usadas SET estado = 'P' WHERE numinv1 = p_numinv1 AND numinv2 = p_numinv2;
   ELSE
@@ -130,12 +152,26 @@ BEGIN
 END;
 $$;
 
--- Deletes the unit's order.
+-- Deletes the unit's order. An order that holds an active invoice is refused and kept: the
+-- invoice's reprint reads its customer and amounts there.
 CREATE FUNCTION v_elimina_pedido(p_tipovta text, p_numinv1 smallint, p_numinv2 integer)
 RETURNS void
 LANGUAGE plpgsql AS $$
+DECLARE
+  v_orden v_pedido%ROWTYPE;
+  v_factura integer;
 BEGIN
-  DELETE FROM v_pedido WHERE tipovta = p_tipovta::citext AND numinv1 = p_numinv1 AND numinv2 = p_numinv2;
+  SELECT * INTO v_orden FROM v_pedido
+   WHERE tipovta = p_tipovta::citext AND numinv1 = p_numinv1 AND numinv2 = p_numinv2
+     FOR UPDATE;
+  IF NOT FOUND THEN
+    RETURN;
+  END IF;
+  v_factura := v_pedido_factura_activa(v_orden);
+  IF v_factura IS NOT NULL THEN
+    RAISE EXCEPTION 'La Unidad ya está Facturada con la Factura Num. %. No se puede Eliminar el Pedido', v_factura;
+  END IF;
+  DELETE FROM v_pedido WHERE tipovta = v_orden.tipovta AND numinv1 = v_orden.numinv1 AND numinv2 = v_orden.numinv2;
 END;
 $$;
 
@@ -170,9 +206,7 @@ BEGIN
     p_factura := 0;
     RETURN;
   END IF;
-  IF v_orden.status = 'F' AND EXISTS (SELECT 1 FROM v_fact_f
-                                       WHERE factura = v_orden.factura AND localida = v_orden.localida
-                                         AND status = 'F') THEN
+  IF v_pedido_factura_activa(v_orden) IS NOT NULL THEN
     p_mensaje := 'La Unidad ya está Facturada con la Factura Num. ' || v_orden.factura;
     p_factura := 0;
     RETURN;
