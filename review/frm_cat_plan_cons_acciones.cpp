@@ -66,8 +66,11 @@ void frm_cat_plan_cons::Autoriza() {
 
   if (!Pregunta("Desea Autorizar el Zentrolia?")) return;
 
-  if (!EscribeAutorizacion()) {
-    Publico::Aviso(plan::kZentroliaModificado, forms::vbExclamation);
+  const review::Autorizada autorizada = EscribeAutorizacion();
+  if (!autorizada.escrita) {
+    Publico::Aviso(autorizada.planConLaUnidad != 0 ? plan::UnidadAsignada(autorizada.planConLaUnidad)
+                                                   : std::string(plan::kZentroliaModificado),
+                   forms::vbExclamation);
     return;
   }
 
@@ -78,8 +81,9 @@ void frm_cat_plan_cons::Autoriza() {
 }
 
 // The status in the window's mode and, for a sales authorisation, the unit taken and taken off
-// the other plans that hold its serial, all or nothing (review/decisiones.h).
-bool frm_cat_plan_cons::EscribeAutorizacion() {
+// the other plans that hold its serial, all or nothing (review/decisiones.h); refused, it names the
+// plan that holds the unit, if that is why.
+review::Autorizada frm_cat_plan_cons::EscribeAutorizacion() {
   return review::EscribeAutorizacion(*Publico::vg_Conexion, {.numope = Numope,
                                                              .leido = {vm_status, vm_revision},
                                                              .origen = vm_origen,

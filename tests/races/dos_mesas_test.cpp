@@ -113,7 +113,7 @@ void Corre(db::Connection& cn, Accion& a) {
     switch (a.tipo) {
       case Tipo::Autoriza:
         escrito = review::EscribeAutorizacion(
-            cn, {.numope = a.numope, .leido = {a.cargado, a.revision}, .origen = Modo(a.cargado), .serie = kSerie, .tipovta = "N"});
+            cn, {.numope = a.numope, .leido = {a.cargado, a.revision}, .origen = Modo(a.cargado), .serie = kSerie, .tipovta = "N"}).escrita;
         break;
       case Tipo::Rechaza: escrito = review::EscribeRechazo(cn, a.numope, {a.cargado, a.revision}, Modo(a.cargado), a.marca); break;
       case Tipo::Cancela: escrito = review::EscribeCancelacion(cn, a.numope, {a.cargado, a.revision}, a.marca); break;

@@ -164,7 +164,7 @@ TEST_F(EditorDosMesas, ADecisionTakenWhileThePlanIsInTheEditorStandsAndTheSaveIs
       {"an approval by sales",
        [&](db::Connection& cn, std::int32_t r) {
          return review::EscribeAutorizacion(
-             cn, {.numope = numero, .leido = {"P", r}, .origen = "V", .serie = "VIN0001", .tipovta = "N"});
+             cn, {.numope = numero, .leido = {"P", r}, .origen = "V", .serie = "VIN0001", .tipovta = "N"}).escrita;
        },
        "V|||VIN0001"},
       {"a rejection by sales, back in P",
@@ -182,7 +182,7 @@ TEST_F(EditorDosMesas, ADecisionTakenWhileThePlanIsInTheEditorStandsAndTheSaveIs
       {"the approval of the other plan of its unit",
        [&](db::Connection& cn, std::int32_t) {
          return review::EscribeAutorizacion(
-             cn, {.numope = otro, .leido = {"P", revision(otro)}, .origen = "V", .serie = "VIN0001", .tipovta = "N"});
+             cn, {.numope = otro, .leido = {"P", revision(otro)}, .origen = "V", .serie = "VIN0001", .tipovta = "N"}).escrita;
        },
        "C|||"},
   };

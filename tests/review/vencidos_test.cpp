@@ -221,7 +221,7 @@ TEST_F(Vencidos, APlanSavedOrDecidedOnAgainByAnotherDeskKeepsItsStatusAndIsStill
        [&] {
          return review::EscribeRechazo(otra, 2002, {"V", 0}, "C", "SIN CARTA") &&
                 review::EscribeAutorizacion(
-                    otra, {.numope = 2002, .leido = {"P", 1}, .origen = "V", .serie = "", .tipovta = "N"});
+                    otra, {.numope = 2002, .leido = {"P", 1}, .origen = "V", .serie = "", .tipovta = "N"}).escrita;
        }},
       {"the salesperson's save in the editor", "P", [&] { return guarda(0); }},
   };
