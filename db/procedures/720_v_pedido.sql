@@ -111,11 +111,10 @@ LANGUAGE sql STABLE AS $$
                   WHERE f.factura = p_orden.factura AND f.localida = p_orden.localida AND f.status = 'F');
 $$;
 
--- Closes the unit's order: the order "C" and the unit "P", with a closed sale order (the used
--- units for sale type "U", else the new units). A unit without an order changes nothing. An
--- order that holds an active invoice is refused and nothing is written: its unit stays invoiced.
-CREATE FUNCTION v_cierra_pedido_unidad(p_tipovta text, p_numinv1 smallint, p_numinv2 integer)
-RETURNS void
+-- Locks the unit's order for a change `p_accion` ("Cerrar", "Eliminar") and refuses it, naming the
+-- invoice, when the order holds an active invoice. False when the unit has no order.
+CREATE FUNCTION v_pedido_bloquea_sin_factura(p_tipovta text, p_numinv1 smallint, p_numinv2 integer, p_accion text)
+RETURNS boolean
 LANGUAGE plpgsql AS $$
 DECLARE
   v_orden v_pedido%ROWTYPE;
@@ -125,14 +124,28 @@ BEGIN
    WHERE tipovta = p_tipovta::citext AND numinv1 = p_numinv1 AND numinv2 = p_numinv2
      FOR UPDATE;
   IF NOT FOUND THEN
-    RETURN;
+    RETURN false;
   END IF;
   v_factura := v_pedido_factura_activa(v_orden);
   IF v_factura IS NOT NULL THEN
-    RAISE EXCEPTION 'La Unidad ya está Facturada con la Factura Num. %. No se puede Cerrar el Pedido', v_factura;
+    RAISE EXCEPTION 'La Unidad ya está Facturada con la Factura Num. %. No se puede % el Pedido', v_factura, p_accion;
+  END IF;
+  RETURN true;
+END;
+$$;
+
+-- Closes the unit's order: the order "C" and the unit "P", with a closed sale order (the used
+-- units for sale type "U", else the new units). A unit without an order changes nothing. An
+-- order that holds an active invoice is refused and nothing is written: its unit stays invoiced.
+CREATE FUNCTION v_cierra_pedido_unidad(p_tipovta text, p_numinv1 smallint, p_numinv2 integer)
+RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF NOT v_pedido_bloquea_sin_factura(p_tipovta, p_numinv1, p_numinv2, 'Cerrar') THEN
+    RETURN;
   END IF;
   UPDATE v_pedido SET statuspe = 'C'
-   WHERE tipovta = v_orden.tipovta AND numinv1 = v_orden.numinv1 AND numinv2 = v_orden.numinv2;
+   WHERE tipovta = p_tipovta::citext AND numinv1 = p_numinv1 AND numinv2 = p_numinv2;
   IF p_tipovta::citext = 'U' THEN
     UPDATE v_usadas SET estado = 'P' WHERE numinv1 = p_numinv1 AND numinv2 = p_numinv2;
   ELSE
@@ -157,21 +170,10 @@ $$;
 CREATE FUNCTION v_elimina_pedido(p_tipovta text, p_numinv1 smallint, p_numinv2 integer)
 RETURNS void
 LANGUAGE plpgsql AS $$
-DECLARE
-  v_orden v_pedido%ROWTYPE;
-  v_factura integer;
 BEGIN
-  SELECT * INTO v_orden FROM v_pedido
-   WHERE tipovta = p_tipovta::citext AND numinv1 = p_numinv1 AND numinv2 = p_numinv2
-     FOR UPDATE;
-  IF NOT FOUND THEN
-    RETURN;
+  IF v_pedido_bloquea_sin_factura(p_tipovta, p_numinv1, p_numinv2, 'Eliminar') THEN
+    DELETE FROM v_pedido WHERE tipovta = p_tipovta::citext AND numinv1 = p_numinv1 AND numinv2 = p_numinv2;
   END IF;
-  v_factura := v_pedido_factura_activa(v_orden);
-  IF v_factura IS NOT NULL THEN
-    RAISE EXCEPTION 'La Unidad ya está Facturada con la Factura Num. %. No se puede Eliminar el Pedido', v_factura;
-  END IF;
-  DELETE FROM v_pedido WHERE tipovta = v_orden.tipovta AND numinv1 = v_orden.numinv1 AND numinv2 = v_orden.numinv2;
 END;
 $$;
 
