@@ -155,7 +155,10 @@ TEST_F(DemoReports, EveryTemplateThatShowsTheCompanyShowsItsNameWithoutTheFormul
     ++conEmpresa;
 
     report::ReportControl rep;
-    rep.ReportFileName(e.path().string()).Destination(report::ToWindow);
+    // As a window names it: below the reports root, with backslashes.
+    std::string nombre = fs::relative(e.path(), kRaiz).string();
+    std::replace(nombre.begin(), nombre.end(), '/', '\\');
+    rep.ReportFileName(ConfiVelquor::vg_RutaReportes + "\\" + nombre).Destination(report::ToWindow);
     int i = 0;
     const auto propio = propios.find(e.path().filename().string());
     if (propio != propios.end()) {
