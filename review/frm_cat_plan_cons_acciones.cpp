@@ -4,7 +4,8 @@
 // Each decision that writes runs as one transaction on the shared connection (its writes are
 // review/decisiones.h) and writes only while the plan still has the status and the revision the
 // window loaded: a plan another user changed meanwhile is left as it is, with the exclamation of
-// plan::kZentroliaModificado. A database error rolls the whole decision back (a deadlock is first
+// plan::kZentroliaModificado; a sales approval of a unit another plan holds, authorised by sales or
+// invoiced, names that plan (plan::UnidadAsignada). A database error rolls the whole decision back (a deadlock is first
 // tried once more); the ribbon's guard shows it and the window stays open. The maker notices and
 // the audit e-mail go out only once the decision has committed.
 #include <cstdint>
