@@ -162,9 +162,11 @@ class v_pedido {
   // three dates as "dd/mm/yyyy". The 123 values go as one row of v_valores_pedido.
   void guarda_pedido(vb::Currency pdis1, vb::Currency pdis2, vb::Currency pdis3, vb::Currency pdis4,
                      vb::Currency pdis5, vb::Currency pdis6, vb::Currency comadic);
-  // Closes the order (v_cierra_pedido_unidad): the unit gets the state of a closed order.
+  // Closes the order (v_cierra_pedido_unidad): the unit gets the state of a closed order. The
+  // desk's procedure refuses, with an error, an order whose invoice is active.
   void cierra_pedido();
-  // Deletes the order (v_elimina_pedido), under the hourglass.
+  // Deletes the order (v_elimina_pedido), under the hourglass. The desk's procedure refuses, with
+  // an error, an order whose invoice is active.
   void elimina_pedido();
   // Invoices the unit (v_factura_unidad) and keeps the number it was given in `factura`, then
   // shows "Se Asignó la Factura Num. <n>" and, after it, a message the procedure returns (not
