@@ -14,7 +14,7 @@
 // What both windows have: the year box, the model list and the four buttons.
 class CatalogoImpreso : public forms::Form {
  public:
-  forms::Label lbl_anio{this, "lbl_anio", "Año 200"};
+  forms::Label lbl_anio{this, "lbl_anio", "Año 20"};  // before the two-digit year: "Año 20" "26"
   forms::NumberBox txt_numeros{this, "txt_numeros", "#0;#0"};
   forms::Label lbl_modelos{this, "lbl_modelos", "Modelos"};
   forms::ListBox models{this, "models"};

@@ -1,5 +1,7 @@
 #include "catalogs/frm_listprecio.h"
 
+#include <initializer_list>
+
 #include "catalogs/v_modelo.h"
 #include "catalogs/v_presen.h"
 #include "core/formas.h"
@@ -82,6 +84,14 @@ frm_ListPrecio::frm_ListPrecio() : Form("frm_ListPrecio") {
   cmd_lista.add(kAgregar, frm_precios, "&Agregar").place(7, 1);
   cmd_lista.add(kLimpiar, frm_precios, "&Limpiar").place(7, 3);
   cmd_lista.add(kEliminar, frm_precios, "&Eliminar").place(7, 5);
+
+  // The header first, from the list number (where the window opens) to its status, each label just
+  // before its field; then the header's buttons and the prices as they were added.
+  int orden = 0;
+  for (forms::Control* c : std::initializer_list<forms::Control*>{
+           &lbl_catalogos[0], &numeros[0], &lbl_catalogos[1], &txt_catalogos[0], &lbl_catalogos[2], &Fecha[0],
+           &lbl_catalogos[3], &Fecha[1], &lbl_catalogos[4], &cmb_status})
+    c->TabIndex(orden++);
 
   numeros.LostFocus = core::Protegido([this](int index) {
     if (index == 0) SaleLista();

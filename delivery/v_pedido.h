@@ -162,14 +162,17 @@ class v_pedido {
   // three dates as "dd/mm/yyyy". The 123 values go as one row of v_valores_pedido.
   void guarda_pedido(vb::Currency pdis1, vb::Currency pdis2, vb::Currency pdis3, vb::Currency pdis4,
                      vb::Currency pdis5, vb::Currency pdis6, vb::Currency comadic);
-  // Closes the order (v_cierra_pedido_unidad): the unit gets the state of a closed order.
+  // Closes the order (v_cierra_pedido_unidad): the unit gets the state of a closed order. The
+  // desk's procedure refuses, with an error, an order whose invoice is active.
   void cierra_pedido();
-  // Deletes the order (v_elimina_pedido), under the hourglass.
+  // Deletes the order (v_elimina_pedido), under the hourglass. The desk's procedure refuses, with
+  // an error, an order whose invoice is active.
   void elimina_pedido();
   // Invoices the unit (v_factura_unidad) and keeps the number it was given in `factura`, then
   // shows "Se Asignó la Factura Num. <n>" and, after it, a message the procedure returns (not
   // blank) as it came, critical. The number is read as a 32-bit integer; a Null number is an
-  // error, and `factura` changes only when the call and its reading succeeded.
+  // error, and `factura` changes only when the call and its reading succeeded and the number is
+  // not 0 (a refused invoicing: the record keeps the invoice it had).
   void factura_unidad(vb::Currency cambio, const vb::Date& fech, std::string_view Area);
   // Opens the order again for changes (v_actualiza_pedido).
   void actualiza_pedido();

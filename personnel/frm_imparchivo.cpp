@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
+#include <regex>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "core/mensaje_error.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/resultset.h"
 #include "platform/db/text_file.h"
 #include "platform/os/os.h"
 #include "platform/vb/error.h"
@@ -39,13 +42,62 @@ Falla FallaDeArchivo(const fs::filesystem_error& e) {
   return {75, "Error de acceso a ruta o archivo: " + e.path1().string()};
 }
 
+// The names the server's message quotes, in order ("null value in column "articulo" of relation
+// "r_tops"...": the column, then the table).
+std::vector<std::string> Entrecomillados(const std::string& texto) {
+  std::vector<std::string> nombres;
+  for (std::size_t abre = texto.find('"'); abre != std::string::npos; abre = texto.find('"', abre)) {
+    const std::size_t cierra = texto.find('"', abre + 1);
+    if (cierra == std::string::npos) break;
+    nombres.push_back(texto.substr(abre + 1, cierra - abre - 1));
+    abre = cierra + 1;
+  }
+  return nombres;
+}
+
+// What a rule of the project's tables that a row broke means, in the person's words: an empty
+// column, or a column's check (its length, or the range of its number) as its definition reads;
+// "" when the error is none of these or names a rule the database does not describe so.
+std::string SignificadoRestriccion(const db::Error& e) {
+  // The message's first line (the detail after it quotes the row's values).
+  const std::string mensaje = e.description();
+  const std::vector<std::string> nombres = Entrecomillados(mensaje.substr(0, mensaje.find('\n')));
+  if (e.sqlState() == "23502" && !nombres.empty()) return "El campo " + nombres.front() + " no puede quedar vacío";
+  if (e.sqlState() != "23514" || nombres.size() < 2) return {};
+  db::Resultset rs = Publico::vg_Conexion->openResultset(
+      "SELECT a.attname, pg_get_constraintdef(c.oid) FROM pg_constraint c"
+      "  JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1]"
+      " WHERE c.conname = $1 AND c.conrelid = to_regclass($2) AND c.contype = 'c' AND cardinality(c.conkey) = 1",
+      {nombres.back(), nombres.front()}, db::CursorType::ForwardOnly);
+  if (rs.eof()) return {};
+  const std::string campo = rs.value(0).toString();
+  const std::string definicion = rs.value(1).toString();
+  std::optional<std::string> desde, hasta;
+  static const std::regex limite(R"((>=|<=) (-?[0-9]+)\))");
+  for (std::sregex_iterator m(definicion.begin(), definicion.end(), limite), fin; m != fin; ++m)
+    ((*m)[1] == ">=" ? desde : hasta) = (*m)[2].str();
+  if (!hasta) return {};
+  if (definicion.find("char_length(") != std::string::npos) {
+    return desde ? "El campo " + campo + " debe tener de " + *desde + " a " + *hasta + " caracteres"
+                 : "El campo " + campo + " admite hasta " + *hasta + " caracteres";
+  }
+  return desde ? "El campo " + campo + " debe estar entre " + *desde + " y " + *hasta : std::string();
+}
+
 Falla FallaDe(const std::exception& error) {
   if (const auto* e = dynamic_cast<const db::Error*>(&error)) {
     // The called procedure is missing (undefined function): the data-access layer's 40041.
     if (e->sqlState() == "42883") return {40041, "No se encontro el Procedimiento Almacenado."};
     // A refusal of the database carries its own number; any other error of the server is
-    // reported under the layer's general number for a refused statement.
-    return {e->number() != 0 ? e->number() : 40002, core::DescripcionError(error)};
+    // reported under the layer's general number for a refused statement, a rule of the tables in
+    // its meaning.
+    std::string descripcion = core::DescripcionError(error);
+    try {
+      if (std::string significado = SignificadoRestriccion(*e); !significado.empty()) descripcion = significado;
+    } catch (const db::Error&) {
+      // The rule could not be looked up: the server's words stay.
+    }
+    return {e->number() != 0 ? e->number() : 40002, descripcion};
   }
   if (const auto* e = dynamic_cast<const db::TextFileError*>(&error)) return {e->number(), e->what()};
   if (const auto* e = dynamic_cast<const fs::filesystem_error*>(&error)) return FallaDeArchivo(*e);
@@ -178,6 +230,7 @@ void frm_ImpArchivo::Corre(const Corrida& corrida) {
   const fs::path original = fs::path(sRuta + sArchivo);
   const fs::path preparado = fs::path(sRuta + corrida.prefijo + sTipdis + ".txt");
   bool renombrado = false;
+  int linea = 0;  // the file's line whose call is running
   // The file gets its own name back on every path that staged it.
   const auto devuelveNombre = [&] {
     if (!renombrado) return;
@@ -187,7 +240,7 @@ void frm_ImpArchivo::Corre(const Corrida& corrida) {
   try {
     os::renameNew(original, preparado);
     renombrado = true;
-    const db::TextTable tabla = db::readTextFile(preparado);
+    const db::TextTable tabla = db::readTextFile(preparado, sArchivo);
     if (tabla.rows.empty()) {
       forms::MsgBox("El Archivo no tiene información.", forms::vbExclamation, kTituloImportacion);
       devuelveNombre();
@@ -195,7 +248,7 @@ void frm_ImpArchivo::Corre(const Corrida& corrida) {
     }
     if (tabla.columns.size() < corrida.parametros) {
       throw vb::Error(vb::ErrorNumber::SubscriptOutOfRange,
-                      "El archivo " + preparado.filename().string() + " tiene " + std::to_string(tabla.columns.size()) +
+                      "El archivo " + sArchivo + " tiene " + std::to_string(tabla.columns.size()) +
                           " columnas y la importación lee " + std::to_string(corrida.parametros));
     }
     if (!LetraValida(sTipdis)) {
@@ -210,12 +263,18 @@ void frm_ImpArchivo::Corre(const Corrida& corrida) {
     db::Connection& conexion = *Publico::vg_Conexion;
     db::Transaction transaccion(conexion);
     if (corrida.reemplazaTops) conexion.execute("DELETE FROM r_tops");
-    for (const std::vector<vb::Variant>& fila : tabla.rows) {
+    for (std::size_t k = 0; k < tabla.rows.size(); ++k) {
+      const std::vector<vb::Variant>& fila = tabla.rows[k];
+      linea = tabla.lines[k];
       conexion.execute(llamada, db::Params(std::vector<vb::Variant>(fila.begin(), fila.begin() + static_cast<std::ptrdiff_t>(corrida.parametros))));
     }
+    linea = 0;
     transaccion.commit();
   } catch (const std::exception& error) {
-    const Falla falla = FallaDe(error);
+    Falla falla = FallaDe(error);
+    // A row's call that failed: the chosen file and the row's line before what went wrong.
+    if (linea > 0 && falla.numero != 40041)
+      falla.descripcion = "El archivo " + sArchivo + ", línea " + std::to_string(linea) + ": " + falla.descripcion;
     forms::MsgBox("Error: " + std::to_string(falla.numero) + "\r\n" + falla.descripcion);
     try {
       devuelveNombre();

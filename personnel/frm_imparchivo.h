@@ -12,9 +12,11 @@
 // field) and gives the file its own name back, however the run ends. A complete run says
 // "Proceso terminado." and closes the window; a declined, empty or failed one leaves it open on the
 // same file. A failure is shown as "Error: " + its number + a line break + its description (40041
-// "No se encontro el Procedimiento Almacenado." when the procedure is missing). The TOP list is
-// emptied and filled in one transaction, so a failure leaves it as it was; prospect and back-order
-// rows stand alone.
+// "No se encontro el Procedimiento Almacenado." when the procedure is missing); the description
+// names the file by the name the person chose and, for a row, its line, and a rule of the tables
+// that a row broke (an empty or too long field) in the person's words. Every run is one
+// transaction (with the TOP list's emptying): a failure anywhere leaves none of the file's rows and
+// the TOP list as it was.
 #include <cstddef>
 #include <string>
 

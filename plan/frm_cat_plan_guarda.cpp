@@ -1,6 +1,7 @@
 // "&Guardar" of the plan editor: the checks of the typed plan, then its write as one
 // transaction (the plan, its receipts, the customer's data and the prospect link), the messages,
-// the print offer and the clear. A loaded plan that another desk saved or decided on since this
+// the print offer and the clear. A plan on a unit that another plan holds authorised by sales or
+// invoiced is not written. A loaded plan that another desk saved or decided on since this
 // window read it is not written: the window says so and keeps what the person typed.
 #include <optional>
 #include <string>
@@ -127,6 +128,12 @@ bool frm_cat_plan::valida_guardado() {
   // A serial the unit check did not take is no unit.
   if (Vacio(txt_catalogos[kSerie].Text()) || !vm_unidad_valida)
     return falta("Falta Información", kUnidad, txt_catalogos[kSerie].Enabled() ? &txt_catalogos[kSerie] : nullptr);
+  // A unit that another plan holds authorised by sales or invoiced: the approval would refuse it.
+  if (const std::optional<std::int32_t> otro = plan::PlanConLaUnidad(
+          *Publico::vg_Conexion, vb::Trim(txt_catalogos[kSerie].Text()),
+          static_cast<std::int32_t>(importe(kPlan).raw() / vb::Currency::kScale)))
+    return falta(plan::UnidadAsignada(*otro).c_str(), kUnidad,
+                 txt_catalogos[kSerie].Enabled() ? &txt_catalogos[kSerie] : nullptr, forms::vbCritical);
   const vb::Currency cero;
   if (importe(kLocalidad) == cero) return falta("Falta Información", kUnidad, &num_catalogos[kLocalidad]);
   if (importe(kPrecioVenta) == cero) return falta("Falta Información", kImportes, &num_catalogos[kPrecioVenta]);

@@ -5,6 +5,7 @@
 #include "core/login_state.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/resultset.h"
 
 namespace plan {
 
@@ -33,6 +34,20 @@ db::Params Enlazados(const std::vector<vb::Variant>& valores, std::optional<std:
 }
 
 }  // namespace
+
+std::string UnidadAsignada(std::int32_t numope) {
+  return "La Unidad ya está asignada al Zentrolia No. " + std::to_string(numope);
+}
+
+std::optional<std::int32_t> PlanConLaUnidad(db::Connection& cn, const std::string& serie, std::int32_t numope) {
+  if (serie.empty()) return std::nullopt;
+  db::Resultset rs = cn.openResultset(
+      "SELECT numope FROM v_zentrolia WHERE numserie = $1 AND numope <> $2 AND status IN ('V', 'F')"
+      " ORDER BY numope LIMIT 1",
+      {serie, numope}, db::CursorType::ForwardOnly);
+  if (rs.eof()) return std::nullopt;
+  return rs.value(0).toLong();
+}
 
 std::int32_t v_ins_zentrol(const std::vector<vb::Variant>& valores, std::optional<std::int32_t> revision) {
   return v_ins_zentrol(*Publico::vg_Conexion, valores, revision);

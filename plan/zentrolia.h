@@ -8,6 +8,7 @@
 // plan holds.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/db/connection.h"
@@ -20,6 +21,13 @@ namespace plan {
 // it wrote nothing (50633, and the decisions' own comparison of status and revision).
 inline constexpr const char* kZentroliaModificado =
     "El Zentrolia fue modificado por otro usuario. No se realizó ningún cambio.";
+
+// What the editor and the sales approval say when another plan holds the unit: authorised by
+// sales ("V") or invoiced ("F"), plan `numope`.
+std::string UnidadAsignada(std::int32_t numope);
+// The plan other than `numope` that holds the unit of serial `serie` authorised by sales or
+// invoiced (the lowest number when more do); nothing when none does. An empty serial is no unit.
+std::optional<std::int32_t> PlanConLaUnidad(db::Connection& cn, const std::string& serie, std::int32_t numope);
 
 // Inserts (value 1 = 0) or updates the plan; answers its number. `revision`, the plan's revision
 // as the writer read it (db/schema/705): an update is refused (50633) when the plan's revision has

@@ -16,6 +16,7 @@
 #include "crm/v_grupoactividades.h"
 #include "crm/v_nivelinfluencia.h"
 #include "crm/v_statusproceso.h"
+#include "platform/forms/accessible.h"
 #include "platform/vb/strings.h"
 #include "prospects/frm_actividades_proceso.h"
 #include "prospects/frm_alta_prospecto.h"
@@ -107,7 +108,9 @@ frm_Procesos_Prospeccion::frm_Procesos_Prospeccion() : Form("frm_Procesos_Prospe
   cmb_Color.addColumn("COLOR").addColumn("NUMMOD").addColumn("CVEMOD").addColumn("TIPO").addColumn("CLAVE");
   cmb_Color.ListField(0);
   cmb_Color.place(7, 1, 1, 2);
+  // The used car's colour, typed, in the list's place: the label in front names the list.
   txt_Proceso.add(3, this).MaxLength(20).Visible(false).place(7, 1, 1, 2);
+  forms::AccessibleName(txt_Proceso[3], "Color del Seminuevo");
 
   frm_Seminuevo.Enabled(false).grid(1, 6).place(6, 0, 1, 6);
   lbl_Etiqueta_Descripcion.place(0, 0);

@@ -28,8 +28,8 @@ struct Leido {
 // sales approval of a plan with a serial takes the unit (state "Z", among the used units for sale
 // type "U") and takes it off every other plan not in "V" or "K", which falls back to "C" with its
 // unit columns emptied; the unit's row is locked first, so approvals of one unit run one after the
-// other. A unit already on another approved plan ("V", "C" or "F") is not taken twice: the
-// approval answers False, as for a changed plan.
+// other. A unit already on another plan authorised by sales ("V") or invoiced ("F") is not taken
+// twice: nothing is written and the answer names that plan.
 struct Autorizacion {
   std::int32_t numope = 0;
   Leido leido;
@@ -37,7 +37,13 @@ struct Autorizacion {
   std::string serie;    // the unit's serial as the desk read it ("" none)
   std::string tipovta;  // "U" a used unit, else new
 };
-bool EscribeAutorizacion(db::Connection& cn, const Autorizacion& decision);
+struct Autorizada {
+  bool escrita = false;
+  // Not written because plan planConLaUnidad holds the unit (plan::UnidadAsignada); 0: the plan
+  // changed since the desk read it.
+  std::int32_t planConLaUnidad = 0;
+};
+Autorizada EscribeAutorizacion(db::Connection& cn, const Autorizacion& decision);
 
 // "Rechaza": back to "P", `motivo` (already cleaned) appended to the credit manager's remarks
 // (`origen` "C") or to the sales remarks.

@@ -39,6 +39,7 @@
 #include "plan/forma_plan.h"
 #include "platform/report/control.h"
 #include "platform/vb/currency.h"
+#include "review/decisiones.h"
 
 namespace services {
 struct DatosAuditoria;
@@ -179,7 +180,7 @@ class frm_cat_plan_cons : public plan::FormaPlan {
   void CambioDePagina(int anterior);
 
   // ---- Behind the decisions (frm_cat_plan_cons_acciones.cpp).
-  bool EscribeAutorizacion();
+  review::Autorizada EscribeAutorizacion();
   services::DatosAuditoria Auditoria() const;
   std::int16_t Localidad() const;
 

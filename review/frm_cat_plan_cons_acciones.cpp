@@ -4,7 +4,8 @@
 // Each decision that writes runs as one transaction on the shared connection (its writes are
 // review/decisiones.h) and writes only while the plan still has the status and the revision the
 // window loaded: a plan another user changed meanwhile is left as it is, with the exclamation of
-// plan::kZentroliaModificado. A database error rolls the whole decision back (a deadlock is first
+// plan::kZentroliaModificado; a sales approval of a unit another plan holds, authorised by sales or
+// invoiced, names that plan (plan::UnidadAsignada). A database error rolls the whole decision back (a deadlock is first
 // tried once more); the ribbon's guard shows it and the window stays open. The maker notices and
 // the audit e-mail go out only once the decision has committed.
 #include <cstdint>
@@ -66,8 +67,11 @@ void frm_cat_plan_cons::Autoriza() {
 
   if (!Pregunta("Desea Autorizar el Zentrolia?")) return;
 
-  if (!EscribeAutorizacion()) {
-    Publico::Aviso(plan::kZentroliaModificado, forms::vbExclamation);
+  const review::Autorizada autorizada = EscribeAutorizacion();
+  if (!autorizada.escrita) {
+    Publico::Aviso(autorizada.planConLaUnidad != 0 ? plan::UnidadAsignada(autorizada.planConLaUnidad)
+                                                   : std::string(plan::kZentroliaModificado),
+                   forms::vbExclamation);
     return;
   }
 
@@ -78,8 +82,9 @@ void frm_cat_plan_cons::Autoriza() {
 }
 
 // The status in the window's mode and, for a sales authorisation, the unit taken and taken off
-// the other plans that hold its serial, all or nothing (review/decisiones.h).
-bool frm_cat_plan_cons::EscribeAutorizacion() {
+// the other plans that hold its serial, all or nothing (review/decisiones.h); refused, it names the
+// plan that holds the unit, if that is why.
+review::Autorizada frm_cat_plan_cons::EscribeAutorizacion() {
   return review::EscribeAutorizacion(*Publico::vg_Conexion, {.numope = Numope,
                                                              .leido = {vm_status, vm_revision},
                                                              .origen = vm_origen,

@@ -100,17 +100,52 @@ BEGIN
 END;
 $$;
 
+-- The number of the active invoice an order holds: the order invoiced ("F") and its invoice row at
+-- the order's branch still active; Null when it holds none.
+CREATE FUNCTION v_pedido_factura_activa(p_orden v_pedido)
+RETURNS integer
+LANGUAGE sql STABLE AS $$
+  SELECT p_orden.factura
+   WHERE p_orden.status = 'F'
+     AND EXISTS (SELECT 1 FROM v_fact_f f
+                  WHERE f.factura = p_orden.factura AND f.localida = p_orden.localida AND f.status = 'F');
+$$;
+
+-- Locks the unit's order for a change `p_accion` ("Cerrar", "Eliminar") and refuses it, naming the
+-- invoice, when the order holds an active invoice. False when the unit has no order.
+CREATE FUNCTION v_pedido_bloquea_sin_factura(p_tipovta text, p_numinv1 smallint, p_numinv2 integer, p_accion text)
+RETURNS boolean
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_orden v_pedido%ROWTYPE;
+  v_factura integer;
+BEGIN
+  SELECT * INTO v_orden FROM v_pedido
+   WHERE tipovta = p_tipovta::citext AND numinv1 = p_numinv1 AND numinv2 = p_numinv2
+     FOR UPDATE;
+  IF NOT FOUND THEN
+    RETURN false;
+  END IF;
+  v_factura := v_pedido_factura_activa(v_orden);
+  IF v_factura IS NOT NULL THEN
+    RAISE EXCEPTION 'La Unidad ya está Facturada con la Factura Num. %. No se puede % el Pedido', v_factura, p_accion;
+  END IF;
+  RETURN true;
+END;
+$$;
+
 -- Closes the unit's order: the order "C" and the unit "P", with a closed sale order (the used
--- units for sale type "U", else the new units). A unit without an order changes nothing.
+-- units for sale type "U", else the new units). A unit without an order changes nothing. An
+-- order that holds an active invoice is refused and nothing is written: its unit stays invoiced.
 CREATE FUNCTION v_cierra_pedido_unidad(p_tipovta text, p_numinv1 smallint, p_numinv2 integer)
 RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
-  UPDATE v_pedido SET statuspe = 'C'
-   WHERE tipovta = p_tipovta::citext AND numinv1 = p_numinv1 AND numinv2 = p_numinv2;
-  IF NOT FOUND THEN
+  IF NOT v_pedido_bloquea_sin_factura(p_tipovta, p_numinv1, p_numinv2, 'Cerrar') THEN
     RETURN;
   END IF;
+  UPDATE v_pedido SET statuspe = 'C'
+   WHERE tipovta = p_tipovta::citext AND numinv1 = p_numinv1 AND numinv2 = p_numinv2;
   IF p_tipovta::citext = 'U' THEN
     UPDATE v_usadas SET estado = 'P' WHERE numinv1 = p_numinv1 AND numinv2 = p_numinv2;
   ELSE
@@ -130,12 +165,15 @@ BEGIN
 END;
 $$;
 
--- Deletes the unit's order.
+-- Deletes the unit's order. An order that holds an active invoice is refused and kept: the
+-- invoice's reprint reads its customer and amounts there.
 CREATE FUNCTION v_elimina_pedido(p_tipovta text, p_numinv1 smallint, p_numinv2 integer)
 RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
-  DELETE FROM v_pedido WHERE tipovta = p_tipovta::citext AND numinv1 = p_numinv1 AND numinv2 = p_numinv2;
+  IF v_pedido_bloquea_sin_factura(p_tipovta, p_numinv1, p_numinv2, 'Eliminar') THEN
+    DELETE FROM v_pedido WHERE tipovta = p_tipovta::citext AND numinv1 = p_numinv1 AND numinv2 = p_numinv2;
+  END IF;
 END;
 $$;
 
@@ -170,9 +208,7 @@ BEGIN
     p_factura := 0;
     RETURN;
   END IF;
-  IF v_orden.status = 'F' AND EXISTS (SELECT 1 FROM v_fact_f
-                                       WHERE factura = v_orden.factura AND localida = v_orden.localida
-                                         AND status = 'F') THEN
+  IF v_pedido_factura_activa(v_orden) IS NOT NULL THEN
     p_mensaje := 'La Unidad ya está Facturada con la Factura Num. ' || v_orden.factura;
     p_factura := 0;
     RETURN;

@@ -1,6 +1,8 @@
 -- Stores an invoice letter from the 13 values of the record, in the table's column order, and
--- returns its number. Folio 0 registers a new letter numbered by the table; another folio
--- rewrites that letter. A folio that names no letter is refused and nothing is written.
+-- returns its number. Folio 0 registers a new letter under the table's next number; a number
+-- already held (letters loaded with numbers of their own) moves the numbering past the highest
+-- letter, so a new letter never collides. Another folio rewrites that letter. A folio that names
+-- no letter is refused and nothing is written.
 CREATE FUNCTION v_ins_carta_factura(
   p_folio integer, p_localidad smallint, p_factura integer, p_tipovta text, p_numinv1 smallint,
   p_numinv2 integer, p_cliente text, p_atravez text, p_plazo smallint, p_entregara text, p_gerente text,
@@ -11,11 +13,17 @@ DECLARE
   v_folio integer;
 BEGIN
   IF p_folio = 0 THEN
-    INSERT INTO v_carfac (localidad, factura, tipovta, numinv1, numinv2, cliente, atravez, plazo, entregara,
+    LOOP
+      v_folio := nextval('v_carfac_folio_seq');
+      EXIT WHEN NOT EXISTS (SELECT 1 FROM v_carfac WHERE folio = v_folio);
+      PERFORM setval('v_carfac_folio_seq', x.m)
+         FROM (SELECT max(folio) AS m FROM v_carfac) x
+        WHERE x.m > (SELECT s.last_value FROM v_carfac_folio_seq s);
+    END LOOP;
+    INSERT INTO v_carfac (folio, localidad, factura, tipovta, numinv1, numinv2, cliente, atravez, plazo, entregara,
                           gerente, puesto, y_o)
-    VALUES (p_localidad, p_factura, p_tipovta, p_numinv1, p_numinv2, p_cliente, p_atravez, p_plazo, p_entregara,
-            p_gerente, p_puesto, p_y_o)
-    RETURNING folio INTO v_folio;
+    VALUES (v_folio, p_localidad, p_factura, p_tipovta, p_numinv1, p_numinv2, p_cliente, p_atravez, p_plazo, p_entregara,
+            p_gerente, p_puesto, p_y_o);
     RETURN v_folio;
   END IF;
   UPDATE v_carfac SET localidad = p_localidad, factura = p_factura, tipovta = p_tipovta, numinv1 = p_numinv1,

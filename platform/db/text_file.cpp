@@ -147,7 +147,8 @@ TextColumn columnSpec(std::string_view text, const std::string& key, const std::
   return c;
 }
 
-Schema readSchema(const fs::path& folder, const std::string& file) {
+// The section of `section` (the file's own name); the descriptions name the file as `file`.
+Schema readSchema(const fs::path& folder, const std::string& section, const std::string& file) {
   const auto schemaPath = os::findNoCase(folder, "schema.ini");
   if (!schemaPath) {
     throw TextFileError(TextFileError::kSchema, "No hay un schema.ini en la carpeta del archivo " + file);
@@ -164,7 +165,7 @@ Schema readSchema(const fs::path& folder, const std::string& file) {
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {
       const auto close = line.find(']');
-      inSection = !found && close != std::string_view::npos && same(trimmed(line.substr(1, close - 1)), file);
+      inSection = !found && close != std::string_view::npos && same(trimmed(line.substr(1, close - 1)), section);
       found = found || inSection;
       continue;
     }
@@ -215,7 +216,10 @@ Schema readSchema(const fs::path& folder, const std::string& file) {
       s.columns[number] = columnSpec(value, std::string(key), file);
     }
   }
-  if (!found) throw TextFileError(TextFileError::kSchema, "El schema.ini no describe el archivo " + file);
+  if (!found) {
+    throw TextFileError(TextFileError::kSchema, "El schema.ini no describe el archivo " + file +
+                                                    (section == file ? std::string() : " (sección [" + section + "])"));
+  }
   if (s.format == Schema::Format::Fixed) {
     if (s.columns.empty()) {
       throw TextFileError(TextFileError::kSchema, "El schema.ini no da las columnas del archivo de ancho fijo " + file);
@@ -456,10 +460,11 @@ std::optional<vb::Variant> typed(const std::string& text, TextType type, const s
 
 }  // namespace
 
-TextTable readTextFile(const fs::path& file) {
-  const std::string name = file.filename().string();
+TextTable readTextFile(const fs::path& file, const std::string& shownAs) {
+  const std::string section = file.filename().string();
+  const std::string name = shownAs.empty() ? section : shownAs;
   std::string bytes = readBytes(file, name);
-  const Schema schema = readSchema(file.parent_path().empty() ? fs::path(".") : file.parent_path(), name);
+  const Schema schema = readSchema(file.parent_path().empty() ? fs::path(".") : file.parent_path(), section, name);
   std::string text;
   if (schema.utf8) {
     text = std::move(bytes);
@@ -504,6 +509,7 @@ TextTable readTextFile(const fs::path& file) {
   }
 
   table.rows.reserve(records.size());
+  table.lines.reserve(records.size());
   for (const Record& r : records) {
     std::vector<vb::Variant> row(width, vb::Variant(vb::Null));
     for (std::size_t c = 0; c < r.fields.size(); ++c) {
@@ -520,6 +526,7 @@ TextTable readTextFile(const fs::path& file) {
       row[c] = std::move(*value);
     }
     table.rows.push_back(std::move(row));
+    table.lines.push_back(r.line);
   }
   return table;
 }

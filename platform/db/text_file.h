@@ -27,7 +27,9 @@
 // the runtime gives it: 53 the file is not there, 75 it cannot be read, 5 the schema file is
 // missing, has no section for the file or names an unknown format, type or character set, or
 // the table passes 255 columns, 13 a value is not of its column's type. The description names
-// the file and, for a value, its line and column.
+// the file and, for a value, its line and column. A file read under a name the person does not know
+// it by (a copy staged for the reader) is named as `shownAs`; the schema's section is still the one
+// of the name it is read under.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -48,6 +50,7 @@ struct TextColumn {
 struct TextTable {
   std::vector<TextColumn> columns;
   std::vector<std::vector<vb::Variant>> rows;  // each as wide as `columns`
+  std::vector<int> lines;                      // the line of the file each row starts on, from 1
 };
 
 class TextFileError : public std::runtime_error {
@@ -65,6 +68,6 @@ class TextFileError : public std::runtime_error {
 };
 
 // The file `file`, as the schema file of its folder describes it.
-TextTable readTextFile(const std::filesystem::path& file);
+TextTable readTextFile(const std::filesystem::path& file, const std::string& shownAs = {});
 
 }  // namespace db

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
+#include "platform/forms/accessible.h"
 #include "platform/forms/form.h"
 #include "platform/forms/internal.h"
 #include "platform/forms/tabs.h"
@@ -61,7 +63,34 @@ Control::Control(Host host, std::string name, Kind kind)
   form_->registerControl(this);
 }
 
-Control::~Control() { form_->unregisterControl(this, true); }
+namespace {
+
+// The names set with AccessibleName, by control; a control's entry goes with it. Never destroyed,
+// so that the windows destroyed at the program's end may still take their controls' entries out.
+std::unordered_map<const Control*, std::string>& accessibleNames() {
+  static auto* names = new std::unordered_map<const Control*, std::string>;
+  return *names;
+}
+
+}  // namespace
+
+void AccessibleName(Control& c, std::string name) {
+  if (name.empty())
+    accessibleNames().erase(&c);
+  else
+    accessibleNames()[&c] = std::move(name);
+}
+
+const std::string& AccessibleName(const Control& c) {
+  static const std::string none;
+  const auto it = accessibleNames().find(&c);
+  return it == accessibleNames().end() ? none : it->second;
+}
+
+Control::~Control() {
+  AccessibleName(*this, {});
+  form_->unregisterControl(this, true);
+}
 
 std::string Control::qualifiedName() const {
   return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";

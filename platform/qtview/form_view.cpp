@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/forms/accessible.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/user.h"
 #include "platform/qtview/keys.h"
@@ -253,6 +254,7 @@ const Control* labelInFront(const Control& c) {
 }  // namespace
 
 QString accessibleNameOf(const Control& c) {
+  if (const std::string& own = forms::AccessibleName(c); !own.empty()) return qs(own);
   QString name = captionOf(c);
   if (name.isEmpty()) {
     if (const Control* label = labelInFront(c)) name = captionOf(*label);

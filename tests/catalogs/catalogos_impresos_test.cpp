@@ -63,7 +63,7 @@ TEST_F(CatalogosImpresos, ModelosListsTheYearsModelsAndPrintsThem) {
   zen::testing::ReportesGrabados reportes;
   auto& w = abre<Modelos>();
   EXPECT_EQ(w.Caption(), "Catálogo de Modelos");
-  EXPECT_EQ(w.txt_numeros.Text(), "19");
+  EXPECT_EQ(w.lbl_anio.Caption() + w.txt_numeros.Text(), "Año 2019");
   EXPECT_EQ(lineas(w.models), (std::vector<std::string>{"19-ABC - SEDAN", "19-SDX - SEDAN DELUXE", "19-XYZ - CAMIONETA"}));
   EXPECT_FALSE(w.Command1.Enabled());
   EXPECT_FALSE(w.Command2.Enabled());
@@ -74,6 +74,7 @@ TEST_F(CatalogosImpresos, ModelosListsTheYearsModelsAndPrintsThem) {
   EXPECT_EQ(parametros(w.Reporte, 1), (std::vector<std::string>{"Año;19;true"}));
   const std::string pagina = texto(reportes.salida());
   EXPECT_NE(pagina.find("SEDAN DELUXE"), std::string::npos) << pagina;
+  EXPECT_NE(pagina.find("AUTOMOTRIZ VELQUOR DEL BAJIO, S.A. DE C.V."), std::string::npos) << pagina;
   EXPECT_EQ(pagina.find("SEDAN 2020"), std::string::npos) << pagina;
 
   // Enter lists the typed year, first line chosen.
@@ -110,6 +111,7 @@ TEST_F(CatalogosImpresos, ColoresListsTheChosenModelsColoursByKindAndPrintsThem)
   EXPECT_EQ(parametros(w.Reporte, 2), (std::vector<std::string>{"CMODELO;ABC;true", "NUMMOD;19;true"}));
   const std::string pagina = texto(reportes.salida());
   EXPECT_NE(pagina.find("EXTERIORES"), std::string::npos) << pagina;
+  EXPECT_NE(pagina.find("AUTOMOTRIZ VELQUOR DEL BAJIO, S.A. DE C.V."), std::string::npos) << pagina;
   EXPECT_NE(pagina.find("NEGRO"), std::string::npos) << pagina;
   EXPECT_EQ(pagina.find("VERDE"), std::string::npos) << pagina;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,20 @@ class ListaPrecios : public Catalogos {
 
   std::vector<std::pair<std::string, int>> esperadas_;
 };
+
+// The window opens in "Lista"; Tab then goes through the header in its order, "Status" last.
+TEST_F(ListaPrecios, TheWindowOpensInTheListNumberAndTabGoesThroughTheHeader) {
+  auto& w = abre();
+  EXPECT_TRUE(w.numeros[0].hasFocus());
+  driver_.type(w.numeros[0], "0\t");
+  EXPECT_EQ(w.frm_encabezado.Caption(), "Nueva");
+  EXPECT_TRUE(w.txt_catalogos[0].hasFocus());
+  for (forms::Control* siguiente : std::initializer_list<forms::Control*>{&w.Fecha[0], &w.Fecha[1], &w.cmb_status,
+                                                                           &w.cmd_lista[2]}) {
+    driver_.pressTab(w);
+    EXPECT_TRUE(siguiente->hasFocus()) << siguiente->qualifiedName();
+  }
+}
 
 TEST_F(ListaPrecios, ANewListIsStoredAndItsPricesAddedShownAndDeleted) {
   auto& w = abre();

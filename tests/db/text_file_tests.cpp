@@ -128,6 +128,28 @@ TEST(TextFile, TheHeaderNamesTheColumnsTheSchemaLeavesOut) {
   EXPECT_EQ(tabla.columns[1].type, db::TextType::Text);
 }
 
+// A copy staged for the reader under another name: the descriptions name the file as the person
+// chose it, the schema's section is the copy's; each row knows the line it starts on.
+TEST(TextFile, AStagedCopyIsNamedAsChosenAndEachRowKnowsItsLine) {
+  ScratchFolder carpeta;
+  carpeta.write("schema.ini", "[ImpTop_N.txt]\nColNameHeader=True\nCol1=Articulo Text\nCol2=Piezas Integer\n");
+  const fs::path copia = carpeta.write("ImpTop_N.txt", "ARTICULO,PIEZAS\nA,1\n\n\"B\nB\",2\nC,3\n");
+  EXPECT_EQ(db::readTextFile(copia, "tops.csv").lines, (std::vector<int>{2, 4, 6}));
+
+  const auto falla = [&] {
+    try {
+      db::readTextFile(copia, "tops.csv");
+    } catch (const db::TextFileError& e) {
+      return std::string(e.what());
+    }
+    return std::string("read without an error");
+  };
+  carpeta.write("ImpTop_N.txt", "ARTICULO,PIEZAS\nA,uno\n");
+  EXPECT_EQ(falla(), "El archivo tops.csv, línea 2, columna 2 (Piezas): \"uno\" no es un valor de tipo Integer");
+  carpeta.write("schema.ini", "[tops.csv]\n");
+  EXPECT_EQ(falla(), "El schema.ini no describe el archivo tops.csv (sección [ImpTop_N.txt])");
+}
+
 struct Falla {
   const char* que;
   std::string esquema;  // the whole schema file; empty: none

@@ -1,5 +1,5 @@
-// The invoice letter record: a letter registered and then changed by the same object, a number that
-// names no letter, 32-bit invoices and inventory numbers through save, list and load, a missing
+// The invoice letter record: a letter registered and then changed by the same object, a new letter
+// after letters loaded with their own numbers, a number that names no letter, 32-bit invoices and inventory numbers through save, list and load, a missing
 // letter loaded and deleted, a database failure passed on, and the index an invoice's letters are
 // found by.
 #include <gtest/gtest.h>
@@ -50,6 +50,20 @@ TEST_F(CartaFactura, ASecondSaveOfANewLetterChangesTheLetterItRegistered) {
   EXPECT_EQ(valor("SELECT plazo || '|' || entregara || '|' || y_o FROM v_carfac"),
             "36|KIA FINANCE MEXICO|Y/O MARIA GONZALEZ");
   EXPECT_EQ(std::to_string(c.Folio), numero);
+}
+
+// Letters a migration loaded with their own numbers, past where the table's numbering stands: a
+// new letter takes the next number past the highest, and the one after it the next again.
+TEST_F(CartaFactura, ANewLetterAfterLettersLoadedWithTheirOwnNumbersTakesTheNextPastTheHighest) {
+  exec("INSERT INTO v_carfac (folio, localidad, factura, cliente) VALUES (1, 1, 7001, 'A'), (2, 1, 7002, 'B'),"
+       " (3, 1, 7003, 'C'), (40, 1, 7040, 'D')");
+  for (const char* numero : {"41", "42"}) {
+    V_Carfac c = carta(8650, 504);
+    driver_.expectBox(std::string("Se Regitro la Carta Factura No. ") + numero, forms::vbInformation);
+    c.Guarda();
+  }
+  EXPECT_EQ(valor("SELECT string_agg(folio || '-' || factura, ' ' ORDER BY folio) FROM v_carfac"),
+            "1-7001 2-7002 3-7003 40-7040 41-8650 42-8650");
 }
 
 TEST_F(CartaFactura, ANumberThatNamesNoLetterIsRefusedAndNothingIsWritten) {

@@ -388,7 +388,8 @@ TEST_F(OperacionesPedido, InvoicingShowsTheNumberItKeepsThenAMessageReturned) {
   } casos[] = {
       {"a42 := ''; a43 := 123;", 123, {{asignada + "123", forms::vbInformation}}},
       {"a42 := ''; a43 := 40000;", 40000, {{asignada + "40000", forms::vbInformation}}},  // beyond 16 bits
-      {"a42 := '  Sin folios  '; a43 := 0;", 0,
+      // Refused: the record keeps the invoice it had.
+      {"a42 := '  Sin folios  '; a43 := 0;", 8420,
        {{asignada + "0", forms::vbInformation}, {"  Sin folios  ", forms::vbCritical}}},
       {"a42 := '    '; a43 := 124;", 124, {{asignada + "124", forms::vbInformation}}},
       {"a42 := NULL; a43 := 125;", 125, {{asignada + "125", forms::vbInformation}}},
@@ -454,15 +455,79 @@ TEST_F(OperacionesPedido, TheDesksInvoicingNumbersTheUnitsInTurnWithTheirInvoice
   driver_.expectBox("Se Asignó la Factura Num. 0", forms::vbInformation);
   driver_.expectBox("La Unidad N-1/1003 no tiene Pedido. No se puede Facturar", forms::vbCritical);
   sinPedido.factura_unidad(vb::Currency(), hoy_, "CV");
-  EXPECT_EQ(sinPedido.factura, 0);
+  EXPECT_EQ(sinPedido.factura, 55);
 
+  ASSERT_TRUE(nueva.trae_pedido());
   driver_.expectBox("Se Asignó la Factura Num. 0", forms::vbInformation);
   driver_.expectBox("La Unidad ya está Facturada con la Factura Num. 9002", forms::vbCritical);
   nueva.factura_unidad(vb::Currency(), hoy_, "CV");
 
+  EXPECT_EQ(nueva.factura, 9002);
+
   EXPECT_EQ(valor("SELECT count(*) FROM v_fact_f"), "3");
   EXPECT_EQ(valor("SELECT estado FROM v_unidad WHERE numinv2 = 1003"), "R");
   EXPECT_EQ(valor("SELECT factura FROM v_pedido WHERE numinv2 = 1001"), "9002");
+
+  // A later save of the refused record keeps the order's invoice.
+  guarda(nueva);
+  EXPECT_EQ(valor("SELECT factura || '|' || status FROM v_pedido WHERE numinv2 = 1001"), "9002|F");
+}
+
+// An order whose invoice is active can be neither closed nor deleted: the unit stays invoiced and
+// the invoice's reprint keeps its customer and amounts. Once the invoice is cancelled, both go.
+TEST_F(OperacionesPedido, TheDesksCloseAndDeleteRefuseAnOrderWhileItsInvoiceIsActive) {
+  unidad({.estado = "F"});
+  unidad({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .numserie = "3VWFE21C04M000501", .estado = "F"});
+  pedido({.factura = 9002, .status = "F"});
+  pedido({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .pedido = 1002, .factura = 9003, .status = "F"});
+  factura({.factura = 9002, .fecha = "2019-03-15", .foliofiscal = "LEO-9002"});
+  factura({.factura = 9003, .tipovta = "U", .numinv1 = 2, .numinv2 = 501, .fecha = "2019-03-15",
+           .foliofiscal = "LEO-9003", .numplan = 1002});
+  const std::string ordenes =
+      "SELECT string_agg(concat_ws('|', tipovta, numinv2, factura, status, statuspe), ' ' ORDER BY numinv2)"
+      "  FROM v_pedido";
+  const std::string antes = valor(ordenes);
+
+  struct Caso {
+    const char* que;
+    void (v_pedido::*operacion)();
+    const char* palabra;
+  } casos[] = {
+      {"close", &v_pedido::cierra_pedido, "Cerrar"},
+      {"delete", &v_pedido::elimina_pedido, "Eliminar"},
+  };
+  for (const Caso& c : casos) {
+    for (const auto& [clave, numero] : {std::pair{ClaveUnidad{"N", 1, 1001}, "9002"},
+                                        std::pair{ClaveUnidad{"U", 2, 501}, "9003"}}) {
+      SCOPED_TRACE(std::string(c.que) + " " + clave.tipovta);
+      v_pedido p = de(clave);
+      try {
+        (p.*c.operacion)();
+        ADD_FAILURE() << "refused";
+      } catch (const db::Error& e) {
+        EXPECT_EQ(e.description(), std::string("La Unidad ya está Facturada con la Factura Num. ") + numero +
+                                       ". No se puede " + c.palabra + " el Pedido");
+      }
+    }
+  }
+  EXPECT_EQ(valor(ordenes), antes);
+  EXPECT_EQ(valor("SELECT estado FROM v_unidad"), "F");
+  EXPECT_EQ(valor("SELECT estado FROM v_usadas"), "F");
+  EXPECT_EQ(forms::ScreenMousePointer(), forms::vbDefault);
+  EXPECT_TRUE(driver_.boxes().empty());
+
+  // The new unit's invoice cancelled: its order closes, and then goes.
+  v_pedido nueva = de({"N", 1, 1001});
+  ASSERT_TRUE(nueva.trae_pedido());
+  nueva.FecNota = fecha(20, 3, 2019);
+  driver_.expectBox("Proceso Aplicado...", forms::vbInformation);
+  nueva.cancela_factura_unidad("S", "GTEVTAS", "VENTAS1", vb::Currency(), vb::Currency(), 0);
+  nueva.cierra_pedido();
+  EXPECT_EQ(valor("SELECT estado FROM v_unidad"), "P");
+  EXPECT_EQ(valor("SELECT statuspe FROM v_pedido WHERE numinv2 = 1001"), "C");
+  nueva.elimina_pedido();
+  EXPECT_FALSE(nueva.trae_pedido());
+  EXPECT_EQ(valor(ordenes), "U|501|9003|F|A");
 }
 
 TEST_F(OperacionesPedido, TheCancellationSendsItsFiftyEightValuesAndTheInOutMessageEachInItsKind) {

@@ -223,8 +223,7 @@ TEST_F(Importacion, AFailingRowLeavesTheTopListAsItWasAndTheFileReadyAgain) {
   driver_.answer(forms::vbOK);
   driver_.click(w.cmd_import[1]);
   const forms::RecordedBox& caja = driver_.lastBox();
-  EXPECT_EQ(caja.prompt.rfind("Error: 40002\r\n", 0), 0u) << caja.prompt;
-  EXPECT_NE(caja.prompt.find("articulo"), std::string::npos) << caja.prompt;
+  EXPECT_EQ(caja.prompt, "Error: 40002\r\nEl archivo tops.csv, línea 2: El campo articulo no puede quedar vacío");
   EXPECT_EQ(caja.title, forms::kAppTitle);
   EXPECT_EQ(caja.buttons, forms::vbOKOnly);
   EXPECT_EQ(tops(), "VIEJO1");
@@ -308,9 +307,9 @@ TEST_F(ImportacionProspectos, AFileTheRunCannotReadFailsBeforeTheFirstCall) {
   };
   const std::vector<Caso> casos = {
       {"fewer columns than the procedure takes", 33, fila(33, "ALBA"),
-       "Error: 9\r\nEl archivo ImpProsp_G.txt tiene 33 columnas y la importación lee 34"},
+       "Error: 9\r\nEl archivo prospectos.csv tiene 33 columnas y la importación lee 34"},
       {"a value not of its column's type", 34, "ALBA,v2,siete\n",
-       "Error: 13\r\nEl archivo ImpProsp_G.txt, línea 3, columna 3 (C3): \"siete\" no es un valor de tipo Integer"},
+       "Error: 13\r\nEl archivo prospectos.csv, línea 3, columna 3 (C3): \"siete\" no es un valor de tipo Integer"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.que);
@@ -339,8 +338,7 @@ TEST_F(ImportacionProspectos, ARowTheDatabaseRefusesLeavesNoneOfTheFilesRows) {
   driver_.expectBox(kPreguntaProspectos, forms::vbQuestion, forms::vbYes);
   driver_.answer(forms::vbOK);
   driver_.click(w.cmd_import[1]);
-  EXPECT_EQ(driver_.lastBox().prompt.rfind("Error: ", 0), 0u) << driver_.lastBox().prompt;
-  EXPECT_NE(driver_.lastBox().prompt.find("renglon rechazado"), std::string::npos) << driver_.lastBox().prompt;
+  EXPECT_EQ(driver_.lastBox().prompt, "Error: 40002\r\nEl archivo prospectos.csv, línea 4: renglon rechazado");
   EXPECT_EQ(llamadas(), "") << "the rows before the refused one are not kept";
   EXPECT_EQ(archivos(), (std::vector<std::string>{"prospectos.csv", "schema.ini"}));
   EXPECT_TRUE(w.isLoaded());
@@ -420,6 +418,28 @@ class ImportacionDemo : public Importacion {
     driver_.click(w.cmd_import[1]);
   }
 };
+
+// The shipped procedure refuses a row whose mobile number is longer than the catalogue keeps: the
+// box names the chosen file, the row's line and the rule in the person's words, and the good row
+// before it is not kept either.
+TEST_F(ImportacionDemo, ARowTheCatalogueRefusesIsToldByFileLineAndRuleAndNoRowStays) {
+  agente({});
+  const std::string bueno = prospecto("4771234567");
+  std::string campos = prospecto("4779990000");
+  // Field 18 (the mobile) of the second row: eleven digits.
+  std::size_t coma = 0;
+  for (int c = 0; c < 17; ++c) coma = campos.find(',', coma) + 1;
+  campos.insert(coma, "47712345678");
+  auto& w = abre();
+  examina(w, archivo("prospectos.csv", std::string(34, ',').substr(0, 33) + "\r\n" + bueno + campos));
+  driver_.expectBox(kPreguntaProspectos, forms::vbQuestion, forms::vbYes);
+  driver_.answer(forms::vbOK,
+                 "Error: 40002\r\nEl archivo prospectos.csv, línea 3: El campo celular admite hasta 10 caracteres");
+  driver_.click(w.cmd_import[1]);
+  EXPECT_EQ(valor("SELECT count(*) FROM v_prospecto"), "0");
+  EXPECT_EQ(archivos(), (std::vector<std::string>{"prospectos.csv", "schema.ini"}));
+  EXPECT_TRUE(w.isLoaded());
+}
 
 TEST_F(ImportacionDemo, TheShippedProcedureAddsTheProspectThenUpdatesIt) {
   agente({});

@@ -170,6 +170,30 @@ TEST_F(PlanGuardado, TheUnitsStateAndWarehouseDecideWhetherItIsTaken) {
   }
 }
 
+// Another plan holds the unit, authorised by sales and then invoiced: the editor refuses the save
+// naming that plan, and writes nothing; once that plan is back in preparation the save goes through.
+TEST_F(PlanGuardado, AUnitAnotherPlanHoldsAuthorisedOrInvoicedIsNotSaved) {
+  plan({.numope = 900, .status = "V"});
+  sql("UPDATE v_zentrolia SET numserie = 'VIN0001' WHERE numope = 900");
+  auto& w = contado();
+  for (const char* otro : {"V", "F"}) {
+    SCOPED_TRACE(otro);
+    sql("UPDATE v_zentrolia SET status = $1 WHERE numope = 900", {std::string(otro)});
+    driver_.selectTab(w.SSTab1, 2);
+    driver_.expectBox("La Unidad ya está asignada al Zentrolia No. 900", forms::vbCritical);
+    ASSERT_TRUE(driver_.click(w.cmd_catalogos[1]));
+    EXPECT_FALSE(driver_.sawBox("Están Correctos los Datos?"));
+    EXPECT_EQ(w.SSTab1.Tab(), 1);
+    EXPECT_EQ(w.txt_catalogos[6].Text(), "VIN0001");
+    EXPECT_EQ(valor("SELECT count(*) FROM v_zentrolia"), "1");
+  }
+  sql("UPDATE v_zentrolia SET status = 'P' WHERE numope = 900");
+  const std::string numero = valor("SELECT coalesce(max(numope), 0) + 1 FROM v_zentrolia WHERE numope < 900");
+  guarda(w, "Se Agregó el Zentrolia No. " + numero);
+  EXPECT_EQ(valor("SELECT string_agg(numope || numserie, ' ' ORDER BY numope) FROM v_zentrolia"),
+            numero + "VIN0001 900VIN0001");
+}
+
 TEST_F(PlanGuardado, AUsedUnitReservedIsAlwaysRefused) {
   unidad({.tipovta = "U", .numinv2 = 77, .numserie = "USADAZ", .estado = "Z"});
   auto& w = abre();
@@ -804,6 +828,7 @@ TEST_F(PlanImpreso, TheSavedPlanIsPrintedWithItsCustomerUnitAndReceipts) {
   EXPECT_EQ(vista.title(), "Zentrolia");
   const report::Page& hoja = vista.page();
   EXPECT_TRUE(hoja.contains("ZENTROLIA No. " + numero)) << hoja.text();
+  EXPECT_TRUE(hoja.contains("AUTOMOTRIZ VELQUOR DEL BAJIO, S.A. DE C.V.")) << hoja.text();
   EXPECT_TRUE(hoja.contains("JUAN PEREZ LOPEZ"));
   EXPECT_TRUE(hoja.contains("Serie: VIN0001"));
   EXPECT_TRUE(hoja.contains("Contado/Entrega: 249,000.00"));

@@ -55,6 +55,12 @@ TEST_F(ProcessPictures, TheEditorOnAnOpenProcessAndAPendingActivity) {
   retrata(editor, "process_editor.png");
   EXPECT_THAT(sinAcabar(editor), IsEmpty());
   EXPECT_THAT(sinNombre(editor), IsEmpty());
+  // The colour list and the used car's colour box take turns behind one label: each its own name.
+  QWidget* lista = widgetOf(editor.cmb_Color);
+  QWidget* caja = widgetOf(editor.txt_Proceso[3]);
+  ASSERT_TRUE(lista && caja);
+  EXPECT_EQ(lista->accessibleName().toStdString(), "Color");
+  EXPECT_EQ(caja->accessibleName().toStdString(), "Color del Seminuevo");
 
   // Its third row, pending, from the template.
   auto& actividad = forms::instance<frm_Actividades_Proceso>();

@@ -113,7 +113,7 @@ void Corre(db::Connection& cn, Accion& a) {
     switch (a.tipo) {
       case Tipo::Autoriza:
         escrito = review::EscribeAutorizacion(
-            cn, {.numope = a.numope, .leido = {a.cargado, a.revision}, .origen = Modo(a.cargado), .serie = kSerie, .tipovta = "N"});
+            cn, {.numope = a.numope, .leido = {a.cargado, a.revision}, .origen = Modo(a.cargado), .serie = kSerie, .tipovta = "N"}).escrita;
         break;
       case Tipo::Rechaza: escrito = review::EscribeRechazo(cn, a.numope, {a.cargado, a.revision}, Modo(a.cargado), a.marca); break;
       case Tipo::Cancela: escrito = review::EscribeCancelacion(cn, a.numope, {a.cargado, a.revision}, a.marca); break;
@@ -263,10 +263,11 @@ TEST_F(TwoDesks, AUnitOnAnApprovedPlanIsNotTakenASecondTimeNorAReceiptOnASecondP
   }));
   EXPECT_EQ(valor("SELECT numserie || '|' || status FROM v_zentrolia WHERE numope = 2002"), std::string(kSerie) + "|P");
 
+  // The approval of 2002 as read: refused, naming the plan that holds the unit.
   auto& w = abre(kB, "V");
   revisaPagos();
   driver_.expectBox("Desea Autorizar el Zentrolia?", forms::vbQuestion, forms::vbYes);
-  driver_.expectBox(kModificado, forms::vbExclamation);
+  driver_.expectBox("La Unidad ya está asignada al Zentrolia No. 2001", forms::vbExclamation);
   driver_.click(w.SSRibbon1[0]);
   EXPECT_EQ(aprobadas(), "1");
   EXPECT_EQ(status(kA), "V");

@@ -66,6 +66,12 @@ class EditorDosMesas : public zen::testing::Planes {
   // "&Guardar", confirmed, then `aviso`: a save's own box, after which the print is declined, or
   // the refusal of a changed plan.
   void guarda(frm_cat_plan& w, const std::string& aviso) {
+    // A unit another plan holds is refused before the question.
+    if (aviso.starts_with("La Unidad ya está asignada")) {
+      driver_.expectBox(aviso, forms::vbCritical);
+      ASSERT_TRUE(driver_.click(w.cmd_catalogos[kGuardar]));
+      return;
+    }
     driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
     if (aviso == kModificado) {
       driver_.expectBox(aviso, forms::vbExclamation);
@@ -159,12 +165,13 @@ TEST_F(EditorDosMesas, ADecisionTakenWhileThePlanIsInTheEditorStandsAndTheSaveIs
     const char* nombre;
     std::function<bool(db::Connection&, std::int32_t revision)> decide;  // on plan `numero`, as read
     const char* queda;  // the plan afterwards: status|obs|obsvent|serial
+    bool unidadTomada = false;  // the save then finds the unit on the other plan, before its own check
   };
   const Caso casos[] = {
       {"an approval by sales",
        [&](db::Connection& cn, std::int32_t r) {
          return review::EscribeAutorizacion(
-             cn, {.numope = numero, .leido = {"P", r}, .origen = "V", .serie = "VIN0001", .tipovta = "N"});
+             cn, {.numope = numero, .leido = {"P", r}, .origen = "V", .serie = "VIN0001", .tipovta = "N"}).escrita;
        },
        "V|||VIN0001"},
       {"a rejection by sales, back in P",
@@ -182,9 +189,9 @@ TEST_F(EditorDosMesas, ADecisionTakenWhileThePlanIsInTheEditorStandsAndTheSaveIs
       {"the approval of the other plan of its unit",
        [&](db::Connection& cn, std::int32_t) {
          return review::EscribeAutorizacion(
-             cn, {.numope = otro, .leido = {"P", revision(otro)}, .origen = "V", .serie = "VIN0001", .tipovta = "N"});
+             cn, {.numope = otro, .leido = {"P", revision(otro)}, .origen = "V", .serie = "VIN0001", .tipovta = "N"}).escrita;
        },
-       "C|||"},
+       "C|||", true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -200,7 +207,7 @@ TEST_F(EditorDosMesas, ADecisionTakenWhileThePlanIsInTheEditorStandsAndTheSaveIs
     ASSERT_TRUE(c.decide(*otra_, leida));
     const std::string decidido = fila(numero);
     EXPECT_EQ(decidido, c.queda);
-    guarda(w, kModificado);
+    guarda(w, c.unidadTomada ? plan::UnidadAsignada(otro) : std::string(kModificado));
     EXPECT_EQ(fila(numero), decidido);
     EXPECT_EQ(w.txt_catalogos[kObservaciones].Text(), "LLAMAR ANTES DE ENTREGAR");
     EXPECT_TRUE(w.cmd_catalogos[kGuardar].Enabled());

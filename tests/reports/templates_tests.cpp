@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/frm_menurep.h"
 #include "core/frm_repview.h"
+#include "platform/report/control.h"
 #include "platform/report/template.h"
 #include "tests/reports/reports_fixture.h"
 #include "tests/shared/fixture.h"
@@ -125,6 +128,54 @@ TEST_F(DemoReports, MyReportsListsTheDemoUsersRecentReports) {
   vistasConEmpresa(2);
   EXPECT_EQ(driver_.openedDocuments().size(), 1u);
   EXPECT_TRUE(driver_.boxes().empty());
+}
+
+// A template that shows the company reads its name itself: run as any window may run it, with no
+// formula, every parameter given a value of its kind (the demo's plan, invoices and letters where
+// a template prints them in its detail), it shows the company's name on its first page.
+TEST_F(DemoReports, EveryTemplateThatShowsTheCompanyShowsItsNameWithoutTheFormula) {
+  const std::map<std::string, std::vector<std::string>> propios = {
+      {"Zentrolia1.rpt", {"FOLIO;1001;true"}},
+      {"Carta Factura.rpt", {"Factura;7003;true", "Localidad;1;true"}},
+      {"Impresion de Facturas Anteriores.rpt", {"Factura;7003;true", "Localidad;1;true"}},
+      {"Impresion de Facturas Unidades Usadas.rpt", {"Factura;8650;true", "Localidad;1;true"}},
+  };
+  const std::regex parametro(R"re(<parameter name="([^"]+)"(?: type="([a-z]+)")?)re");
+  int conEmpresa = 0;
+  for (const auto& e : fs::recursive_directory_iterator(kRaiz)) {
+    std::string extension = e.path().extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
+    if (!e.is_regular_file() || extension != ".rpt") continue;
+    std::ifstream entrada(e.path());
+    std::stringstream leido;
+    leido << entrada.rdbuf();
+    const std::string texto = leido.str();
+    if (texto.find("{@Empresa}") == std::string::npos && texto.find("daempres") == std::string::npos) continue;
+    SCOPED_TRACE(e.path().string());
+    ++conEmpresa;
+
+    report::ReportControl rep;
+    // As a window names it: below the reports root, with backslashes.
+    std::string nombre = fs::relative(e.path(), kRaiz).string();
+    std::replace(nombre.begin(), nombre.end(), '/', '\\');
+    rep.ReportFileName(ConfiVelquor::vg_RutaReportes + "\\" + nombre).Destination(report::ToWindow);
+    int i = 0;
+    const auto propio = propios.find(e.path().filename().string());
+    if (propio != propios.end()) {
+      for (const std::string& p : propio->second) rep.ParameterFields(i++, p);
+    } else {
+      for (std::sregex_iterator m(texto.begin(), texto.end(), parametro), fin; m != fin; ++m) {
+        const std::string tipo = (*m)[2].matched ? (*m)[2].str() : "text";
+        const std::string valor = tipo == "date" ? "01/01/2019" : tipo == "text" ? "" : tipo == "boolean" ? "N" : "0";
+        rep.ParameterFields(i++, (*m)[1].str() + ";" + valor + ";true");
+      }
+    }
+    const std::size_t antes = vistas->previews.size();
+    ASSERT_NO_THROW(rep.Action(1));
+    ASSERT_EQ(vistas->previews.size(), antes + 1);
+    EXPECT_TRUE(vistas->previews.back()->document().pages.front().hasRun(Publico::vg_Empresa->RazonSoc));
+  }
+  EXPECT_GE(conEmpresa, 20);
 }
 
 }  // namespace

@@ -257,6 +257,31 @@ TEST_F(Decisions, APlanChangedByAnotherUserAfterTheOpeningIsLeftAsItIs) {
   }
 }
 
+// A plan saved on a unit that another plan already holds, authorised by sales or invoiced: the sales
+// manager's approval is refused once, naming that plan, and nothing is written.
+TEST_F(Decisions, AnApprovalOfAUnitAnotherPlanHoldsNamesThatPlan) {
+  for (const char* otro : {"V", "F"}) {
+    SCOPED_TRACE(std::string("the other plan in ") + otro);
+    plan({.numope = 2001, .diasFecha = 3});
+    plan({.numope = 2005, .status = otro, .diasFecha = 5});
+    const std::string antes = planUnidad(2001);
+    auto& w = abre(2001, "V");
+    const std::size_t antesDeAutorizar = driver_.boxes().size();
+    revisaPagos();
+    driver_.expectBox("Desea Autorizar el Zentrolia?", forms::vbQuestion, forms::vbYes);
+    driver_.expectBox("La Unidad ya está asignada al Zentrolia No. 2005", forms::vbExclamation);
+    driver_.click(w.SSRibbon1[0]);
+    EXPECT_EQ(driver_.boxes().size() - antesDeAutorizar, 3u) << "the payments, the question and one refusal";
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(planUnidad(2001), antes);
+    EXPECT_EQ(status(2005), otro);
+    EXPECT_EQ(estadoUnidad(), "D");
+    driver_.click(w.cmd_catalogos[2]);
+    ASSERT_FALSE(w.isLoaded());
+    sql("DELETE FROM v_zentrolia");
+  }
+}
+
 // Two managers approve two plans of one unit at the same moment: the one who reaches the unit
 // first takes it, the other waits for him and then finds his plan changed.
 TEST_F(Decisions, TwoApprovalsOfOneUnitRunOneAfterTheOther) {

@@ -108,6 +108,8 @@ TEST_F(Reimpresion, ImprimirPrintsOnlyANumberThatPassedTheLookUp) {
   EXPECT_EQ(w.rep.Connect(), "DSN=" + ConfiVelquor::vg_DSN + ";UID=" + ConfiVelquor::vg_DSN +
                                  ";PWD=" + ConfiVelquor::vg_PasswordBD + ";DSQ=" + ConfiVelquor::vg_BaseDatos);
   ASSERT_EQ(vistas.previews.size(), 1u);
+  EXPECT_TRUE(vistas.previews.back()->page().contains("AUTOMOTRIZ VELQUOR DEL BAJIO, S.A. DE C.V."))
+      << vistas.previews.back()->page().text();
 
   // The second layout, one page with the plan.
   driver_.check(w.Chk_SegFormato);
@@ -116,6 +118,7 @@ TEST_F(Reimpresion, ImprimirPrintsOnlyANumberThatPassedTheLookUp) {
   ASSERT_EQ(vistas.previews.size(), 2u);
   const std::string texto = vistas.previews.back()->page().text();
   EXPECT_NE(texto.find("PLAN DE VENTA No. 2001"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("AUTOMOTRIZ VELQUOR DEL BAJIO, S.A. DE C.V."), std::string::npos) << texto;
   EXPECT_NE(texto.find("JUAN PEREZ LOPEZ"), std::string::npos) << texto;
   EXPECT_NE(texto.find("329,900.00"), std::string::npos) << texto;
   EXPECT_EQ(vistas.previews.back()->pageCount(), 1);

@@ -262,7 +262,7 @@ TEST_F(Vencidos, APlanChangedByAnotherDeskAfterTheListingIsLeftAsItWroteItAndNam
        [&] {
          return review::EscribeRechazo(otra, 2002, {"V", 0}, "C", "SIN CARTA") &&
                 review::EscribeAutorizacion(
-                    otra, {.numope = 2002, .leido = {"P", 1}, .origen = "V", .serie = "", .tipovta = "N"});
+                    otra, {.numope = 2002, .leido = {"P", 1}, .origen = "V", .serie = "", .tipovta = "N"}).escrita;
        },
        modificado, true},
       {"the salesperson's save in the editor", "P", [&] { return guarda(0); }, modificado, true},
