@@ -204,4 +204,47 @@ TEST_F(Keyboard, EscapeClosesOnlyTheWindowThatHasTheFocus) {
   EXPECT_TRUE(vistaAfterEscape) << "the Escape of the window on top closed the one under it too";
 }
 
+// A number refused by the window's default button, set back to 0 and given the focus again.
+class frm_folio : public Form {
+ public:
+  NumberBox txt_folio{this, "txt_folio", "########"};
+  CommandButton cmd_aceptar{this, "cmd_aceptar", "&Aceptar"};
+  std::vector<double> accepted;
+  frm_folio() : Form("frm_folio") {
+    Caption("Folio");
+    grid(2, 1);
+    txt_folio.place(0, 0);
+    cmd_aceptar.Default(true).place(1, 0);
+    cmd_aceptar.Click = [this] {
+      if (txt_folio.Value().toDouble() > 2000) {
+        txt_folio.Value(vb::Variant(0));
+        txt_folio.SetFocus();
+        return;
+      }
+      accepted.push_back(txt_folio.Value().toDouble());
+    };
+  }
+};
+
+TEST_F(Keyboard, ANumberSetBackAfterARefusalShowsSelectedAndIsTypedOver) {
+  auto& w = instance<frm_folio>();
+  run([&] { w.Show(); });
+  auto* box = widgetOf<QLineEdit>(w.txt_folio);
+  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == box; }));
+  QTest::keyClicks(box, "2002");
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(box->selectedText(), "0");
+  QTest::keyClicks(box, "1006");
+  EXPECT_EQ(box->text(), "1006");
+  QTest::keyClick(box, Qt::Key_End);
+  QTest::keyClick(box, Qt::Key_Home);
+  QTest::keyClicks(box, "1");
+  EXPECT_EQ(box->text(), "11006");
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_TRUE(w.accepted.empty());
+  QTest::keyClicks(box, "7");
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(w.accepted, (std::vector<double>{7}));
+}
+
 }  // namespace
