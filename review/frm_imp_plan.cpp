@@ -32,7 +32,8 @@ frm_imp_plan::frm_imp_plan() : Form("frm_imp_plan") {
   Label1.add(1, this, "Zentrolia").place(1, 0);
   txt_numeros.add(kPlan, this, "########").MinValue(0).MaxValue(99999999).Value(0).place(1, 1);
   lbl_ligas.add(1, this).BorderStyle(1).place(1, 2);
-  Chk_SegFormato.place(2, 1);
+  // After the plan's number in the tab order: the window opens in the number's box.
+  Chk_SegFormato.TabIndex(lbl_ligas[1].TabIndex()).place(2, 1);
   cmd_catalogo.add(kImprimir, this, "&Imprimir").Default(true).place(3, 1);
   cmd_catalogo.add(kCerrar, this, "&Cancelar").Cancel(true).CausesValidation(false).place(3, 2);
 

@@ -334,7 +334,9 @@ void Control::place(int row, int col, int rowSpan, int colSpan) {
 void Control::SetFocus() {
   touch();
   if (!canTakeFocus()) detail::raise(kErrInvalidCall, "Invalid procedure call or argument");
-  detail::Input::moveFocus(*form_, this);
+  // The program sends the person here (most often back to a box it refused): an edit box's text
+  // is selected as Tab selects it, also in a box that kept the focus, so what is typed replaces it.
+  if (detail::Input::moveFocus(*form_, this) && form_->active_ == this) focusArrived(true);
 }
 
 void Control::Refresh() {

@@ -119,25 +119,11 @@ bool TextBox::paste(std::string_view text) {
 
 bool TextBox::keyDownDefault(int keyCode, int) {
   TextEdit e{s_.text, s_.selStart, s_.selLength};
-  switch (keyCode) {
-    case vbKeyDelete:
-      if (!s_.locked && e.deleteForward()) edited();
-      return true;
-    case vbKeyLeft:
-      e.caret(s_.selLength > 0 ? s_.selStart : s_.selStart - 1);
-      break;
-    case vbKeyRight:
-      e.caret(s_.selLength > 0 ? s_.selStart + s_.selLength : s_.selStart + 1);
-      break;
-    case vbKeyHome:
-      e.caret(0);
-      break;
-    case vbKeyEnd:
-      e.caret(std::numeric_limits<int>::max());
-      break;
-    default:
-      return false;
+  if (keyCode == vbKeyDelete) {
+    if (!s_.locked && e.deleteForward()) edited();
+    return true;
   }
+  if (!e.caretKey(keyCode)) return false;
   changed(Prop::Selection);
   return true;
 }

@@ -51,27 +51,6 @@ void Input::userDblClick(Control& c) { c.userDblClick(); }
 bool Input::keyDownDefault(Control& c, int keyCode, int shift) { return c.keyDownDefault(keyCode, shift); }
 void Input::keyPressDefault(Control& c, int keyAscii) { c.keyPressDefault(keyAscii); }
 
-// Focus moves from A to B: A.Validate (when B causes validation; cancel keeps A), A.LostFocus,
-// B.GotFocus. A control that got the focus during a move under way and has not yet seen its
-// GotFocus is left without Validate or LostFocus.
-bool Input::moveFocus(Form& f, Control* target) {
-  Control* from = f.active_;
-  if (from == target) return true;
-  const bool pending = from && from == f.focusTarget_;
-  if (from && !pending && target && target->CausesValidation()) {
-    if (raiseValidate(*from)) return false;
-    if (f.active_ != from) return f.active_ == target;
-  }
-  f.active_ = target;
-  f.focusTarget_ = target;
-  if (from && !pending) raiseLostFocus(*from);
-  if (f.active_ != target) return false;
-  f.focusTarget_ = nullptr;
-  f.notify(Prop::Focus);
-  if (target) raiseGotFocus(*target);
-  return f.active_ == target;
-}
-
 namespace {
 
 bool tabStopNow(const Control* c) {
@@ -88,7 +67,62 @@ bool tabStopNow(const Control* c) {
   return true;
 }
 
+// The stop Tab (or Shift+Tab) reaches from `from` as the window is now: the next control in tab
+// order that can take the focus, round the end; none when only `from` (or nothing) can.
+Control* stopAfter(const Form& f, const Control* from, bool backwards) {
+  const auto& order = f.tabOrder();
+  const int n = static_cast<int>(order.size());
+  int start = -1;
+  if (from) {
+    auto it = std::find(order.begin(), order.end(), from);
+    if (it != order.end()) start = static_cast<int>(it - order.begin());
+  }
+  for (int k = 1; k <= n; ++k) {
+    int i = backwards ? start - k : start + k;
+    if (start < 0 && backwards) i = n - k;
+    i = ((i % n) + n) % n;
+    Control* c = order[static_cast<std::size_t>(i)];
+    if (c == from) break;
+    if (tabStopNow(c)) return c;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+// Focus moves from A to B: A.Validate (when B causes validation; cancel keeps A), A.LostFocus,
+// B.GotFocus. A control that got the focus during a move under way and has not yet seen its
+// GotFocus is left without Validate or LostFocus; one that can no longer take the focus (disabled
+// or hidden while it had it) cannot keep it, and has no Validate either.
+// A move by Tab (`step` +1, or -1 for Shift+Tab) heads for the stop that can take the focus once
+// A's Validate and LostFocus have run: the stop chosen may have been disabled or hidden by them.
+bool Input::moveFocus(Form& f, Control* target, int step) {
+  Control* from = f.active_;
+  if (from == target) return true;
+  const bool pending = from && from == f.focusTarget_;
+  if (from && !pending && from->canTakeFocus() && target && target->CausesValidation()) {
+    if (raiseValidate(*from)) return false;
+    if (f.active_ != from) return f.active_ == target;
+  }
+  const auto reachable = [&](Control* c) { return step == 0 || !c || tabStopNow(c); };
+  if (!reachable(target)) {
+    target = stopAfter(f, target, step < 0);
+    if (target == from) return true;
+  }
+  f.active_ = target;
+  f.focusTarget_ = target;
+  if (from && !pending) raiseLostFocus(*from);
+  if (f.active_ != target) return false;
+  if (!reachable(target)) {
+    target = stopAfter(f, target, step < 0);
+    f.active_ = target;
+    f.focusTarget_ = target;
+  }
+  f.focusTarget_ = nullptr;
+  f.notify(Prop::Focus);
+  if (target) raiseGotFocus(*target);
+  return f.active_ == target;
+}
 
 void Input::focusFirst(Form& f) {
   for (Control* c : f.tabOrder_) {
@@ -100,23 +134,29 @@ void Input::focusFirst(Form& f) {
 }
 
 bool Input::tab(Form& f, bool backwards) {
-  const auto& order = f.tabOrder_;
-  if (order.empty()) return false;
-  const int n = static_cast<int>(order.size());
-  int start = -1;
-  if (f.active_) {
-    auto it = std::find(order.begin(), order.end(), f.active_);
-    if (it != order.end()) start = static_cast<int>(it - order.begin());
+  Control* c = stopAfter(f, f.active_, backwards);
+  if (!c) return false;
+  const int step = backwards ? -1 : 1;
+  if (!moveFocus(f, c, step)) return false;
+  if (alive(f) && f.active_) f.active_->focusArrived(true);
+  return true;
+}
+
+// A control disabled or hidden while it has the focus hands it on to the next stop, as Tab would.
+void Input::settleFocus() {
+  Form* f = activeForm();
+  if (!f || !alive(*f) || !f->acceptsInput() || f->focusTarget_) return;
+  Control* dead = f->active_;
+  if (!dead || dead->canTakeFocus()) return;
+  Control* next = stopAfter(*f, dead, false);
+  if (!next) {
+    f->active_ = nullptr;
+    raiseLostFocus(*dead);
+    f->notify(Prop::Focus);
+    return;
   }
-  for (int k = 1; k <= n; ++k) {
-    int i = backwards ? start - k : start + k;
-    if (start < 0 && backwards) i = n - k;
-    i = ((i % n) + n) % n;
-    Control* c = order[static_cast<std::size_t>(i)];
-    if (c == f.active_) break;
-    if (tabStopNow(c)) return focusBy(*c, true);
-  }
-  return false;
+  moveFocus(*f, next, 1);
+  if (alive(*f) && f->active_) f->active_->focusArrived(true);
 }
 
 Menu* Input::shortcutMenu(Form& f, int keyCode, int shift) {
@@ -337,32 +377,51 @@ bool Input::dblClick(Control& c) {
   return true;
 }
 
-bool Input::accessKey(Form& f, char letter) {
-  beginEvent();
-  if (!f.acceptsInput()) return false;
+// The control Alt + the letter reaches in the window (a button, a check box, an option, or a label
+// or frame whose letter moves on to the next stop); none when the window has no such letter now.
+Control* Input::accessKeyControl(Form& f, char letter) {
   const char want = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  const auto& order = f.tabOrder_;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    Control* c = order[i];
+  for (Control* c : f.tabOrder_) {
     if (c->accessKey() != want || !c->effectivelyEnabled() || !c->effectivelyVisible()) continue;
     switch (c->kind()) {
       case Kind::CommandButton:
       case Kind::CheckBox:
       case Kind::OptionButton:
-        return click(*c);
       case Kind::Label:
       case Kind::Frame:
-        // A label's or frame's letter moves to the next control that takes the focus.
-        for (std::size_t j = i + 1; j < order.size(); ++j) {
-          if (tabStopNow(order[j])) return moveFocus(f, order[j]);
-        }
-        return false;
+        return c;
       default:
         break;
     }
   }
-  for (Menu* head : f.menus()) {
-    if (static_cast<Control*>(head)->accessKey() == want) return clickMenu(*head);
+  return nullptr;
+}
+
+// The window's own letters come first; a menu's letter acts only where the window has none of it:
+// its own menu bar's, then the main window's for a window inside it.
+bool Input::accessKey(Form& f, char letter) {
+  beginEvent();
+  if (!f.acceptsInput()) return false;
+  const char want = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  if (Control* c = accessKeyControl(f, want)) {
+    if (c->kind() != Kind::Label && c->kind() != Kind::Frame) return click(*c);
+    // A label's or frame's letter moves to the next control that takes the focus.
+    const auto& order = f.tabOrder_;
+    for (auto it = std::find(order.begin(), order.end(), c) + 1; it < order.end(); ++it) {
+      if (tabStopNow(*it)) return focusBy(**it, true);
+    }
+    return false;
+  }
+  const auto menuOf = [want](Form& w) -> Menu* {
+    for (Menu* head : w.menus()) {
+      if (static_cast<Control*>(head)->accessKey() == want && head->available()) return head;
+    }
+    return nullptr;
+  };
+  if (Menu* m = menuOf(f)) return clickMenu(*m);
+  MDIForm* main = Runtime::get().mdi;
+  if (f.isMDIChild() && main && main->isLoaded()) {
+    if (Menu* m = menuOf(*main)) return clickMenu(*m);
   }
   return false;
 }

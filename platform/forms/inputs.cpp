@@ -218,6 +218,15 @@ void ValueBox<D, S>::dropFreshText() {
   s.fresh = false;
 }
 
+template <class D, class S>
+bool ValueBox<D, S>::caretKey(int keyCode) {
+  auto& s = this->s_;
+  if (!s.editing || !TextEdit{s.editText, s.selStart, s.selLength}.caretKey(keyCode)) return false;
+  s.fresh = false;
+  this->changed(Prop::Selection);
+  return true;
+}
+
 template class ValueBox<NumberBox, NumberBoxState>;
 template class ValueBox<DateBox, DateBoxState>;
 template class ValueBox<TimeBox, DateBoxState>;
@@ -718,7 +727,14 @@ void NumberBox::keyPressDefault(int keyAscii) {
   if (s_.editText != saved) editedText();
 }
 
+// Tabbing in, or the program's SetFocus (a box set back after a refusal, even while it kept the
+// focus): the whole text is selected and the first key typed replaces it.
+void NumberBox::focusArrived(bool byTab) {
+  if (byTab) beginEdit(numberText(s_.value, s_.format));
+}
+
 bool NumberBox::keyDownDefault(int keyCode, int) {
+  if (caretKey(keyCode)) return true;
   if (keyCode != vbKeyDelete) return false;
   if (s_.readOnly) return true;
   if (s_.fresh) {
@@ -915,7 +931,13 @@ void DateWidget<D>::keyPressDefault(int keyAscii) {
 }
 
 template <class D>
+void DateWidget<D>::focusArrived(bool byTab) {
+  if (byTab) onGotFocus();
+}
+
+template <class D>
 bool DateWidget<D>::keyDownDefault(int keyCode, int) {
+  if (this->caretKey(keyCode)) return true;
   if (keyCode != vbKeyDelete) return false;
   if (this->s_.readOnly) return true;
   this->s_.fresh = false;

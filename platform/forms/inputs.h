@@ -172,6 +172,8 @@ class ValueBox : public ShownTextBox<D, S> {
   void beginEdit(std::string text);
   // The first key typed after the box took the focus empties it.
   void dropFreshText();
+  // Left, Right, Home and End move the caret in the text being edited; false for other keys.
+  bool caretKey(int keyCode);
 };
 
 // ---- NumberBox (TDBNumber).
@@ -220,6 +222,7 @@ class NumberBox : public ValueBox<NumberBox, NumberBoxState>, public EditEvents 
   void onLostFocus() override;
   bool keyDownDefault(int keyCode, int shift) override;
   void keyPressDefault(int keyAscii) override;
+  void focusArrived(bool byTab) override;
 
  private:
   std::string shown() const override;
@@ -261,6 +264,7 @@ class DateWidget : public ValueBox<D, DateBoxState> {
   void onLostFocus() override;
   bool keyDownDefault(int keyCode, int shift) override;
   void keyPressDefault(int keyAscii) override;
+  void focusArrived(bool byTab) override;
   // Reads a typed text as a value: a Date, or Null.
   virtual vb::Variant parse(std::string_view text) const = 0;
 

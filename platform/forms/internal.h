@@ -55,9 +55,13 @@ struct Runtime {
 // the controls' own methods.
 struct Input {
   static bool alive(const Form& f);
-  static bool moveFocus(Form& f, Control* target);
+  // `step`: 0 for a move to the target itself, +1 or -1 for Tab or Shift+Tab heading for it.
+  static bool moveFocus(Form& f, Control* target, int step = 0);
   static void focusFirst(Form& f);
   static bool tab(Form& f, bool backwards);
+  // After a person's action: the active window's focused control, disabled or hidden meanwhile,
+  // hands the focus on to its next stop.
+  static void settleFocus();
   // A whole key stroke on the window's focused control: KeyDown, KeyPress for the keys that make
   // a character (Enter, Escape, Backspace), KeyUp.
   static bool key(Form& f, int keyCode, int shift);
@@ -69,6 +73,7 @@ struct Input {
   static bool focusBy(Control& c, bool byTab);
   static bool pressButtonByKey(Control& button);
   static bool accessKey(Form& f, char letter);
+  static Control* accessKeyControl(Form& f, char letter);
   static Menu* shortcutMenu(Form& f, int keyCode, int shift);
   static bool clickMenu(Menu& m);
   static Control* keyTarget(Form& f);
@@ -131,6 +136,9 @@ struct TextEdit {
   bool deleteForward();
   void caret(int position);
   void selectAll();
+  // Left, Right, Home and End move the caret (a selection collapses to its near end); false for
+  // any other key.
+  bool caretKey(int keyCode);
 };
 
 // The access key of a caption: the letter after a single "&", upper-cased; 0 when none.

@@ -1,5 +1,7 @@
 #include "platform/forms/user.h"
 
+#include <exception>
+
 #include "platform/forms/bars.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
@@ -17,6 +19,17 @@ using detail::Input;
 
 namespace {
 
+// Whatever a person's action ends in, the focus is left where a person can use it: a focused
+// control that the action disabled or hid hands the focus on.
+struct Settles {
+  Settles() = default;
+  Settles(const Settles&) = delete;
+  Settles& operator=(const Settles&) = delete;
+  ~Settles() {
+    if (std::uncaught_exceptions() == 0) Input::settleFocus();
+  }
+};
+
 bool reachable(const Control& c) {
   detail::beginEvent();
   return c.Parent().acceptsInput() && c.effectivelyEnabled() && c.effectivelyVisible();
@@ -32,17 +45,28 @@ bool takeFocus(Control& c) {
 
 }  // namespace
 
-bool focus(Control& c) { return Input::focus(c); }
-bool click(Control& c) { return Input::click(c); }
-bool dblClick(Control& c) { return Input::dblClick(c); }
+bool focus(Control& c) {
+  const Settles settles;
+  return Input::focus(c);
+}
+bool click(Control& c) {
+  const Settles settles;
+  return Input::click(c);
+}
+bool dblClick(Control& c) {
+  const Settles settles;
+  return Input::dblClick(c);
+}
 
 bool secondClick(Control& c) {
+  const Settles settles;
   if (!reachable(c)) return false;
   Input::userDblClick(c);
   return true;
 }
 
 bool type(Control& c, std::string_view text) {
+  const Settles settles;
   if (!reachable(c) || !c.focusable()) return false;
   if (!c.hasFocus()) {
     if (!Input::focus(c, true)) return false;
@@ -51,16 +75,25 @@ bool type(Control& c, std::string_view text) {
 }
 
 bool typeKeys(Form& f, std::string_view text) {
+  const Settles settles;
   for (const std::string& ch : detail::utf8Chars(text)) {
     if (!Input::typeChar(f, ch)) return false;
   }
   return true;
 }
 
-bool key(Form& f, int keyCode, int shift) { return Input::key(f, keyCode, shift); }
-bool accessKey(Form& f, char letter) { return Input::accessKey(f, letter); }
+bool key(Form& f, int keyCode, int shift) {
+  const Settles settles;
+  return Input::key(f, keyCode, shift);
+}
+bool accessKey(Form& f, char letter) {
+  const Settles settles;
+  return Input::accessKey(f, letter);
+}
+bool ownsAccessKey(Form& f, char letter) { return f.acceptsInput() && Input::accessKeyControl(f, letter); }
 
 bool paste(Control& c, std::string_view text) {
+  const Settles settles;
   if (!takeFocus(c)) return false;
   switch (c.kind()) {
     case Kind::TextBox: return static_cast<TextBox&>(c).paste(text);
@@ -71,12 +104,14 @@ bool paste(Control& c, std::string_view text) {
 }
 
 bool openList(ComboBox& c) {
+  const Settles settles;
   if (!takeFocus(c) || c.Locked()) return false;
   c.openList();
   return true;
 }
 
 bool choose(ComboBox& c, int index) {
+  const Settles settles;
   if (!takeFocus(c) || c.Locked()) return false;
   if (index < 0 || index >= c.ListCount()) return false;
   c.pick(index);
@@ -84,50 +119,91 @@ bool choose(ComboBox& c, int index) {
 }
 
 bool choose(ListBox& c, int index, int shift) {
+  const Settles settles;
   if (!takeFocus(c) || c.Locked()) return false;
   if (index < 0 || index >= c.ListCount()) return false;
   c.pick(index, shift);
   return true;
 }
 
-bool choose(DataList& c, int row) { return takeFocus(c) && c.pick(row); }
-bool choose(DataCombo& c, int row) { return takeFocus(c) && c.pick(row); }
+bool choose(DataList& c, int row) {
+  const Settles settles;
+  return takeFocus(c) && c.pick(row);
+}
+bool choose(DataCombo& c, int row) {
+  const Settles settles;
+  return takeFocus(c) && c.pick(row);
+}
 
 bool selectTab(SSTab& tab, int index) {
+  const Settles settles;
   if (!reachable(tab) || !tab.tabEnabledAt(index) || !tab.tabVisibleAt(index)) return false;
   if (!takeFocus(tab)) return false;
   tab.Tab(index);
   return true;
 }
 
-bool clickMenu(Menu& m) { return Input::clickMenu(m); }
-bool closeBox(Form& f) { return Input::closeBox(f); }
-bool activate(Form& f) { return Input::activate(f); }
-bool resize(Form& f, int width, int height) { return Input::resize(f, width, height, -1); }
-bool windowState(Form& f, int state) { return Input::resize(f, -1, -1, state); }
+bool clickMenu(Menu& m) {
+  const Settles settles;
+  return Input::clickMenu(m);
+}
+bool closeBox(Form& f) {
+  const Settles settles;
+  return Input::closeBox(f);
+}
+bool activate(Form& f) {
+  const Settles settles;
+  return Input::activate(f);
+}
+bool resize(Form& f, int width, int height) {
+  const Settles settles;
+  return Input::resize(f, width, height, -1);
+}
+bool windowState(Form& f, int state) {
+  const Settles settles;
+  return Input::resize(f, -1, -1, state);
+}
 
-bool clickListItem(ListView& lv, int index, int shift) { return takeFocus(lv) && lv.clickItem(index, shift); }
+bool clickListItem(ListView& lv, int index, int shift) {
+  const Settles settles;
+  return takeFocus(lv) && lv.clickItem(index, shift);
+}
 
 bool dblClickListItem(ListView& lv, int index) {
+  const Settles settles;
   if (!clickListItem(lv, index)) return false;
   if (!reachable(lv)) return true;
   Input::userDblClick(lv);
   return true;
 }
 
-bool clickColumnHeader(ListView& lv, int index) { return reachable(lv) && lv.clickHeader(index); }
-bool checkListItem(ListView& lv, int index, bool checked) { return takeFocus(lv) && lv.checkItem(index, checked); }
-bool clickToolbarButton(Toolbar& tb, ToolbarButton& button) { return reachable(tb) && tb.clickButton(button); }
+bool clickColumnHeader(ListView& lv, int index) {
+  const Settles settles;
+  return reachable(lv) && lv.clickHeader(index);
+}
+bool checkListItem(ListView& lv, int index, bool checked) {
+  const Settles settles;
+  return takeFocus(lv) && lv.checkItem(index, checked);
+}
+bool clickToolbarButton(Toolbar& tb, ToolbarButton& button) {
+  const Settles settles;
+  return reachable(tb) && tb.clickButton(button);
+}
 
 bool clickUpDown(UpDown& ud, bool up) {
+  const Settles settles;
   if (!reachable(ud)) return false;
   ud.clickArrow(up);
   return true;
 }
 
-bool pickDate(DTPicker& dtp, const vb::Variant& value) { return takeFocus(dtp) && dtp.pick(value); }
+bool pickDate(DTPicker& dtp, const vb::Variant& value) {
+  const Settles settles;
+  return takeFocus(dtp) && dtp.pick(value);
+}
 
 bool gridClickCell(Grid& g, int row, int col) {
+  const Settles settles;
   if (!takeFocus(g)) return false;
   if (!g.goTo(row, col)) return false;
   if (!reachable(g)) return true;
@@ -136,6 +212,7 @@ bool gridClickCell(Grid& g, int row, int col) {
 }
 
 bool gridDblClickCell(Grid& g, int row, int col) {
+  const Settles settles;
   if (!gridClickCell(g, row, col)) return false;
   if (!reachable(g)) return true;
   Input::userDblClick(g);
@@ -143,6 +220,7 @@ bool gridDblClickCell(Grid& g, int row, int col) {
 }
 
 bool gridEditCell(Grid& g, int row, int col, std::string_view text) {
+  const Settles settles;
   if (!gridClickCell(g, row, col)) return false;
   if (!g.hasFocus()) return false;
   std::string keys(text);
@@ -150,9 +228,13 @@ bool gridEditCell(Grid& g, int row, int col, std::string_view text) {
   return typeKeys(g.Parent(), keys);
 }
 
-bool gridToggleCell(Grid& g, int row, int col) { return takeFocus(g) && g.toggle(row, col); }
+bool gridToggleCell(Grid& g, int row, int col) {
+  const Settles settles;
+  return takeFocus(g) && g.toggle(row, col);
+}
 
 bool gridDeleteRows(Grid& g, const std::vector<int>& bookmarks) {
+  const Settles settles;
   if (!takeFocus(g)) return false;
   g.SelBookmarksClear();
   for (int b : bookmarks) g.SelBookmarksAdd(b);
@@ -160,6 +242,7 @@ bool gridDeleteRows(Grid& g, const std::vector<int>& bookmarks) {
 }
 
 bool gridHeadClick(Grid& g, int col) {
+  const Settles settles;
   if (!reachable(g)) return false;
   g.headClick(col);
   return true;

@@ -46,8 +46,11 @@ bool type(Control& c, std::string_view text);
 bool typeKeys(Form& f, std::string_view text);
 // A key with its shift state (vbKeyF4, vbKeyReturn with 0, vbKeyTab with vbShiftMask...).
 bool key(Form& f, int keyCode, int shift = 0);
-// Alt + the letter: the control whose caption marks it with "&".
+// Alt + the letter: the control whose caption marks it with "&"; only where the window has none
+// of that letter, the item of its menu bar (or of the main window's, for a window inside it).
 bool accessKey(Form& f, char letter);
+// Whether Alt + the letter reaches one of the window's own controls now (not a menu).
+bool ownsAccessKey(Form& f, char letter);
 // Pastes the text into a text, combo or mask box (no KeyPress; Change once).
 bool paste(Control& c, std::string_view text);
 

@@ -1,7 +1,9 @@
 // Text helpers of the forms runtime: UTF-8 positions, workstation character codes, the
 // comparison lists sort by, access keys.
 #include <algorithm>
+#include <limits>
 
+#include "platform/forms/constants.h"
 #include "platform/forms/internal.h"
 #include "platform/vb/strings.h"
 
@@ -187,6 +189,16 @@ void TextEdit::caret(int position) {
   selStart = position;
   selLength = 0;
   clamp();
+}
+
+bool TextEdit::caretKey(int keyCode) {
+  switch (keyCode) {
+    case vbKeyLeft: caret(selLength > 0 ? selStart : selStart - 1); return true;
+    case vbKeyRight: caret(selLength > 0 ? selStart + selLength : selStart + 1); return true;
+    case vbKeyHome: caret(0); return true;
+    case vbKeyEnd: caret(std::numeric_limits<int>::max()); return true;
+    default: return false;
+  }
 }
 
 void TextEdit::selectAll() {

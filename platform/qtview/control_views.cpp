@@ -992,11 +992,20 @@ class PickerView final : public ControlView {
     edit_->setLocale(QLocale(QLocale::Spanish, QLocale::Mexico));
     edit_->setCalendarPopup(true);
     edit_->setContextMenuPolicy(Qt::NoContextMenu);
+    edit_->installEventFilter(this);
     setWidget(w_);
     QObject::connect(edit_, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& t) {
       if (updating()) return;
       DTPicker& p = picker_;
       const vb::Date d = p.Format() == dtpTime ? vbDate(t) : vbDate(t).dateOnly();
+      if (typedIntoAnother(d)) {
+        // The edit made the typed part fit by changing another (31 with February typed becomes
+        // the 28th): no date the person typed, refused as the edit refuses a digit.
+        forms::desktop().beep();
+        Updating u(*this);
+        edit_->setDateTime(qtDateTime(p.Value().toDate()));
+        return;
+      }
       act([&] { user::pickDate(p, vb::Variant(d)); });
     });
     QObject::connect(check_, &QCheckBox::clicked, this, [this](bool on) {
@@ -1007,6 +1016,16 @@ class PickerView final : public ControlView {
     });
   }
   QWidget* focusWidget() const override { return edit_; }
+  // A click into the date selects the part under it (day, month or year), as Tab selects the
+  // first: the digits typed next replace it and go on to the next part once it is full.
+  bool mouseRelease(QWidget* receiver, QMouseEvent* e) override {
+    const bool taken = ControlView::mouseRelease(receiver, e);
+    if (!taken && e->button() == Qt::LeftButton && edit_->isAncestorOf(receiver) && edit_->hasFocus()) {
+      edit_->setSelectedSection(edit_->currentSection());
+    }
+    digitSection_ = -1;
+    return taken;
+  }
   // The sections of the date are typed in the widget; the arrows step the day in the runtime.
   bool nativeKey(const QKeyEvent& e) const override {
     if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
@@ -1020,17 +1039,31 @@ class PickerView final : public ControlView {
       case Qt::Key_Down:
         return false;
       default:
-        return !(e.key() >= Qt::Key_F1 && e.key() <= Qt::Key_F12);
+        break;
     }
+    if (e.key() >= Qt::Key_F1 && e.key() <= Qt::Key_F12) return false;
+    // Digits that fill a part move on to the next part by themselves: the separator typed after
+    // them ("01/01/2026" as well as "01012026") has been passed already and moves no further.
+    const QString typed = e.text();
+    const int section = edit_->currentSectionIndex();
+    const bool movedOn = digitSection_ >= 0 && section != digitSection_;
+    digitSection_ = !typed.isEmpty() && typed.at(0).isDigit() ? section : -1;
+    return !(movedOn && !typed.isEmpty() && typed.at(0).isPunct());
   }
 
  protected:
+  // Only what changed is set again: the edit starts its sections over on each of these, which
+  // would throw away the sections a person is typing (each typed day or month is a change).
   void syncKind(Prop) override {
     DTPicker& p = picker_;
-    edit_->setDisplayFormat(pickerFormat(p));
-    edit_->setCalendarPopup(p.Format() != dtpTime);
-    edit_->setMinimumDateTime(qtDateTime(p.MinDate()));
-    edit_->setMaximumDateTime(qtDateTime(p.MaxDate()));
+    if (const QString format = pickerFormat(p); edit_->displayFormat() != format) edit_->setDisplayFormat(format);
+    if (const bool popup = p.Format() != dtpTime; edit_->calendarPopup() != popup) edit_->setCalendarPopup(popup);
+    if (const QDateTime first = qtDateTime(p.MinDate()); edit_->minimumDateTime() != first) {
+      edit_->setMinimumDateTime(first);
+    }
+    if (const QDateTime last = qtDateTime(p.MaxDate()); edit_->maximumDateTime() != last) {
+      edit_->setMaximumDateTime(last);
+    }
     check_->setVisible(p.CheckBox());
     const vb::Variant v = p.Value();
     check_->setChecked(!v.isNull());
@@ -1042,10 +1075,28 @@ class PickerView final : public ControlView {
   }
 
  private:
+  // Between a key's press and its release the edit is being typed into.
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == edit_ && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+      typing_ = e->type() == QEvent::KeyPress;
+    }
+    return false;
+  }
+  // A key changes one part of the date; a change of more than one is the edit's own doing.
+  bool typedIntoAnother(const vb::Date& d) const {
+    const vb::Variant v = picker_.Value();
+    if (!typing_ || v.isNull() || picker_.Format() == dtpTime) return false;
+    const vb::Date was = v.toDate();
+    const int parts = (d.day() != was.day()) + (d.month() != was.month()) + (d.year() != was.year());
+    return parts > 1;
+  }
+
   DTPicker& picker_;
   QWidget* w_;
   QDateTimeEdit* edit_;
   QCheckBox* check_ = nullptr;
+  mutable int digitSection_ = -1;  // the part the last key, a digit, was typed into; -1 after any other key
+  bool typing_ = false;
 };
 
 class UpDownView final : public ControlView {

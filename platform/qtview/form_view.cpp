@@ -901,6 +901,14 @@ bool isTyped(const QKeyEvent& e, int shift) {
   return !t.isEmpty() && t.at(0).isPrint();
 }
 
+// The letter or digit of Alt + that key (no Ctrl); 0 for any other stroke.
+char accessLetterOf(const KeyStroke& k) {
+  if (!(k.shift & forms::vbAltMask) || (k.shift & forms::vbCtrlMask)) return 0;
+  const bool letter = k.keyCode >= forms::vbKeyA && k.keyCode <= forms::vbKeyZ;
+  const bool digit = k.keyCode >= forms::vbKey0 && k.keyCode <= forms::vbKey9;
+  return letter || digit ? static_cast<char>(k.keyCode) : 0;
+}
+
 }  // namespace
 
 Form& FormView::keysForm(QWidget* receiver) const {
@@ -928,9 +936,7 @@ bool FormView::handleKey(ControlView* cv, QWidget* receiver, QKeyEvent* e) {
   } else if (isTyped(*e, k.shift)) {
     const std::string text = ss(e->text());
     shell_->act([&] { forms::user::typeKeys(f, text); });
-  } else if ((k.shift & forms::vbAltMask) && !(k.shift & forms::vbCtrlMask) &&
-             ((k.keyCode >= forms::vbKeyA && k.keyCode <= forms::vbKeyZ) || (k.keyCode >= forms::vbKey0 && k.keyCode <= forms::vbKey9))) {
-    const char letter = static_cast<char>(k.keyCode);
+  } else if (const char letter = accessLetterOf(k); letter != 0) {
     shell_->act([&] { forms::user::accessKey(f, letter); });
   } else if (k.keyCode != 0) {
     shell_->act([&] { forms::user::key(f, k.keyCode, k.shift); });
@@ -950,6 +956,16 @@ bool FormView::handle(ControlView* cv, QWidget* receiver, QEvent* e) {
   switch (e->type()) {
     case QEvent::KeyPress:
       return handleKey(cv, receiver, static_cast<QKeyEvent*>(e));
+    case QEvent::ShortcutOverride: {
+      // Alt + a letter of the window's own (a button, a box's label, a tab) is the window's key,
+      // not the menu bar's: it comes as a key press, and the menu's letter acts only where the
+      // window has none.
+      auto* key = static_cast<QKeyEvent*>(e);
+      const char letter = accessLetterOf(keyStrokeOf(*key));
+      if (letter == 0 || !forms::user::ownsAccessKey(keysForm(receiver), letter)) return false;
+      key->accept();
+      return true;
+    }
     case QEvent::InputMethod: {
       // Composed characters (accents, input methods) arrive whole: they are typed like keys.
       auto* im = static_cast<QInputMethodEvent*>(e);

@@ -415,4 +415,199 @@ TEST(Containers, ADisabledWindowTakesNoInput) {
   EXPECT_EQ(w.clicks, 0);
 }
 
+// ---- A check that disables the next box, a box set back after a refusal, and the caret keys.
+
+// The way the windows are written: leaving the list disables the e-mail box when the medium is not
+// e-mail; the box's own check refuses an empty address; Aceptar refuses a number out of range,
+// sets its box back to 0 and gives it the focus.
+class frm_medio : public Form {
+ public:
+  ComboBox cbo_medio{this, "cbo_medio"};
+  TextBox txt_correo{this, "txt_correo"};
+  TextBox txt_descripcion{this, "txt_descripcion"};
+  NumberBox txt_numero{this, "txt_numero", "#####"};
+  CommandButton cmd_aceptar{this, "cmd_aceptar", "&Aceptar"};
+  int refusals = 0;
+  int accepted = 0;
+
+  frm_medio() : Form("frm_medio") {
+    cbo_medio.Style(2);
+    cmd_aceptar.Default(true);
+    cbo_medio.Validate = [this](bool&) { txt_correo.Enabled(cbo_medio.Text() == "E-MAIL"); };
+    txt_correo.Validate = [this](bool& cancel) {
+      cancel = vb::InStr(txt_correo.Text(), "@") == 0;
+      if (cancel) ++refusals;
+    };
+    cmd_aceptar.Click = [this] {
+      if (txt_numero.Value().toDouble() > 1000) {
+        txt_numero.Value(vb::Variant(0));
+        txt_numero.SetFocus();
+        return;
+      }
+      ++accepted;
+    };
+  }
+  void Form_Load() override {
+    for (const char* m : {"E-MAIL", "LLAMADA TELEFONICA", "SMS"}) cbo_medio.AddItem(m);
+    cbo_medio.ListIndex(0);
+  }
+};
+
+TEST(Focus, TabGoesToTheStopThatCanTakeTheFocusOnceTheLeavingCheckHasRun) {
+  for (bool backwards : {false, true}) {
+    SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+    Driver d;
+    auto& w = get<frm_medio>();
+    w.Show();
+    if (backwards) {
+      // The e-mail box lies before the list going backwards.
+      w.cbo_medio.TabIndex(1);
+      ASSERT_TRUE(d.focus(w.cbo_medio));
+    }
+    ASSERT_TRUE(w.cbo_medio.hasFocus());
+    ASSERT_TRUE(d.press(w, vbKeyDown));
+    ASSERT_EQ(w.cbo_medio.Text(), "LLAMADA TELEFONICA");
+    ASSERT_TRUE(d.pressTab(w, backwards));
+    EXPECT_FALSE(w.txt_correo.Enabled());
+    EXPECT_EQ(w.ActiveControl(), backwards ? static_cast<Control*>(&w.cmd_aceptar) : &w.txt_descripcion);
+    // The call is recorded without ever meeting the address check.
+    ASSERT_TRUE(d.click(w.cmd_aceptar));
+    EXPECT_EQ(w.accepted, 1);
+    EXPECT_EQ(w.refusals, 0);
+  }
+}
+
+TEST(Focus, AFocusedBoxDisabledOrHiddenHandsTheFocusOnWithoutItsCheck) {
+  const std::vector<std::pair<const char*, std::function<void(frm_medio&)>>> cases = {
+      {"disabled", [](frm_medio& w) { w.txt_correo.Enabled(false); }},
+      {"hidden", [](frm_medio& w) { w.txt_correo.Visible(false); }},
+  };
+  for (const auto& [how, hide] : cases) {
+    SCOPED_TRACE(how);
+    Driver d;
+    auto& w = get<frm_medio>();
+    w.Show();
+    ASSERT_TRUE(d.focus(w.txt_correo));
+    // The program takes the box away from under the person while it holds the focus, with an
+    // address that would not pass its check.
+    w.txt_correo.Change = [&w, &hide] {
+      if (w.txt_correo.Text() == "x") hide(w);
+    };
+    ASSERT_TRUE(d.type(w.txt_correo, "x"));
+    EXPECT_EQ(w.ActiveControl(), &w.txt_descripcion);
+    ASSERT_TRUE(d.type(w.txt_descripcion, "llamada"));
+    EXPECT_EQ(w.txt_descripcion.Text(), "llamada");
+    ASSERT_TRUE(d.click(w.cmd_aceptar));
+    EXPECT_EQ(w.accepted, 1);
+    EXPECT_EQ(w.refusals, 0);
+  }
+}
+
+TEST(Focus, ABoxTheProgramSetsBackAndFocusesHasItsTextSelected) {
+  struct Arrival {
+    const char* how;
+    std::function<void(Driver&, frm_medio&)> submit;
+  };
+  const std::vector<Arrival> arrivals = {
+      {"Enter on the box", [](Driver& d, frm_medio& w) { d.pressEnter(w); }},
+      {"Tab to the button and Space", [](Driver& d, frm_medio& w) {
+         d.pressTab(w);
+         d.press(w, vbKeySpace);
+       }},
+      {"a click on the button", [](Driver& d, frm_medio& w) { d.click(w.cmd_aceptar); }},
+  };
+  for (const auto& a : arrivals) {
+    SCOPED_TRACE(a.how);
+    Driver d;
+    auto& w = get<frm_medio>();
+    w.Show();
+    ASSERT_TRUE(d.type(w.txt_numero, "2001"));
+    a.submit(d, w);
+    ASSERT_TRUE(w.txt_numero.hasFocus());
+    EXPECT_EQ(w.txt_numero.SelLength(), static_cast<int>(w.txt_numero.Text().size()));
+    ASSERT_TRUE(d.type(w.txt_numero, "1006"));
+    EXPECT_EQ(w.txt_numero.Text(), "1006");
+  }
+}
+
+TEST(Keys, TheCaretKeysMoveInEveryEditBox) {
+  Driver d;
+  auto& w = get<frm_medio>();
+  w.Show();
+  // A number box set back to 0 by the program while it had the focus.
+  ASSERT_TRUE(d.type(w.txt_numero, "55"));
+  w.txt_numero.Value(vb::Variant(0));
+  ASSERT_TRUE(d.press(w, vbKeyEnd));
+  ASSERT_TRUE(d.type(w.txt_numero, "7"));
+  EXPECT_EQ(w.txt_numero.Text(), "07");
+  struct Move {
+    int key;
+    const char* typed;
+    const char* result;
+  };
+  // From "07" with the caret at its end.
+  const std::vector<Move> moves = {{vbKeyHome, "1", "107"}, {vbKeyRight, "2", "1027"}, {vbKeyLeft, "3", "10327"},
+                                   {vbKeyEnd, "4", "103274"}};
+  for (const auto& m : moves) {
+    SCOPED_TRACE(m.result);
+    ASSERT_TRUE(d.press(w, m.key));
+    ASSERT_TRUE(d.type(w.txt_numero, m.typed));
+    EXPECT_EQ(w.txt_numero.Text(), m.result);
+  }
+  // The text box, the same keys.
+  ASSERT_TRUE(d.type(w.txt_descripcion, "abc"));
+  ASSERT_TRUE(d.press(w, vbKeyHome));
+  ASSERT_TRUE(d.type(w.txt_descripcion, "x"));
+  ASSERT_TRUE(d.press(w, vbKeyEnd));
+  ASSERT_TRUE(d.type(w.txt_descripcion, "y"));
+  EXPECT_EQ(w.txt_descripcion.Text(), "xabcy");
+}
+
+// A window inside the main window: its own letters win over the main menu's; a letter it lacks
+// opens the main menu's item.
+class frm_menu_principal : public MDIForm {
+ public:
+  Menu mnu_autoriza{this, "mnu_autoriza", "&Autorización"};
+  Menu mnu_lista{mnu_autoriza, "mnu_lista", "Lista"};
+  Menu mnu_reportes{this, "mnu_reportes", "&Reportes"};
+  Menu mnu_reporte{mnu_reportes, "mnu_reporte", "Reporte"};
+  std::vector<std::string> opened;
+  frm_menu_principal() : MDIForm("frm_menu_principal") {
+    mnu_autoriza.Click = [this] { opened.push_back("Autorización"); };
+    mnu_reportes.Click = [this] { opened.push_back("Reportes"); };
+  }
+};
+
+class frm_lista_hija : public Form {
+ public:
+  Label lbl_clave{this, "lbl_clave", "&Clave:"};
+  TextBox txt_clave{this, "txt_clave"};
+  CommandButton cmd_agregar{this, "cmd_agregar", "&Agregar"};
+  int added = 0;
+  frm_lista_hija() : Form("frm_lista_hija") {
+    MDIChild(true);
+    cmd_agregar.Click = [this] { ++added; };
+  }
+};
+
+TEST(Keys, AWindowsOwnAccessKeysWinOverTheMainMenus) {
+  Driver d;
+  auto& main = get<frm_menu_principal>();
+  main.Show();
+  auto& w = get<frm_lista_hija>();
+  w.Show();
+  ASSERT_TRUE(d.accessKey(w, 'a'));
+  EXPECT_EQ(w.added, 1);
+  ASSERT_TRUE(d.accessKey(w, 'c'));
+  EXPECT_TRUE(w.txt_clave.hasFocus());
+  EXPECT_TRUE(main.opened.empty());
+  // A letter the window has not got is the main menu's; one it has stops being its own once the
+  // control cannot be reached.
+  ASSERT_TRUE(d.accessKey(w, 'r'));
+  w.cmd_agregar.Enabled(false);
+  ASSERT_TRUE(d.accessKey(w, 'a'));
+  EXPECT_EQ(main.opened, (std::vector<std::string>{"Reportes", "Autorización"}));
+  EXPECT_EQ(w.added, 1);
+}
+
 }  // namespace

@@ -201,6 +201,20 @@ TEST_F(Secuencia, TheNotesInForceAreListedOldestFirstUntilAccepted) {
   EXPECT_TRUE(Principal());
 }
 
+TEST_F(Secuencia, EnterOnTheNotesAcceptsThem) {
+  Usuario({});
+  database_.exec("INSERT INTO g_notas_version (modulo, status, fecha, titulo, observaciones, vigencia) VALUES"
+                 " ('D', 'A', DATE '2024-03-01', 'T', 'MARZO', current_date)");
+  Inicia();
+  driver_.onModal<frm_lista_notasver>([&](frm_lista_notasver& notas) {
+    EXPECT_TRUE(notas.list_Notas.hasFocus());
+    driver_.pressEnter(notas);
+  });
+  Ingresa("PRUEBA", "clave1");
+  EXPECT_FALSE(forms::isLoaded<frm_lista_notasver>());
+  EXPECT_TRUE(Principal());
+}
+
 TEST_F(Secuencia, ABlockedNoteAloneOpensAnEmptyList) {
   Usuario({});
   database_.exec("INSERT INTO g_notas_version (modulo, status, observaciones, vigencia)"

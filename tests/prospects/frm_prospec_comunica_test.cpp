@@ -289,6 +289,29 @@ TEST_F(ContactWindow, ACallIsLoggedWithTheFirstPhoneThereAndRewritesBothPhones) 
   EXPECT_TRUE(pasarela_.requests().empty());
 }
 
+// The keyboard alone: the medium chosen with Down and the list left with Tab, the focus goes past
+// the e-mail box the list has just disabled, and the call is recorded.
+TEST_F(ContactWindow, ACallChosenWithTheKeysTabsPastTheDisabledAddressAndIsRecorded) {
+  prospecto({.folio = 123456, .nombre = "PEDRO SOLIS", .telefono1 = "4777001100", .telefono2 = ""});
+  proceso(8, 123456, 2);
+  abre(123456, 8, [&](frm_prospec_comunica& w) {
+    ASSERT_TRUE(w.cmb_Tipo.hasFocus());
+    driver_.press(w, forms::vbKeyDown);
+    ASSERT_EQ(w.cmb_Tipo.Text(), "LLAMADA TELEFONICA");
+    driver_.pressTab(w);
+    EXPECT_FALSE(w.txt_email.Enabled());
+    EXPECT_EQ(w.ActiveControl(), &w.txt_descripcion);
+    driver_.type(w.txt_descripcion, "llamo para agendar");
+    EXPECT_EQ(w.txt_descripcion.Text(), "LLAMO PARA AGENDAR");
+    driver_.pressTab(w);
+    EXPECT_EQ(w.ActiveControl(), &w.txt_Telefono1);
+    driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
+    driver_.expectBox("La Llamada ha sido registrada", forms::vbInformation);
+    driver_.click(w.cmdAceptar);
+  });
+  EXPECT_EQ(bitacora(), "D|P123456|PEDRO SOLIS|USER1|0|S|LLAMADA TELEFONICA|LLAMADA REALIZADA|4777001100|");
+}
+
 TEST_F(ContactWindow, EachMediumFillsEnablesAndHidesItsOwnBoxes) {
   prospecto({.folio = 42, .celular = "4771234567", .email = "Lucia@Correo.MX", .telefono1 = "111",
              .telefono2 = "222"});

@@ -114,6 +114,30 @@ TEST_F(Cancelacion, EnterAtOnceOnAnotherSalespersonsNumberIsRefused) {
   EXPECT_EQ(caja(w), "0");
 }
 
+// The keyboard alone: the window opens in the plan's box; after a refusal, whichever key led to
+// it, the 0 is selected and typed over, and the caret keys move in it.
+TEST_F(Cancelacion, AfterARefusalTheNumberIsTypedOverWhicheverKeyLedThere) {
+  plan({.numope = 2002, .agente = 14});
+  for (const int tecla : {forms::vbKeyReturn, forms::vbKeyTab}) {
+    SCOPED_TRACE(tecla == forms::vbKeyReturn ? "Enter" : "Tab");
+    auto& w = abre();
+    ASSERT_TRUE(w.txt_numeros[kPlan].hasFocus());
+    driver_.type(w.txt_numeros[kPlan], "2002");
+    driver_.expectBox(kAjeno, forms::vbInformation);
+    driver_.press(w, tecla);
+    ASSERT_TRUE(w.txt_numeros[kPlan].hasFocus());
+    driver_.type(w.txt_numeros[kPlan], "2001");
+    EXPECT_EQ(caja(w), "2001");
+    driver_.press(w, forms::vbKeyHome);
+    driver_.type(w.txt_numeros[kPlan], "1");
+    EXPECT_EQ(caja(w), "12001");
+    driver_.press(w, forms::vbKeyEnd);
+    driver_.type(w.txt_numeros[kPlan], "7");
+    EXPECT_EQ(caja(w), "120017");
+    w.Unload();
+  }
+}
+
 TEST_F(Cancelacion, AUsedPlanMissingItsSerialIsShownAndCancelled) {
   plan({.numope = 2001, .numserie = "USADA-NO-EXISTE", .tipovta = "U"});
   auto& w = abre();

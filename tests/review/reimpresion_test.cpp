@@ -76,6 +76,23 @@ TEST_F(Reimpresion, TheLookUpTakesOnlyHisOwnPlansThatBalanceAndAreNotCancelled) 
   }
 }
 
+// The keyboard alone: the window opens in the plan's box, and after a refusal reached with Enter
+// the 0 is typed over.
+TEST_F(Reimpresion, ItOpensInThePlansBoxAndAfterARefusalTheNumberIsTypedOver) {
+  plan({.numope = 2002, .agente = 14});
+  auto& w = abre();
+  ASSERT_TRUE(w.txt_numeros[kPlan].hasFocus());
+  driver_.type(w.txt_numeros[kPlan], "2002");
+  driver_.expectBox(kAjeno, forms::vbInformation);
+  driver_.pressEnter(w);
+  ASSERT_TRUE(w.txt_numeros[kPlan].hasFocus());
+  driver_.type(w.txt_numeros[kPlan], "2001");
+  EXPECT_EQ(caja(w), "2001");
+  driver_.pressTab(w);
+  EXPECT_EQ(w.lbl_ligas[1].Caption(), "JUAN PEREZ LOPEZ");
+  EXPECT_TRUE(w.Chk_SegFormato.hasFocus());
+}
+
 TEST_F(Reimpresion, ImprimirPrintsOnlyANumberThatPassedTheLookUp) {
   zen::testing::ReportesGrabados reportes;
   auto& vistas = reportes.salida();

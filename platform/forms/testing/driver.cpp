@@ -314,6 +314,9 @@ bool Driver::refused(const std::string& what, const std::string& obstacle, const
     fail("expected that a person cannot " + what + ", but he can", where);
     return false;
   }
+  // What the test's own code left for the runtime to settle (a focused box it disabled hands the
+  // focus on) is not the attempt's doing.
+  detail::Input::settleFocus();
   Watch watch(*desktop_);
   attempt();
   if (std::string changed = watch.changes(); !changed.empty()) {

@@ -1,0 +1,250 @@
+// The keyboard alone at the screen: dates typed into a picker, a window's own Alt letters against
+// the main menu's, Escape in a window opened over another, a box set back after a refusal.
+#include <QApplication>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "platform/vb/strings.h"
+#include "tests/qtview/screen.h"
+
+using namespace forms;
+
+namespace {
+
+vb::Date dia(int y, int m, int d) { return *vb::Date::fromParts(y, m, d); }
+
+class frm_fechas : public Form {
+ public:
+  TextBox txt_nota{this, "txt_nota"};
+  DTPicker dtp_inicial{this, "dtp_inicial"};
+  std::vector<std::string> changes;
+  frm_fechas() : Form("frm_fechas") {
+    Caption("Fechas");
+    grid(2, 1);
+    txt_nota.place(0, 0);
+    dtp_inicial.place(1, 0);
+    dtp_inicial.Change = [this] { changes.push_back(dtp_inicial.Text()); };
+  }
+};
+
+class Keyboard : public zen::testing::Screen {
+ protected:
+  QDateTimeEdit* pickerOf(DTPicker& p) { return widgetOf(p)->findChild<QDateTimeEdit*>(); }
+  // A click at the left end of the picker's text: its day.
+  void clickDay(DTPicker& p) {
+    QLineEdit* line = pickerOf(p)->findChild<QLineEdit*>();
+    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(4, line->height() / 2));
+  }
+};
+
+TEST_F(Keyboard, DigitsTypedIntoAPickerFillDayMonthAndYearAsTheyShow) {
+  struct Case {
+    vb::Date shown;
+    const char* typed;
+    vb::Date read;
+  };
+  const std::vector<Case> cases = {
+      {dia(2026, 12, 13), "01/01/2026", dia(2026, 1, 1)},
+      {dia(2026, 12, 13), "25122025", dia(2025, 12, 25)},
+      {dia(2026, 6, 3), "15", dia(2026, 6, 15)},
+      {dia(2026, 6, 3), "28/02/2027", dia(2027, 2, 28)},
+  };
+  auto& w = instance<frm_fechas>();
+  run([&] { w.Show(); });
+  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == widgetOf(w.txt_nota); }));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    run([&] { w.dtp_inicial.Value(vb::Variant(c.shown)); });
+    clickDay(w.dtp_inicial);
+    ASSERT_TRUE(waitFor([&] { return w.dtp_inicial.hasFocus() && pickerOf(w.dtp_inicial)->hasFocus(); }));
+    QTest::keyClicks(pickerOf(w.dtp_inicial), c.typed);
+    EXPECT_EQ(w.dtp_inicial.Value().toDate(), c.read) << w.dtp_inicial.Text();
+    EXPECT_EQ(pickerOf(w.dtp_inicial)->date(), QDate(c.read.year(), c.read.month(), c.read.day()));
+    // The typed date is what the window reads once the person moves on.
+    QTest::keyClick(pickerOf(w.dtp_inicial), Qt::Key_Tab);
+    EXPECT_EQ(w.dtp_inicial.Value().toDate(), c.read);
+  }
+}
+
+TEST_F(Keyboard, APickerRefusesADateItCannotHoldAndTurnsItIntoNoOther) {
+  auto& w = instance<frm_fechas>();
+  run([&] {
+    w.Show();
+    w.dtp_inicial.MaxDate(dia(2026, 12, 31));
+  });
+  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == widgetOf(w.txt_nota); }));
+  struct Case {
+    const char* why;
+    vb::Date shown;
+    const char* typed;
+    std::vector<std::string> read;  // what the window reads on the way
+  };
+  const std::vector<Case> cases = {
+      // The day typed stands; the month that cannot hold it is refused, not made the 28th.
+      {"no 31st in February", dia(2026, 3, 10), "31/02/2026", {"31/03/2026"}},
+      {"past the last date", dia(2026, 2, 10), "10022027", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    run([&] { w.dtp_inicial.Value(vb::Variant(c.shown)); });
+    w.changes.clear();
+    clickDay(w.dtp_inicial);
+    ASSERT_TRUE(waitFor([&] { return w.dtp_inicial.hasFocus() && pickerOf(w.dtp_inicial)->hasFocus(); }));
+    QTest::keyClicks(pickerOf(w.dtp_inicial), c.typed);
+    QTest::keyClick(pickerOf(w.dtp_inicial), Qt::Key_Tab);
+    EXPECT_EQ(w.changes, c.read);
+    EXPECT_EQ(w.dtp_inicial.Text(), c.read.empty() ? vb::Format(vb::Variant(c.shown), "dd/mm/yyyy") : c.read.back());
+  }
+}
+
+// A main window whose menu letters the window inside it also uses.
+class frm_marco : public MDIForm {
+ public:
+  Menu mnu_autoriza{this, "mnu_autoriza", "&Autorización"};
+  Menu mnu_lista{mnu_autoriza, "mnu_lista", "Lista"};
+  Menu mnu_reportes{this, "mnu_reportes", "&Reportes"};
+  Menu mnu_reporte{mnu_reportes, "mnu_reporte", "Reporte"};
+  std::vector<std::string> opened;
+  frm_marco() : MDIForm("frm_marco") {
+    Caption("Marco");
+    mnu_autoriza.Click = [this] { opened.push_back("Autorización"); };
+    mnu_reportes.Click = [this] { opened.push_back("Reportes"); };
+  }
+};
+
+class frm_precios : public Form {
+ public:
+  TextBox txt_clave{this, "txt_clave"};
+  CommandButton cmd_agregar{this, "cmd_agregar", "&Agregar"};
+  int added = 0;
+  frm_precios() : Form("frm_precios") {
+    Caption("Lista de Precios");
+    MDIChild(true);
+    grid(2, 1);
+    txt_clave.place(0, 0);
+    cmd_agregar.place(1, 0);
+    cmd_agregar.Click = [this] { ++added; };
+  }
+};
+
+TEST_F(Keyboard, AWindowsOwnAltLettersWinOverTheMainMenus) {
+  auto& main = instance<frm_marco>();
+  auto& w = instance<frm_precios>();
+  run([&] {
+    main.Show();
+    w.Show();
+  });
+  zen::testing::processPendingEvents();
+  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == widgetOf(w.txt_clave); }));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+  zen::testing::processPendingEvents();
+  EXPECT_EQ(w.added, 1);
+  EXPECT_TRUE(main.opened.empty());
+  // A letter the window has not got opens the main menu's item.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+  zen::testing::processPendingEvents();
+  EXPECT_EQ(main.opened, (std::vector<std::string>{"Reportes"}));
+  EXPECT_EQ(w.added, 1);
+  for (QMenu* m : windowOf(main)->findChildren<QMenu*>()) m->hide();
+}
+
+// A window that closes with Escape opened over one that closes with its Cancel button.
+class frm_pase : public Form {
+ public:
+  TextBox txt_movs{this, "txt_movs"};
+  frm_pase() : Form("frm_pase") {
+    Caption("Pase");
+    KeyPreview(true);
+    txt_movs.place(0, 0);
+  }
+  void Form_KeyDown(int& keyCode, int) override {
+    if (keyCode != vbKeyEscape) return;
+    keyCode = 0;
+    Unload();
+  }
+};
+
+class frm_vista : public Form {
+ public:
+  CommandButton cmd_pase{this, "cmd_pase", "&Pase"};
+  CommandButton cmd_salir{this, "cmd_salir", "&Salir"};
+  frm_vista() : Form("frm_vista") {
+    Caption("Vista");
+    grid(1, 2);
+    cmd_pase.place(0, 0);
+    cmd_salir.Cancel(true).place(0, 1);
+    cmd_pase.Click = [] { get<frm_pase>().Show(vbModal); };
+    cmd_salir.Click = [this] { Unload(); };
+  }
+};
+
+TEST_F(Keyboard, EscapeClosesOnlyTheWindowThatHasTheFocus) {
+  auto& vista = instance<frm_vista>();
+  auto& pase = instance<frm_pase>();
+  bool vistaAfterEscape = false;
+  whenReady([&] { return vista.isShown() && QApplication::focusWidget() == widgetOf(vista.cmd_pase); }, [&] {
+    whenReady([&] { return pase.isShown() && QApplication::focusWidget() == widgetOf(pase.txt_movs); }, [&] {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      whenReady([&] { return !pase.isLoaded(); }, [&] {
+        zen::testing::processPendingEvents();
+        vistaAfterEscape = vista.isLoaded();
+        if (vista.isLoaded()) run([&] { vista.Unload(); });
+      });
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  });
+  run([&] { vista.Show(vbModal); });
+  EXPECT_FALSE(pase.isLoaded());
+  EXPECT_TRUE(vistaAfterEscape) << "the Escape of the window on top closed the one under it too";
+}
+
+// A number refused by the window's default button, set back to 0 and given the focus again.
+class frm_folio : public Form {
+ public:
+  NumberBox txt_folio{this, "txt_folio", "########"};
+  CommandButton cmd_aceptar{this, "cmd_aceptar", "&Aceptar"};
+  std::vector<double> accepted;
+  frm_folio() : Form("frm_folio") {
+    Caption("Folio");
+    grid(2, 1);
+    txt_folio.place(0, 0);
+    cmd_aceptar.Default(true).place(1, 0);
+    cmd_aceptar.Click = [this] {
+      if (txt_folio.Value().toDouble() > 2000) {
+        txt_folio.Value(vb::Variant(0));
+        txt_folio.SetFocus();
+        return;
+      }
+      accepted.push_back(txt_folio.Value().toDouble());
+    };
+  }
+};
+
+TEST_F(Keyboard, ANumberSetBackAfterARefusalShowsSelectedAndIsTypedOver) {
+  auto& w = instance<frm_folio>();
+  run([&] { w.Show(); });
+  auto* box = widgetOf<QLineEdit>(w.txt_folio);
+  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == box; }));
+  QTest::keyClicks(box, "2002");
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(box->selectedText(), "0");
+  QTest::keyClicks(box, "1006");
+  EXPECT_EQ(box->text(), "1006");
+  QTest::keyClick(box, Qt::Key_End);
+  QTest::keyClick(box, Qt::Key_Home);
+  QTest::keyClicks(box, "1");
+  EXPECT_EQ(box->text(), "11006");
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_TRUE(w.accepted.empty());
+  QTest::keyClicks(box, "7");
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(w.accepted, (std::vector<double>{7}));
+}
+
+}  // namespace
