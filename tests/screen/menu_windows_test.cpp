@@ -333,9 +333,9 @@ TEST_F(ZEN_SCREEN_SUITE, TheAboutBoxOpensEveryTimeAfterOtherWindows) {
 }
 
 // The natural person identification window, opened as "Continua" opens it (modally over the main
-// window, on the demo plan 1001's customer), is wider than a laptop's screen: it lies inside the
-// screen and the person scrolls to its right column and its "Guardar" button.
-TEST_F(ZEN_SCREEN_SUITE, TheNaturalPersonWindowScrollsToItsSaveButton) {
+// window, on the demo plan 1001's customer), designed wider than a laptop's screen, lies inside
+// the screen with its right column and its "Guardar" button whole in sight.
+TEST_F(ZEN_SCREEN_SUITE, TheNaturalPersonWindowShowsItsRightColumnAndSaveButton) {
   principal();
   Publico::vg_Usuario = "VENTAS1";
   auto& fisica = forms::instance<frm_cedula_fisica>();
