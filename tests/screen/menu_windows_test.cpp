@@ -163,8 +163,8 @@ class ZEN_SCREEN_SUITE : public zen::testing::Pictures {
   void alcanza(QWidget* ventana, QWidget* control, const std::string& nombre) {
     ASSERT_NE(control, nullptr) << nombre;
     ASSERT_TRUE(control->isVisible()) << nombre;
-    if (auto* scroller = ventana->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
-      scroller->ensureWidgetVisible(control);
+    if (auto* scroller = ventana->findChild<QScrollArea*>(QStringLiteral("ScrollArea"))) {
+      if (scroller->widget() && scroller->widget()->isAncestorOf(control)) scroller->ensureWidgetVisible(control);
     }
     QRect visible = control->rect();
     for (QWidget* w = control; w != ventana && w->parentWidget(); w = w->parentWidget()) {

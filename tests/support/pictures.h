@@ -316,7 +316,7 @@ class Pictures : public Screen {
       }
       if (!boton || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) continue;
       const QRect enVentana(w->mapTo(ventana, QPoint(0, 0)), w->size());
-      const QRect vista = desplaza ? QRect(desplaza->viewport()->mapTo(ventana, QPoint(0, 0)), desplaza->viewport()->size())
+      const QRect vista = cliente && cliente->isAncestorOf(w) ? QRect(desplaza->viewport()->mapTo(ventana, QPoint(0, 0)), desplaza->viewport()->size())
                                    : ventana->rect();
       if (!vista.contains(enVentana)) {
         r.push_back(nombre + ": out of sight (" + texto(enVentana) + " in a window showing " + texto(vista) + ")");
