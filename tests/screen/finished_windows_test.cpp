@@ -36,16 +36,24 @@
 #include "catalogs/frm_ver_unidad.h"
 #include "catalogs/frm_ver_usadas.h"
 #include "core/confi_velquor.h"
+#include "core/frm_autoriza.h"
+#include "core/frm_lista_cambios.h"
+#include "core/frm_pass_caduco.h"
+#include "core/frm_pass_cambio.h"
 #include "core/frm_usuario.h"
 #include "core/frm_zentrolia.h"
 #include "core/g_empresas.h"
+#include "core/llena_lista.h"
 #include "core/login_state.h"
 #include "core/report_setup.h"
 #include "core/ventana_empleado.h"
 #include "core/ventana_plan.h"
 #include "core/ventanas_menu.h"
+#include "crm/frm_conf_grupoactividades.h"
+#include "customers/frm_busca_cliente.h"
 #include "customers/frm_ver_dir_cliente.h"
 #include "delivery/abre_entrega.h"
+#include "delivery/frm_ver_cartas.h"
 #include "delivery/ventanas_entrega.h"
 #include "identification/frm_cedula_fideicomiso.h"
 #include "identification/frm_cedula_fisica.h"
@@ -53,6 +61,7 @@
 #include "identification/frm_cedula_moral.h"
 #include "identification/frm_cedula_moral_publico.h"
 #include "identification/frm_cedula_orginternacional.h"
+#include "personnel/frm_lista_empleados.h"
 #include "platform/db/connection.h"
 #include "platform/report/environment.h"
 #include "platform/vb/strings.h"
@@ -67,7 +76,10 @@
 #include "prospects/ventana_cotizaciones.h"
 #include "quotes/asistente_cotizacion.h"
 #include "quotes/frm_cotizacion_adicionales.h"
+#include "review/frm_forma_pago.h"
+#include "review/frm_ver_pagos_plan.h"
 #include "review/ventana_revision.h"
+#include "services/frm_kia_mysales.h"
 #include "tests/support/pictures.h"
 
 namespace {
@@ -278,8 +290,9 @@ TEST_F(FinishedWindows, EveryWindowOfTheAdministratorsMenuLooksFinished) {
 
 // The windows that other windows open, each as its opener opens it (the same variables set, shown
 // modally or not) on the demo's rows, over the main window: the identification formats of
-// "Cédula de Clientes", the delivery view's windows, the plan editor's pickers, the review window,
-// the agenda's and the prospect's windows, the quotation windows, and the others.
+// "Cédula de Clientes", the delivery view's windows, the plan editor's pickers, the review window
+// and the windows of its authorisation, the agenda's and the prospect's windows, the quotation
+// windows, the login's, the employee record's and the activity templates' windows, and the others.
 TEST_F(FinishedWindows, EveryWindowOpenedFromAnotherLooksFinished) {
   ASSERT_NE(principal(), nullptr);
   Publico::vg_Agente = 12;  // the demo salesperson, whose prospects and plans these are
@@ -382,6 +395,77 @@ TEST_F(FinishedWindows, EveryWindowOpenedFromAnotherLooksFinished) {
          w.iFolio = 32;
          w.iProceso = 2;
          w.Show(forms::vbModal);
+       }},
+      {"the login: the account about to expire", [] {
+         auto& w = forms::get<frm_pass_caduco>();
+         w.Etiqueta.Caption("Tu cuenta esta próxima a caducar, te quedan 5 días. Comunícate a soporte técnico para tramitar "
+                            "la extensión de vigencia. Si tu cuenta llega a caducar te harás acreedor a una penalización.");
+         w.Show(forms::vbModal);
+       }},
+      {"the login: the password to change", [] {
+         auto& w = forms::get<frm_pass_cambio>();
+         w.Etiqueta.Caption("Tu contraseña debe de ser cambiada, te quedan 5 días. Si tu contraseña llega a caducar te harás "
+                            "acreedor a una penalización.");
+         w.txt_catalogos[0].Text("VENTAS1");
+         w.Show(forms::vbModal);
+       }},
+      {"the notices: a notice", [aviso = sql("SELECT min(id) FROM g_notas_version WHERE modulo = 'D'")] {
+         Publico::vg_IdAviso = aviso;
+         forms::get<frm_cambios_ver>().Show();
+       }},
+      {"an operation without the right: another user's authorisation", [] {
+         auto& w = forms::instance<frm_autoriza>();
+         w.txt_Accion.Text("Cancelar Zentrolia");
+         w.Show(forms::vbModal);
+       }},
+      {"the employee record: the employees of the same name", [] {
+         db::Resultset rs = Publico::vg_Conexion->openResultset(
+             "SELECT fullname, usuario, puesto, clave::text AS clave FROM g_personal ORDER BY clave LIMIT 3", {},
+             db::CursorType::Static);
+         auto empleados = std::make_shared<forms::XArray>();
+         empleados->ReDim(0, -1, 0, 3);
+         core::LlenaLista(*empleados, rs,
+                          {{"fullname", db::NullAsEmpty}, {"usuario", db::NullAsEmpty}, {"puesto", db::NullAsEmpty}, "clave"});
+         auto& w = forms::instance<frm_lista_empleados>();
+         w.sArreglo = empleados;
+         w.sUser = "VENTAS1";
+         w.Show(forms::vbModal);
+       }},
+      {"the employee record: the customer search", [] { customers::BuscaCliente("Personal"); }},
+      {"the activity templates: a template", [] {
+         auto& w = forms::instance<frm_conf_GrupoActividades_Det>();
+         w.TipoAccion = 2;
+         w.iIDGRupo = 1;
+         w.Show(forms::vbModal);
+       }},
+      {"the activity template: a line", [] {
+         auto& plantilla = forms::instance<frm_conf_GrupoActividades_Det>();
+         plantilla.TipoAccion = 2;
+         plantilla.iIDGRupo = 1;
+         plantilla.Load();
+         auto& w = forms::instance<frm_Config_Actividad>();
+         w.TipoAccion = 3;
+         w.iIndex = 0;
+         w.Show(forms::vbModal);
+         forms::Unload(plantilla);
+       }},
+      {"the review window's authorisation: the payments", [] {
+         forms::instance<frm_ver_pagos_plan>().vm_numplan = 1005;
+         forms::instance<frm_ver_pagos_plan>().Show(forms::vbModal);
+       }},
+      {"the review window's authorisation: the payment terms", [] {
+         forms::instance<frm_forma_pago>().vm_numope = 1005;
+         forms::instance<frm_forma_pago>().Show(forms::vbModal);
+       }},
+      {"the review window: the MySales lead", [] {
+         forms::instance<frm_kia_mysales>().iNumOpe = 1001;
+         forms::instance<frm_kia_mysales>().Show(forms::vbModal);
+       }},
+      {"the delivery papers: the invoice's letters", [] {
+         auto& w = forms::instance<frm_ver_cartas>();
+         w.Loc = 1;
+         w.Fact = 7003;
+         forms::get<frm_ver_cartas>().Show(forms::vbModal);
        }},
   };
   Recorrido r;
