@@ -620,9 +620,13 @@ std::vector<ControlView*> FormView::bottomButtons() const {
   }
   std::vector<ControlView*> r;
   if (lowest < 0) return r;
+  bool shown = false;  // a row of hidden buttons only is left where it is
   for (const Placed& b : buttons) {
-    if (b.top > lowest) r.push_back(b.view);
+    if (b.top <= lowest) continue;
+    r.push_back(b.view);
+    shown = shown || b.view->control().Visible();
   }
+  if (!shown) r.clear();
   return r;
 }
 

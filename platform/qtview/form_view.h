@@ -270,7 +270,8 @@ class FormView : public QObject, public forms::FormObserver {
   // window too tall for its container, keeps its row of buttons under the scroll area.
   void setScrolled(bool on, bool buttonsInSight = false);
   // The buttons along the bottom of a window: the command buttons on the client area whose
-  // cells lie below those of every other control shown there (none when there are no others).
+  // cells lie below those of every other control shown there (none when there are no others, or
+  // when none of them shows).
   std::vector<ControlView*> bottomButtons() const;
   // Moves the buttons of the bottom row back into the client area's grid.
   void returnButtons();
