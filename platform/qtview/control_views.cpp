@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -574,6 +575,54 @@ class ToggledButton final : public W {
   }
 };
 
+// A check box or option whose caption is longer than sixty average characters wraps it to the
+// width it is given, beside its mark, as a long caption wraps on the original's screens; a
+// shorter one shows on one line. The widget keeps the caption as its text.
+template <class W>
+class WrappedCaption : public W {
+ public:
+  bool hasHeightForWidth() const override { return wraps(); }
+  int heightForWidth(int width) const override {
+    if (!wraps()) return W::heightForWidth(width);
+    const int room = std::max(1, width - mark());
+    const int lines = this->fontMetrics().boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, caption()).height();
+    return std::max(W::sizeHint().height(), lines + W::sizeHint().height() - this->fontMetrics().height());
+  }
+  QSize sizeHint() const override {
+    if (!wraps()) return W::sizeHint();
+    const int width = mark() + wrapWidth();
+    return {width, heightForWidth(width)};
+  }
+  QSize minimumSizeHint() const override { return wraps() ? sizeHint() : W::minimumSizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (!wraps()) {
+      W::paintEvent(e);
+      return;
+    }
+    QPainter painter(this);
+    QStyleOptionButton option;
+    this->initStyleOption(&option);
+    const QString text = option.text;
+    option.text.clear();
+    const bool check = std::is_base_of_v<QCheckBox, W>;
+    this->style()->drawControl(check ? QStyle::CE_CheckBox : QStyle::CE_RadioButton, &option, &painter, this);
+    const QRect place = QStyle::visualRect(this->layoutDirection(), this->rect(), this->rect().adjusted(mark(), 0, 0, 0));
+    this->style()->drawItemText(&painter, place, Qt::AlignVCenter | Qt::AlignLeading | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                                this->palette(), this->isEnabled(), text, QPalette::WindowText);
+  }
+  // The whole control takes the click, its caption's lines too.
+  bool hitButton(const QPoint& at) const override { return wraps() ? this->rect().contains(at) : W::hitButton(at); }
+
+ private:
+  QString caption() const { return withoutAccessMark(this->text()); }
+  int wrapWidth() const { return 60 * this->fontMetrics().averageCharWidth(); }
+  bool wraps() const { return this->fontMetrics().horizontalAdvance(caption()) > wrapWidth(); }
+  // The room of the mark and the space before the caption.
+  int mark() const { return W::sizeHint().width() - this->fontMetrics().horizontalAdvance(caption()); }
+};
+
 // A control shown by one of Qt's buttons (push, check, radio or tool button): the button's
 // clicked signal is the person's click, and it shows the control's caption. An assistive tool's
 // Press comes as a click; its Toggle runs the person's click too, and the button then shows what
@@ -623,7 +672,7 @@ class ButtonView final : public ButtonLikeView<CommandButton, QPushButton> {
   }
 };
 
-class CheckView final : public ButtonLikeView<CheckBox, QCheckBox> {
+class CheckView final : public ButtonLikeView<CheckBox, WrappedCaption<QCheckBox>> {
  public:
   using ButtonLikeView::ButtonLikeView;
 
@@ -637,7 +686,7 @@ class CheckView final : public ButtonLikeView<CheckBox, QCheckBox> {
   }
 };
 
-class OptionView final : public ButtonLikeView<OptionButton, QRadioButton> {
+class OptionView final : public ButtonLikeView<OptionButton, WrappedCaption<QRadioButton>> {
  public:
   OptionView(FormView& v, OptionButton& c) : ButtonLikeView(v, c) {
     w_->setAutoExclusive(false);  // the runtime keeps the group
@@ -1201,6 +1250,13 @@ class TabView final : public ControlView {
 
 // ---- List view.
 
+// A column of a list or grid is as wide as designed, and never narrower than its heading, so that
+// the heading shows whole.
+int headingWidth(const QHeaderView& header, const QString& heading, int designed) {
+  const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+  return std::max(designed, header.fontMetrics().horizontalAdvance(heading) + 2 * margin + 4);
+}
+
 class ListViewView final : public ItemsView {
  public:
   ListViewView(FormView& v, ListView& c) : ItemsView(v, c), lv_(c), w_(new QTreeWidget) {
@@ -1244,7 +1300,10 @@ class ListViewView final : public ItemsView {
       w_->setHeaderLabels(captions);
       w_->setHeaderHidden(l.headers().empty());
       int i = 0;
-      for (const ColumnHeader& h : l.headers()) w_->setColumnWidth(i++, std::max(20, px(h.Width())));
+      for (const ColumnHeader& h : l.headers()) {
+        w_->setColumnWidth(i, headingWidth(*w_->header(), qs(h.Text()), std::max(20, px(h.Width()))));
+        ++i;
+      }
     }
     if (w_->topLevelItemCount() != static_cast<int>(l.items().size())) {
       w_->clear();
@@ -1389,7 +1448,8 @@ class GridView final : public ItemsView {
       const auto& cols = g.columns();
       for (int vc = 0; vc < model_->columnCount({}); ++vc) {
         const int col = model_->gridColumn(vc);
-        w_->setColumnWidth(vc, std::max(24, px(cols[static_cast<std::size_t>(col)].width)));
+        const auto& design = cols[static_cast<std::size_t>(col)];
+        w_->setColumnWidth(vc, headingWidth(*w_->horizontalHeader(), qs(design.caption), std::max(24, px(design.width))));
       }
     }
     w_->verticalHeader()->setVisible(g.RecordSelectors());
@@ -1484,7 +1544,8 @@ class DataListView final : public ItemsView {
       table_->setColumnCount(static_cast<int>(captions.size()));
       table_->setHeaderLabels(captions);
       for (int i = 0; i < static_cast<int>(shown.size()); ++i)
-        table_->setColumnWidth(i, std::max(24, px(columns[static_cast<std::size_t>(shown[static_cast<std::size_t>(i)])].width)));
+        table_->setColumnWidth(
+            i, headingWidth(*table_->header(), captions[i], std::max(24, px(columns[static_cast<std::size_t>(shown[static_cast<std::size_t>(i)])].width))));
     }
     std::vector<QStringList> rows;
     for (int r = 0; r < l.rowCount(); ++r) {

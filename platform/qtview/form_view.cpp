@@ -415,6 +415,15 @@ void FormView::place(ControlView& cv) {
   if (!w) return;
   const Control& c = cv.control();
   QWidget* host = gridHostFor(c);
+  if (buttonRow_ && w->parentWidget() == buttonRow_) {
+    // A button of the row kept in sight under a scrolling window stays on that row.
+    QGridLayout* row = gridOf(buttonRow_);
+    row->removeWidget(w);
+    const forms::Cell cell = cellOnGrid(c);
+    row->addWidget(w, std::max(0, cell.row - buttonRowTop_), cell.col, cell.rowSpan, cell.colSpan);
+    w->setVisible(c.Visible());
+    return;
+  }
   QGridLayout* g = gridOf(host);
   g->removeWidget(w);
   if (w->parentWidget() != host) w->setParent(host);
@@ -472,9 +481,11 @@ void FormView::makeHost(bool modal) {
   }
   if (scroller_) {
     // The scroll area goes with the old host; the new one scrolls again if it needs to.
+    returnButtons();
     scroller_->takeWidget();
     content_->setAutoFillBackground(contentFill_);
     scroller_ = nullptr;
+    pane_ = nullptr;
   }
   content_->setParent(nullptr);
   if (modal) {
@@ -567,17 +578,72 @@ QMargins FormView::frameMargins() const {
   return frameOf(host_, mdi && mdi != this ? mdi->host() : nullptr);
 }
 
+namespace {
+
+// The room of the client area with the row of buttons kept under it, if any.
+QSize withRow(QSize content, const QWidget* row, QSize (QWidget::*size)() const) {
+  if (!row) return content;
+  const QSize r = (row->*size)();
+  return {std::max(content.width(), r.width()), content.height() + r.height()};
+}
+
+}  // namespace
+
 QSize FormView::layoutMinimum() const {
   if (!scroller_) return host_->minimumSizeHint();
-  return content_->minimumSizeHint() + decoration_;
+  return withRow(content_->minimumSizeHint(), buttonRow_, &QWidget::minimumSizeHint) + decoration_;
 }
 
 QSize FormView::layoutHint() const {
   if (!scroller_) return host_->sizeHint();
-  return content_->sizeHint() + decoration_;
+  return withRow(content_->sizeHint(), buttonRow_, &QWidget::sizeHint) + decoration_;
 }
 
-void FormView::setScrolled(bool on) {
+std::vector<ControlView*> FormView::bottomButtons() const {
+  auto* g = qobject_cast<QGridLayout*>(content_->layout());
+  if (!g) return {};
+  struct Placed {
+    ControlView* view;
+    int top;
+  };
+  std::vector<Placed> buttons;
+  int lowest = -1;  // the last grid row the other controls shown take
+  for (const auto& [c, v] : controls_) {
+    QWidget* w = v->widget();
+    const int index = w && w->parentWidget() == content_ ? g->indexOf(w) : -1;
+    if (index < 0) continue;
+    int row = 0, col = 0, rowSpan = 0, colSpan = 0;
+    g->getItemPosition(index, &row, &col, &rowSpan, &colSpan);
+    if (c->kind() == Kind::CommandButton) {
+      buttons.push_back({v.get(), row});
+    } else if (c->Visible()) {
+      lowest = std::max(lowest, row + rowSpan - 1);
+    }
+  }
+  std::vector<ControlView*> r;
+  if (lowest < 0) return r;
+  bool shown = false;  // a row of hidden buttons only is left where it is
+  for (const Placed& b : buttons) {
+    if (b.top <= lowest) continue;
+    r.push_back(b.view);
+    shown = shown || b.view->control().Visible();
+  }
+  if (!shown) r.clear();
+  return r;
+}
+
+void FormView::returnButtons() {
+  if (!buttonRow_) return;
+  std::vector<ControlView*> kept;
+  for (const auto& [c, v] : controls_) {
+    if (v->widget() && v->widget()->parentWidget() == buttonRow_) kept.push_back(v.get());
+  }
+  buttonRow_ = nullptr;
+  for (ControlView* v : kept) place(*v);
+}
+
+void FormView::setScrolled(bool on, bool buttonsInSight) {
+  if (on && scroller_ && buttonsInSight != !buttonRow_.isNull()) setScrolled(false);
   if (on == !scroller_.isNull() || !host_ || !content_ || form_->isMDIForm()) return;
   auto* sub = qobject_cast<QMdiSubWindow*>(host_.data());
   QLayout* box = sub ? nullptr : host_->layout();
@@ -595,23 +661,55 @@ void FormView::setScrolled(bool on) {
     } else {
       box->removeWidget(content_);
     }
+    // The scroll area over the row of buttons, which stays in sight while the rest scrolls.
+    auto* pane = new QWidget;
+    pane->setObjectName(QStringLiteral("ScrollPane"));
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(scroller, 1);
+    const std::vector<ControlView*> buttons = buttonsInSight ? bottomButtons() : std::vector<ControlView*>{};
+    if (!buttons.empty()) {
+      auto* row = new QWidget(pane);
+      row->setObjectName(QStringLiteral("ButtonRow"));
+      QGridLayout* rowGrid = gridOf(row);
+      for (int c = 0; c < form_->gridCols(); ++c) rowGrid->setColumnStretch(c, 1);
+      auto* g = static_cast<QGridLayout*>(content_->layout());
+      buttonRowTop_ = g->rowCount();
+      for (ControlView* v : buttons) {
+        int r = 0, c = 0, rs = 0, cs = 0;
+        g->getItemPosition(g->indexOf(v->widget()), &r, &c, &rs, &cs);
+        buttonRowTop_ = std::min(buttonRowTop_, r);
+      }
+      buttonRow_ = row;
+      for (ControlView* v : buttons) {
+        g->removeWidget(v->widget());
+        v->widget()->setParent(row);
+        place(*v);
+      }
+      column->addWidget(row);
+    }
     scroller->setWidget(content_);
     if (sub) {
-      sub->setWidget(scroller);
+      sub->setWidget(pane);
     } else {
-      box->addWidget(scroller);
+      box->addWidget(pane);
     }
-    scroller->show();
+    pane->show();
     scroller_ = scroller;
+    pane_ = pane;
   } else {
+    QWidget* pane = pane_;
     QScrollArea* scroller = scroller_;
-    scroller_ = nullptr;
     if (sub) {
       sub->setWidget(nullptr);
     } else {
-      box->removeWidget(scroller);
+      box->removeWidget(pane);
     }
+    returnButtons();
     scroller->takeWidget();
+    scroller_ = nullptr;
+    pane_ = nullptr;
     content_->setAutoFillBackground(contentFill_);
     if (sub) {
       sub->setWidget(content_);
@@ -619,8 +717,8 @@ void FormView::setScrolled(bool on) {
       box->addWidget(content_);
     }
     content_->show();
-    scroller->hide();
-    scroller->deleteLater();
+    pane->hide();
+    pane->deleteLater();
   }
   if (host_->layout()) host_->layout()->activate();
   syncForm(Prop::Caption);  // a sub-window takes its title from the widget it holds
@@ -638,10 +736,11 @@ void FormView::keepInside() {
   // goes in a scroll area, so that the person scrolls to the rest. It comes out again when the
   // container grows enough.
   const QSize needed = layoutMinimum();
-  const bool tooLarge = needed.width() > room.width() || needed.height() > room.height();
-  if (!form_->isMDIForm() && tooLarge != !scroller_.isNull()) {
+  const bool tooTall = needed.height() > room.height();
+  const bool tooLarge = needed.width() > room.width() || tooTall;
+  if (!form_->isMDIForm() && (tooLarge != !scroller_.isNull() || (tooTall && !buttonRow_ && !bottomButtons().empty()))) {
     QSize size = win->size();
-    setScrolled(tooLarge);
+    setScrolled(tooLarge, tooTall);
     if (scroller_) {
       // The scroll bar across one side takes room from the other, which then grows by as much.
       const int bar = scroller_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
@@ -795,7 +894,7 @@ void FormView::syncForm(Prop what) {
     frame->setWindowTitle(name);
     frame->setAccessibleName(name);
     content_->setWindowTitle(name);
-    if (scroller_) scroller_->setWindowTitle(name);
+    if (pane_) pane_->setWindowTitle(name);
   }
   if (all || what == Prop::Enabled) content_->setEnabled(f.Enabled());
   if (all || what == Prop::Appearance) {

@@ -266,8 +266,15 @@ class FormView : public QObject, public forms::FormObserver {
   // held whole, scrolled or not.
   QSize layoutMinimum() const;
   QSize layoutHint() const;
-  // Puts the client area in a scroll area, or back in the window.
-  void setScrolled(bool on);
+  // Puts the client area in a scroll area, or back in the window; `buttonsInSight`, for a
+  // window too tall for its container, keeps its row of buttons under the scroll area.
+  void setScrolled(bool on, bool buttonsInSight = false);
+  // The buttons along the bottom of a window: the command buttons on the client area whose
+  // cells lie below those of every other control shown there (none when there are no others, or
+  // when none of them shows).
+  std::vector<ControlView*> bottomButtons() const;
+  // Moves the buttons of the bottom row back into the client area's grid.
+  void returnButtons();
   void syncForm(forms::Prop what);
   bool handleKey(ControlView* cv, QWidget* receiver, QKeyEvent* e);
   // The window the keys reaching `receiver` go to: this one, or the runtime's active window when
@@ -281,6 +288,9 @@ class FormView : public QObject, public forms::FormObserver {
   QPointer<QWidget> content_;
   QPointer<QWidget> host_;
   QPointer<QScrollArea> scroller_;
+  QPointer<QWidget> pane_;       // the scroll area and, under it, the row of buttons kept in sight
+  QPointer<QWidget> buttonRow_;  // that row, on a grid of the client area's columns
+  int buttonRowTop_ = 0;         // the client area's grid row the row of buttons starts at
   QSize decoration_;         // what the host adds round the client area (a sub-window's frame)
   bool contentFill_ = false;  // the client area paints its own background (a scroll area makes it)
   int placing_ = 0;           // the view itself sizes the window: no person's resize

@@ -81,19 +81,21 @@ class frm_ficha : public Form {
   static constexpr int kColumnas = 4;
   TextBox txt_nombre{this, "txt_nombre"};
   ControlArray<Label> lbl_dato{this, "lbl_dato"};
+  TextBox txt_nota{this, "txt_nota"};
   CommandButton cmd_guardar{this, "cmd_guardar", "&Guardar"};
   int guardados = 0;
   frm_ficha() : Form("frm_ficha") {
     Caption("Ficha");
     Width(9000);   // 600 px
     Height(6000);  // 400 px
-    grid(kFilas + 1, kColumnas);
+    grid(kFilas + 2, kColumnas);
     txt_nombre.place(0, 0);
     for (int i = 1; i < kFilas * kColumnas; ++i) {
       lbl_dato.add(i, this, "Dato de la ficha con una etiqueta larga no. " + std::to_string(i))
           .place(i / kColumnas, i % kColumnas);
     }
-    cmd_guardar.place(kFilas, kColumnas - 1);
+    txt_nota.place(kFilas, 0);
+    cmd_guardar.place(kFilas + 1, kColumnas - 1);
     cmd_guardar.Click = [this] { ++guardados; };
   }
 };
@@ -110,7 +112,7 @@ class Desktop : public zen::testing::Screen {
   static QMessageBox* box() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
   // The scroll area a window's contents sit in when they need more room than it has.
   static QScrollArea* scrollerOf(QWidget* window) {
-    return window ? window->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return window ? window->findChild<QScrollArea*>(QStringLiteral("ScrollArea")) : nullptr;
   }
 
   // A picture of `size` pixels in the test's temporary folder.
@@ -221,9 +223,10 @@ TEST_F(Desktop, AWindowLargerThanTheScreenIsFittedAndItsPageScrolls) {
 }
 
 // Shown on its own and as a sub-window of the main window, the record window lies inside its
-// container, its contents scroll, and the person scrolls to Save and clicks it; the numbers the
-// window's code reads stay those it set.
-TEST_F(Desktop, AWindowWhoseControlsNeedMoreThanTheScreenScrollsToTheRest) {
+// container and its contents scroll, its Save button along the bottom kept in sight under them;
+// Tab takes the person to every control, the window scrolling to it; the numbers the window's
+// code reads stay those it set.
+TEST_F(Desktop, AWindowWhoseControlsNeedMoreThanTheScreenScrollsToTheRestItsButtonsInSight) {
   const struct {
     const char* como;
     bool enElMarco;
@@ -258,28 +261,49 @@ TEST_F(Desktop, AWindowWhoseControlsNeedMoreThanTheScreenScrollsToTheRest) {
     EXPECT_EQ(ficha.Left(), 1500);
     EXPECT_EQ(ficha.Top(), 1200);
 
+    // Save, along the bottom of the window, stays in sight under the contents that scroll.
     auto* guardar = widgetOf<QPushButton>(ficha.cmd_guardar);
     ASSERT_NE(guardar, nullptr);
-    scroller->ensureWidgetVisible(guardar);
-    const QRect enVista(guardar->mapTo(scroller->viewport(), QPoint(0, 0)), guardar->size());
-    EXPECT_TRUE(scroller->viewport()->rect().contains(enVista.center()));
+    const auto enVentana = [&](QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+    const auto enVista = [&](QWidget* w) {
+      return scroller->viewport()->rect().contains(QRect(w->mapTo(scroller->viewport(), QPoint(0, 0)), w->size()));
+    };
+    const auto guardarALaVista = [&] {
+      return !scroller->widget()->isAncestorOf(guardar) && window->rect().contains(enVentana(guardar)) &&
+             enVentana(guardar).top() >= enVentana(scroller).bottom();
+    };
+    EXPECT_TRUE(guardarALaVista());
+    scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum() / 2);
+    EXPECT_TRUE(guardarALaVista()) << "scrolled half way";
     QTest::mouseClick(guardar, Qt::LeftButton);
     EXPECT_EQ(ficha.guardados, 1);
     EXPECT_TRUE(ficha.cmd_guardar.hasFocus());
 
-    // Back at the top, the person clicks the name box and tabs on: the window scrolls to Save.
+    // Back at the top, the person clicks the name box and tabs on: the window scrolls to the
+    // note at the bottom of its contents, then the focus goes to Save, which was in sight all along.
     scroller->horizontalScrollBar()->setValue(0);
     scroller->verticalScrollBar()->setValue(0);
     auto* nombre = widgetOf(ficha.txt_nombre);
+    auto* nota = widgetOf(ficha.txt_nota);
     ASSERT_NE(nombre, nullptr);
+    ASSERT_NE(nota, nullptr);
     QTest::mouseClick(nombre, Qt::LeftButton);
     ASSERT_TRUE(ficha.txt_nombre.hasFocus());
-    EXPECT_FALSE(scroller->viewport()->rect().contains(
-        QRect(guardar->mapTo(scroller->viewport(), QPoint(0, 0)), guardar->size()).center()));
+    EXPECT_FALSE(enVista(nota));
     QTest::keyClick(nombre, Qt::Key_Tab);
+    EXPECT_TRUE(ficha.txt_nota.hasFocus());
+    EXPECT_TRUE(enVista(nota));
+    QTest::keyClick(nota, Qt::Key_Tab);
     EXPECT_TRUE(ficha.cmd_guardar.hasFocus());
-    EXPECT_TRUE(scroller->viewport()->rect().contains(
-        QRect(guardar->mapTo(scroller->viewport(), QPoint(0, 0)), guardar->size())));
+    EXPECT_TRUE(guardarALaVista());
+    // Shift+Tab goes back to the note, in sight; and Tab from Save round to the name, scrolled back.
+    QTest::keyClick(guardar, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(ficha.txt_nota.hasFocus());
+    EXPECT_TRUE(enVista(nota));
+    QTest::keyClick(nota, Qt::Key_Tab);
+    QTest::keyClick(guardar, Qt::Key_Tab);
+    EXPECT_TRUE(ficha.txt_nombre.hasFocus());
+    EXPECT_TRUE(enVista(nombre));
 
     run([&] {
       Unload(ficha);

@@ -1,10 +1,13 @@
 // How a window's design becomes its size and the places of its controls: a window is as tall as
 // its controls need unless something in it can use the designed height (a list, a grid), so that
 // no band of empty window stays under the last row; a control that spans cells gives up those of
-// a smaller control it would cover; a text box asks for the room of its text; and every window
+// a smaller control it would cover; a text box asks for the room of its text; a long caption of a
+// check box wraps; a column of a list or grid is never narrower than its heading; and every window
 // shows the program's own icon.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
@@ -12,7 +15,11 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <string>
 
 #include "platform/qtview/text.h"
@@ -76,6 +83,46 @@ class frm_pase : public Form {
     txt_inventario.place(0, 1);
     lbl_gerente.place(2, 0);
     txt_gerente.place(2, 1);
+  }
+};
+
+// A unit picker whose columns were designed narrower than their headings: a list view, a bound
+// list with its columns side by side and a grid.
+class frm_unidades : public Form {
+ public:
+  ListView lvw_unidades{this, "lvw_unidades"};
+  DataList lst_unidades{this, "lst_unidades"};
+  Grid grd_unidades{this, "grd_unidades"};
+  frm_unidades() : Form("frm_unidades") {
+    Caption("Unidades");
+    Width(9000);
+    grid(3, 1);
+    lvw_unidades.addColumnHeader("No. de Serie", 300);
+    lvw_unidades.addColumnHeader("Descripción de la Versión", 600);
+    lvw_unidades.place(0, 0);
+    lst_unidades.addColumn("No. de Serie").addColumn("Descripción de la Versión").ColumnHeaders(true);
+    lst_unidades.place(1, 0);
+    grd_unidades.addColumn("No. de Serie").Width(300);
+    grd_unidades.addColumn("Descripción de la Versión").Width(600);
+    grd_unidades.place(2, 0);
+  }
+};
+
+// A declaration to tick, far longer than the window is wide.
+class frm_declaracion : public Form {
+ public:
+  CheckBox chk_declara{this, "chk_declara",
+                       "La Persona o Grupo de Personas que ejercerán los Derechos de uso, goce, disfrute, aprovechamiento o "
+                       "disposición del vehículo objeto de la operación son distintas al cliente. (Dueño Beneficiario)"};
+  OptionButton opt_corta{this, "opt_corta", "Por Modelo"};
+  CommandButton cmd_aceptar{this, "cmd_aceptar", "Aceptar"};
+  frm_declaracion() : Form("frm_declaracion") {
+    Caption("Declaración");
+    Width(6000);  // 400 px
+    grid(3, 2);
+    chk_declara.place(0, 0, 1, 2);
+    opt_corta.place(1, 0);
+    cmd_aceptar.place(2, 1);
   }
 };
 
@@ -171,6 +218,46 @@ TEST_F(Layout, AControlSpanningCellsGivesUpThoseOfASmallerOneAndABoxFitsItsText)
   ASSERT_TRUE(waitFor([&] {
     return box->fontMetrics().horizontalAdvance(box->text()) < box->width() - 10;
   })) << box->width() << " px for " << box->fontMetrics().horizontalAdvance(box->text());
+}
+
+TEST_F(Layout, AColumnIsNeverNarrowerThanItsHeading) {
+  auto& w = instance<frm_unidades>();
+  run([&] { w.Show(); });
+  ASSERT_TRUE(waitFor([&] { return windowOf(w) && windowOf(w)->isVisible(); }));
+  struct Caso {
+    const char* list;
+    QHeaderView* header;
+  } casos[] = {
+      {"a list view", widgetOf<QTreeView>(w.lvw_unidades)->header()},
+      {"a bound list", widgetOf<QTreeView>(w.lst_unidades)->header()},
+      {"a grid", widgetOf<QTableView>(w.grd_unidades)->horizontalHeader()},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.list);
+    ASSERT_EQ(c.header->count(), 2);
+    for (int i = 0; i < 2; ++i) {
+      const QString heading = c.header->model()->headerData(i, Qt::Horizontal).toString();
+      EXPECT_GE(c.header->sectionSize(i), c.header->fontMetrics().horizontalAdvance(heading) + 8) << heading.toStdString();
+    }
+  }
+}
+
+TEST_F(Layout, ALongCaptionOfACheckBoxWrapsInsteadOfWideningTheWindow) {
+  auto& w = instance<frm_declaracion>();
+  run([&] { w.Show(); });
+  ASSERT_TRUE(waitFor([&] { return windowOf(w) && windowOf(w)->isVisible(); }));
+  auto* declara = widgetOf<QCheckBox>(w.chk_declara);
+  auto* corta = widgetOf<QRadioButton>(w.opt_corta);
+  const QString caption = declara->text();
+  EXPECT_EQ(caption.toStdString(), w.chk_declara.Caption()) << "the widget keeps the caption";
+  EXPECT_LT(windowOf(w)->width(), declara->fontMetrics().horizontalAdvance(caption) / 2);
+  const int line = declara->fontMetrics().height();
+  EXPECT_GE(declara->height(), 2 * line) << "its lines are laid out";
+  EXPECT_GE(declara->height(), declara->heightForWidth(declara->width()));
+  EXPECT_LT(corta->height(), 2 * line) << "a short caption stays on one line";
+  // The whole of it takes the click, the caption's last line too.
+  QTest::mouseClick(declara, Qt::LeftButton, {}, QPoint(declara->width() / 2, declara->height() - 3));
+  EXPECT_EQ(w.chk_declara.Value(), vbChecked);
 }
 
 TEST_F(Layout, EveryWindowShowsTheProgramsIcon) {

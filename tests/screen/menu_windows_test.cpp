@@ -163,8 +163,8 @@ class ZEN_SCREEN_SUITE : public zen::testing::Pictures {
   void alcanza(QWidget* ventana, QWidget* control, const std::string& nombre) {
     ASSERT_NE(control, nullptr) << nombre;
     ASSERT_TRUE(control->isVisible()) << nombre;
-    if (auto* scroller = ventana->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
-      scroller->ensureWidgetVisible(control);
+    if (auto* scroller = ventana->findChild<QScrollArea*>(QStringLiteral("ScrollArea"))) {
+      if (scroller->widget() && scroller->widget()->isAncestorOf(control)) scroller->ensureWidgetVisible(control);
     }
     QRect visible = control->rect();
     for (QWidget* w = control; w != ventana && w->parentWidget(); w = w->parentWidget()) {
@@ -333,9 +333,9 @@ TEST_F(ZEN_SCREEN_SUITE, TheAboutBoxOpensEveryTimeAfterOtherWindows) {
 }
 
 // The natural person identification window, opened as "Continua" opens it (modally over the main
-// window, on the demo plan 1001's customer), is wider than a laptop's screen: it lies inside the
-// screen and the person scrolls to its right column and its "Guardar" button.
-TEST_F(ZEN_SCREEN_SUITE, TheNaturalPersonWindowScrollsToItsSaveButton) {
+// window, on the demo plan 1001's customer), designed wider than a laptop's screen, lies inside
+// the screen with its right column and its "Guardar" button whole in sight.
+TEST_F(ZEN_SCREEN_SUITE, TheNaturalPersonWindowShowsItsRightColumnAndSaveButton) {
   principal();
   Publico::vg_Usuario = "VENTAS1";
   auto& fisica = forms::instance<frm_cedula_fisica>();

@@ -38,6 +38,10 @@
 //   sinAcabar(form)        what makes the window look unfinished, one line each (empty: nothing):
 //                          a control lying under another, a text box too narrow for the text it
 //                          holds, a band of empty window under the lowest control
+//   sinCaber(form)         what of the window a person cannot see whole on the screen, one line
+//                          each: the window past the screen, sideways scrolling, a caption or
+//                          column heading cut, a label or button cut by its container's edge, a
+//                          button out of sight
 //
 // SetUp installs the Qt desktop on a fresh runtime, loads the demo into a fresh database, opens
 // the shared connection on it and signs `usuario_` in as the windows read it: his id and the
@@ -54,16 +58,27 @@
 // person's), though a picture is clearer with one window in front.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMargins>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QString>
 #include <QStyle>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -211,6 +226,103 @@ class Pictures : public Screen {
     if (!vistos.empty() && ventana->height() - abajo > kBanda) {
       r.push_back(std::to_string(ventana->height() - abajo) + " px of empty window under the lowest control (" +
                   std::to_string(ventana->width()) + "x" + std::to_string(ventana->height()) + ")");
+    }
+    return r;
+  }
+
+  // What of the window of `forma`, as it shows now, a person cannot see whole on the screen, one
+  // line each (empty: all of it): the window reaching past the screen's work area, a window that
+  // scrolls sideways, a caption cut (a label's, a check box's or option's, a button's, a column
+  // heading's of a list or grid), a label or button cut by the edge of what holds it, and a
+  // button out of sight (under the edge of a window that scrolls, or off the screen). A window
+  // taller than the screen may scroll down to its other controls, its buttons kept in sight.
+  std::vector<std::string> sinCaber(const forms::Form& forma) {
+    std::vector<std::string> r;
+    QWidget* ventana = windowOf(forma);
+    if (!ventana) return r;
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto texto = [](const QRect& q) {
+      return std::to_string(q.x()) + "," + std::to_string(q.y()) + " " + std::to_string(q.width()) + "x" +
+             std::to_string(q.height());
+    };
+    const QRect marco = ventana->isWindow() ? ventana->frameGeometry()
+                                            : QRect(ventana->mapToGlobal(QPoint(0, 0)), ventana->size());
+    if (!pantalla.contains(marco)) r.push_back("the window (" + texto(marco) + ") reaches past the screen (" + texto(pantalla) + ")");
+    // The client area scrolls inside the window when the screen has no room for all of it.
+    auto* desplaza = ventana->findChild<QScrollArea*>(QStringLiteral("ScrollArea"));
+    QWidget* cliente = desplaza ? desplaza->widget() : nullptr;
+    if (desplaza && desplaza->horizontalScrollBar()->maximum() > 0) {
+      r.push_back("the window scrolls sideways (" + std::to_string(desplaza->horizontalScrollBar()->maximum()) +
+                  " px out of sight)");
+    }
+    for (const forms::Control* c : forma.Controls()) {
+      QWidget* w = widgetOf(*c);
+      if (!w || !w->isVisibleTo(ventana) || w->width() <= 0 || w->height() <= 0) continue;
+      const QString propio = w->accessibleName();
+      const std::string nombre = c->qualifiedName() + (propio.isEmpty() ? "" : " \"" + propio.toStdString() + "\"");
+      // Its caption, whole.
+      const QFontMetrics medida(w->font());
+      auto* etiqueta = qobject_cast<QLabel*>(w);
+      auto* boton = qobject_cast<QAbstractButton*>(w);
+      if (etiqueta && !etiqueta->text().isEmpty() && etiqueta->textFormat() != Qt::RichText) {
+        const QRect sitio = etiqueta->contentsRect();
+        bool cortada = false;
+        if (etiqueta->wordWrap()) {
+          for (const QString& palabra : etiqueta->text().split(u' ', Qt::SkipEmptyParts))
+            cortada = cortada || medida.horizontalAdvance(palabra) > sitio.width();
+          cortada = cortada || etiqueta->heightForWidth(etiqueta->width()) > etiqueta->height();
+        } else {
+          cortada = medida.horizontalAdvance(etiqueta->text()) > sitio.width();
+        }
+        if (cortada) r.push_back(nombre + ": its caption is cut (" + std::to_string(w->width()) + "x" + std::to_string(w->height()) + " px)");
+      } else if (boton && !boton->text().isEmpty() && boton->icon().isNull()) {
+        // A check box or option needs its mark beside the caption; a button, its margin.
+        // A long caption of a check box or option wraps: its lines need their height.
+        const QString caption = QString(boton->text()).remove(u'&');
+        const int necesita = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)
+                                 ? w->sizeHint().width()
+                                 : medida.horizontalAdvance(caption) + w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w);
+        if (necesita > w->width())
+          r.push_back(nombre + ": its caption is cut (" + std::to_string(w->width()) + " px for " + std::to_string(necesita) + ")");
+        else if (w->hasHeightForWidth() && w->heightForWidth(w->width()) > w->height())
+          r.push_back(nombre + ": its caption's lines are cut (" + std::to_string(w->height()) + " px for " +
+                      std::to_string(w->heightForWidth(w->width())) + ")");
+      }
+      // The headings of a list or grid, whole.
+      QHeaderView* cabecera = nullptr;
+      if (auto* arbol = qobject_cast<QTreeView*>(w)) cabecera = arbol->header();
+      if (auto* tabla = qobject_cast<QTableView*>(w)) cabecera = tabla->horizontalHeader();
+      if (cabecera && !cabecera->isHidden() && cabecera->model()) {
+        const int margen = 2 * cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
+        const QFontMetrics letra(cabecera->font());
+        for (int i = 0; i < cabecera->count(); ++i) {
+          if (cabecera->isSectionHidden(i)) continue;
+          const QString titulo = cabecera->model()->headerData(i, Qt::Horizontal).toString();
+          if (!titulo.isEmpty() && letra.horizontalAdvance(titulo) + margen > cabecera->sectionSize(i))
+            r.push_back(nombre + ": its heading \"" + titulo.toStdString() + "\" is cut (" +
+                        std::to_string(cabecera->sectionSize(i)) + " px)");
+        }
+      }
+      if (!etiqueta && !boton) continue;
+      // Cut by the edge of a frame, a page or the window itself (the window that scrolls may hide
+      // the lower controls, never its buttons).
+      QRect visible = w->rect();
+      for (QWidget* v = w; v != ventana && v != cliente && v->parentWidget(); v = v->parentWidget())
+        visible = visible.translated(v->pos()).intersected(v->parentWidget()->rect());
+      if (visible.size() != w->size()) {
+        r.push_back(nombre + ": cut by the edge of what holds it (" + texto(visible) + " of " + std::to_string(w->width()) +
+                    "x" + std::to_string(w->height()) + " in sight)");
+        continue;
+      }
+      if (!boton || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) continue;
+      const QRect enVentana(w->mapTo(ventana, QPoint(0, 0)), w->size());
+      const QRect vista = cliente && cliente->isAncestorOf(w) ? QRect(desplaza->viewport()->mapTo(ventana, QPoint(0, 0)), desplaza->viewport()->size())
+                                   : ventana->rect();
+      if (!vista.contains(enVentana)) {
+        r.push_back(nombre + ": out of sight (" + texto(enVentana) + " in a window showing " + texto(vista) + ")");
+      } else if (!pantalla.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()))) {
+        r.push_back(nombre + ": off the screen");
+      }
     }
     return r;
   }
