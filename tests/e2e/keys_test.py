@@ -22,8 +22,21 @@ from walk_test import close_all_but, menu_leaves, open_item, window_set
 # The buttons whose letter the walk does not press: they write, print or send, by window (the
 # menu's path) and caption. A button of a window not named here is pressed.
 NOT_PRESSED = {
+    "Configuración Inicial > Catálogo de Modelos": ("Imprimir",),
+    "Configuración Inicial > Catálogo de Colores": ("Imprimir",),
+    "Configuración Inicial > Importar Prospectos": ("Importar",),
+    "Zentrolia > Impresión del Zentrolia": ("Imprimir",),
+    "Zentrolia > Reporte de Zentrolia x Fecha": ("Imprimir",),
+    "Zentrolia > Reporte de Zentrolia por Cliente": ("Imprimir",),
+    "Zentrolia > Reporte de Zentrolia x Localidad": ("Imprimir",),
 }
 
+# Windows whose own rule sends the focus back on the way round: Tab comes back to a stop it has
+# passed, not to where it started, and the round ends there.
+OWN_ROUNDS = {
+    "Configuración Inicial > Equipamiento de Unidades":
+        "leaving Presentación with no model's code sends the focus back to the code",
+}
 # Buttons that leave the window: pressed last, and the window (with a box asking first, answered
 # with its first button) is then gone.
 CLOSING = ("Salir", "Cerrar", "Regresar", "Cancelar")
@@ -49,7 +62,13 @@ class Keys:
 
     def _focus(self, event):
         if event.detail1:
-            self.focused.append(event.source)
+            # A combo box's edit part stands for the combo box.
+            source = event.source
+            try:
+                parent = source.get_parent()
+            except GLib.Error:  # gone already: a window that closed at once
+                parent = None
+            self.focused.append(parent if parent is not None and _role(parent) == "combo box" else source)
 
     def pump(self):
         context = GLib.MainContext.default()
@@ -184,6 +203,8 @@ class Walk:
             if now is None:
                 if len(forward) > 1 or bound > 3:
                     self.problem(f"Tab stays on {described(forward[-1])}")
+                else:
+                    self.log.append(f"{self.path}: one stop, {described(start)}")
                 return
             why = dead(now)
             if why:
@@ -193,6 +214,9 @@ class Walk:
                 self.typed_dates(now)
             if now is start:
                 break
+            if now in forward and self.path in OWN_ROUNDS:
+                self.log.append(f"{self.path}: Tab goes round from {described(now)}: {OWN_ROUNDS[self.path]}")
+                return
             forward.append(now)
         else:
             self.problem(f"Tab never comes back to {described(start)} (stops: "
@@ -247,7 +271,13 @@ class Walk:
             if len(same) > 1:
                 self.problem(f"Alt+{letter.upper()} marks " + ", ".join(repr(_name(b)) for b in same))
         skipped = NOT_PRESSED.get(self.path, ())
-        pressed = [(letter, same[0]) for letter, same in by_letter.items() if _name(same[0]) not in skipped]
+        pressed = []
+        for letter, same in by_letter.items():
+            name = _name(same[0])
+            if name in skipped:
+                self.log.append(f"{self.path}: not pressed: {name!r} (Alt+{letter.upper()})")
+            else:
+                pressed.append((letter, same[0]))
         pressed.sort(key=lambda p: _name(p[1]) in CLOSING)
         for letter, button in pressed:
             if self.gone():
@@ -307,6 +337,7 @@ class KeyboardWalk(unittest.TestCase):
                 print(f"{time.monotonic() - started:6.1f} s  {path}", file=sys.stderr)
                 for what in open_item(d, path):
                     if isinstance(what, str):
+                        log.append(f"{path}: {what}")
                         continue
                     w = Walk(d, keys, path, what, problems, log)
                     w.tab_round()
