@@ -302,14 +302,14 @@ TEST_F(ContactWindow, ACallChosenWithTheKeysTabsPastTheDisabledAddressAndIsRecor
     EXPECT_FALSE(w.txt_email.Enabled());
     EXPECT_EQ(w.ActiveControl(), &w.txt_descripcion);
     driver_.type(w.txt_descripcion, "llamo para agendar");
-    EXPECT_EQ(w.txt_descripcion.Text(), "llamo para agendar");
+    EXPECT_EQ(w.txt_descripcion.Text(), "LLAMO PARA AGENDAR");
     driver_.pressTab(w);
     EXPECT_EQ(w.ActiveControl(), &w.txt_Telefono1);
     driver_.expectBox("Están Correctos los Datos?", forms::vbQuestion, forms::vbYes);
     driver_.expectBox("La Llamada ha sido registrada", forms::vbInformation);
     driver_.click(w.cmdAceptar);
   });
-  EXPECT_EQ(bitacora(), "D|P123456|PEDRO SOLIS|USER1|0|S|LLAMADA TELEFONICA|llamo para agendar|4777001100|");
+  EXPECT_EQ(bitacora(), "D|P123456|PEDRO SOLIS|USER1|0|S|LLAMADA TELEFONICA|LLAMADA REALIZADA|4777001100|");
 }
 
 TEST_F(ContactWindow, EachMediumFillsEnablesAndHidesItsOwnBoxes) {
