@@ -1,0 +1,353 @@
+"""The administrator works every window his menu opens with the keyboard alone: Tab goes round
+every control and Shift+Tab back, the focus never resting on a control that is disabled or not
+showing and coming back to where it started; a date typed into each date picker as dd/mm/yyyy
+and as ddmmyyyy reads back as typed; and Alt with each button's letter presses that button. The
+keys come from the virtual display's keyboard (xdotool); what has the focus, and what each
+control shows, is read over the accessibility bus."""
+
+import datetime
+import re
+import subprocess
+import sys
+import time
+import unittest
+
+from gi.repository import GLib
+
+import desktop
+from desktop import Atspi, Desktop, Element, Failure, _children, _enabled, _name, _role, _shown, walk
+from people import sign_in
+from walk_test import close_all_but, menu_leaves, open_item, window_set
+
+# The buttons whose letter the walk does not press: they write, print or send, by window (the
+# menu's path) and caption. A button of a window not named here is pressed.
+NOT_PRESSED = {
+    "Configuración Inicial > Catálogo de Modelos": ("Imprimir",),
+    "Configuración Inicial > Catálogo de Colores": ("Imprimir",),
+    "Configuración Inicial > Importar Prospectos": ("Importar",),
+    "Zentrolia > Impresión del Zentrolia": ("Imprimir",),
+    "Zentrolia > Reporte de Zentrolia x Fecha": ("Imprimir",),
+    "Zentrolia > Reporte de Zentrolia por Cliente": ("Imprimir",),
+    "Zentrolia > Reporte de Zentrolia x Localidad": ("Imprimir",),
+}
+
+# Windows whose own rule sends the focus back on the way round: Tab comes back to a stop it has
+# passed, not to where it started, and the round ends there.
+OWN_ROUNDS = {
+    "Configuración Inicial > Equipamiento de Unidades":
+        "leaving Presentación with no model's code sends the focus back to the code",
+}
+# Buttons that leave the window: pressed last, and the window (with a box asking first, answered
+# with its first button) is then gone.
+CLOSING = ("Salir", "Cerrar", "Regresar", "Cancelar")
+# The roles that can hold the focus of a person's keys.
+FOCUS_ROLES = {"push button", "toggle button", "check box", "radio button", "text", "password text", "combo box",
+               "list", "list box", "table", "tree table", "tree", "page tab", "page tab list", "spin button",
+               "date editor", "slider"}
+DATE = re.compile(r"^(\d\d)/(\d\d)/(\d{4})$")
+QUIET = 1.5  # seconds a key may take to move the focus before the walk takes it as staying
+SETTLE = 0.06  # seconds without another focus change after which the focus has arrived
+# What the walk does not look inside for controls: the rows and cells of lists and grids.
+LEAVES = {"table", "tree table", "tree", "list", "list box", "combo box", "spin button", "date editor"}
+
+
+class Keys:
+    """The virtual display's keyboard, and the focus as the accessibility bus reports it."""
+
+    def __init__(self, d):
+        self.d = d
+        self.focused = []  # every object that took the focus, in order
+        self.listener = Atspi.EventListener.new(self._focus)
+        self.listener.register("object:state-changed:focused")
+
+    def _focus(self, event):
+        if event.detail1:
+            # A combo box's edit part stands for the combo box.
+            source = event.source
+            try:
+                parent = source.get_parent()
+            except GLib.Error:  # gone already: a window that closed at once
+                parent = None
+            self.focused.append(parent if parent is not None and _role(parent) == "combo box" else source)
+
+    def pump(self):
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
+    def key(self, *keys):
+        self.pump()
+        self.focused.clear()
+        subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.d.env, check=True, timeout=30)
+
+    def type(self, text):
+        self.pump()
+        self.focused.clear()
+        subprocess.run(["xdotool", "type", "--delay", "20", text], env=self.d.env, check=True, timeout=30)
+
+    def moved(self, within=QUIET):
+        """The object that has the focus after the last key, once the focus has settled; None
+        when it did not move."""
+        deadline = time.monotonic() + within
+        last, since = None, None
+        while time.monotonic() < deadline:
+            self.pump()
+            if self.focused and self.focused[-1] is not last:
+                last, since = self.focused[-1], time.monotonic()
+            if last is not None and time.monotonic() - since > SETTLE:
+                return last
+            time.sleep(0.01)
+        return last
+
+    def current(self, controls):
+        """What has the focus in a window that has just opened: the last object the bus said took
+        it, else the control that says it has it."""
+        found = []
+
+        def look():
+            self.pump()
+            if self.focused and self.focused[-1] in controls:
+                found.append(self.focused[-1])
+            else:
+                found.extend(a for a in controls if a.get_state_set().contains(Atspi.StateType.FOCUSED))
+            return bool(found)
+
+        return found[0] if self.d.shows_within(look, 3) else None
+
+
+def described(acc):
+    return f"{_role(acc)} {_name(acc)!r}"
+
+
+def dead(acc):
+    """Why a control cannot hold the focus (disabled, not showing), or None."""
+    if not _enabled(acc):
+        return "disabled"
+    if not _shown(acc):
+        return "not showing"
+    return None
+
+
+def controls_of(window):
+    """The controls the window shows that could take the focus, not looking inside lists, grids,
+    combo boxes and pickers (an edit part inside one stands for it)."""
+    out = []
+
+    def visit(acc):
+        for c in _children(acc):
+            if not _shown(c):
+                continue
+            role = _role(c)
+            if role in FOCUS_ROLES:
+                out.append(c)
+            if role in LEAVES:
+                out.extend(g for g in walk(c) if g is not c and _role(g) in ("text", "spin button"))
+            else:
+                visit(c)
+
+    visit(window.acc)
+    return out
+
+
+def letter_of(acc):
+    """The letter Alt presses a button with (its caption's marked letter), or None."""
+    try:
+        action = acc.get_action_iface()
+        binding = (action.get_key_binding(0) if action is not None else "") or ""
+    except (GLib.Error, TypeError):
+        return None
+    m = re.search(r"alt[>+]\s*([0-9a-z])", binding, re.IGNORECASE)
+    return m.group(1).lower() if m else None
+
+
+def text_of(acc):
+    try:
+        return Atspi.Text.get_text(acc, 0, -1) or ""
+    except (GLib.Error, TypeError):
+        return _name(acc)
+
+
+class Walk:
+    def __init__(self, d, keys, path, window, problems, log):
+        self.d, self.keys, self.path, self.window = d, keys, path, window
+        self.problems, self.log = problems, log
+        self.pickers = []
+        self.controls = controls_of(window)
+
+    def problem(self, what):
+        self.problems.append(f"{self.path} ({self.window.name}): {what}")
+
+    def gone(self):
+        return self.window.acc not in window_set(self.d)
+
+    def boxes_above(self, kept):
+        return [a for a in window_set(self.d) if a not in kept]
+
+    # ---- Tab round and back.
+    def tab_round(self):
+        start = self.keys.current(self.controls)
+        if start is None:
+            self.problem("the window opened with the focus on none of its controls")
+            return
+        bound = sum(1 for a in self.controls if _enabled(a)) + 2
+        forward = [start]
+        kept = window_set(self.d)
+        for _ in range(bound):
+            self.keys.key("Tab")
+            now = self.keys.moved()
+            if self.boxes_above(kept):
+                self.problem(f"Tab from {described(forward[-1])} brought a box: "
+                             f"{' '.join(Element(self.d, self.boxes_above(kept)[0], 'box').texts())!r}")
+                self.settle(kept, last_button=True)
+                return
+            if now is None:
+                if len(forward) > 1 or bound > 3:
+                    self.problem(f"Tab stays on {described(forward[-1])}")
+                else:
+                    self.log.append(f"{self.path}: one stop, {described(start)}")
+                return
+            why = dead(now)
+            if why:
+                self.problem(f"Tab rests on {described(now)}, {why}")
+            if _role(now) in ("spin button", "date editor") and DATE.match(text_of(now)) and now not in self.pickers:
+                self.pickers.append(now)
+                self.typed_dates(now)
+            if now is start:
+                break
+            if now in forward and self.path in OWN_ROUNDS:
+                self.log.append(f"{self.path}: Tab goes round from {described(now)}: {OWN_ROUNDS[self.path]}")
+                return
+            forward.append(now)
+        else:
+            self.problem(f"Tab never comes back to {described(start)} (stops: "
+                         f"{', '.join(described(a) for a in forward)})")
+            return
+        backward = [start]
+        for _ in range(len(forward)):
+            self.keys.key("shift+Tab")
+            now = self.keys.moved()
+            if now is None:
+                self.problem(f"Shift+Tab stays on {described(backward[-1])}")
+                return
+            why = dead(now)
+            if why:
+                self.problem(f"Shift+Tab rests on {described(now)}, {why}")
+            backward.append(now)
+        want = [start] + forward[:0:-1] + [start]
+        if backward != want:
+            self.problem("Shift+Tab goes " + " < ".join(described(a) for a in backward) +
+                         ", Tab went " + " > ".join(described(a) for a in forward + [start]))
+        self.log.append(f"{self.path}: {len(forward)} stops, {len(self.pickers)} date pickers")
+
+    # ---- Dates typed into a picker, reached by Tab: its first part, the day, is selected.
+    def typed_dates(self, picker):
+        shown = DATE.match(text_of(picker))
+        day = datetime.date(int(shown[3]), int(shown[2]), int(shown[1]))
+        step = datetime.timedelta(days=41)
+        first, second = (day - step, day - 2 * step) if day.year >= 2000 else (day + step, day + 2 * step)
+        for date, typed in ((first, first.strftime("%d/%m/%Y")), (second, second.strftime("%d%m%Y"))):
+            if date is second:
+                # Back into the picker with Tab, its day selected again.
+                self.keys.key("shift+Tab")
+                self.keys.moved()
+                self.keys.key("Tab")
+                if self.keys.moved() is not picker:
+                    self.problem(f"Shift+Tab and Tab from {described(picker)} do not come back to it")
+                    return
+            self.keys.type(typed)
+            want = date.strftime("%d/%m/%Y")
+            if not self.d.shows_within(lambda: text_of(picker) == want, 3):
+                self.problem(f"the date picker {_name(picker)!r} typed {typed!r} reads {text_of(picker)!r}")
+
+    # ---- The buttons' letters.
+    def letters(self):
+        buttons = [a for a in self.controls if _role(a) == "push button" and _enabled(a)]
+        by_letter = {}
+        for b in buttons:
+            letter = letter_of(b)
+            if letter:
+                by_letter.setdefault(letter, []).append(b)
+        for letter, same in by_letter.items():
+            if len(same) > 1:
+                self.problem(f"Alt+{letter.upper()} marks " + ", ".join(repr(_name(b)) for b in same))
+        skipped = NOT_PRESSED.get(self.path, ())
+        pressed = []
+        for letter, same in by_letter.items():
+            name = _name(same[0])
+            if name in skipped:
+                self.log.append(f"{self.path}: not pressed: {name!r} (Alt+{letter.upper()})")
+            else:
+                pressed.append((letter, same[0]))
+        pressed.sort(key=lambda p: _name(p[1]) in CLOSING)
+        for letter, button in pressed:
+            if self.gone():
+                return
+            self.press(letter, button)
+
+    def press(self, letter, button):
+        name = _name(button)
+        kept = window_set(self.d)
+        self.keys.key(f"alt+{letter}")
+
+        def shows():
+            self.keys.pump()
+            return button in self.keys.focused or self.gone() or bool(self.boxes_above(kept))
+
+        if not self.d.shows_within(shows, 5):
+            self.problem(f"Alt+{letter.upper()} does not press {name!r}")
+            return
+        self.log.append(f"{self.path}: Alt+{letter.upper()} pressed {name!r}")
+        self.settle(kept, last_button=name not in CLOSING)
+        if name in CLOSING and not self.d.shows_within(self.gone, desktop.WAIT):
+            self.problem(f"Alt+{letter.upper()} on {name!r} leaves the window open")
+
+    def settle(self, kept, last_button):
+        """Closes what a key brought above the window: a box answered with its last button (its
+        "No" or "Cancelar"), or with its first where the window is being left; another window
+        closed."""
+        for _ in range(6):
+            above = [a for a in window_set(self.d) if a not in kept]
+            if not above:
+                return
+            acc = above[-1]
+            buttons = [a for a in walk(acc) if _role(a) == "push button" and _enabled(a)]
+            if _name(acc) == "Velquor":
+                answer = buttons[-1] if last_button else buttons[0]
+                Element(self.d, answer, f"{_name(answer)!r} of the box").click()
+            else:
+                closing = [b for b in buttons if _name(b) in CLOSING]
+                if closing:
+                    Element(self.d, closing[0], f"{_name(closing[0])!r}").click()
+                else:
+                    self.d.close(Element(self.d, acc, f"window {_name(acc)!r}"))
+            self.d.wait_until(lambda: acc not in window_set(self.d), f"the window {_name(acc)!r} to close")
+        raise Failure(self.d.failed("the windows a key brought would not close"))
+
+
+class KeyboardWalk(unittest.TestCase):
+    def test_every_window_of_the_menu_with_the_keyboard(self):
+        with Desktop("keys") as d:
+            sign_in(d, "ADMIN", "admin123")
+            main = d.windows()[0]
+            keys = Keys(d)
+            enabled = [path for path, on in menu_leaves(d) if on]
+            started = time.monotonic()
+            problems, log = [], []
+            for path in enabled:
+                print(f"{time.monotonic() - started:6.1f} s  {path}", file=sys.stderr)
+                for what in open_item(d, path):
+                    if isinstance(what, str):
+                        log.append(f"{path}: {what}")
+                        continue
+                    w = Walk(d, keys, path, what, problems, log)
+                    w.tab_round()
+                    if not w.gone():
+                        w.letters()
+                close_all_but(d, main)
+            print(f"{time.monotonic() - started:6.1f} s  done", file=sys.stderr)
+            print("\n".join(log), file=sys.stderr)
+            self.assertFalse(problems, "with the keyboard alone:\n  " + "\n  ".join(problems))
+
+
+if __name__ == "__main__":
+    unittest.main()
