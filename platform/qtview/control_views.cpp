@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -33,7 +34,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 #include "platform/forms/user.h"
@@ -1029,9 +1032,16 @@ QString pickerFormat(const DTPicker& p) {
   }
 }
 
+// The date edit, with the text it shows open to the picker's view: a date typed part by part is
+// shown as typed while it is not yet a date (the 31st typed before its month).
+class DateEdit final : public QDateTimeEdit {
+ public:
+  using QDateTimeEdit::lineEdit;
+};
+
 class PickerView final : public ControlView {
  public:
-  PickerView(FormView& v, DTPicker& c) : ControlView(v, c), picker_(c), w_(new QWidget), edit_(new QDateTimeEdit) {
+  PickerView(FormView& v, DTPicker& c) : ControlView(v, c), picker_(c), w_(new QWidget), edit_(new DateEdit) {
     auto* box = new QHBoxLayout(w_);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(2);
@@ -1047,14 +1057,6 @@ class PickerView final : public ControlView {
       if (updating()) return;
       DTPicker& p = picker_;
       const vb::Date d = p.Format() == dtpTime ? vbDate(t) : vbDate(t).dateOnly();
-      if (typedIntoAnother(d)) {
-        // The edit made the typed part fit by changing another (31 with February typed becomes
-        // the 28th): no date the person typed, refused as the edit refuses a digit.
-        forms::desktop().beep();
-        Updating u(*this);
-        edit_->setDateTime(qtDateTime(p.Value().toDate()));
-        return;
-      }
       act([&] { user::pickDate(p, vb::Variant(d)); });
     });
     QObject::connect(check_, &QCheckBox::clicked, this, [this](bool on) {
@@ -1068,11 +1070,11 @@ class PickerView final : public ControlView {
   // A click into the date selects the part under it (day, month or year), as Tab selects the
   // first: the digits typed next replace it and go on to the next part once it is full.
   bool mouseRelease(QWidget* receiver, QMouseEvent* e) override {
+    acabaTecleo();
     const bool taken = ControlView::mouseRelease(receiver, e);
     if (!taken && e->button() == Qt::LeftButton && edit_->isAncestorOf(receiver) && edit_->hasFocus()) {
       edit_->setSelectedSection(edit_->currentSection());
     }
-    digitSection_ = -1;
     return taken;
   }
   // The sections of the date are typed in the widget; the arrows step the day in the runtime.
@@ -1088,16 +1090,8 @@ class PickerView final : public ControlView {
       case Qt::Key_Down:
         return false;
       default:
-        break;
+        return !(e.key() >= Qt::Key_F1 && e.key() <= Qt::Key_F12);
     }
-    if (e.key() >= Qt::Key_F1 && e.key() <= Qt::Key_F12) return false;
-    // Digits that fill a part move on to the next part by themselves: the separator typed after
-    // them ("01/01/2026" as well as "01012026") has been passed already and moves no further.
-    const QString typed = e.text();
-    const int section = edit_->currentSectionIndex();
-    const bool movedOn = digitSection_ >= 0 && section != digitSection_;
-    digitSection_ = !typed.isEmpty() && typed.at(0).isDigit() ? section : -1;
-    return !(movedOn && !typed.isEmpty() && typed.at(0).isPunct());
   }
 
  protected:
@@ -1124,28 +1118,146 @@ class PickerView final : public ControlView {
   }
 
  private:
-  // Between a key's press and its release the edit is being typed into.
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == edit_ && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
-      typing_ = e->type() == QEvent::KeyPress;
+  // A short date is typed here, not in the edit: the edit fits each part to the others as it is
+  // typed (the 31st typed into February becomes the 28th, and the digits after it land in the
+  // wrong parts). The digits fill day, month and year in the order they show, each part passing
+  // to the next once full; a separator ends a part typed short ("1/5/2026") and is passed over
+  // after a full one ("01/05/2026" as "01052026"). As soon as the parts make a date within the
+  // limits the picker takes it; until then the parts show as typed. A whole date that does not
+  // exist or lies past the limits, or a typing left unfinished short of a date, is refused with
+  // a beep and the picker shows what it holds.
+  struct Tecleo {
+    bool activo = false;
+    int parte = 0;       // 0 day, 1 month, 2 year
+    bool nueva = false;  // the part is still the one shown: the next digit starts it over
+    std::array<QString, 3> partes;
+  };
+
+  bool tecleaFecha() const {
+    return picker_.Format() != dtpTime && pickerFormat(picker_) == QStringLiteral("dd/MM/yyyy") &&
+           !picker_.Value().isNull();
+  }
+
+  static int ancho(int parte) { return parte == 2 ? 4 : 2; }
+
+  // The date the parts make, when it exists and lies within the picker's limits.
+  std::optional<QDate> fechaTecleada() const {
+    bool ok[3] = {};
+    const int d = tecleo_.partes[0].toInt(&ok[0]);
+    const int m = tecleo_.partes[1].toInt(&ok[1]);
+    const int y = tecleo_.partes[2].toInt(&ok[2]);
+    if (!ok[0] || !ok[1] || !ok[2] || tecleo_.partes[2].size() != 4) return std::nullopt;
+    const QDate f(y, m, d);
+    if (!f.isValid() || f < edit_->minimumDate() || f > edit_->maximumDate()) return std::nullopt;
+    return f;
+  }
+
+  void muestraTecleo() {
+    const auto& t = tecleo_.partes;
+    muestra(t[0] + QLatin1Char('/') + t[1] + QLatin1Char('/') + t[2]);
+  }
+
+  // The parts typed so far, as the picker's date when they make one, else as typed.
+  void aplicaTecleo() {
+    if (const auto f = fechaTecleada()) {
+      if (edit_->date() != *f) {
+        edit_->setDate(*f);  // the picker takes it (dateTimeChanged)
+      } else {
+        edit_->setDate(*f);
+        muestraDeNuevo();
+      }
+    } else {
+      muestraTecleo();
     }
+  }
+
+  void muestraDeNuevo() { muestra(edit_->date().toString(QStringLiteral("dd/MM/yyyy"))); }
+
+  // Shown only: the edit reads its text as a date whenever it changes, and a text half typed
+  // would be read as another date.
+  void muestra(const QString& texto) {
+    const QSignalBlocker quieto(edit_->lineEdit());
+    edit_->lineEdit()->setText(texto);
+  }
+
+  // The part being typed is full (or ended short by a separator): the next one takes the digits.
+  void siguienteParte() {
+    aplicaTecleo();
+    if (tecleo_.parte == 2) {
+      acabaTecleo();
+      return;
+    }
+    ++tecleo_.parte;
+    tecleo_.nueva = true;
+  }
+
+  // The typing ends: a part left short of a date is refused, and the picker shows its date.
+  void acabaTecleo() {
+    if (!tecleo_.activo) return;
+    tecleo_.activo = false;
+    const QString shown = edit_->lineEdit()->text();
+    muestraDeNuevo();
+    if (shown != edit_->lineEdit()->text()) forms::desktop().beep();
+  }
+
+  bool teclea(const QKeyEvent& k) {
+    const QString texto = k.text();
+    const QChar c = texto.isEmpty() ? QChar() : texto.at(0);
+    if (k.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    if (c.isDigit()) {
+      if (!tecleo_.activo) {
+        const QDate f = edit_->date();
+        tecleo_ = {true, std::clamp(edit_->currentSectionIndex(), 0, 2), true,
+                   {f.toString(QStringLiteral("dd")), f.toString(QStringLiteral("MM")),
+                    f.toString(QStringLiteral("yyyy"))}};
+      }
+      QString& parte = tecleo_.partes[static_cast<std::size_t>(tecleo_.parte)];
+      if (tecleo_.nueva) {
+        parte.clear();
+        tecleo_.nueva = false;
+      }
+      parte += c;
+      const bool llena = parte.size() == ancho(tecleo_.parte) ||
+                         (parte.size() == 1 && ((tecleo_.parte == 0 && c > QLatin1Char('3')) ||
+                                                (tecleo_.parte == 1 && c > QLatin1Char('1'))));
+      if (llena) {
+        if (parte.size() == 1) parte.prepend(QLatin1Char('0'));
+        siguienteParte();
+      } else {
+        muestraTecleo();
+      }
+      return true;
+    }
+    if (!c.isNull() && (c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.') || c.isSpace())) {
+      if (tecleo_.activo && !tecleo_.nueva && tecleo_.parte < 2) {
+        QString& parte = tecleo_.partes[static_cast<std::size_t>(tecleo_.parte)];
+        if (parte.size() == 1) parte.prepend(QLatin1Char('0'));
+        siguienteParte();
+      }
+      return true;  // a separator is never a part of the date itself
+    }
+    if (k.key() == Qt::Key_Backspace && tecleo_.activo) {
+      QString& parte = tecleo_.partes[static_cast<std::size_t>(tecleo_.parte)];
+      if (!tecleo_.nueva && !parte.isEmpty()) parte.chop(1);
+      muestraTecleo();
+      return true;
+    }
+    acabaTecleo();
     return false;
   }
-  // A key changes one part of the date; a change of more than one is the edit's own doing.
-  bool typedIntoAnother(const vb::Date& d) const {
-    const vb::Variant v = picker_.Value();
-    if (!typing_ || v.isNull() || picker_.Format() == dtpTime) return false;
-    const vb::Date was = v.toDate();
-    const int parts = (d.day() != was.day()) + (d.month() != was.month()) + (d.year() != was.year());
-    return parts > 1;
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched != edit_) return false;
+    if (e->type() == QEvent::KeyPress && tecleaFecha()) return teclea(*static_cast<QKeyEvent*>(e));
+    if (e->type() == QEvent::FocusOut) acabaTecleo();
+    return false;
   }
 
   DTPicker& picker_;
   QWidget* w_;
-  QDateTimeEdit* edit_;
+  DateEdit* edit_;
   QCheckBox* check_ = nullptr;
-  mutable int digitSection_ = -1;  // the part the last key, a digit, was typed into; -1 after any other key
-  bool typing_ = false;
+  Tecleo tecleo_;
 };
 
 class UpDownView final : public ControlView {

@@ -54,6 +54,12 @@ TEST_F(Keyboard, DigitsTypedIntoAPickerFillDayMonthAndYearAsTheyShow) {
       {dia(2026, 12, 13), "25122025", dia(2025, 12, 25)},
       {dia(2026, 6, 3), "15", dia(2026, 6, 15)},
       {dia(2026, 6, 3), "28/02/2027", dia(2027, 2, 28)},
+      // A day the month shown has not: the month typed after it makes the date.
+      {dia(2026, 2, 10), "30/01/2026", dia(2026, 1, 30)},
+      {dia(2026, 2, 15), "31032026", dia(2026, 3, 31)},
+      {dia(2026, 4, 30), "31/05/2026", dia(2026, 5, 31)},
+      // Parts typed short, ended by their separators.
+      {dia(2026, 12, 13), "1/5/2026", dia(2026, 5, 1)},
   };
   auto& w = instance<frm_fechas>();
   run([&] { w.Show(); });
