@@ -133,12 +133,15 @@ TEST(SeleccionaTexto, SelectsTheWholeFieldWhenAPersonEntersIt) {
   EXPECT_EQ(w.num_importe.SelLength(), vb::Len(w.num_importe.Text()));
   EXPECT_GT(w.num_importe.SelLength(), 0);
 
-  // A number field showing zero keeps the caret at the start with nothing selected.
+  // A number field showing zero has its 0 selected as well: the first digit typed replaces it
+  // (a 0 left in front of the caret made 1006 typed read 10060).
   ASSERT_TRUE(d.type(w.txt_clave, ""));
   w.num_importe.Value(vb::Variant(0));
   ASSERT_TRUE(d.type(w.num_importe, ""));
   EXPECT_EQ(w.num_importe.SelStart(), 0);
-  EXPECT_EQ(w.num_importe.SelLength(), 0);
+  EXPECT_EQ(w.num_importe.SelLength(), vb::Len(w.num_importe.Text()));
+  ASSERT_TRUE(d.type(w.num_importe, "1006"));
+  EXPECT_EQ(w.num_importe.Value(), vb::Variant(1006));
 }
 
 TEST(FiltraTecla, PassesAllowedKeysInCapitalsAndDropsTheRest) {
