@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/forms/testing/driver.h"
+#include "tests/support/menu_principal.h"
 #include "platform/vb/error.h"
 #include "platform/vb/strings.h"
 #include "tests/support/vb_error.h"
@@ -565,18 +566,7 @@ TEST(Keys, TheCaretKeysMoveInEveryEditBox) {
 
 // A window inside the main window: its own letters win over the main menu's; a letter it lacks
 // opens the main menu's item.
-class frm_menu_principal : public MDIForm {
- public:
-  Menu mnu_autoriza{this, "mnu_autoriza", "&Autorización"};
-  Menu mnu_lista{mnu_autoriza, "mnu_lista", "Lista"};
-  Menu mnu_reportes{this, "mnu_reportes", "&Reportes"};
-  Menu mnu_reporte{mnu_reportes, "mnu_reporte", "Reporte"};
-  std::vector<std::string> opened;
-  frm_menu_principal() : MDIForm("frm_menu_principal") {
-    mnu_autoriza.Click = [this] { opened.push_back("Autorización"); };
-    mnu_reportes.Click = [this] { opened.push_back("Reportes"); };
-  }
-};
+using zen::testing::frm_menu_principal;
 
 class frm_lista_hija : public Form {
  public:

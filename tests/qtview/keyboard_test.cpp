@@ -12,6 +12,7 @@
 
 #include "platform/vb/strings.h"
 #include "tests/qtview/screen.h"
+#include "tests/support/menu_principal.h"
 
 using namespace forms;
 
@@ -109,20 +110,7 @@ TEST_F(Keyboard, APickerRefusesADateItCannotHoldAndTurnsItIntoNoOther) {
   }
 }
 
-// A main window whose menu letters the window inside it also uses.
-class frm_marco : public MDIForm {
- public:
-  Menu mnu_autoriza{this, "mnu_autoriza", "&Autorización"};
-  Menu mnu_lista{mnu_autoriza, "mnu_lista", "Lista"};
-  Menu mnu_reportes{this, "mnu_reportes", "&Reportes"};
-  Menu mnu_reporte{mnu_reportes, "mnu_reporte", "Reporte"};
-  std::vector<std::string> opened;
-  frm_marco() : MDIForm("frm_marco") {
-    Caption("Marco");
-    mnu_autoriza.Click = [this] { opened.push_back("Autorización"); };
-    mnu_reportes.Click = [this] { opened.push_back("Reportes"); };
-  }
-};
+using zen::testing::frm_menu_principal;
 
 class frm_precios : public Form {
  public:
@@ -140,7 +128,7 @@ class frm_precios : public Form {
 };
 
 TEST_F(Keyboard, AWindowsOwnAltLettersWinOverTheMainMenus) {
-  auto& main = instance<frm_marco>();
+  auto& main = instance<frm_menu_principal>();
   auto& w = instance<frm_precios>();
   run([&] {
     main.Show();
