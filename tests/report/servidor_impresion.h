@@ -39,10 +39,8 @@ class ServidorImpresion {
   }
   ~ServidorImpresion() {
     unsetenv("CUPS_SERVER");
-    const std::string orden = cola() + " stop " + raiz_.string() + " >/dev/null 2>&1";
-    if (std::system(orden.c_str()) != 0) {
-      // Nothing more to do: the folder is the server's own and goes with the next start.
-    }
+    // A stop that fails leaves nothing to do here: the next start clears the server's folder.
+    [[maybe_unused]] const int parado = std::system((cola() + " stop " + raiz_.string() + " >/dev/null 2>&1").c_str());
     std::error_code ec;
     std::filesystem::remove_all(salida_, ec);
   }
