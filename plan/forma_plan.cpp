@@ -220,6 +220,10 @@ vb::Currency FormaPlan::importe(int index) const { return monto(num_catalogos[in
 
 void FormaPlan::importe(int index, vb::Currency valor) { num_catalogos[index].Value(valor); }
 
+std::int32_t FormaPlan::entero(int index) const {
+  return static_cast<std::int32_t>(importe(index).raw() / vb::Currency::kScale);
+}
+
 void FormaPlan::Enfoca(forms::Control& control) {
   if (control.canTakeFocus()) control.SetFocus();
 }

@@ -185,6 +185,9 @@ class FormaPlan : public forms::Form {
   // The amount of num_catalogos(index); an empty box is 0.
   vb::Currency importe(int index) const;
   void importe(int index, vb::Currency valor);
+  // The whole number num_catalogos(index) holds (the plan's, the branch's, a reference's); an
+  // empty box is 0.
+  std::int32_t entero(int index) const;
   static vb::Currency monto(const forms::NumberBox& caja);
   // The focus to `control` when it can take it.
   static void Enfoca(forms::Control& control);

@@ -129,9 +129,8 @@ bool frm_cat_plan::valida_guardado() {
   if (Vacio(txt_catalogos[kSerie].Text()) || !vm_unidad_valida)
     return falta("Falta Información", kUnidad, txt_catalogos[kSerie].Enabled() ? &txt_catalogos[kSerie] : nullptr);
   // A unit that another plan holds authorised by sales or invoiced: the approval would refuse it.
-  if (const std::optional<std::int32_t> otro = plan::PlanConLaUnidad(
-          *Publico::vg_Conexion, vb::Trim(txt_catalogos[kSerie].Text()),
-          static_cast<std::int32_t>(importe(kPlan).raw() / vb::Currency::kScale)))
+  if (const std::optional<std::int32_t> otro =
+          plan::PlanConLaUnidad(*Publico::vg_Conexion, vb::Trim(txt_catalogos[kSerie].Text()), entero(kPlan)))
     return falta(plan::UnidadAsignada(*otro).c_str(), kUnidad,
                  txt_catalogos[kSerie].Enabled() ? &txt_catalogos[kSerie] : nullptr, forms::vbCritical);
   const vb::Currency cero;
@@ -168,7 +167,7 @@ bool frm_cat_plan::valida_guardado() {
   if ((vm_tipo == "B" || vm_tipo == "F" || vm_tipo == "P" || vm_tipo == "A") &&
       Vacio(txt_catalogos[kReferenciaTexto].Text()))
     return falta("Falta Información...", kTextos, &txt_catalogos[kReferenciaTexto]);
-  if (!valida_serie_factura(static_cast<std::int16_t>(importe(kLocalidad).raw() / vb::Currency::kScale))) {
+  if (!valida_serie_factura(static_cast<std::int16_t>(entero(kLocalidad)))) {
     SSTab1.Tab(kUnidad);
     Enfoca(num_catalogos[kLocalidad]);
     return false;

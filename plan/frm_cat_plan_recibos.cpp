@@ -47,8 +47,8 @@ bool frm_cat_plan::Trae_Anticipo(const std::string& tipo) {
   if (tipo != "S" && tipo != "N") return false;
   const bool anticipos = tipo == "S";
   v_locali localidad;
-  localidad.Trae(static_cast<std::int16_t>(importe(kLocalidad).raw() / vb::Currency::kScale));
-  const auto plan = static_cast<std::int32_t>(importe(kPlan).raw() / vb::Currency::kScale);
+  localidad.Trae(static_cast<std::int16_t>(entero(kLocalidad)));
+  const auto plan = entero(kPlan);
   db::Resultset rs = Publico::vg_Conexion->openResultset(
       "SELECT * FROM v_anticipos WHERE anticipo = $1 AND cliente = $2 AND depcia = $3 AND " +
           plan::RecibosLibresODelPlan(4) + " ORDER BY fecha, recibo, tipomov",
@@ -86,8 +86,7 @@ bool frm_cat_plan::Trae_Anticipo(const std::string& tipo) {
 
 void frm_cat_plan::marca_recibos_plan(const std::string& tipo) {
   const bool anticipos = tipo == "E";
-  plan::MarcaRecibos(anticipos ? *Arreglo : *arreglo2, anticipos,
-                     static_cast<std::int32_t>(importe(kPlan).raw() / vb::Currency::kScale), txt_catalogos[kClave].Text());
+  plan::MarcaRecibos(anticipos ? *Arreglo : *arreglo2, anticipos, entero(kPlan), txt_catalogos[kClave].Text());
   (anticipos ? TDBGrid1 : TDBGrid2).ReBind();
 }
 

@@ -18,7 +18,7 @@ vb::Currency Monto(const vb::Variant& v) { return v.isNull() || v.isEmpty() ? vb
 }  // namespace
 
 bool frm_cat_plan::LeeSolicitud() {
-  const auto numero = static_cast<std::int32_t>(importe(kReferencia).raw() / vb::Currency::kScale);
+  const auto numero = entero(kReferencia);
   if (numero == 0) {
     Publico::Aviso("Debe capturar el No. de Solicitud.", forms::vbInformation);
     Enfoca(num_catalogos[kReferencia]);
@@ -71,7 +71,7 @@ bool frm_cat_plan::LeeSolicitud() {
 }
 
 bool frm_cat_plan::LeeCotizacion() {
-  const auto numero = static_cast<std::int32_t>(importe(kReferencia).raw() / vb::Currency::kScale);
+  const auto numero = entero(kReferencia);
   if (numero == 0) {
     Publico::Aviso("Debe capturar el No. de Cotización.", forms::vbInformation);
     Enfoca(num_catalogos[kReferencia]);
@@ -107,7 +107,7 @@ bool frm_cat_plan::LeeCotizacion() {
 }
 
 void frm_cat_plan::DatosDeReferencia() {
-  const auto numero = static_cast<std::int32_t>(importe(kReferencia).raw() / vb::Currency::kScale);
+  const auto numero = entero(kReferencia);
   db::Connection& cn = *Publico::vg_Conexion;
   if (opt_catalogos[0].Value()) {
     db::Resultset rs = cn.openResultset(

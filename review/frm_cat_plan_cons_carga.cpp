@@ -45,7 +45,7 @@ std::string CatalogoSAT(const char* sql, const std::string& codigo) {
 // message, the field back to 0): the field keeps the focus when a person typed the number, and
 // the opening closes the window.
 bool frm_cat_plan_cons::Trae_plan() {
-  const std::int32_t numope = static_cast<std::int32_t>(importe(kPlan).raw() / vb::Currency::kScale);
+  const std::int32_t numope = entero(kPlan);
   if (numope == 0) {
     num_catalogos[kPlan].Enabled(false);
     return true;

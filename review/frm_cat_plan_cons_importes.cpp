@@ -98,8 +98,7 @@ bool frm_cat_plan_cons::Trae_Anticipo(const std::string& tipo) {
   db::Resultset rs = Publico::vg_Conexion->openResultset(
       "SELECT * FROM v_anticipos WHERE cliente = $1 AND fecha BETWEEN $2 AND $3 AND " +
           plan::RecibosLibresODelPlan(4) + " ORDER BY fecha, recibo, tipomov",
-      {txt_catalogos[kClave].Text(), desde, hasta,
-       static_cast<std::int32_t>(importe(kPlan).raw() / vb::Currency::kScale)},
+      {txt_catalogos[kClave].Text(), desde, hasta, entero(kPlan)},
       db::CursorType::Static);
   if (rs.eof()) return false;
   plan::LlenaRecibos(rs, anticipos ? *Arreglo : *arreglo2, anticipos ? *arreglo2 : *Arreglo, 10);
@@ -112,8 +111,7 @@ bool frm_cat_plan_cons::Trae_Anticipo(const std::string& tipo) {
 void frm_cat_plan_cons::marca_anticipos(const std::string& tipo) {
   if (tipo != "E" && tipo != "C") return;
   const bool anticipos = tipo == "E";
-  plan::MarcaRecibos(anticipos ? *Arreglo : *arreglo2, anticipos,
-                     static_cast<std::int32_t>(importe(kPlan).raw() / vb::Currency::kScale), txt_catalogos[kClave].Text());
+  plan::MarcaRecibos(anticipos ? *Arreglo : *arreglo2, anticipos, entero(kPlan), txt_catalogos[kClave].Text());
   (anticipos ? TDBGrid1 : TDBGrid2).ReBind();
 }
 

@@ -148,14 +148,8 @@ void Input::settleFocus() {
   if (!f || !alive(*f) || !f->acceptsInput() || f->focusTarget_) return;
   Control* dead = f->active_;
   if (!dead || dead->canTakeFocus()) return;
-  Control* next = stopAfter(*f, dead, false);
-  if (!next) {
-    f->active_ = nullptr;
-    raiseLostFocus(*dead);
-    f->notify(Prop::Focus);
-    return;
-  }
-  moveFocus(*f, next, 1);
+  // With no stop left the window keeps no focus: the control has its LostFocus all the same.
+  moveFocus(*f, stopAfter(*f, dead, false), 1);
   if (alive(*f) && f->active_) f->active_->focusArrived(true);
 }
 

@@ -7,10 +7,10 @@
 //
 // The server may carry ":port" (21 otherwise). Connecting gives up after waitLimitMs() (http.h);
 // every command is bounded by the timeout given (milliseconds; 0 or less: waitLimitMs()); a
-// download may take longer while data keeps coming, and fails once nothing arrives for that long. Every failure throws net::Error with a
-// reason naming ftp://server:port and the cause, never the password: an empty server
-// (Address), no connection (Transport), no answer in time (Timeout), a refusal of the server
-// (Refused: the login, a missing folder or file), a local file (Local).
+// download may take longer while data keeps coming, and fails once nothing arrives for that long.
+// Every failure throws net::Error with a reason naming ftp://server:port and the cause, never the
+// password: an empty server (Address), no connection (Transport), no answer in time (Timeout), a
+// refusal of the server (Refused: the login, a missing folder or file), a local file (Local).
 #include <filesystem>
 #include <memory>
 #include <string>

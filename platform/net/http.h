@@ -7,7 +7,8 @@
 // A request gives up connecting after waitLimitMs() and gives up on its answer after the time
 // the caller names (waitLimitMs() when none). One that cannot be made, breaks, or has no whole
 // answer in time throws net::Error (Address, Transport, Timeout). Any answer the server gives is
-// returned, whatever its status: the caller decides what an error status means. file:// addresses are read too (status 0).
+// returned, whatever its status: the caller decides what an error status means. file:// addresses
+// are read too (status 0).
 #include <string>
 #include <string_view>
 #include <vector>
