@@ -15,9 +15,9 @@ import unittest
 from gi.repository import GLib
 
 import desktop
-from desktop import Atspi, Desktop, Element, Failure, _children, _enabled, _name, _role, _shown, walk
+from desktop import Atspi, Desktop, Element, _children, _enabled, _name, _role, _shown, walk
 from people import sign_in
-from walk_test import close_all_but, menu_leaves, open_item, window_set
+from walk_test import CLOSING, close_above, close_all_but, menu_leaves, open_item, window_set
 
 # The buttons whose letter the walk does not press: they write, print or send, by window (the
 # menu's path) and caption. A button of a window not named here is pressed.
@@ -37,9 +37,6 @@ OWN_ROUNDS = {
     "Configuración Inicial > Equipamiento de Unidades":
         "leaving Presentación with no model's code sends the focus back to the code",
 }
-# Buttons that leave the window: pressed last, and the window (with a box asking first, answered
-# with its first button) is then gone.
-CLOSING = ("Salir", "Cerrar", "Regresar", "Cancelar")
 # The roles that can hold the focus of a person's keys.
 FOCUS_ROLES = {"push button", "toggle button", "check box", "radio button", "text", "password text", "combo box",
                "list", "list box", "table", "tree table", "tree", "page tab", "page tab list", "spin button",
@@ -305,23 +302,7 @@ class Walk:
         """Closes what a key brought above the window: a box answered with its last button (its
         "No" or "Cancelar"), or with its first where the window is being left; another window
         closed."""
-        for _ in range(6):
-            above = [a for a in window_set(self.d) if a not in kept]
-            if not above:
-                return
-            acc = above[-1]
-            buttons = [a for a in walk(acc) if _role(a) == "push button" and _enabled(a)]
-            if _name(acc) == "Velquor":
-                answer = buttons[-1] if last_button else buttons[0]
-                Element(self.d, answer, f"{_name(answer)!r} of the box").click()
-            else:
-                closing = [b for b in buttons if _name(b) in CLOSING]
-                if closing:
-                    Element(self.d, closing[0], f"{_name(closing[0])!r}").click()
-                else:
-                    self.d.close(Element(self.d, acc, f"window {_name(acc)!r}"))
-            self.d.wait_until(lambda: acc not in window_set(self.d), f"the window {_name(acc)!r} to close")
-        raise Failure(self.d.failed("the windows a key brought would not close"))
+        close_above(self.d, kept, -1 if last_button else 0)
 
 
 class KeyboardWalk(unittest.TestCase):

@@ -148,31 +148,38 @@ def open_item(d, path, user="ADMIN", password="admin123"):
             return found
 
 
+# The buttons that leave a window (the keyboard walk presses them last).
 CLOSING = ("Salir", "Cerrar", "Regresar", "Cancelar")
 
 
-def close_all_but(d, main):
-    """Closes every window but the main one, front first, as a person would: its closing button
-    when it has one, else its close box; a box a close asks is answered with its last button."""
+def close_above(d, kept, box_button=0):
+    """Closes every window on the screen but those `kept`, front first, as a person would: its
+    closing button when it has one, else its close box; a message box (one a close asks, or one
+    that came) is answered with its button `box_button` (0 the first, -1 the last)."""
     for _ in range(10):
-        others = [a for a in window_set(d) if a != main.acc]
+        others = [a for a in window_set(d) if a not in kept]
         if not others:
             return
         acc = others[-1]
+        buttons = [a for a in walk(acc) if _role(a) == "push button" and _enabled(a)]
         if _name(acc) == "Velquor":
-            # "Desea Cerrar la Ventana?" and the like: yes.
-            buttons = [a for a in walk(acc) if _role(a) == "push button"]
-            Element(d, buttons[0], f"{_name(buttons[0])!r} of the box").click()
+            # "Desea Cerrar la Ventana?" and the like.
+            answer = buttons[box_button]
+            Element(d, answer, f"{_name(answer)!r} of the box").click()
         else:
-            window = Element(d, acc, f"window {_name(acc)!r}")
-            buttons = [a for a in walk(acc) if _role(a) == "push button" and _name(a) in CLOSING and _enabled(a)]
-            if buttons:
-                Element(d, buttons[0], f"{_name(buttons[0])!r} of {window.what}").click()
+            closing = [b for b in buttons if _name(b) in CLOSING]
+            if closing:
+                Element(d, closing[0], f"{_name(closing[0])!r} of window {_name(acc)!r}").click()
             else:
-                d.close(window)
-        d.wait_until(lambda: acc not in window_set(d) or any(_name(a) == "Velquor" for a in window_set(d)),
+                d.close(Element(d, acc, f"window {_name(acc)!r}"))
+        d.wait_until(lambda: acc not in window_set(d) or any(_name(a) == "Velquor" and a != acc for a in window_set(d)),
                      f"the window {_name(acc)!r} to close")
     raise Failure(d.failed("the windows would not close"))
+
+
+def close_all_but(d, main):
+    """Closes every window but the main one; a box a close asks is answered with its first button."""
+    close_above(d, [main.acc])
 
 
 if __name__ == "__main__":
