@@ -31,11 +31,21 @@ CREATE TYPE v_valores_pedido AS (
 -- rewrites every column sent. The total, the VAT, the subtotal and the four texts of the trade-in
 -- unit are not sent: they keep their values, or take their defaults on insert. The six discounts
 -- (pdis1 to pdis6) and the additional commission are taken and not stored; the three dates come as
--- 'dd/mm/yyyy' texts.
+-- 'dd/mm/yyyy' texts. An invoiced order ("F") keeps its status, its invoice number and its invoice
+-- date whatever the record sends: a record loaded before the invoicing holds the order's old ones,
+-- and only the cancellation takes an order out of "F". The order is locked first, so that an
+-- invoicing another desk commits meanwhile is seen.
 CREATE FUNCTION v_guarda_pedido_unidad(v v_valores_pedido)
 RETURNS void
 LANGUAGE plpgsql AS $$
+DECLARE
+  v_orden v_pedido%ROWTYPE;
+  v_facturado boolean;
 BEGIN
+  SELECT * INTO v_orden FROM v_pedido
+   WHERE tipovta = v.tipovta::citext AND numinv1 = v.numinv1 AND numinv2 = v.numinv2
+     FOR UPDATE;
+  v_facturado := FOUND AND v_orden.status = 'F';
   INSERT INTO v_pedido (
     tipovta, numinv1, numinv2, pedido, ordenvta, factura, presnume, presalfa, presenta, fechpedi, fechafac,
     tipocomi, status, agente, condpago, observac, cliente, direcli1, direcli2, ciuclien, telclien, aval,
@@ -62,10 +72,14 @@ BEGIN
     v.ivadesgl, v.vtaprov, v.porcont, v.totdoc, v.porint, v.factor, v.rfc, v.clacli, v.refer, v.banco,
     v.pagaini, v.pagafin, v.carfac, v.tpcambio, v.cp, v.firma, v.iespconta, v.piesp, v.iesp)
   ON CONFLICT (tipovta, numinv1, numinv2) DO UPDATE SET
-    pedido = EXCLUDED.pedido, ordenvta = EXCLUDED.ordenvta, factura = EXCLUDED.factura,
+    pedido = EXCLUDED.pedido, ordenvta = EXCLUDED.ordenvta,
+    factura = CASE WHEN v_facturado THEN v_pedido.factura ELSE EXCLUDED.factura END,
     presnume = EXCLUDED.presnume, presalfa = EXCLUDED.presalfa, presenta = EXCLUDED.presenta,
-    fechpedi = EXCLUDED.fechpedi, fechafac = EXCLUDED.fechafac, tipocomi = EXCLUDED.tipocomi,
-    status = EXCLUDED.status, agente = EXCLUDED.agente, condpago = EXCLUDED.condpago,
+    fechpedi = EXCLUDED.fechpedi,
+    fechafac = CASE WHEN v_facturado THEN v_pedido.fechafac ELSE EXCLUDED.fechafac END,
+    tipocomi = EXCLUDED.tipocomi,
+    status = CASE WHEN v_facturado THEN 'F' ELSE EXCLUDED.status END,
+    agente = EXCLUDED.agente, condpago = EXCLUDED.condpago,
     observac = EXCLUDED.observac, cliente = EXCLUDED.cliente, direcli1 = EXCLUDED.direcli1,
     direcli2 = EXCLUDED.direcli2, ciuclien = EXCLUDED.ciuclien, telclien = EXCLUDED.telclien,
     aval = EXCLUDED.aval, direava1 = EXCLUDED.direava1, direava2 = EXCLUDED.direava2,
@@ -100,33 +114,32 @@ BEGIN
 END;
 $$;
 
--- The number of the active invoice an order holds: the order invoiced ("F") and its invoice row at
--- the order's branch still active; Null when it holds none.
-CREATE FUNCTION v_pedido_factura_activa(p_orden v_pedido)
+-- The number of the unit's active invoice, found among the unit invoices by the unit's key,
+-- whatever its order says (the latest, should it hold more than one); Null when it has none.
+CREATE FUNCTION v_pedido_factura_activa(p_tipovta text, p_numinv1 smallint, p_numinv2 integer)
 RETURNS integer
 LANGUAGE sql STABLE AS $$
-  SELECT p_orden.factura
-   WHERE p_orden.status = 'F'
-     AND EXISTS (SELECT 1 FROM v_fact_f f
-                  WHERE f.factura = p_orden.factura AND f.localida = p_orden.localida AND f.status = 'F');
+  SELECT f.factura FROM v_fact_f f
+   WHERE f.tipovta = p_tipovta::citext AND f.numinv1 = p_numinv1 AND f.numinv2 = p_numinv2 AND f.status = 'F'
+   ORDER BY f.fecha DESC, f.factura DESC
+   LIMIT 1;
 $$;
 
 -- Locks the unit's order for a change `p_accion` ("Cerrar", "Eliminar") and refuses it, naming the
--- invoice, when the order holds an active invoice. False when the unit has no order.
+-- invoice, when the unit has an active invoice. False when the unit has no order.
 CREATE FUNCTION v_pedido_bloquea_sin_factura(p_tipovta text, p_numinv1 smallint, p_numinv2 integer, p_accion text)
 RETURNS boolean
 LANGUAGE plpgsql AS $$
 DECLARE
-  v_orden v_pedido%ROWTYPE;
   v_factura integer;
 BEGIN
-  SELECT * INTO v_orden FROM v_pedido
+  PERFORM FROM v_pedido
    WHERE tipovta = p_tipovta::citext AND numinv1 = p_numinv1 AND numinv2 = p_numinv2
      FOR UPDATE;
   IF NOT FOUND THEN
     RETURN false;
   END IF;
-  v_factura := v_pedido_factura_activa(v_orden);
+  v_factura := v_pedido_factura_activa(p_tipovta, p_numinv1, p_numinv2);
   IF v_factura IS NOT NULL THEN
     RAISE EXCEPTION 'La Unidad ya está Facturada con la Factura Num. %. No se puede % el Pedido', v_factura, p_accion;
   END IF;
@@ -135,8 +148,8 @@ END;
 $$;
 
 -- Closes the unit's order: the order "C" and the unit "P", with a closed sale order (the used
--- units for sale type "U", else the new units). A unit without an order changes nothing. An
--- order that holds an active invoice is refused and nothing is written: its unit stays invoiced.
+-- units for sale type "U", else the new units). A unit without an order changes nothing. A unit
+-- with an active invoice is refused and nothing is written: it stays invoiced.
 CREATE FUNCTION v_cierra_pedido_unidad(p_tipovta text, p_numinv1 smallint, p_numinv2 integer)
 RETURNS void
 LANGUAGE plpgsql AS $$
@@ -165,7 +178,7 @@ BEGIN
 END;
 $$;
 
--- Deletes the unit's order. An order that holds an active invoice is refused and kept: the
+-- Deletes the unit's order. The order of a unit with an active invoice is refused and kept: the
 -- invoice's reprint reads its customer and amounts there.
 CREATE FUNCTION v_elimina_pedido(p_tipovta text, p_numinv1 smallint, p_numinv2 integer)
 RETURNS void
@@ -182,9 +195,9 @@ $$;
 -- v_fact_f_factura that its branch does not already hold, p_fech as its invoice date and status
 -- "F"; the unit becomes "F" (the used units for sale type "U", else the new units) and gets its
 -- invoice row: the order's branch and plan, the branch's series, dated p_fech, active and not
--- delivered. The message comes back empty. A unit without an order, or whose order holds an active
--- invoice, is refused with a message and number 0, and nothing is written. The other values are
--- the billing module's and are not stored here.
+-- delivered. The message comes back empty. A unit without an order, or with an active invoice
+-- (whatever its order says), is refused with a message and number 0, and nothing is written. The
+-- other values are the billing module's and are not stored here.
 CREATE FUNCTION v_factura_unidad(
   p_tipovta text, p_numinv1 smallint, p_numinv2 integer, p_agente smallint, p_observac text, p_tipocomi text,
   p_clacli text, p_cliente text, p_direcli1 text, p_direcli2 text, p_ciuclien text, p_telclien text, p_cp text,
@@ -197,6 +210,7 @@ CREATE FUNCTION v_factura_unidad(
 LANGUAGE plpgsql AS $$
 DECLARE
   v_orden v_pedido%ROWTYPE;
+  v_activa integer;
   v_serie citext;
 BEGIN
   SELECT * INTO v_orden FROM v_pedido
@@ -208,8 +222,9 @@ BEGIN
     p_factura := 0;
     RETURN;
   END IF;
-  IF v_pedido_factura_activa(v_orden) IS NOT NULL THEN
-    p_mensaje := 'La Unidad ya está Facturada con la Factura Num. ' || v_orden.factura;
+  v_activa := v_pedido_factura_activa(p_tipovta, p_numinv1, p_numinv2);
+  IF v_activa IS NOT NULL THEN
+    p_mensaje := 'La Unidad ya está Facturada con la Factura Num. ' || v_activa;
     p_factura := 0;
     RETURN;
   END IF;

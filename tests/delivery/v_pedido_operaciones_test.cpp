@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -18,11 +20,13 @@
 #include "platform/forms/desktop.h"
 #include "platform/vb/strings.h"
 #include "tests/delivery/fixture.h"
+#include "tests/support/otra_mesa.h"
 #include "tests/support/vb_error.h"
 
 namespace {
 
 using zen::testing::ClaveUnidad;
+using zen::testing::PedidoUnidad;
 
 // The kind a position goes in, as the procedure declares it.
 enum class Tipo { Texto, Int16, Int32, Moneda, Single, Double, Fecha, FechaTexto };
@@ -285,6 +289,26 @@ class OperacionesPedido : public zen::testing::Entregas {
     p.guarda_pedido(moneda(114), moneda(115), moneda(116), moneda(117), moneda(118), moneda(119), moneda(120));
   }
 
+  // The close, the delete and a second invoicing of the unit of `p`, whose active invoice is
+  // `numero`, are refused, naming it.
+  void rehusan(v_pedido& p, const std::string& numero) {
+    const std::string facturada = "La Unidad ya está Facturada con la Factura Num. " + numero;
+    for (const auto& [operacion, palabra] : {std::pair{&v_pedido::cierra_pedido, "Cerrar"},
+                                             std::pair{&v_pedido::elimina_pedido, "Eliminar"}}) {
+      try {
+        (p.*operacion)();
+        ADD_FAILURE() << palabra << " went through";
+      } catch (const db::Error& e) {
+        EXPECT_EQ(e.description(), facturada + ". No se puede " + palabra + " el Pedido");
+      }
+    }
+    const std::int32_t antes = p.factura;
+    driver_.expectBox("Se Asignó la Factura Num. 0", forms::vbInformation);
+    driver_.expectBox(facturada, forms::vbCritical);
+    p.factura_unidad(vb::Currency(), hoy_, "CV");
+    EXPECT_EQ(p.factura, antes);
+  }
+
   const vb::Date hoy_ = *vb::Date::fromParts(2019, 3, 15, 10, 30);
 };
 
@@ -473,48 +497,53 @@ TEST_F(OperacionesPedido, TheDesksInvoicingNumbersTheUnitsInTurnWithTheirInvoice
   EXPECT_EQ(valor("SELECT factura || '|' || status FROM v_pedido WHERE numinv2 = 1001"), "9002|F");
 }
 
-// An order whose invoice is active can be neither closed nor deleted: the unit stays invoiced and
-// the invoice's reprint keeps its customer and amounts. Once the invoice is cancelled, both go.
-TEST_F(OperacionesPedido, TheDesksCloseAndDeleteRefuseAnOrderWhileItsInvoiceIsActive) {
+// While the unit's invoice is active its order can be neither closed nor deleted, nor the unit
+// invoiced again: the unit stays invoiced and the invoice's reprint keeps its customer and
+// amounts. The invoice is found by the unit's key however the order reads: at "P" with no number,
+// still naming an earlier invoice since cancelled, or invoiced with it. Once the invoice is
+// cancelled, the order closes and goes.
+TEST_F(OperacionesPedido, TheDesksCloseDeleteAndInvoicingRefuseAUnitWhileItsInvoiceIsActive) {
+  sucursal({});
   unidad({.estado = "F"});
   unidad({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .numserie = "3VWFE21C04M000501", .estado = "F"});
-  pedido({.factura = 9002, .status = "F"});
-  pedido({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .pedido = 1002, .factura = 9003, .status = "F"});
+  factura({.factura = 8001, .fecha = "2019-02-01", .status = "C", .foliofiscal = "LEO-8001", .fechacan = "2019-02-05"});
   factura({.factura = 9002, .fecha = "2019-03-15", .foliofiscal = "LEO-9002"});
   factura({.factura = 9003, .tipovta = "U", .numinv1 = 2, .numinv2 = 501, .fecha = "2019-03-15",
            .foliofiscal = "LEO-9003", .numplan = 1002});
   const std::string ordenes =
       "SELECT string_agg(concat_ws('|', tipovta, numinv2, factura, status, statuspe), ' ' ORDER BY numinv2)"
       "  FROM v_pedido";
-  const std::string antes = valor(ordenes);
+  const std::string facturas = "SELECT string_agg(factura || status, ' ' ORDER BY factura) FROM v_fact_f";
 
   struct Caso {
-    const char* que;
-    void (v_pedido::*operacion)();
-    const char* palabra;
+    const char* orden;
+    PedidoUnidad nueva;
+    PedidoUnidad usada;
   } casos[] = {
-      {"close", &v_pedido::cierra_pedido, "Cerrar"},
-      {"delete", &v_pedido::elimina_pedido, "Eliminar"},
+      {"not saying so", {.factura = 8001, .status = "C"},
+       {.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .pedido = 1002, .status = "P"}},
+      {"invoiced", {.factura = 9002, .status = "F"},
+       {.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .pedido = 1002, .factura = 9003, .status = "F"}},
   };
   for (const Caso& c : casos) {
+    SCOPED_TRACE(c.orden);
+    exec("DELETE FROM v_pedido");
+    pedido(c.nueva);
+    pedido(c.usada);
+    const std::string antes = valor(ordenes);
     for (const auto& [clave, numero] : {std::pair{ClaveUnidad{"N", 1, 1001}, "9002"},
                                         std::pair{ClaveUnidad{"U", 2, 501}, "9003"}}) {
-      SCOPED_TRACE(std::string(c.que) + " " + clave.tipovta);
+      SCOPED_TRACE(clave.tipovta);
       v_pedido p = de(clave);
-      try {
-        (p.*c.operacion)();
-        ADD_FAILURE() << "refused";
-      } catch (const db::Error& e) {
-        EXPECT_EQ(e.description(), std::string("La Unidad ya está Facturada con la Factura Num. ") + numero +
-                                       ". No se puede " + c.palabra + " el Pedido");
-      }
+      ASSERT_TRUE(p.trae_pedido());
+      rehusan(p, numero);
     }
+    EXPECT_EQ(valor(ordenes), antes);
+    EXPECT_EQ(valor(facturas), "8001C 9002F 9003F");
+    EXPECT_EQ(valor("SELECT estado FROM v_unidad"), "F");
+    EXPECT_EQ(valor("SELECT estado FROM v_usadas"), "F");
+    EXPECT_EQ(forms::ScreenMousePointer(), forms::vbDefault);
   }
-  EXPECT_EQ(valor(ordenes), antes);
-  EXPECT_EQ(valor("SELECT estado FROM v_unidad"), "F");
-  EXPECT_EQ(valor("SELECT estado FROM v_usadas"), "F");
-  EXPECT_EQ(forms::ScreenMousePointer(), forms::vbDefault);
-  EXPECT_TRUE(driver_.boxes().empty());
 
   // The new unit's invoice cancelled: its order closes, and then goes.
   v_pedido nueva = de({"N", 1, 1001});
@@ -528,6 +557,68 @@ TEST_F(OperacionesPedido, TheDesksCloseAndDeleteRefuseAnOrderWhileItsInvoiceIsAc
   nueva.elimina_pedido();
   EXPECT_FALSE(nueva.trae_pedido());
   EXPECT_EQ(valor(ordenes), "U|501|9003|F|A");
+}
+
+// The billing module's sequence on one record: the order loaded at "P", invoiced, and the same
+// record saved, which still holds the order's old status and invoice date. The order stays
+// invoiced with its invoice's number and date, and the unit's one active invoice still refuses
+// the close, the delete and a second invoicing; new and used unit alike.
+TEST_F(OperacionesPedido, ASaveAfterTheInvoicingKeepsTheOrderInvoicedAndItsInvoiceGuarded) {
+  sucursal({});
+  unidad({.estado = "P"});
+  unidad({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .numserie = "3VWFE21C04M000501", .estado = "P"});
+  for (const ClaveUnidad& clave : {ClaveUnidad{"N", 1, 1001}, ClaveUnidad{"U", 2, 501}}) {
+    SCOPED_TRACE(clave.tipovta);
+    pedido({.tipovta = clave.tipovta, .numinv1 = clave.numinv1, .numinv2 = clave.numinv2, .pedido = clave.numinv2,
+            .status = "P"});
+    v_pedido p = de(clave);
+    ASSERT_TRUE(p.trae_pedido());
+    driver_.answer(forms::vbOK);
+    p.factura_unidad(vb::Currency(), hoy_, "CV");
+    const std::string numero = std::to_string(p.factura);
+    p.cliente = "MARIA JOSE HERNANDEZ RUIZ";
+    guarda(p);
+
+    const std::string orden = "SELECT concat_ws('|', status, factura, fechafac, statuspe, cliente) FROM v_pedido"
+                              " WHERE tipovta = '" + clave.tipovta + "' AND numinv2 = " + std::to_string(clave.numinv2);
+    EXPECT_EQ(valor(orden), "F|" + numero + "|2019-03-15 10:30:00|A|MARIA JOSE HERNANDEZ RUIZ");
+    rehusan(p, numero);
+    EXPECT_EQ(valor(orden), "F|" + numero + "|2019-03-15 10:30:00|A|MARIA JOSE HERNANDEZ RUIZ");
+    EXPECT_EQ(valor("SELECT string_agg(factura || '|' || status, ' ') FROM v_fact_f WHERE tipovta = '" +
+                    clave.tipovta + "' AND numinv2 = " + std::to_string(clave.numinv2)),
+              numero + "|F");
+  }
+  EXPECT_EQ(valor("SELECT estado FROM v_unidad"), "F");
+  EXPECT_EQ(valor("SELECT estado FROM v_usadas"), "F");
+}
+
+// Another desk invoices the order while this desk saves the record it loaded before: the save
+// waits for the invoicing, then keeps the order invoiced and writes the rest it was sent.
+TEST_F(OperacionesPedido, ASaveWaitingOnAnotherDesksInvoicingKeepsTheOrderInvoiced) {
+  sucursal({});
+  unidad({.estado = "P"});
+  pedido({.status = "P"});
+  v_pedido p = de({"N", 1, 1001});
+  ASSERT_TRUE(p.trae_pedido());
+
+  db::Connection otra;
+  otra.openConnInfo(database_.conninfo());
+  otra.beginTrans();
+  db::Resultset suya = otra.openResultset(
+      "SELECT p_mensaje, p_factura FROM v_factura_unidad('N', 1::smallint, 1001, 12::smallint, '', 'N', '000101',"
+      " 'JUAN PEREZ LOPEZ', '', '', '', '', '', '', 0, '', '', '', '', timestamp '2019-03-15 10:30', '', '', 'P',"
+      " 1::smallint, 'CONTADO', '', 'CV', 0, timestamp '2019-03-15', 'GTEVTAS', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,"
+      " '', 0)");
+  EXPECT_EQ(suya.value(0).toString() + "|" + suya.value(1).toString(), "|9001");
+  suya.close();
+  std::thread confirma = zen::testing::confirmaAlEsperar(otra, database_.conninfo());
+  p.cliente = "MARIA JOSE HERNANDEZ RUIZ";
+  guarda(p);
+  confirma.join();
+
+  EXPECT_EQ(valor("SELECT concat_ws('|', status, factura, fechafac, cliente) FROM v_pedido"),
+            "F|9001|2019-03-15 10:30:00|MARIA JOSE HERNANDEZ RUIZ");
+  rehusan(p, "9001");
 }
 
 TEST_F(OperacionesPedido, TheCancellationSendsItsFiftyEightValuesAndTheInOutMessageEachInItsKind) {
@@ -663,7 +754,6 @@ TEST_F(OperacionesPedido, CallsInsideACallersTransactionJoinItAndARollbackLeaves
   p.factura_unidad(vb::Currency(), hoy_, "CV");
   p.cliente = "MARIA JOSE HERNANDEZ RUIZ";
   guarda(p);
-  p.cierra_pedido();
   // Written in the caller's transaction: another session sees none of it yet.
   EXPECT_EQ(valor("SELECT count(*) FROM v_fact_f"), "0");
   EXPECT_EQ(valor("SELECT concat_ws('|', factura, status, statuspe, cliente) FROM v_pedido"), "0||A|JUAN PEREZ LOPEZ");
