@@ -152,6 +152,7 @@ void frm_ver_zentrol::CancelaTodos() {
                      forms::vbYesNo | forms::vbQuestion) != forms::vbYes)
     return;
   std::vector<std::int32_t> dejados;  // the plans another desk changed since the list was read
+  bool fallo = false;                 // a database error stopped the loop
   try {
     std::optional<Kia_Interface> kia;  // made at the first notice, kept for the following plans
     bool esKia = false;
@@ -183,17 +184,18 @@ void frm_ver_zentrol::CancelaTodos() {
   } catch (const forms::EndOfProcess&) {
     throw;
   } catch (const std::exception& error) {
-    // The plans written so far stay cancelled; the list stays as loaded.
+    // The plans written so far stay cancelled; the box of the plans left and the list read again
+    // follow, so that the list no longer offers what was cancelled.
     core::MuestraErrorOcurrido(error);
-    return;
+    fallo = true;
   }
-  if (dejados.empty()) {
+  if (!fallo && dejados.empty()) {
     Publico::Aviso("Los Planes han sido Cancelados correctamente", forms::vbInformation);
     Unload();
     return;
   }
   core::Protegido([&] {
-    Publico::Aviso(NoCancelados(dejados), forms::vbExclamation);
+    if (!dejados.empty()) Publico::Aviso(NoCancelados(dejados), forms::vbExclamation);
     Llena_Planes();
   })();
 }
