@@ -32,10 +32,12 @@ constexpr const char* kPregunta = "¿Desea Cancelar Todos los Zentrolias Pendien
 constexpr const char* kHecho = "Los Planes han sido Cancelados correctamente";
 constexpr const char* kObs = "CANCELADO AUTOMATICAMENTE POR VIGENCIA DEL PLAN";
 
-// The box of the plans "Cancelar Todos" left, one "plan: why" line each.
-std::string noCancelados(const std::string& lineas) {
-  return "Los siguientes Zentrolias no se cancelaron porque cambiaron después de mostrarse la lista:\r\n" + lineas +
-         "La lista muestra los Zentrolias que siguen pendientes.";
+// The box of the plans "Cancelar Todos" left, one "plan: why" line each; after a database error
+// its heading names no cause, the error's box has said it.
+std::string noCancelados(const std::string& lineas, bool trasError = false) {
+  return std::string(trasError ? "Los siguientes Zentrolias no se cancelaron:\r\n"
+                               : "Los siguientes Zentrolias no se cancelaron porque cambiaron después de mostrarse la lista:\r\n") +
+         lineas + "La lista muestra los Zentrolias que siguen pendientes.";
 }
 
 class Vencidos : public zen::testing::Gateway {
@@ -329,9 +331,12 @@ TEST_F(Vencidos, AFaultOnTheSecondPlanStopsTheLoopWithTheFirstCancelled) {
   auto& w = abre();
   driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
   driver_.answer(forms::vbOK);
+  driver_.expectBox(noCancelados("2002: no se canceló por el error\r\n2003: no se canceló por el error\r\n", true),
+                    forms::vbExclamation);
   ASSERT_TRUE(driver_.click(w.cmd_cancelar));
-  EXPECT_NE(driver_.lastBox().prompt.find("Ocurrió el siguiente Error: "), std::string::npos);
-  EXPECT_NE(driver_.lastBox().prompt.find("bitacora fuera de servicio"), std::string::npos) << driver_.lastBox().prompt;
+  const forms::RecordedBox& error = driver_.boxes()[driver_.boxes().size() - 2];
+  EXPECT_NE(error.prompt.find("Ocurrió el siguiente Error: "), std::string::npos);
+  EXPECT_NE(error.prompt.find("bitacora fuera de servicio"), std::string::npos) << error.prompt;
   EXPECT_EQ(planes(), cancelado(2001) + ",2002P:NOTA:P1:S1,2003P:NOTA:P1:S1");
   EXPECT_EQ(llamadas().size(), 1u);
   ASSERT_TRUE(w.isLoaded());
@@ -354,22 +359,32 @@ TEST_F(Vencidos, ALostSessionLeavesEachPlanWholeAndCancellingAgainFinishesTheLis
     const std::size_t llamadasAntes = llamadas().size();
     auto& w = abre();
     db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
+    // Four statements a plan (its status, its receipts freed, its applied receipts dropped, its
+    // log row): the first plan is committed once its four have run and the drop comes later; the
+    // ninth is never sent.
+    const bool primera = n > 4;
+    const bool seCorta = n <= 8;
     driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
     driver_.answer(forms::vbOK);
+    if (seCorta) {
+      // After the error's box, the plans it stopped that are still not cancelled.
+      driver_.expectBox(noCancelados(std::string(primera ? "" : "2001: no se canceló por el error\r\n") +
+                                         "2002: no se canceló por el error\r\n",
+                                     true),
+                        forms::vbExclamation);
+    }
     ASSERT_TRUE(driver_.click(w.cmd_cancelar));
-    const bool perdida = db::testing::takeDrop(*Publico::vg_Conexion);
-    if (!perdida) {
+    ASSERT_EQ(db::testing::takeDrop(*Publico::vg_Conexion), seCorta);
+    if (!seCorta) {
       EXPECT_EQ(driver_.lastBox().prompt, kHecho);
       EXPECT_EQ(planes(), cancelado(2001) + "," + cancelado(2002));
       EXPECT_EQ(llamadas().size(), llamadasAntes + 2);
       break;
     }
-    EXPECT_EQ(driver_.lastBox().prompt.rfind("Ocurrió el siguiente Error: ", 0), 0u) << driver_.lastBox().prompt;
-    EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);
+    const forms::RecordedBox& error = driver_.boxes()[driver_.boxes().size() - 2];
+    EXPECT_EQ(error.prompt.rfind("Ocurrió el siguiente Error: ", 0), 0u) << error.prompt;
+    EXPECT_EQ(error.icon, forms::vbCritical);
     ASSERT_TRUE(w.isLoaded());
-    // Four statements a plan (its status, its receipts freed, its applied receipts dropped, its
-    // log row): the first plan is committed once its four have run and the drop comes later.
-    const bool primera = n > 4;
     EXPECT_EQ(planes(), (primera ? cancelado(2001) : std::string("2001P:NOTA:P1:S1")) + ",2002P:NOTA:P1:S1");
     EXPECT_EQ(llamadas().size(), llamadasAntes + (primera ? 1 : 0));
     EXPECT_EQ(numeros(w), primera ? "2002" : "2001,2002");
@@ -419,7 +434,8 @@ TEST_F(Vencidos, AfterADatabaseErrorThePlansLeftAreNamedAndTheListIsReadAgain) {
     const std::size_t cajas = driver_.boxes().size();
     driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
     driver_.answer(forms::vbOK);
-    driver_.expectBox(noCancelados("2001: otro usuario lo modificó\r\n"), forms::vbExclamation);
+    driver_.expectBox(noCancelados("2001: otro usuario lo modificó\r\n2003: no se canceló por el error\r\n", true),
+                      forms::vbExclamation);
     ASSERT_TRUE(driver_.click(w.cmd_cancelar));
     c.quita();
     ASSERT_EQ(driver_.boxes().size(), cajas + 3);
