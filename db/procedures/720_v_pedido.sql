@@ -198,7 +198,8 @@ $$;
 -- "F"; the unit becomes "F" (the used units for sale type "U", else the new units) and gets its
 -- invoice row: the order's branch and plan, the branch's series, dated p_fech, active and not
 -- delivered. The message comes back empty. A unit without an order, or with an active invoice
--- (whatever its order says), is refused with a message and number 0, and nothing is written. The
+-- (whatever its order says), is refused with a message and number 0, and nothing is written. Two
+-- desks invoicing at once take their turns, so that each invoice gets a number of its own. The
 -- other values are the billing module's and are not stored here.
 CREATE FUNCTION v_factura_unidad(
   p_tipovta text, p_numinv1 smallint, p_numinv2 integer, p_agente smallint, p_observac text, p_tipocomi text,
@@ -230,9 +231,12 @@ BEGIN
     p_factura := 0;
     RETURN;
   END IF;
+  -- Desks invoicing at once take their turns from here: the second waits, holding no number, until
+  -- the first has committed or rolled back, and then sees its invoice among the branch's.
+  PERFORM pg_advisory_xact_lock(720, 0);
   -- When the sequence's next number is taken at the branch, the first free one after it is found
   -- in one reading of the invoice keys from there (the first taken number whose successor is free
-  -- at the branch) and the sequence moves there.
+  -- at the branch) and the sequence moves there: only forward, and only under the lock.
   p_factura := nextval('v_fact_f_factura');
   IF EXISTS (SELECT 1 FROM v_fact_f WHERE factura = p_factura AND localida = v_orden.localida) THEN
     SELECT k.n + 1 INTO p_factura
@@ -241,7 +245,9 @@ BEGIN
      WHERE k.siguiente IS DISTINCT FROM k.n + 1
      ORDER BY k.n
      LIMIT 1;
-    PERFORM setval('v_fact_f_factura', p_factura) WHERE p_factura > (SELECT s.last_value FROM v_fact_f_factura s);
+    IF p_factura > currval('v_fact_f_factura') THEN
+      PERFORM setval('v_fact_f_factura', p_factura);
+    END IF;
   END IF;
   UPDATE v_pedido SET factura = p_factura, fechafac = p_fech, status = 'F'
    WHERE tipovta = v_orden.tipovta AND numinv1 = v_orden.numinv1 AND numinv2 = v_orden.numinv2;

@@ -791,6 +791,39 @@ TEST_F(OperacionesPedido, WhileAnotherDeskCancelsTheInvoiceThisDesksSaveAndCance
   }
 }
 
+// Two desks invoicing the units of one branch at the same time, where every other number past the
+// sequence is taken at the branch (invoices loaded with numbers of their own), so that each
+// invoicing looks for a free number: every invoicing goes through, each with a number of its own.
+TEST_F(OperacionesPedido, TwoDesksInvoicingAtOneBranchAtOnceEachGetANumberOfTheirOwn) {
+  constexpr int kPorMesa = 60;
+  exec("INSERT INTO v_pedido (tipovta, numinv1, numinv2, pedido, localida)"
+       "  SELECT 'N', 1, 2000 + g, 2000 + g, 1 FROM generate_series(1, " + std::to_string(2 * kPorMesa) + ") g;"
+       "INSERT INTO v_fact_f (factura, localida, tipovta, numinv1, numinv2)"
+       "  SELECT 9001 + 2 * g, 1, 'N', 9, g FROM generate_series(0, " + std::to_string(4 * kPorMesa) + ") g");
+  std::vector<std::string> devueltos[2];
+  const auto mesa = [&](int m) {
+    db::Connection cn;
+    cn.openConnInfo(database_.conninfo());
+    for (int i = 0; i < kPorMesa; ++i) {
+      try {
+        devueltos[m].push_back(facturaEn(cn, {"N", 1, 2001 + 2 * i + m}));
+      } catch (const db::Error& e) {
+        devueltos[m].push_back(e.description());
+      }
+    }
+  };
+  std::thread una(mesa, 0);
+  std::thread otra(mesa, 1);
+  una.join();
+  otra.join();
+  for (const auto& devuelto : devueltos)
+    for (const std::string& d : devuelto) EXPECT_TRUE(d.starts_with("|")) << d;
+  EXPECT_EQ(valor("SELECT count(DISTINCT factura) FROM v_fact_f WHERE numinv1 = 1"), std::to_string(2 * kPorMesa));
+  EXPECT_EQ(valor("SELECT count(*) FROM v_pedido p JOIN v_fact_f f USING (factura, localida, tipovta, numinv1, numinv2)"
+                  " WHERE p.status = 'F'"),
+            std::to_string(2 * kPorMesa));
+}
+
 TEST_F(OperacionesPedido, TheCancellationSendsItsFiftyEightValuesAndTheInOutMessageEachInItsKind) {
   grabadora("v_cancela_factura_unidad", kCancela(), "a59 := '';");
   v_pedido p;
