@@ -31,21 +31,21 @@ CREATE TYPE v_valores_pedido AS (
 -- rewrites every column sent. The total, the VAT, the subtotal and the four texts of the trade-in
 -- unit are not sent: they keep their values, or take their defaults on insert. The six discounts
 -- (pdis1 to pdis6) and the additional commission are taken and not stored; the three dates come as
--- 'dd/mm/yyyy' texts. An invoiced order ("F") keeps its status, its invoice number and its invoice
--- date whatever the record sends: a record loaded before the invoicing holds the order's old ones,
--- and only the cancellation takes an order out of "F". The order is locked first, so that an
--- invoicing another desk commits meanwhile is seen.
+-- 'dd/mm/yyyy' texts. A save never moves an order into or out of "F": only the invoicing and its
+-- cancellation do. So an order at "F", or a record sending "F", keeps the order's status, invoice
+-- number and invoice date: a record loaded before the invoicing holds the order's old ones, and a
+-- record loaded before the cancellation still holds "F" and the cancelled invoice. A new order sent
+-- at "F" takes the table's defaults for those three. The order is locked first, so that an
+-- invoicing or a cancellation another desk commits meanwhile is seen.
 CREATE FUNCTION v_guarda_pedido_unidad(v v_valores_pedido)
 RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
-  v_orden v_pedido%ROWTYPE;
-  v_facturado boolean;
+  v_envia_f boolean := coalesce(v.status::citext = 'F', false);
 BEGIN
-  SELECT * INTO v_orden FROM v_pedido
+  PERFORM FROM v_pedido
    WHERE tipovta = v.tipovta::citext AND numinv1 = v.numinv1 AND numinv2 = v.numinv2
      FOR UPDATE;
-  v_facturado := FOUND AND v_orden.status = 'F';
   INSERT INTO v_pedido (
     tipovta, numinv1, numinv2, pedido, ordenvta, factura, presnume, presalfa, presenta, fechpedi, fechafac,
     tipocomi, status, agente, condpago, observac, cliente, direcli1, direcli2, ciuclien, telclien, aval,
@@ -58,8 +58,10 @@ BEGIN
     vendedo3, comvend3, vendedo4, comvend4, vendedo5, comvend5, ivadesgl, vtaprov, porcont, totdoc, porint,
     factor, rfc, clacli, refer, banco, pagaini, pagafin, carfac, tpcambio, cp, firma, iespconta, piesp, iesp)
   VALUES (
-    v.tipovta, v.numinv1, v.numinv2, v.pedido, v.ordenvta, v.factura, v.presnume, v.presalfa, v.presenta,
-    to_date(v.fechpedi, 'DD/MM/YYYY'), to_date(v.fechafac, 'DD/MM/YYYY'), v.tipocomi, v.status, v.agente,
+    v.tipovta, v.numinv1, v.numinv2, v.pedido, v.ordenvta, CASE WHEN v_envia_f THEN 0 ELSE v.factura END,
+    v.presnume, v.presalfa, v.presenta, to_date(v.fechpedi, 'DD/MM/YYYY'),
+    CASE WHEN v_envia_f THEN current_date ELSE to_date(v.fechafac, 'DD/MM/YYYY') END, v.tipocomi,
+    CASE WHEN v_envia_f THEN '' ELSE v.status END, v.agente,
     v.condpago, v.observac, v.cliente, v.direcli1, v.direcli2, v.ciuclien, v.telclien, v.aval, v.direava1,
     v.direava2, v.ciudaval, v.teleaval, v.p_basev, v.e_opciv, v.descuent, v.pneto, v.acondicv, v.trasladv,
     v.imptov, v.adic1, v.desc1, v.pven1, v.adic2, v.desc2, v.pven2, v.adic3, v.desc3, v.pven3, v.adic4,
@@ -73,12 +75,12 @@ BEGIN
     v.pagaini, v.pagafin, v.carfac, v.tpcambio, v.cp, v.firma, v.iespconta, v.piesp, v.iesp)
   ON CONFLICT (tipovta, numinv1, numinv2) DO UPDATE SET
     pedido = EXCLUDED.pedido, ordenvta = EXCLUDED.ordenvta,
-    factura = CASE WHEN v_facturado THEN v_pedido.factura ELSE EXCLUDED.factura END,
+    factura = CASE WHEN v_pedido.status = 'F' OR v_envia_f THEN v_pedido.factura ELSE EXCLUDED.factura END,
     presnume = EXCLUDED.presnume, presalfa = EXCLUDED.presalfa, presenta = EXCLUDED.presenta,
     fechpedi = EXCLUDED.fechpedi,
-    fechafac = CASE WHEN v_facturado THEN v_pedido.fechafac ELSE EXCLUDED.fechafac END,
+    fechafac = CASE WHEN v_pedido.status = 'F' OR v_envia_f THEN v_pedido.fechafac ELSE EXCLUDED.fechafac END,
     tipocomi = EXCLUDED.tipocomi,
-    status = CASE WHEN v_facturado THEN 'F' ELSE EXCLUDED.status END,
+    status = CASE WHEN v_pedido.status = 'F' OR v_envia_f THEN v_pedido.status ELSE EXCLUDED.status END,
     agente = EXCLUDED.agente, condpago = EXCLUDED.condpago,
     observac = EXCLUDED.observac, cliente = EXCLUDED.cliente, direcli1 = EXCLUDED.direcli1,
     direcli2 = EXCLUDED.direcli2, ciuclien = EXCLUDED.ciuclien, telclien = EXCLUDED.telclien,
@@ -196,7 +198,8 @@ $$;
 -- "F"; the unit becomes "F" (the used units for sale type "U", else the new units) and gets its
 -- invoice row: the order's branch and plan, the branch's series, dated p_fech, active and not
 -- delivered. The message comes back empty. A unit without an order, or with an active invoice
--- (whatever its order says), is refused with a message and number 0, and nothing is written. The
+-- (whatever its order says), is refused with a message and number 0, and nothing is written. Two
+-- desks invoicing at once take their turns, so that each invoice gets a number of its own. The
 -- other values are the billing module's and are not stored here.
 CREATE FUNCTION v_factura_unidad(
   p_tipovta text, p_numinv1 smallint, p_numinv2 integer, p_agente smallint, p_observac text, p_tipocomi text,
@@ -228,9 +231,12 @@ BEGIN
     p_factura := 0;
     RETURN;
   END IF;
+  -- Desks invoicing at once take their turns from here: the second waits, holding no number, until
+  -- the first has committed or rolled back, and then sees its invoice among the branch's.
+  PERFORM pg_advisory_xact_lock(720, 0);
   -- When the sequence's next number is taken at the branch, the first free one after it is found
   -- in one reading of the invoice keys from there (the first taken number whose successor is free
-  -- at the branch) and the sequence moves there.
+  -- at the branch) and the sequence moves there: only forward, and only under the lock.
   p_factura := nextval('v_fact_f_factura');
   IF EXISTS (SELECT 1 FROM v_fact_f WHERE factura = p_factura AND localida = v_orden.localida) THEN
     SELECT k.n + 1 INTO p_factura
@@ -239,7 +245,9 @@ BEGIN
      WHERE k.siguiente IS DISTINCT FROM k.n + 1
      ORDER BY k.n
      LIMIT 1;
-    PERFORM setval('v_fact_f_factura', p_factura) WHERE p_factura > (SELECT s.last_value FROM v_fact_f_factura s);
+    IF p_factura > currval('v_fact_f_factura') THEN
+      PERFORM setval('v_fact_f_factura', p_factura);
+    END IF;
   END IF;
   UPDATE v_pedido SET factura = p_factura, fechafac = p_fech, status = 'F'
    WHERE tipovta = v_orden.tipovta AND numinv1 = v_orden.numinv1 AND numinv2 = v_orden.numinv2;
@@ -261,10 +269,11 @@ END;
 $$;
 
 -- Cancels the unit's invoice p_factura, from the 58 values of the record and the caller (dates as
--- date values), and gives back a message: empty when done. Only the invoice the unit's order holds
--- is cancelled, once: the order and its invoice row "C", the row with the credit note's date
--- (p_fecnota) and who authorised it (p_autorizo). Another number, a unit without an order or an
--- invoice already cancelled is refused with a message, and nothing is written. The other values
+-- date values), and gives back a message: empty when done. Only the unit's active invoice, found
+-- among the unit invoices by the unit's key whatever its order says, is cancelled, once: the order
+-- and its invoice row "C", the row with the credit note's date (p_fecnota) and who authorised it
+-- (p_autorizo). Another number, a unit without an order or a unit with no active invoice (its
+-- invoice already cancelled) is refused with a message, and nothing is written. The other values
 -- are the billing module's and are not stored here.
 CREATE FUNCTION v_cancela_factura_unidad(
   p_emite text, p_tipovta text, p_numinv1 smallint, p_numinv2 integer, p_cliente text, p_direcli1 text,
@@ -281,6 +290,7 @@ CREATE FUNCTION v_cancela_factura_unidad(
 LANGUAGE plpgsql AS $$
 DECLARE
   v_orden v_pedido%ROWTYPE;
+  v_activa integer;
 BEGIN
   SELECT * INTO v_orden FROM v_pedido
    WHERE tipovta = p_tipovta::citext AND numinv1 = p_numinv1 AND numinv2 = p_numinv2
@@ -290,19 +300,27 @@ BEGIN
                  || ' no tiene Pedido. No se puede Cancelar la Factura';
     RETURN;
   END IF;
-  IF v_orden.factura = 0 OR v_orden.factura IS DISTINCT FROM p_factura THEN
-    p_mensaje := 'La Factura Num. ' || coalesce(p_factura::text, '') || ' no es la de la Unidad. No se puede Cancelar';
+  v_activa := v_pedido_factura_activa(p_tipovta, p_numinv1, p_numinv2);
+  IF v_activa IS NULL THEN
+    IF EXISTS (SELECT 1 FROM v_fact_f
+                WHERE factura = p_factura AND tipovta = v_orden.tipovta AND numinv1 = v_orden.numinv1
+                  AND numinv2 = v_orden.numinv2) THEN
+      p_mensaje := 'La Factura Num. ' || p_factura || ' ya está Cancelada';
+    ELSE
+      p_mensaje := 'La Unidad ' || p_tipovta || '-' || p_numinv1 || '/' || p_numinv2
+                   || ' no tiene Factura Activa. No se puede Cancelar la Factura';
+    END IF;
     RETURN;
   END IF;
-  IF v_orden.status = 'C' THEN
-    p_mensaje := 'La Factura Num. ' || p_factura || ' ya está Cancelada';
+  IF v_activa IS DISTINCT FROM p_factura THEN
+    p_mensaje := 'La Factura Num. ' || coalesce(p_factura::text, '') || ' no es la de la Unidad. No se puede Cancelar';
     RETURN;
   END IF;
   UPDATE v_pedido SET status = 'C'
    WHERE tipovta = v_orden.tipovta AND numinv1 = v_orden.numinv1 AND numinv2 = v_orden.numinv2;
   UPDATE v_fact_f SET status = 'C', fechacan = p_fecnota::date, autorizo = coalesce(p_autorizo, '')
-   WHERE factura = p_factura AND tipovta = v_orden.tipovta AND numinv1 = v_orden.numinv1
-     AND numinv2 = v_orden.numinv2;
+   WHERE factura = v_activa AND tipovta = v_orden.tipovta AND numinv1 = v_orden.numinv1
+     AND numinv2 = v_orden.numinv2 AND status = 'F';
   p_mensaje := '';
 END;
 $$;

@@ -4,8 +4,8 @@ manager authorise it, the billing module invoices it (billing_stand_in.sql stand
 the administrator saves the exit pass, confirms the delivery and prints the papers, which arrive
 as PDF files from the demo's print queue: the pass, the delivery sheet naming the unit and the
 adhesion contract saying what the plan says (the customer's address, taxpayer id and phone, the
-payment condition, the down payment). Each person starts the program once; the legs are the
-road's (road_test.py)."""
+payment condition, the down payment) and who signs it for the supplier. Each person starts the
+program once; the legs are the road's (road_test.py)."""
 
 import re
 import subprocess
@@ -23,6 +23,8 @@ NEWCOMER = Sale(customer_search="GONZALEZ", customer_key="000102", receipt="5105
 CONTRACT = (("Comprador:", "MARIA GONZALEZ RUIZ"), ("Domicilio:", "CALLE MADERO 318 CENTRO, LEON"),
             ("RFC:", "GORM-900722-KJ3"), ("Teléfono:", "4777112233"), ("Total:", Sale.shown(NEWCOMER.price)),
             ("Anticipo:", Sale.shown(NEWCOMER.down_payment)), ("Condición de pago:", "CONTADO"))
+# Who signs it for the supplier: the Leon branch's legal representative.
+SUPPLIER = "ROBERTO VELA CAMPOS"
 
 
 class Newcomer(unittest.TestCase):
@@ -46,6 +48,8 @@ class Newcomer(unittest.TestCase):
             for label, said in CONTRACT:
                 self.assertRegex(contract, re.escape(label) + r"\s*" + re.escape(said),
                                  f"the contract, printed last, says {label} {said}")
+            self.assertRegex(contract, re.escape(SUPPLIER) + r"\s*\n[^\n]*El Proveedor",
+                             f"the contract names {SUPPLIER} above \"El Proveedor\"")
 
 
 def text_of(pdf):
