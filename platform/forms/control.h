@@ -202,6 +202,8 @@ class Control {
 
   // State as a person sees it (never loads).
   virtual bool focusable() const { return false; }
+  // Whether a person's click into it gives it the focus (a ribbon button takes it by Tab only).
+  virtual bool focusedByClick() const { return focusable(); }
   bool isContainer() const;
   bool effectivelyEnabled() const;  // own Enabled and that of every container, tab and window
   bool effectivelyVisible() const;  // own Visible, containers, and the current tab of a tab control
@@ -244,6 +246,10 @@ class Control {
   // What a click of a person does once the focus is here (raising Click and friends).
   virtual void userClick();
   virtual void userDblClick();
+  // A list or grid with a row that a double click would open now: Enter may open it.
+  virtual bool hasRowToOpen() const { return false; }
+  // Escape has a use here now (a grid's cell or row edit to drop).
+  virtual bool usesEscape() const { return false; }
   // Access-key letter from the caption ("&Guardar" -> 'G'), 0 when none.
   virtual char accessKey() const { return 0; }
 

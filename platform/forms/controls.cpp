@@ -267,6 +267,16 @@ OptionButton& OptionButton::Value(bool v) {
   ev().Click(Index());
   return *this;
 }
+bool OptionButton::keyDownDefault(int keyCode, int shift) {
+  if (shift != 0) return false;
+  switch (keyCode) {
+    case vbKeyUp:
+    case vbKeyLeft: detail::Input::arrowInGroup(*this, false); return true;
+    case vbKeyDown:
+    case vbKeyRight: detail::Input::arrowInGroup(*this, true); return true;
+    default: return false;
+  }
+}
 void OptionButton::keyPressDefault(int keyAscii) {
   if (keyAscii == vbKeySpace) Value(true);
 }
@@ -319,7 +329,6 @@ PictureBox& PictureBox::grid(int rows, int cols) {
 
 Ribbon::Ribbon(Host host, std::string name, std::string caption) : Widget(host, std::move(name), Kind::Ribbon) {
   s_.caption = std::move(caption);
-  TabStop(false);
 }
 ZEN_PROP(Ribbon, const std::string&, std::string, Caption, caption, Prop::Caption)
 ZEN_PROP(Ribbon, int, int, GroupNumber, groupNumber, Prop::Appearance)
@@ -347,6 +356,9 @@ Ribbon& Ribbon::Value(bool v) {
   changed(Prop::Value);
   ev().Click(Index(), v ? -1 : 0);
   return *this;
+}
+void Ribbon::keyPressDefault(int keyAscii) {
+  if (keyAscii == vbKeySpace || keyAscii == vbKeyReturn) userClick();
 }
 void Ribbon::userClick() {
   if (s_.value && s_.groupNumber != 0 && !s_.groupAllowAllUp) return;

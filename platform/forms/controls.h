@@ -48,6 +48,8 @@ class Label : public Clickable<Label, LabelState>, public ClickEvents {
   Label& BorderStyle(int v);
   int BackStyle() const;
   Label& BackStyle(int v);
+  // The window acts on its click (a handler is assigned to Click).
+  bool actsOnClick() const { return static_cast<bool>(ev().Click); }
 
  protected:
   char accessKey() const override;
@@ -201,6 +203,9 @@ class OptionButton : public Widget<OptionButton, OptionButtonState>, public Opti
   bool isSelected() const { return s_.value; }
 
  protected:
+  // The arrows move to the previous (Up, Left) or next (Down, Right) option of the group and
+  // choose it.
+  bool keyDownDefault(int keyCode, int shift) override;
   void keyPressDefault(int keyAscii) override;
   void userClick() override;
   void userDblClick() override;
@@ -312,8 +317,14 @@ class Ribbon : public Widget<Ribbon, RibbonState>, public RibbonEvents {
   const std::string& Picture() const;
   Ribbon& Picture(std::string v);
   bool isDown() const { return s_.value; }
+  // A stop of the window's Tab order in its TabIndex place; a click presses it without taking
+  // the focus, as a toolbar's button.
+  bool focusable() const override { return true; }
+  bool focusedByClick() const override { return false; }
 
  protected:
+  // Space or Enter presses it, as a click does.
+  void keyPressDefault(int keyAscii) override;
   void userClick() override;
   char accessKey() const override;
 };

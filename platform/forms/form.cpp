@@ -414,6 +414,7 @@ bool Form::unloadWith(int mode) {
   if (rt.ended) return true;
   if (state_ == State::Designing || state_ == State::Unloaded) return true;
   if (state_ == State::Unloading) return false;
+  ++closings_;
   const State before = state_;
   state_ = State::Unloading;
   auto keep = [&] {

@@ -206,6 +206,7 @@ class Form {
   bool mdiForm_ = false;
   bool releasePending_ = false;
   std::uint64_t unloadedInLoad_ = 0;
+  std::uint64_t closings_ = 0;  // attempts to unload it, refused or not
   Props props_;
   Props propsDesign_;
   Control* active_ = nullptr;

@@ -297,6 +297,10 @@ void Grid::headClick(int col) { ev().HeadClick(Index(), col); }
 
 void Grid::onLostFocus() { commitRow(); }
 
+bool Grid::hasRowToOpen() const {
+  return !s_.allowUpdate && !s_.allowAddNew && s_.row >= 0 && s_.row < rowCount();
+}
+
 bool Grid::keyDownDefault(int keyCode, int) {
   switch (keyCode) {
     case vbKeyUp: goTo(std::max(0, s_.row - 1), s_.col); return true;

@@ -193,6 +193,9 @@ class Grid : public Clickable<Grid, GridState>, public GridEvents {
   void onLostFocus() override;
   bool keyDownDefault(int keyCode, int shift) override;
   void keyPressDefault(int keyAscii) override;
+  // A grid that edits nothing keeps Enter for no cell: its current row is one to open.
+  bool hasRowToOpen() const override;
+  bool usesEscape() const override { return s_.editActive || s_.dirty || s_.addNew; }
 
  private:
   friend class GridColumn;
@@ -291,6 +294,9 @@ class DataList : public BoundList<DataList>, public DataListEvents {
   using Events = DataListEvents;
   DataList(Host host, std::string name);
   std::string Text() const;  // the list field at the current row
+
+ protected:
+  bool hasRowToOpen() const override { return s_.row >= 0 && s_.row < rowCount(); }
 };
 
 class DataCombo : public BoundList<DataCombo>, public DataListEvents {

@@ -188,6 +188,25 @@ bool Input::clickMenu(Menu& m) {
   return true;
 }
 
+// The options of the group are those of the same container, in tab order; those that cannot take
+// the focus are passed over, and the move goes round the end. The focus moves as any move does
+// (the option left may keep it by its Validate), then the option is chosen as a click chooses it.
+void Input::arrowInGroup(OptionButton& from, bool forward) {
+  Form& f = from.Parent();
+  std::vector<Control*> group;
+  for (Control* c : f.tabOrder_) {
+    if (c->kind() == Kind::OptionButton && c->Container() == from.Container() && (c == &from || c->canTakeFocus()))
+      group.push_back(c);
+  }
+  const auto at = std::find(group.begin(), group.end(), &from);
+  if (group.size() < 2 || at == group.end()) return;
+  const std::size_t n = group.size();
+  const auto i = static_cast<std::size_t>(at - group.begin());
+  Control* next = group[(i + (forward ? 1 : n - 1)) % n];
+  if (!focusBy(*next, true) || !alive(f) || f.active_ != next) return;
+  if (next->effectivelyEnabled() && next->effectivelyVisible()) next->userClick();
+}
+
 bool Input::pressButtonByKey(Control& button) {
   if (!button.effectivelyEnabled() || !button.effectivelyVisible()) return false;
   button.userClick();
@@ -223,17 +242,50 @@ void Input::keyUpPhase(Form& f, Control* c, int keyCode, int shift) {
   if (c) Input::raiseKeyUp(*c, k, shift);
 }
 
-void Input::pressChar(Form& f, Control* c, int keyAscii) {
+int Input::pressChar(Form& f, Control* c, int keyAscii) {
   int k = keyAscii;
   if (f.KeyPreview() || !c) {
     f.Form_KeyPress(k);
-    if (k == 0 || !Input::alive(f)) return;
+    if (k == 0 || !Input::alive(f)) return 0;
   }
-  if (!c) return;
+  if (!c) return k;
   k = Input::raiseKeyPress(*c, k);
-  if (k == 0 || !Input::alive(f)) return;
+  if (k == 0 || !Input::alive(f)) return 0;
   Input::keyPressDefault(*c, k);
+  return Input::alive(f) ? k : 0;
 }
+
+namespace {
+
+// The label a box stands behind: going back from the box in tab order with no stop in between
+// (so the label whose access key leads to the box), the nearest label on show that the window
+// acts on a click of.
+Label* clickableLabelBefore(const Form& f, const Control& box) {
+  const auto& order = f.tabOrder();
+  auto it = std::find(order.begin(), order.end(), &box);
+  while (it != order.begin()) {
+    Control* c = *--it;
+    if (c->kind() == Kind::Label) {
+      auto* label = static_cast<Label*>(c);
+      if (label->actsOnClick() && label->effectivelyEnabled() && label->effectivelyVisible()) return label;
+    } else if (tabStopNow(c)) {
+      break;
+    }
+  }
+  return nullptr;
+}
+
+// The boxes whose own list F4 and Alt+Down open.
+bool hasOwnList(const Control& c) {
+  return c.kind() == Kind::ComboBox || c.kind() == Kind::DataCombo || c.kind() == Kind::DTPicker;
+}
+
+bool hasCommandButton(const Form& f) {
+  const auto& all = f.Controls();
+  return std::any_of(all.begin(), all.end(), [](const Control* c) { return c->kind() == Kind::CommandButton; });
+}
+
+}  // namespace
 
 bool Input::key(Form& f, int keyCode, int shift) {
   beginEvent();
@@ -246,7 +298,8 @@ bool Input::key(Form& f, int keyCode, int shift) {
   }
   // Enter goes to the Default button unless the focus is on a button (which takes it) or on a
   // grid (which ends the cell's edit with it).
-  if (keyCode == vbKeyReturn && shift == 0 && !(c && (c->kind() == Kind::CommandButton || c->kind() == Kind::Grid))) {
+  if (keyCode == vbKeyReturn && shift == 0 &&
+      !(c && (c->kind() == Kind::CommandButton || c->kind() == Kind::Ribbon || c->kind() == Kind::Grid))) {
     Control* d = f.defaultButton();
     if (d && d->effectivelyEnabled() && d->effectivelyVisible()) return pressButtonByKey(*d);
   }
@@ -254,29 +307,58 @@ bool Input::key(Form& f, int keyCode, int shift) {
     Control* x = f.cancelButton();
     if (x && x->effectivelyEnabled() && x->effectivelyVisible()) return pressButtonByKey(*x);
   }
-  if (!keyDownPhase(f, c, keyCode, shift, true)) return true;
-  if (const int ch = charCodeOfKey(keyCode); ch != 0 && !(shift & (vbCtrlMask | vbAltMask))) {
-    pressChar(f, c, ch);
+  // What the key finds before its events may change it.
+  const bool escapeUsed = c && c->usesEscape();
+  const std::uint64_t closings = f.closings_;
+  const KeyDown down = keyDownPhase(f, c, keyCode, shift, true);
+  if (down == KeyDown::Gone) return true;
+  // F4 or Alt+Down in a box with no list of its own: the label in front of it acts as clicked.
+  const bool listKey = (keyCode == vbKeyF4 && shift == 0) || (keyCode == vbKeyDown && shift == vbAltMask);
+  if (listKey && down == KeyDown::Left && c && !hasOwnList(*c)) {
+    if (Label* label = clickableLabelBefore(f, *c)) {
+      userClick(*label);
+      if (!alive(f)) return true;
+    }
+  }
+  int left = 0;
+  if (const int ch = charCodeOfKey(keyCode); ch != 0 && !(shift & (vbCtrlMask | vbAltMask))) left = pressChar(f, c, ch);
+  if (shift == 0 && down == KeyDown::Left && left != 0 && alive(f)) {
+    if (keyCode == vbKeyReturn && c && f.active_ == c && c->effectivelyEnabled() && c->effectivelyVisible()) {
+      // Enter on a list or grid that takes no Enter itself (no KeyPress of its own, no cell to
+      // end) opens its row as a double click does.
+      const FocusEvents* e = c->focusEvents();
+      if (c->hasRowToOpen() && !(e && e->KeyPress)) {
+        userDblClick(*c);
+        if (!alive(f)) return true;
+      }
+    } else if (keyCode == vbKeyEscape && !escapeUsed && f.closings_ == closings && !f.isMDIForm() &&
+               f.ControlBox() && !hasCommandButton(f)) {
+      // A window with no button at all, so none to leave it by, closes as by its close box (its
+      // QueryUnload and Unload may refuse); one that tried to close itself on the key is not
+      // asked again.
+      f.unloadWith(vbFormControlMenu);
+      if (!alive(f)) return true;
+    }
   }
   keyUpPhase(f, c, keyCode, shift);
   return true;
 }
 
-bool Input::keyDownPhase(Form& f, Control* c, int keyCode, int shift, bool withDefault) {
+Input::KeyDown Input::keyDownPhase(Form& f, Control* c, int keyCode, int shift, bool withDefault) {
   int k = keyCode;
   if (f.KeyPreview() || !c) {
     f.Form_KeyDown(k, shift);
-    if (!alive(f)) return false;
+    if (!alive(f)) return KeyDown::Gone;
   }
-  if (k != 0 && c) {
-    k = raiseKeyDown(*c, k, shift);
-    if (!alive(f)) return false;
-    if (withDefault && k != 0) {
-      keyDownDefault(*c, k, shift);
-      if (!alive(f)) return false;
-    }
-  }
-  return true;
+  if (k == 0) return KeyDown::Swallowed;
+  if (!c) return KeyDown::Left;
+  k = raiseKeyDown(*c, k, shift);
+  if (!alive(f)) return KeyDown::Gone;
+  if (k == 0) return KeyDown::Swallowed;
+  if (!withDefault) return KeyDown::Left;
+  const bool used = keyDownDefault(*c, k, shift);
+  if (!alive(f)) return KeyDown::Gone;
+  return used ? KeyDown::Used : KeyDown::Left;
 }
 
 bool Input::typeChar(Form& f, std::string_view ch) {
@@ -300,7 +382,7 @@ bool Input::typeChar(Form& f, std::string_view ch) {
     keyCode = 0xBA;  // a punctuation or accented key
   }
   Control* c = keyTarget(f);
-  if (!keyDownPhase(f, c, keyCode, shift, false)) return true;
+  if (keyDownPhase(f, c, keyCode, shift, false) == KeyDown::Gone) return true;
   pressChar(f, c, code);
   keyUpPhase(f, c, keyCode, shift);
   return true;
@@ -351,7 +433,7 @@ bool Input::click(Control& c) {
   beginEvent();
   Form& f = c.Parent();
   if (!f.acceptsInput() || !c.effectivelyEnabled() || !c.effectivelyVisible()) return false;
-  if (c.focusable() && f.active_ != &c) {
+  if (c.focusedByClick() && f.active_ != &c) {
     if (!focusBy(c, false)) return false;
     if (!alive(f)) return true;
   }
@@ -371,8 +453,9 @@ bool Input::dblClick(Control& c) {
   return true;
 }
 
-// The control Alt + the letter reaches in the window (a button, a check box, an option, or a label
-// or frame whose letter moves on to the next stop); none when the window has no such letter now.
+// The control Alt + the letter reaches in the window (a button, a check box, an option, a ribbon
+// button, or a label or frame whose letter moves on to the next stop); none when the window has no
+// such letter now.
 Control* Input::accessKeyControl(Form& f, char letter) {
   const char want = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   for (Control* c : f.tabOrder_) {
@@ -381,6 +464,7 @@ Control* Input::accessKeyControl(Form& f, char letter) {
       case Kind::CommandButton:
       case Kind::CheckBox:
       case Kind::OptionButton:
+      case Kind::Ribbon:
       case Kind::Label:
       case Kind::Frame:
         return c;

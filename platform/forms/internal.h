@@ -17,6 +17,7 @@ class Form;
 class MDIForm;
 class Timer;
 class Menu;
+class OptionButton;
 
 int defaultAnswer(int style);
 
@@ -80,11 +81,18 @@ struct Input {
   static bool closeBox(Form& f);
   static bool activate(Form& f);
   static bool resize(Form& f, int width, int height, int windowState);
+  // An arrow on an option: the focus moves to the previous or next option of its group, which is
+  // chosen as by a click.
+  static void arrowInGroup(OptionButton& from, bool forward);
+  // What became of a stroke's KeyDown: the window went away meanwhile, a handler swallowed the
+  // key (code 0), the control's own handling used it, or it is left to the window's rules.
+  enum class KeyDown { Gone, Swallowed, Used, Left };
   // KeyDown of a stroke: the window's first when it previews the keys (or no control has the
-  // focus), then the control's and, `withDefault`, the control's own handling of the key; false
-  // when the window went away meanwhile.
-  static bool keyDownPhase(Form& f, Control* c, int keyCode, int shift, bool withDefault);
-  static void pressChar(Form& f, Control* c, int keyAscii);
+  // focus), then the control's and, `withDefault`, the control's own handling of the key.
+  static KeyDown keyDownPhase(Form& f, Control* c, int keyCode, int shift, bool withDefault);
+  // KeyPress and the control's own handling of the character; the character the handlers left
+  // (0 when one swallowed it or the window went away).
+  static int pressChar(Form& f, Control* c, int keyAscii);
   static void keyUpPhase(Form& f, Control* c, int keyCode, int shift);
 
   // Raising the focus events of a control.

@@ -139,6 +139,7 @@ class ListBox : public ListWidget<ListBox>, public ListBoxEvents {
  protected:
   void keyPressDefault(int keyAscii) override;
   void userClick() override;
+  bool hasRowToOpen() const override { return s_.listIndex >= 0; }
 
  private:
   friend class ListWidget<ListBox>;

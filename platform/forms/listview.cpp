@@ -286,6 +286,10 @@ bool ListView::checkItem(int index, bool checked) {
   return true;
 }
 
+bool ListView::hasRowToOpen() const {
+  return std::any_of(s_.items.begin(), s_.items.end(), [](const ListItem& it) { return it.selected_; });
+}
+
 bool ListView::keyDownDefault(int keyCode, int) {
   if (keyCode != vbKeyUp && keyCode != vbKeyDown && keyCode != vbKeyHome && keyCode != vbKeyEnd) return false;
   const int n = static_cast<int>(s_.items.size());

@@ -141,6 +141,7 @@ class ListView : public Clickable<ListView, ListViewState>, public ListViewEvent
 
  protected:
   bool keyDownDefault(int keyCode, int shift) override;
+  bool hasRowToOpen() const override;
 
  private:
   friend class ColumnHeader;

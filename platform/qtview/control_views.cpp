@@ -1,6 +1,7 @@
 // One ControlView per control kind: the widget that shows it and the person's actions on it.
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -692,7 +693,12 @@ class CheckView final : public ButtonLikeView<CheckBox, WrappedCaption<QCheckBox
 class OptionView final : public ButtonLikeView<OptionButton, WrappedCaption<QRadioButton>> {
  public:
   OptionView(FormView& v, OptionButton& c) : ButtonLikeView(v, c) {
-    w_->setAutoExclusive(false);  // the runtime keeps the group
+    // The runtime keeps the group: the button stands alone in a group of its own that is not
+    // exclusive, so Qt clears no other option. It stays auto-exclusive, which makes it a radio
+    // button to assistive tools, not a check box.
+    auto* alone = new QButtonGroup(w_);
+    alone->setExclusive(false);
+    alone->addButton(w_);
   }
 
  protected:
@@ -706,6 +712,7 @@ class OptionView final : public ButtonLikeView<OptionButton, WrappedCaption<QRad
 class RibbonView final : public ButtonLikeView<Ribbon, QToolButton> {
  public:
   RibbonView(FormView& v, Ribbon& c) : ButtonLikeView(v, c) {
+    w_->setFocusPolicy(Qt::TabFocus);  // a click presses it and leaves the focus where it was
     w_->setCheckable(true);
     w_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     w_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -282,7 +282,7 @@ void ControlView::syncName() {
 bool ControlView::mousePress(QWidget* /*receiver*/, QMouseEvent* e) {
   Control& c = *control_;
   if (e->button() != Qt::LeftButton) return e->button() == Qt::MiddleButton;  // no pasting of the X selection
-  if (c.focusable() && !c.hasFocus()) {
+  if (c.focusedByClick() && !c.hasFocus()) {
     bool moved = false;
     act([&] { moved = forms::user::focus(c); });
     if (!moved) return true;  // Validate kept the focus where it was: the press goes nowhere

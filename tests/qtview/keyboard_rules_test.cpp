@@ -1,0 +1,151 @@
+// The keyboard's reach at the screen, with real key events: the arrows through a group of options
+// (radio buttons to assistive tools), the ribbon buttons in the Tab order, Enter and the keypad's
+// Enter on a list, F4 and Alt+Down on the box behind a clickable label, Escape out of a window
+// with no button.
+#include <QAccessible>
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/qtview/screen.h"
+
+using namespace forms;
+
+namespace {
+
+class frm_mesa : public Form {
+ public:
+  Panel SSPanel1{this, "SSPanel1"};
+  Ribbon rib_guardar{SSPanel1, "rib_guardar", "&Guardar"};
+  Ribbon rib_imprimir{SSPanel1, "rib_imprimir", "Imprimir"};
+  TextBox txt_nota{this, "txt_nota"};
+  Frame fra_lista{this, "fra_lista", "Mostrar"};
+  OptionButton opt_pendientes{fra_lista, "opt_pendientes", "Pendientes"};
+  OptionButton opt_autorizados{fra_lista, "opt_autorizados", "Autorizados"};
+  Label lbl_precio{this, "lbl_precio", "Precio de Venta"};
+  NumberBox num_precio{this, "num_precio"};
+  DataList TDBList1{this, "TDBList1"};
+  std::shared_ptr<XArray> planes = std::make_shared<XArray>();
+  std::vector<std::string> log;
+
+  frm_mesa() : Form("frm_mesa") {
+    Caption("Mesa");
+    grid(5, 2);
+    SSPanel1.grid(1, 2).place(0, 0, 1, 2);
+    rib_guardar.place(0, 0);
+    rib_imprimir.place(0, 1);
+    txt_nota.place(1, 0, 1, 2);
+    fra_lista.grid(1, 2).place(2, 0, 1, 2);
+    opt_pendientes.Value(true).place(0, 0);
+    opt_autorizados.place(0, 1);
+    lbl_precio.place(3, 0);
+    num_precio.place(3, 1);
+    TDBList1.place(4, 0, 1, 2);
+    planes->ReDim(0, 1, 0, 0);
+    (*planes)(0, 0) = vb::Variant("101");
+    (*planes)(1, 0) = vb::Variant("102");
+    TDBList1.Array(planes);
+    for (Ribbon* r : {&rib_guardar, &rib_imprimir}) {
+      r->Click = [this, r](int value) {
+        if (value == 0) return;
+        log.push_back(r->Name());
+        r->Value(false);
+      };
+    }
+    opt_autorizados.Click = [this] { log.push_back("Autorizados"); };
+    opt_pendientes.Click = [this] { log.push_back("Pendientes"); };
+    lbl_precio.Click = [this] { log.push_back("lista de precios"); };
+    TDBList1.DblClick = [this] { log.push_back("abre " + TDBList1.Text()); };
+  }
+};
+
+class KeyboardRules : public zen::testing::Screen {
+ protected:
+  frm_mesa& abre() {
+    auto& w = instance<frm_mesa>();
+    run([&] { w.Show(); });
+    EXPECT_TRUE(waitFor([&] { return enfocado(w.rib_guardar); }));
+    return w;
+  }
+  void tecla(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, mods);
+    zen::testing::processPendingEvents();
+  }
+  // The widget with Qt's focus shows the control with the runtime's.
+  bool enfocado(const Control& c) {
+    QWidget* foco = QApplication::focusWidget();
+    QWidget* propio = widgetOf(c);
+    return c.hasFocus() && foco && propio && (foco == propio || propio->isAncestorOf(foco));
+  }
+};
+
+TEST_F(KeyboardRules, TheArrowsChooseInAGroupOfRadioButtons) {
+  auto& w = abre();
+  for (OptionButton* o : {&w.opt_pendientes, &w.opt_autorizados}) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widgetOf(*o));
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::RadioButton) << o->Name();
+  }
+  tecla(Qt::Key_Tab);
+  tecla(Qt::Key_Tab);
+  tecla(Qt::Key_Tab);
+  ASSERT_TRUE(enfocado(w.opt_pendientes));
+  tecla(Qt::Key_Down);
+  EXPECT_TRUE(enfocado(w.opt_autorizados));
+  EXPECT_TRUE(widgetOf<QRadioButton>(w.opt_autorizados)->isChecked());
+  EXPECT_FALSE(widgetOf<QRadioButton>(w.opt_pendientes)->isChecked());
+  tecla(Qt::Key_Left);
+  EXPECT_TRUE(enfocado(w.opt_pendientes));
+  EXPECT_TRUE(w.opt_pendientes.Value());
+  EXPECT_EQ(w.log, (std::vector<std::string>{"Autorizados", "Pendientes"}));
+}
+
+TEST_F(KeyboardRules, RibbonButtonsAreTabStopsPressedBySpaceEnterOrTheirLetter) {
+  auto& w = abre();
+  tecla(Qt::Key_Space);
+  tecla(Qt::Key_Tab);
+  ASSERT_TRUE(enfocado(w.rib_imprimir));
+  tecla(Qt::Key_Return);
+  tecla(Qt::Key_Tab);
+  ASSERT_TRUE(enfocado(w.txt_nota));
+  tecla(Qt::Key_G, Qt::AltModifier);
+  // A click presses the button and leaves the focus in the box.
+  QTest::mouseClick(widgetOf(w.rib_imprimir), Qt::LeftButton);
+  zen::testing::processPendingEvents();
+  EXPECT_TRUE(enfocado(w.txt_nota));
+  EXPECT_EQ(w.log, (std::vector<std::string>{"rib_guardar", "rib_imprimir", "rib_guardar", "rib_imprimir"}));
+  tecla(Qt::Key_Backtab);
+  EXPECT_TRUE(enfocado(w.rib_imprimir));
+}
+
+TEST_F(KeyboardRules, EnterOrTheKeypadsEnterOpensTheRowOfAList) {
+  auto& w = abre();
+  run([&] { w.TDBList1.SetFocus(); });
+  ASSERT_TRUE(waitFor([&] { return enfocado(w.TDBList1); }));
+  tecla(Qt::Key_Down);
+  tecla(Qt::Key_Return);
+  tecla(Qt::Key_Down);
+  tecla(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"abre 101", "abre 102"}));
+}
+
+TEST_F(KeyboardRules, F4OrAltDownInTheBoxBehindAClickableLabelActsAsItsClick) {
+  auto& w = abre();
+  run([&] { w.num_precio.SetFocus(); });
+  ASSERT_TRUE(waitFor([&] { return enfocado(w.num_precio); }));
+  tecla(Qt::Key_F4);
+  tecla(Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"lista de precios", "lista de precios"}));
+}
+
+TEST_F(KeyboardRules, EscapeClosesAWindowWithNoButton) {
+  auto& w = abre();
+  tecla(Qt::Key_Escape);
+  EXPECT_FALSE(w.isLoaded());
+}
+
+}  // namespace
