@@ -1027,6 +1027,13 @@ bool FormView::handleKey(ControlView* cv, QWidget* receiver, QKeyEvent* e) {
   if (focus && focus != receiver && receiver->isAncestorOf(focus)) return false;
   Form& f = keysForm(receiver);
   if (&f != form_) cv = nullptr;  // the widget's own handling is not the other window's
+  // The person works with the keys: from now on the window shows where the focus is, as the
+  // desktop does once a key is used (the runtime moves Qt's focus by code, which Qt alone does
+  // not take for a move of the keyboard's).
+  if (QWidget* window = receiver->window(); !window->testAttribute(Qt::WA_KeyboardFocusChange)) {
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (focus) focus->update();
+  }
   if (cv && cv->nativeKey(*e)) return false;
   const KeyStroke k = keyStrokeOf(*e);
   const QPointer<ControlView> control(cv);

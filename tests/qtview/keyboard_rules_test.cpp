@@ -4,6 +4,7 @@
 // with no button.
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -140,6 +141,21 @@ TEST_F(KeyboardRules, F4OrAltDownInTheBoxBehindAClickableLabelActsAsItsClick) {
   tecla(Qt::Key_F4);
   tecla(Qt::Key_Down, Qt::AltModifier);
   EXPECT_EQ(w.log, (std::vector<std::string>{"lista de precios", "lista de precios"}));
+}
+
+// Once the person uses the keys the window shows where the focus is: the option the arrow chose
+// is drawn with its focus frame, and without it once Tab has moved on (chosen all the while).
+TEST_F(KeyboardRules, AfterAKeyTheFocusedControlShowsItsFocus) {
+  auto& w = abre();
+  run([&] { w.opt_pendientes.SetFocus(); });
+  ASSERT_TRUE(waitFor([&] { return enfocado(w.opt_pendientes); }));
+  tecla(Qt::Key_Down);
+  ASSERT_TRUE(enfocado(w.opt_autorizados));
+  const QImage conFoco = widgetOf(w.opt_autorizados)->grab().toImage();
+  tecla(Qt::Key_Tab);
+  ASSERT_FALSE(enfocado(w.opt_autorizados));
+  ASSERT_TRUE(w.opt_autorizados.Value());
+  EXPECT_NE(conFoco, widgetOf(w.opt_autorizados)->grab().toImage()) << "no focus frame drawn";
 }
 
 TEST_F(KeyboardRules, EscapeClosesAWindowWithNoButton) {
