@@ -104,7 +104,7 @@ class Keys:
     # ---- A person's moves with the keys alone, each waiting on what the bus reports.
     def tab_to(self, window, match, what, back=False):
         """Presses Tab (Shift+Tab when `back`) until the focus is on a control of `window` that
-        `match` accepts, and returns it; none when the focus is there already."""
+        `match` accepts (no key at all when it is there already); returns that control."""
         self.pump()
         if self.last is not None and match(self.last) and has_focus(self.last):
             return self.last
@@ -112,11 +112,8 @@ class Keys:
         for _ in range(len(controls_of(window)) + 2):
             self.key("shift+Tab" if back else "Tab")
             now = self.moved()
-            # Every object the key gave the focus to counts, not only the last: a grid left by Tab
-            # tells of its current cell after the control that took the focus from it.
-            hits = [a for a in self.focused if match(a) and has_focus(a)]
-            if hits:
-                return hits[-1]
+            if now is not None and match(now):
+                return now
             passed.append(described(now) if now is not None else "nothing")
         raise Failure(self.d.failed(f"{'Shift+Tab' if back else 'Tab'} never reaches {what} in {window.what}; "
                                     f"it goes {', '.join(passed)}"))
