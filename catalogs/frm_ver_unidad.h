@@ -3,8 +3,8 @@
 // the unit type and the plan's salesperson. The person searches new or used units by serial or by
 // model, double-clicks (or presses Enter on) a unit, and the picker refuses it by its state or
 // cost, or hands its serial to the plan editor (EditorPlan), whose serial check takes the unit
-// into the plan; the picker closes when the check accepts it. Only the close box closes it
-// otherwise.
+// into the plan; the picker closes when the check accepts it. Otherwise only the close box, or
+// Escape as it does, closes it.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -4,7 +4,8 @@
 // serial and presses Enter; the list shows the used units that may still be sold (neither
 // cancelled nor invoiced, or invoiced no more than the configured days before the server date,
 // once per such invoice), by serial. A double click or Enter on a row hands its inventory number
-// back and closes the picker; only the close box closes it otherwise, handing back nothing.
+// back and closes the picker; only the close box (or Escape, as it does) closes it otherwise,
+// handing back nothing.
 #include <cstdint>
 #include <memory>
 

@@ -67,8 +67,8 @@ void frm_entrega_unidad::Disena() {
   Height(8400);
   grid(5, 4);
   SSPanel1.grid(1, 6).place(0, 0, 1, 4);
-  SSRibbon1.add(kAutoriza, SSPanel1, "Autoriza").ToolTipText("Autoriza").place(0, 0);
-  SSRibbon1.add(kImprimir, SSPanel1, "Imprimir").ToolTipText("Imprimir").Visible(false).place(0, 1);
+  SSRibbon1.add(kAutoriza, SSPanel1, "&Autoriza").ToolTipText("Autoriza").place(0, 0);
+  SSRibbon1.add(kImprimir, SSPanel1, "&Imprimir").ToolTipText("Imprimir").Visible(false).place(0, 1);
   encabezado_.grid(3, 8).Enabled(false).place(1, 0, 1, 4);
   TabPlan.grid(10, 4).place(2, 0, 1, 4);
   Disena_Encabezado();

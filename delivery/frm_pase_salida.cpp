@@ -74,8 +74,9 @@ frm_pase_salida::frm_pase_salida() : Form("frm_pase_salida") {
   Height(8200);
   grid(4, 4);
   SSPanel1.FontBold(true).place(0, 0, 1, 2);
-  static constexpr const char* kBotones[] = {"Guardar", "Imprimir", "Confirmación de Entrega"};
-  for (int i = 0; i < 3; ++i) SSRibbon1.add(i, this, kBotones[i]).ToolTipText(kBotones[i]).place(1, i);
+  static constexpr const char* kBotones[] = {"&Guardar", "&Imprimir", "&Confirmación de Entrega"};
+  static constexpr const char* kAyudas[] = {"Guardar", "Imprimir", "Confirmación de Entrega"};
+  for (int i = 0; i < 3; ++i) SSRibbon1.add(i, this, kBotones[i]).ToolTipText(kAyudas[i]).place(1, i);
   SSRibbon1[kImprimir].Visible(false);
   SSRibbon1[kConfirmar].Visible(false);
   frm_movs[2].grid(1, 2).place(0, 2, 2, 2);

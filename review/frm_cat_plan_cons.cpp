@@ -44,9 +44,11 @@ void frm_cat_plan_cons::Disena() {
   Height(9000);
   grid(5, 4);
   SSPanel1.grid(1, 6).place(0, 0, 1, 4);
-  const char* botones[] = {"Autoriza", "Rechaza", "Cancela", "Imprimir", "Ver Pagos", "MySales"};
+  // Each button with a letter of its own: A, B, E, G, L, P, R, S and U are the command buttons'.
+  const char* botones[] = {"Au&toriza", "Rec&haza", "&Cancela", "&Imprimir", "&Ver Pagos", "&MySales"};
+  const char* ayudas[] = {"Autoriza", "Rechaza", "Cancela", "Imprimir", "Ver Pagos", "MySales"};
   for (int i = kAutoriza; i <= kMySales; ++i)
-    SSRibbon1.add(i, SSPanel1, botones[i]).ToolTipText(botones[i]).place(0, i);
+    SSRibbon1.add(i, SSPanel1, botones[i]).ToolTipText(ayudas[i]).place(0, i);
   SSRibbon1[kVerPagos].Visible(false);
   SSRibbon1[kMySales].Visible(false);
   encabezado_.grid(3, 8).place(1, 0, 1, 4);

@@ -693,9 +693,9 @@ class CheckView final : public ButtonLikeView<CheckBox, WrappedCaption<QCheckBox
 class OptionView final : public ButtonLikeView<OptionButton, WrappedCaption<QRadioButton>> {
  public:
   OptionView(FormView& v, OptionButton& c) : ButtonLikeView(v, c) {
-    // The runtime keeps the group: the button stands alone in a group that lets it go up, so Qt
-    // clears no other option. It stays auto-exclusive, which makes it a radio button to assistive
-    // tools, not a check box.
+    // The runtime keeps the group: the button stands alone in a group of its own that is not
+    // exclusive, so Qt clears no other option. It stays auto-exclusive, which makes it a radio
+    // button to assistive tools, not a check box.
     auto* alone = new QButtonGroup(w_);
     alone->setExclusive(false);
     alone->addButton(w_);

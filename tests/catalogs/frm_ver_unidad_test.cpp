@@ -293,9 +293,9 @@ TEST_F(UnitPicker, WithoutAnEditorNothingIsTakenAndEachOpeningStartsEmpty) {
     EXPECT_EQ(w.txt_catalogos.Text(), "");
     EXPECT_EQ(w.lst_unidad.rowCount(), 0);
     EXPECT_TRUE(w.opt_opcion[0].Value());
-    EXPECT_TRUE(driver_.pressEscape(w));  // no key closes it
-    EXPECT_TRUE(w.isLoaded());
-    driver_.close(w);
+    // With no button of its own, Escape closes it as its close box does.
+    EXPECT_TRUE(driver_.pressEscape(w));
+    EXPECT_FALSE(w.isLoaded());
   });
 }
 

@@ -181,15 +181,15 @@ TEST_F(SelectorUsadas, APickHandsTheUnitBackAndAClosedPickerHandsBackNothing) {
   EXPECT_EQ(unidad.Marca + " " + std::to_string(unidad.anomod) + " " + unidad.NumSerie + " " + unidad.DESCRIP1,
             "KIA 2018 KNAFK411AK5050502 FORTE SEDAN 2018");
 
-  // The next opening starts empty, and closing it hands back nothing.
+  // The next opening starts empty, and closing it hands back nothing: with no button of its own,
+  // Escape closes it as its close box does.
   abre([&](frm_ver_usadas& w) {
     EXPECT_EQ(w.txt_catalogos.Text(), "");
     EXPECT_EQ(w.lst_unidad.rowCount(), 0);
     EXPECT_EQ(w.iNuminv1, 0);
     EXPECT_EQ(w.iNuminv2, 0);
-    driver_.pressEscape(w);  // no key closes it
-    EXPECT_TRUE(w.isLoaded());
-    driver_.close(w);
+    EXPECT_TRUE(driver_.pressEscape(w));
+    EXPECT_FALSE(w.isLoaded());
   });
   EXPECT_EQ(numinv1_, 0);
   EXPECT_EQ(numinv2_, 0);

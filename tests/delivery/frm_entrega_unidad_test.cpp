@@ -226,6 +226,27 @@ TEST_F(EntregaUnidad, TheButtonsHandTheUnitOnAndNeverStayDown) {
   EXPECT_EQ(pase->TIPOVTA + std::to_string(pase->NumInv1) + "/" + std::to_string(pase->NumInv2), "0/0");
 }
 
+TEST_F(EntregaUnidad, TheButtonsAreReachedAndPressedWithTheKeys) {
+  planDeEntrega(512);
+  std::optional<VentanasEntrega::PaseSalida> pase;
+  int documentos = 0;
+  VentanasEntrega::Registra([&](const VentanasEntrega::PaseSalida& v) { pase = v; },
+                            [&](const VentanasEntrega::DocumentosEntrega&) { ++documentos; });
+  auto& w = abre(512, "S");
+  // "&Imprimir" by its letter leaves the focus where it was.
+  const forms::Control* foco = w.ActiveControl();
+  ASSERT_TRUE(driver_.accessKey(w, 'i'));
+  EXPECT_EQ(documentos, 1);
+  EXPECT_EQ(w.ActiveControl(), foco);
+  // "&Autoriza" is a stop of the Tab order; Space on it opens the exit pass and the view closes.
+  for (int i = 0; i < 30 && !w.SSRibbon1[0].hasFocus(); ++i) ASSERT_TRUE(driver_.pressTab(w));
+  ASSERT_TRUE(w.SSRibbon1[0].hasFocus());
+  ASSERT_TRUE(driver_.press(w, forms::vbKeySpace));
+  ASSERT_TRUE(pase);
+  EXPECT_EQ(pase->vm_zentrol, 512);
+  EXPECT_FALSE(w.isLoaded());
+}
+
 TEST_F(EntregaUnidad, TheGridsListTheReceiptsOfTheSeventyDaysUpToThePlanDateThatAreFreeOrOfThePlan) {
   planDeEntrega(512);
   planDeEntrega(513);

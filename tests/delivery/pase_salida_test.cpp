@@ -153,6 +153,25 @@ TEST_F(PaseSalida, ANewPassChecksItsDocumentsAndStoresLinesAndPassTogether) {
   EXPECT_EQ(lineasGuardadas(), "1:1:0 2:2:POL-77");
 }
 
+TEST_F(PaseSalida, TheAdvisorChoosesCashAndSavesWithTheKeysAlone) {
+  auto& w = abre(1);
+  // Tab reaches "Crédito", the chosen option of "Tipo de Operación"; Up chooses "Contado", which
+  // shuts the credit kinds and chooses their "Contado".
+  for (int i = 0; i < 30 && !w.opt_movs[1].hasFocus(); ++i) ASSERT_TRUE(driver_.pressTab(w));
+  ASSERT_TRUE(w.opt_movs[1].hasFocus());
+  ASSERT_TRUE(driver_.press(w, forms::vbKeyUp));
+  EXPECT_TRUE(w.opt_movs[0].hasFocus());
+  EXPECT_TRUE(w.opt_movs[0].Value());
+  EXPECT_TRUE(w.opt_movs[5].Value());
+  // Alt+G saves.
+  driver_.answer(forms::vbYes, "Desea Grabar esta Información?");
+  driver_.expectBox("Proceso realizado", forms::vbInformation);
+  cierraPapeles();
+  ASSERT_TRUE(driver_.accessKey(w, 'g'));
+  EXPECT_EQ(pase(), "P 000 C0 1001 5001 JORGE RAMIREZ SOTO/ELENA TORRES VEGA");
+  EXPECT_FALSE(w.isLoaded());
+}
+
 TEST_F(PaseSalida, TheSaveRefusesAnEmptyFileAndAFailedSaveStoresNothing) {
   auto& w = abre(1);
   driver_.selectTab(w.SSTab1, 1);

@@ -338,6 +338,35 @@ TEST_F(PlanPrecios, APickedPriceArrivesInWholePesosAndACancelledPickKeepsBoth) {
   EXPECT_EQ(w.num_catalogos[28].Value().toCurrency(), vb::Currency::fromInt(199998));
 }
 
+TEST_F(PlanPrecios, F4InThePriceBoxOpensThePriceListWhoseKeysPickAPrice) {
+  auto& w = contado();
+  sql("UPDATE v_preclist_p SET plista = 251000, pfinanciado = 262000");
+  bool abierta = false;
+  driver_.onModal<frm_Precios>([&](frm_Precios& p) {
+    abierta = true;
+    // The lists' grid has the focus: Enter loads the prices of its row.
+    ASSERT_TRUE(p.TDBGrid1.hasFocus());
+    ASSERT_TRUE(driver_.pressEnter(p));
+    EXPECT_EQ(p.numeros[1].Value().toCurrency(), vb::Currency::fromInt(251000));
+    // On to the kinds of price: Down chooses "P. Financiado", whose box shows; Enter selects.
+    ASSERT_TRUE(driver_.pressTab(p));
+    ASSERT_TRUE(p.opt_precio[0].hasFocus());
+    ASSERT_TRUE(driver_.press(p, forms::vbKeyDown));
+    EXPECT_TRUE(p.opt_precio[1].Value());
+    EXPECT_TRUE(p.numeros[2].Visible());
+    ASSERT_TRUE(driver_.pressEnter(p));
+  });
+  ASSERT_TRUE(driver_.press(w.num_catalogos[2], forms::vbKeyF4));
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(w.num_catalogos[2].Value().toCurrency(), vb::Currency::fromInt(262000));
+  EXPECT_EQ(w.num_catalogos[28].Value().toCurrency(), vb::Currency::fromInt(251000));
+  // Alt+Down in the box is the same key; the price list closed by Escape keeps both prices.
+  driver_.onModal<frm_Precios>([&](frm_Precios& p) { ASSERT_TRUE(driver_.pressEscape(p)); });
+  ASSERT_TRUE(driver_.press(w.num_catalogos[2], forms::vbKeyDown, forms::vbAltMask));
+  EXPECT_EQ(w.num_catalogos[2].Value().toCurrency(), vb::Currency::fromInt(262000));
+  EXPECT_EQ(w.num_catalogos[28].Value().toCurrency(), vb::Currency::fromInt(251000));
+}
+
 TEST_F(PlanPrecios, ATypedTradeInKeepsItsPriceOpenAndAnEmptyPickChangesNothing) {
   auto& w = contado();
   driver_.selectTab(w.SSTab1, 1);
@@ -1238,6 +1267,20 @@ TEST_F(PlanGuardado, TheUnitPickersRefusedUnitLeavesNoTrace) {
     driver_.type(p.txt_catalogos, "VIN000\n");
     driver_.choose(p.lst_unidad, 0);
     driver_.press(p.lst_unidad, forms::vbKeyReturn);
+  });
+  ASSERT_TRUE(driver_.click(w.cmd_buscar));
+  EXPECT_EQ(w.txt_catalogos[6].Text(), "VIN0001");
+  EXPECT_EQ(w.numinv2(), 1001);
+  EXPECT_EQ(w.txt_catalogos[9].Text(), "2019");
+
+  // The picker has no button: Escape leaves it as its close box does, with the unit taken before
+  // still in the plan.
+  driver_.onModal<frm_ver_unidad>([this](frm_ver_unidad& p) {
+    driver_.type(p.txt_catalogos, "PICKZ0\n");
+    ASSERT_TRUE(driver_.pressTab(p));
+    ASSERT_TRUE(p.lst_unidad.hasFocus());
+    ASSERT_TRUE(driver_.pressEscape(p));
+    EXPECT_FALSE(p.isLoaded());
   });
   ASSERT_TRUE(driver_.click(w.cmd_buscar));
   EXPECT_EQ(w.txt_catalogos[6].Text(), "VIN0001");

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/report_setup.h"
 #include "platform/report/output.h"
@@ -56,6 +57,53 @@ TEST_F(Decisions, ASalesApprovalFromTheWorkListTakesTheUnitAndTheOtherPlansLoseI
   // The list comes back on its pending plans: neither plan of the unit is pending any more.
   EXPECT_TRUE(lista.opt_catalogo[0].Value());
   EXPECT_EQ(lista.TDBList1.rowCount(), 0);
+}
+
+TEST_F(Decisions, ASalesApprovalIsTakenWithTheKeysAlone) {
+  plan({.numope = 2001});
+  auto& lista = forms::get<frm_autoriza_ventas>();
+  lista.Show();
+  ASSERT_TRUE(driver_.pressTab(lista));  // from the unit type to the list
+  ASSERT_TRUE(lista.TDBList1.hasFocus());
+  // The payments, looked at with the keys: the review box ticked with Space, "Salir" pressed.
+  const auto revisaPagosConTeclas = [this] {
+    driver_.expectBox("No se encontraron Recibos de Pago", forms::vbInformation);
+    driver_.onModal<frm_ver_pagos_plan>([this](frm_ver_pagos_plan& p) {
+      ASSERT_TRUE(driver_.type(p.chk_advertencia, " "));
+      ASSERT_TRUE(driver_.type(p.cmd_salir, " "));
+    });
+  };
+  std::vector<std::string> paradas;
+  driver_.onModal<frm_cat_plan_cons>([&](frm_cat_plan_cons& w) {
+    // The Tab order, once round: the ribbon's buttons on show are stops in it.
+    const forms::Control* primera = w.ActiveControl();
+    ASSERT_NE(primera, nullptr);
+    do {
+      paradas.push_back(w.ActiveControl()->qualifiedName());
+      ASSERT_TRUE(driver_.pressTab(w));
+    } while (w.ActiveControl() != primera && paradas.size() < 20);
+    // Its letter, T, with a No at the question: nothing is written.
+    revisaPagosConTeclas();
+    driver_.expectBox("Desea Autorizar el Zentrolia?", forms::vbQuestion, forms::vbNo);
+    ASSERT_TRUE(driver_.accessKey(w, 't'));
+    EXPECT_EQ(status(2001), "P");
+    // Reached by Shift+Tab from "Salir" and pressed with Space.
+    while (!w.SSRibbon1[0].hasFocus() && paradas.size() < 40) {
+      paradas.push_back("<" + w.ActiveControl()->qualifiedName());
+      ASSERT_TRUE(driver_.pressTab(w, true));
+    }
+    revisaPagosConTeclas();
+    driver_.expectBox("Desea Autorizar el Zentrolia?", forms::vbQuestion, forms::vbYes);
+    ASSERT_TRUE(driver_.press(w, forms::vbKeySpace));
+  });
+  ASSERT_TRUE(driver_.pressEnter(lista));
+  EXPECT_FALSE(forms::instance<frm_cat_plan_cons>().isLoaded());
+  EXPECT_EQ(status(2001), "V");
+  // The tab bar, the four buttons on show ("Ver Pagos" and "MySales" are hidden), "&Salir"; and
+  // back from the tab bar.
+  EXPECT_EQ(paradas, (std::vector<std::string>{"SSTab1", "SSRibbon1(0)", "SSRibbon1(1)", "SSRibbon1(2)",
+                                               "SSRibbon1(3)", "cmd_catalogos(2)", "<SSTab1", "<cmd_catalogos(2)",
+                                               "<SSRibbon1(3)", "<SSRibbon1(2)", "<SSRibbon1(1)"}));
 }
 
 TEST_F(Decisions, AUsedUnitIsMarkedAmongTheUsedOnesAndAPlanWithoutUnitMarksNothing) {

@@ -12,6 +12,7 @@
 #include "core/login_state.h"
 #include "platform/db/connection.h"
 #include "platform/vb/date.h"
+#include "platform/vb/strings.h"
 #include "review/frm_cat_plan_cons.h"
 #include "tests/support/desk.h"
 
@@ -96,7 +97,7 @@ class Revision : public Desk {
   static std::string botones(frm_cat_plan_cons& w) {
     std::string lista;
     for (int i = 0; i <= 5; ++i)
-      if (w.SSRibbon1[i].Visible()) lista += (lista.empty() ? "" : ",") + w.SSRibbon1[i].Caption();
+      if (w.SSRibbon1[i].Visible()) lista += (lista.empty() ? "" : ",") + vb::Replace(w.SSRibbon1[i].Caption(), "&", "");
     return lista;
   }
 

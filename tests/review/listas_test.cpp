@@ -47,6 +47,17 @@ class WorkLists : public zen::testing::Autorizacion {
     return v;
   }
 
+  // The sales list shown on plan 2001 pending and plan 2002 authorised, each with its new unit.
+  ListaAutorizacion& pendienteYAutorizado() {
+    unidad({});
+    unidad({.numinv2 = 1002, .numserie = "SERIE1002"});
+    plan({.numope = 2001});
+    plan({.numope = 2002, .status = "V", .numserie = "SERIE1002", .numinv2 = 1002});
+    auto& w = forms::get<frm_autoriza_ventas>();
+    w.Show();
+    return w;
+  }
+
   std::vector<Plan> abiertos_;
   std::string nuevoStatus_;
 };
@@ -126,12 +137,7 @@ TEST_F(WorkLists, UsedUnitsComeNewestFirstAndEachListTellsTheirSaleTypeItsOwnWay
 }
 
 TEST_F(WorkLists, ADoubleClickOpensTheReviewAndTheListComesBackOnThePendingPlans) {
-  unidad({});
-  unidad({.numinv2 = 1002, .numserie = "SERIE1002"});
-  plan({.numope = 2001});
-  plan({.numope = 2002, .status = "V", .numserie = "SERIE1002", .numinv2 = 1002});
-  auto& w = forms::get<frm_autoriza_ventas>();
-  w.Show();
+  auto& w = pendienteYAutorizado();
 
   // Each fill stands on its first row: its plan is the chosen one, never a plan chosen in an
   // earlier fill; an empty fill chooses none.
@@ -168,6 +174,34 @@ TEST_F(WorkLists, ADoubleClickOpensTheReviewAndTheListComesBackOnThePendingPlans
   driver_.dblClick(w.TDBList1);
   EXPECT_EQ(abiertos_.size(), 2u);
   EXPECT_EQ(w.cmb_catalogo.Text(), "NUEVO");
+}
+
+TEST_F(WorkLists, TheListIsWorkedWithTheKeysAlone) {
+  auto& w = pendienteYAutorizado();
+  ASSERT_TRUE(w.cmb_catalogo.hasFocus());
+  // From the unit type to the list and on to "Pendientes", whose Down arrow chooses "Autorizados".
+  ASSERT_TRUE(driver_.pressTab(w));
+  ASSERT_TRUE(w.TDBList1.hasFocus());
+  ASSERT_TRUE(driver_.pressTab(w));
+  ASSERT_TRUE(w.opt_catalogo[0].hasFocus());
+  ASSERT_TRUE(driver_.press(w, forms::vbKeyDown));
+  EXPECT_TRUE(w.opt_catalogo[1].hasFocus());
+  EXPECT_EQ(numeros(w), std::vector<std::string>{"2002"});
+  // Back to the list: Enter opens its row; the list comes back on "Pendientes", where Enter opens
+  // the first pending plan.
+  ASSERT_TRUE(driver_.pressTab(w, true));
+  ASSERT_TRUE(w.TDBList1.hasFocus());
+  ASSERT_TRUE(driver_.pressEnter(w));
+  ASSERT_EQ(abiertos_.size(), 1u);
+  EXPECT_EQ(abiertos_[0].Numope, 2002);
+  EXPECT_TRUE(w.opt_catalogo[0].Value());
+  ASSERT_TRUE(w.TDBList1.hasFocus());
+  ASSERT_TRUE(driver_.pressEnter(w));
+  ASSERT_EQ(abiertos_.size(), 2u);
+  EXPECT_EQ(abiertos_[1].Numope, 2001);
+  // Escape closes the list, as its own rule says.
+  ASSERT_TRUE(driver_.pressEscape(w));
+  EXPECT_FALSE(w.isLoaded());
 }
 
 TEST_F(WorkLists, TheCreditListOpensASalesAuthorisedPlanInCreditMode) {
