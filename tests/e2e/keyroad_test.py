@@ -10,6 +10,8 @@ control that is disabled or not showing and coming back to where it started. The
 which has no button, is left once with Escape before the unit is taken from it."""
 
 import subprocess
+import sys
+import time
 import unittest
 
 from desktop import Atspi, Desktop, Failure, _name, _role
@@ -311,19 +313,28 @@ class KeyRoad(unittest.TestCase):
     def test_a_new_sale_from_capture_to_its_printed_papers_with_the_keyboard_alone(self):
         with Desktop("keyroad") as d:
             person = Person(d, Keys(d))
+            started = time.monotonic()
+
+            def leg(name):
+                print(f"{time.monotonic() - started:6.1f} s  {name}", file=sys.stderr, flush=True)
+
+            leg("capture")
             number = capture(person)
-            d.start_program()
-            authorisation(person, ("GTEVTAS", "gerente1"), "Autorización > Gerencia Comercial",
-                          "Autorización de Ventas", number)
-            sales_approved(d, number, SALE)
-            d.start_program()
-            authorisation(person, ("GTECRED", "credito1"), "Autorización > Gerencia de Crédito",
-                          "Autorización de Crédito", number)
-            credit_approved(d, number, SALE)
+            for who, menu, caption, approved in (
+                    (("GTEVTAS", "gerente1"), "Autorización > Gerencia Comercial", "Autorización de Ventas",
+                     sales_approved),
+                    (("GTECRED", "credito1"), "Autorización > Gerencia de Crédito", "Autorización de Crédito",
+                     credit_approved)):
+                leg(menu)
+                d.start_program()
+                authorisation(person, who, menu, caption, number)
+                approved(d, number, SALE)
             factura, folio = invoice(d, number)
             printed = d.start_printer(PRINTER)
+            leg("delivery")
             d.start_program()
             delivery(person, number, factura, folio)
+            leg("done")
             unit = "tipovta = '{}' AND numinv1 = {} AND numinv2 = {}".format(*SALE.inventory)
             self.assertEqual(d.sql(f"SELECT tipoope, tipocred FROM v_pasesalida WHERE {unit}"), [["C", "0"]],
                              "the exit pass of a cash sale, with no credit")
@@ -331,7 +342,7 @@ class KeyRoad(unittest.TestCase):
             self.assertEqual(len(papers), 2, f"the print queue kept {papers}, not the pass and the delivery sheet")
             text = subprocess.run(["pdftotext", papers[-1], "-"], capture_output=True, text=True, check=True).stdout
             self.assertIn(SALE.serial, text, "the delivery sheet, the last paper printed, names the unit")
-            print("\n".join(person.log))
+            print("\n".join(person.log), file=sys.stderr)
             self.assertFalse(person.problems, "with the keyboard alone:\n  " + "\n  ".join(person.problems))
 
 
