@@ -4,6 +4,7 @@ focus. No pointer and no accessible action here: the bus is only read."""
 
 import re
 import subprocess
+import sys
 import time
 
 from gi.repository import GLib
@@ -170,10 +171,12 @@ class Keys:
             raise Failure(f"the menu {parts[0]!r} has no letter")
         menu = top.acc
         for attempt in range(3):
-            # A menu bar still closing a menu can let Alt go by: the person presses it again.
+            # Alt and the letter may open nothing (seen once a menu had been left with Escape): a
+            # person presses them again, and the walk says so.
             self.key(f"alt+{letter}")
             if self.d.shows_within(lambda: any(_shown(a) for a in _items(menu)), 3 if attempt < 2 else desktop.WAIT):
                 break
+            print(f"Alt+{letter.upper()} opened no menu: pressed again", file=sys.stderr, flush=True)
             self.key("Escape")
         for i, part in enumerate(parts[1:]):
             items = [a for a in _items(menu) if _enabled(a)]
