@@ -252,7 +252,7 @@ def delivery(person, number, factura, folio, sale=SALE):
     opens the exit pass, ticks its papers, chooses "Contado" with the arrows, gives the invoice's
     folio as the original invoice's reference in the delivery file, saves the pass, confirms the
     delivery today and prints the papers on the demo's print queue; the invoice then leaves the
-    list of those not delivered."""
+    list of those not delivered for that of those delivered."""
     d, keys = person.d, person.keys
     sign_in(d, "ADMIN", "admin123", keys)
     keys.menu("Zentrolia > Trámite de Entrega de Unidades > Administrador de Ventas")
@@ -262,7 +262,7 @@ def delivery(person, number, factura, folio, sale=SALE):
     person.open_row(invoices_window, invoices, folio)
 
     view = d.window(f"Entrega de Unidad Factura: {folio}")
-    view.find("UNIDAD NO ENTREGADA", role=("frame", "panel"))
+    view.find("UNIDAD NO ENTREGADA", role=("frame", "panel"))  # its status
     person.wait_text(view.box("Zentrolia"), str(number), "the plan's number in the delivery window")
     person.walk_round("Administrador de Ventas > Enter", view)
     person.press(view, "Autoriza", RIBBON)
@@ -301,9 +301,17 @@ def delivery(person, number, factura, folio, sale=SALE):
     d.wait_until(lambda: len(d.windows()) == 1, "the delivery windows to close",
                  lambda: f"windows: {[w.name for w in d.windows()]}")
 
+    # The invoice leaves those not delivered; among the delivered ones, its window says so.
     person.press(invoices_window, "Buscar")
     d.wait_until(lambda: all(row[0] != folio for row in invoices.rows()), f"{folio} gone from the invoices to deliver",
                  lambda: f"its rows: {invoices.rows()}")
+    keys.choose(person.tab_to(invoices_window, "NO ENTREGADAS", "combo box"), "ENTREGADAS")
+    person.press(invoices_window, "Buscar")
+    person.open_row(invoices_window, invoices, folio)
+    view = d.window(f"Entrega de Unidad Factura: {folio}")
+    view.find("UNIDAD ENTREGADA", role=("frame", "panel"))
+    person.press(view, "Salir")
+    d.wait_until(lambda: len(d.windows()) == 1, "the delivery window to close")
     person.leave(invoices_window)
     sign_out(d, keys)
     delivered(d, number, factura, folio, sale)
