@@ -110,10 +110,14 @@ void frm_rep_entregaunidad::Imprime() {
     rep.Action(1);
   }
   if (chk_reportes[kAviso].Value() == forms::vbChecked) {
-    // Not checked for: a missing notice is the viewer's to report.
+    // Not checked for: a missing notice is the viewer's to report. Without a program that opens
+    // it, the person is told where it is.
     const std::string aviso = ConfiVelquor::vg_RutaReportes + "\\unidades\\Aviso de Privacidad.pdf";
     const auto archivo = report::resolveReportPath(aviso);
-    forms::OpenDocument(archivo ? archivo->string() : vb::Replace(aviso, "\\", "/"), "open");
+    const std::string ruta = archivo ? archivo->string() : vb::Replace(aviso, "\\", "/");
+    if (!forms::OpenDocument(ruta, "open"))
+      Publico::Aviso("No hay en esta computadora un programa que abra el Aviso de Privacidad:\r\n" + ruta,
+                     forms::vbExclamation);
   }
   Unload();
 }

@@ -3,8 +3,9 @@
 // sheet and the adhesion contract, printed from their templates under the reports folder's
 // "\unidades\" on the printer the user chooses (the pass and the sheet as many copies as the
 // copies field says, the contract once), and the privacy notice, a PDF opened in the desktop's
-// viewer. Used units ("U") print the "Usadas" pass and sheet. The opener sets the unit, the
-// invoice and its branch, then shows the window modally; a run closes it.
+// viewer (where the desktop has none, a box says where the file is). Used units ("U") print the
+// "Usadas" pass and sheet. The opener sets the unit, the invoice and its branch, then shows the
+// window modally; a run closes it.
 #include <cstdint>
 #include <string>
 

@@ -42,33 +42,23 @@ Falla FallaDeArchivo(const fs::filesystem_error& e) {
   return {75, "Error de acceso a ruta o archivo: " + e.path1().string()};
 }
 
-// The names the server's message quotes, in order ("null value in column "articulo" of relation
-// "r_tops"...": the column, then the table).
-std::vector<std::string> Entrecomillados(const std::string& texto) {
-  std::vector<std::string> nombres;
-  for (std::size_t abre = texto.find('"'); abre != std::string::npos; abre = texto.find('"', abre)) {
-    const std::size_t cierra = texto.find('"', abre + 1);
-    if (cierra == std::string::npos) break;
-    nombres.push_back(texto.substr(abre + 1, cierra - abre - 1));
-    abre = cierra + 1;
-  }
-  return nombres;
-}
-
 // What a rule of the project's tables that a row broke means, in the person's words: an empty
 // column, or a column's check (its length, or the range of its number) as its definition reads;
-// "" when the error is none of these or names a rule the database does not describe so.
+// "" when the error is none of these or names a rule the database does not describe so. The
+// column, table and constraint are the ones the server names apart from its message, which may
+// come in any language.
 std::string SignificadoRestriccion(const db::Error& e) {
-  // The message's first line (the detail after it quotes the row's values).
-  const std::string mensaje = e.description();
-  const std::vector<std::string> nombres = Entrecomillados(mensaje.substr(0, mensaje.find('\n')));
-  if (e.sqlState() == "23502" && !nombres.empty()) return "El campo " + nombres.front() + " no puede quedar vacío";
-  if (e.sqlState() != "23514" || nombres.size() < 2) return {};
+  if (e.errors().empty()) return {};
+  const db::ErrorItem& falla = e.errors().front();
+  if (falla.sqlState == "23502" && !falla.column.empty()) return "El campo " + falla.column + " no puede quedar vacío";
+  if (falla.sqlState != "23514" || falla.table.empty() || falla.constraint.empty()) return {};
   db::Resultset rs = Publico::vg_Conexion->openResultset(
       "SELECT a.attname, pg_get_constraintdef(c.oid) FROM pg_constraint c"
+      "  JOIN pg_class t ON t.oid = c.conrelid"
+      "  JOIN pg_namespace n ON n.oid = t.relnamespace"
       "  JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1]"
-      " WHERE c.conname = $1 AND c.conrelid = to_regclass($2) AND c.contype = 'c' AND cardinality(c.conkey) = 1",
-      {nombres.back(), nombres.front()}, db::CursorType::ForwardOnly);
+      " WHERE c.conname = $1 AND t.relname = $2 AND n.nspname = $3 AND c.contype = 'c' AND cardinality(c.conkey) = 1",
+      {falla.constraint, falla.table, falla.schema}, db::CursorType::ForwardOnly);
   if (rs.eof()) return {};
   const std::string campo = rs.value(0).toString();
   const std::string definicion = rs.value(1).toString();

@@ -57,19 +57,34 @@ const std::string& consulta() {
   return texto;
 }
 
-// What "Cancelar Todos" tells of the plans it left: one line a plan with what became of it.
-std::string NoCancelados(const std::vector<std::int32_t>& planes) {
-  std::string texto = "Los siguientes Zentrolias no se cancelaron porque cambiaron después de mostrarse la lista:\r\n";
-  for (const std::int32_t numope : planes) {
-    db::Resultset rs = Publico::vg_Conexion->openResultset("SELECT status FROM v_zentrolia WHERE numope = $1",
-                                                           {numope}, db::CursorType::ForwardOnly);
-    const std::string status = rs.eof() ? std::string() : rs.value(0).toString();
+// The status a plan holds now; empty when it is gone.
+std::string StatusActual(std::int32_t numope) {
+  db::Resultset rs = Publico::vg_Conexion->openResultset("SELECT status FROM v_zentrolia WHERE numope = $1",
+                                                         {numope}, db::CursorType::ForwardOnly);
+  return rs.eof() ? std::string() : rs.value(0).toString();
+}
+
+// What "Cancelar Todos" tells of the plans it left, one line a plan with why: `cambiados`, those
+// another desk changed after the list was read; `detenidos`, those a database error kept it from
+// reaching (the one it was at and the ones after it), named where they are still not cancelled.
+// Empty when it left none.
+std::string NoCancelados(const std::vector<std::int32_t>& cambiados, const std::vector<std::int32_t>& detenidos) {
+  std::string lineas;
+  for (const std::int32_t numope : cambiados) {
+    const std::string status = StatusActual(numope);
     const char* motivo = status == "K"   ? "ya está Cancelado"
                          : status == "F" ? "ya está Facturado"
                                          : "otro usuario lo modificó";
-    texto += std::to_string(numope) + ": " + motivo + "\r\n";
+    lineas += std::to_string(numope) + ": " + motivo + "\r\n";
   }
-  return texto + "La lista muestra los Zentrolias que siguen pendientes.";
+  for (const std::int32_t numope : detenidos) {
+    if (StatusActual(numope) != "K") lineas += std::to_string(numope) + ": no se canceló por el error\r\n";
+  }
+  if (lineas.empty()) return lineas;
+  const char* titulo = detenidos.empty()
+                           ? "Los siguientes Zentrolias no se cancelaron porque cambiaron después de mostrarse la lista:\r\n"
+                           : "Los siguientes Zentrolias no se cancelaron:\r\n";
+  return titulo + lineas + "La lista muestra los Zentrolias que siguen pendientes.";
 }
 
 }  // namespace
@@ -151,7 +166,9 @@ void frm_ver_zentrol::CancelaTodos() {
   if (Publico::Aviso("¿Desea Cancelar Todos los Zentrolias Pendientes de ésta Lista?",
                      forms::vbYesNo | forms::vbQuestion) != forms::vbYes)
     return;
-  std::vector<std::int32_t> dejados;  // the plans another desk changed since the list was read
+  std::vector<std::int32_t> dejados;    // the plans another desk changed since the list was read
+  std::vector<std::int32_t> detenidos;  // the plans a database error kept the loop from reaching
+  int r = 0;                            // the row the loop is at
   try {
     std::optional<Kia_Interface> kia;  // made at the first notice, kept for the following plans
     bool esKia = false;
@@ -161,7 +178,7 @@ void frm_ver_zentrol::CancelaTodos() {
       empresa.Trae(1);
       esKia = empresa.Tipdis == "K";
     }
-    for (int r = 0; r <= planes_->UpperBound(1); ++r) {
+    for (; r <= planes_->UpperBound(1); ++r) {
       const std::int32_t numope = vb::CLng((*planes_)(r, kNumope));
       const std::int16_t localidad = (*planes_)(r, kLocalida).toInteger();
       const review::Leido leido{(*planes_)(r, kStatusPlan).toString(), vb::CLng((*planes_)(r, kRevision))};
@@ -183,17 +200,19 @@ void frm_ver_zentrol::CancelaTodos() {
   } catch (const forms::EndOfProcess&) {
     throw;
   } catch (const std::exception& error) {
-    // The plans written so far stay cancelled; the list stays as loaded.
+    // The plans written so far stay cancelled; the box of the plans left and the list read again
+    // follow, so that the list no longer offers what was cancelled.
     core::MuestraErrorOcurrido(error);
-    return;
+    for (; r <= planes_->UpperBound(1); ++r) detenidos.push_back(vb::CLng((*planes_)(r, kNumope)));
   }
-  if (dejados.empty()) {
+  if (dejados.empty() && detenidos.empty()) {
     Publico::Aviso("Los Planes han sido Cancelados correctamente", forms::vbInformation);
     Unload();
     return;
   }
   core::Protegido([&] {
-    Publico::Aviso(NoCancelados(dejados), forms::vbExclamation);
+    const std::string quedan = NoCancelados(dejados, detenidos);
+    if (!quedan.empty()) Publico::Aviso(quedan, forms::vbExclamation);
     Llena_Planes();
   })();
 }

@@ -16,8 +16,9 @@
 // client's box and the loop goes on. When every plan was cancelled the person is told so and the
 // list closes; otherwise one box names the plans left and why, and the list shows again what is
 // still expired. A database error stops the loop and is shown: the plans already cancelled stay
-// cancelled, the rest as they were, and the list stays open as it was. The cancellation releases
-// no unit or MySales link.
+// cancelled, the rest as they were, and the list stays open; then, as above, one box names the
+// plans another desk had changed before the error, and the list is read again. The cancellation
+// releases no unit or MySales link.
 //
 // The main window's start-up check shows it modally (VentanasMenu::RegistraPlanesVencidos), with
 // iAgente the signed-in salesperson's number. It neither sets nor reads vg_VentanaAbierta.

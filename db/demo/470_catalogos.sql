@@ -7,14 +7,17 @@ INSERT INTO o_depcia (clave, localizacion, dealercode) VALUES
   (1, 'LEON', 'K0412'),
   (2, 'IRAPUATO', 'K0413');
 
+-- The group's general manager is the points of sale's legal representative: he signs their
+-- contracts for the supplier.
 INSERT INTO v_locali (clave, descrip, abre, status, tipoloc, depcia, caja, piva, forma, empresa, gtegral, gtevent,
-                      gtecred, gteadmvo, gteusa, mysales, reqprosusadas, seriecfd, correo) VALUES
+                      gtecred, gteadmvo, gteusa, mysales, reqprosusadas, seriecfd, correo, representante) VALUES
   (1, 'AUTOMOTRIZ VELQUOR LEON', 'LEON', 'A', 'P', 1, 1, 16, 'I', 1, 'ROBERTO VELA CAMPOS', 'JORGE RAMIREZ SOTO',
-   'ELENA TORRES VEGA', 'MONICA LARA PEREZ', 'ARTURO GIL NAVA', 'S', 'N', 'LEO', 'leon@velquor.mx'),
+   'ELENA TORRES VEGA', 'MONICA LARA PEREZ', 'ARTURO GIL NAVA', 'S', 'N', 'LEO', 'leon@velquor.mx',
+   'ROBERTO VELA CAMPOS'),
   (2, 'AUTOMOTRIZ VELQUOR IRAPUATO', 'IRAPUATO', 'A', 'P', 2, 0, 16, 'I', 1, 'ROBERTO VELA CAMPOS',
    'SERGIO OCHOA RIOS', 'ELENA TORRES VEGA', 'MONICA LARA PEREZ', 'ARTURO GIL NAVA', 'N', 'S', 'IRA',
-   'irapuato@velquor.mx'),
-  (3, 'BODEGA CENTRAL', 'BODEGA', 'A', 'I', 1, 0, 16, 'I', 1, '', '', '', '', '', 'N', 'N', NULL, NULL);
+   'irapuato@velquor.mx', 'ROBERTO VELA CAMPOS'),
+  (3, 'BODEGA CENTRAL', 'BODEGA', 'A', 'I', 1, 0, 16, 'I', 1, '', '', '', '', '', 'N', 'N', NULL, NULL, '');
 
 -- Every demo user works warehouse 1; the sales manager also Irapuato, and the salesperson's
 -- right there was withdrawn.

@@ -31,11 +31,21 @@ CREATE TYPE v_valores_pedido AS (
 -- rewrites every column sent. The total, the VAT, the subtotal and the four texts of the trade-in
 -- unit are not sent: they keep their values, or take their defaults on insert. The six discounts
 -- (pdis1 to pdis6) and the additional commission are taken and not stored; the three dates come as
--- 'dd/mm/yyyy' texts.
+-- 'dd/mm/yyyy' texts. A save never moves an order into or out of "F": only the invoicing and its
+-- cancellation do. So an order at "F", or a record sending "F", keeps the order's status, invoice
+-- number and invoice date: a record loaded before the invoicing holds the order's old ones, and a
+-- record loaded before the cancellation still holds "F" and the cancelled invoice. A new order sent
+-- at "F" takes the table's defaults for those three. The order is locked first, so that an
+-- invoicing or a cancellation another desk commits meanwhile is seen.
 CREATE FUNCTION v_guarda_pedido_unidad(v v_valores_pedido)
 RETURNS void
 LANGUAGE plpgsql AS $$
+DECLARE
+  v_envia_f boolean := coalesce(v.status::citext = 'F', false);
 BEGIN
+  PERFORM FROM v_pedido
+   WHERE tipovta = v.tipovta::citext AND numinv1 = v.numinv1 AND numinv2 = v.numinv2
+     FOR UPDATE;
   INSERT INTO v_pedido (
     tipovta, numinv1, numinv2, pedido, ordenvta, factura, presnume, presalfa, presenta, fechpedi, fechafac,
     tipocomi, status, agente, condpago, observac, cliente, direcli1, direcli2, ciuclien, telclien, aval,
@@ -48,8 +58,10 @@ BEGIN
     vendedo3, comvend3, vendedo4, comvend4, vendedo5, comvend5, ivadesgl, vtaprov, porcont, totdoc, porint,
     factor, rfc, clacli, refer, banco, pagaini, pagafin, carfac, tpcambio, cp, firma, iespconta, piesp, iesp)
   VALUES (
-    v.tipovta, v.numinv1, v.numinv2, v.pedido, v.ordenvta, v.factura, v.presnume, v.presalfa, v.presenta,
-    to_date(v.fechpedi, 'DD/MM/YYYY'), to_date(v.fechafac, 'DD/MM/YYYY'), v.tipocomi, v.status, v.agente,
+    v.tipovta, v.numinv1, v.numinv2, v.pedido, v.ordenvta, CASE WHEN v_envia_f THEN 0 ELSE v.factura END,
+    v.presnume, v.presalfa, v.presenta, to_date(v.fechpedi, 'DD/MM/YYYY'),
+    CASE WHEN v_envia_f THEN current_date ELSE to_date(v.fechafac, 'DD/MM/YYYY') END, v.tipocomi,
+    CASE WHEN v_envia_f THEN '' ELSE v.status END, v.agente,
     v.condpago, v.observac, v.cliente, v.direcli1, v.direcli2, v.ciuclien, v.telclien, v.aval, v.direava1,
     v.direava2, v.ciudaval, v.teleaval, v.p_basev, v.e_opciv, v.descuent, v.pneto, v.acondicv, v.trasladv,
     v.imptov, v.adic1, v.desc1, v.pven1, v.adic2, v.desc2, v.pven2, v.adic3, v.desc3, v.pven3, v.adic4,
@@ -62,10 +74,14 @@ BEGIN
     v.ivadesgl, v.vtaprov, v.porcont, v.totdoc, v.porint, v.factor, v.rfc, v.clacli, v.refer, v.banco,
     v.pagaini, v.pagafin, v.carfac, v.tpcambio, v.cp, v.firma, v.iespconta, v.piesp, v.iesp)
   ON CONFLICT (tipovta, numinv1, numinv2) DO UPDATE SET
-    pedido = EXCLUDED.pedido, ordenvta = EXCLUDED.ordenvta, factura = EXCLUDED.factura,
+    pedido = EXCLUDED.pedido, ordenvta = EXCLUDED.ordenvta,
+    factura = CASE WHEN v_pedido.status = 'F' OR v_envia_f THEN v_pedido.factura ELSE EXCLUDED.factura END,
     presnume = EXCLUDED.presnume, presalfa = EXCLUDED.presalfa, presenta = EXCLUDED.presenta,
-    fechpedi = EXCLUDED.fechpedi, fechafac = EXCLUDED.fechafac, tipocomi = EXCLUDED.tipocomi,
-    status = EXCLUDED.status, agente = EXCLUDED.agente, condpago = EXCLUDED.condpago,
+    fechpedi = EXCLUDED.fechpedi,
+    fechafac = CASE WHEN v_pedido.status = 'F' OR v_envia_f THEN v_pedido.fechafac ELSE EXCLUDED.fechafac END,
+    tipocomi = EXCLUDED.tipocomi,
+    status = CASE WHEN v_pedido.status = 'F' OR v_envia_f THEN v_pedido.status ELSE EXCLUDED.status END,
+    agente = EXCLUDED.agente, condpago = EXCLUDED.condpago,
     observac = EXCLUDED.observac, cliente = EXCLUDED.cliente, direcli1 = EXCLUDED.direcli1,
     direcli2 = EXCLUDED.direcli2, ciuclien = EXCLUDED.ciuclien, telclien = EXCLUDED.telclien,
     aval = EXCLUDED.aval, direava1 = EXCLUDED.direava1, direava2 = EXCLUDED.direava2,
@@ -100,33 +116,32 @@ BEGIN
 END;
 $$;
 
--- The number of the active invoice an order holds: the order invoiced ("F") and its invoice row at
--- the order's branch still active; Null when it holds none.
-CREATE FUNCTION v_pedido_factura_activa(p_orden v_pedido)
+-- The number of the unit's active invoice, found among the unit invoices by the unit's key,
+-- whatever its order says (the latest, should it hold more than one); Null when it has none.
+CREATE FUNCTION v_pedido_factura_activa(p_tipovta text, p_numinv1 smallint, p_numinv2 integer)
 RETURNS integer
 LANGUAGE sql STABLE AS $$
-  SELECT p_orden.factura
-   WHERE p_orden.status = 'F'
-     AND EXISTS (SELECT 1 FROM v_fact_f f
-                  WHERE f.factura = p_orden.factura AND f.localida = p_orden.localida AND f.status = 'F');
+  SELECT f.factura FROM v_fact_f f
+   WHERE f.tipovta = p_tipovta::citext AND f.numinv1 = p_numinv1 AND f.numinv2 = p_numinv2 AND f.status = 'F'
+   ORDER BY f.fecha DESC, f.factura DESC
+   LIMIT 1;
 $$;
 
 -- Locks the unit's order for a change `p_accion` ("Cerrar", "Eliminar") and refuses it, naming the
--- invoice, when the order holds an active invoice. False when the unit has no order.
+-- invoice, when the unit has an active invoice. False when the unit has no order.
 CREATE FUNCTION v_pedido_bloquea_sin_factura(p_tipovta text, p_numinv1 smallint, p_numinv2 integer, p_accion text)
 RETURNS boolean
 LANGUAGE plpgsql AS $$
 DECLARE
-  v_orden v_pedido%ROWTYPE;
   v_factura integer;
 BEGIN
-  SELECT * INTO v_orden FROM v_pedido
+  PERFORM FROM v_pedido
    WHERE tipovta = p_tipovta::citext AND numinv1 = p_numinv1 AND numinv2 = p_numinv2
      FOR UPDATE;
   IF NOT FOUND THEN
     RETURN false;
   END IF;
-  v_factura := v_pedido_factura_activa(v_orden);
+  v_factura := v_pedido_factura_activa(p_tipovta, p_numinv1, p_numinv2);
   IF v_factura IS NOT NULL THEN
     RAISE EXCEPTION 'La Unidad ya está Facturada con la Factura Num. %. No se puede % el Pedido', v_factura, p_accion;
   END IF;
@@ -135,8 +150,8 @@ END;
 $$;
 
 -- Closes the unit's order: the order "C" and the unit "P", with a closed sale order (the used
--- units for sale type "U", else the new units). A unit without an order changes nothing. An
--- order that holds an active invoice is refused and nothing is written: its unit stays invoiced.
+-- units for sale type "U", else the new units). A unit without an order changes nothing. A unit
+-- with an active invoice is refused and nothing is written: it stays invoiced.
 CREATE FUNCTION v_cierra_pedido_unidad(p_tipovta text, p_numinv1 smallint, p_numinv2 integer)
 RETURNS void
 LANGUAGE plpgsql AS $$
@@ -165,7 +180,7 @@ BEGIN
 END;
 $$;
 
--- Deletes the unit's order. An order that holds an active invoice is refused and kept: the
+-- Deletes the unit's order. The order of a unit with an active invoice is refused and kept: the
 -- invoice's reprint reads its customer and amounts there.
 CREATE FUNCTION v_elimina_pedido(p_tipovta text, p_numinv1 smallint, p_numinv2 integer)
 RETURNS void
@@ -182,9 +197,10 @@ $$;
 -- v_fact_f_factura that its branch does not already hold, p_fech as its invoice date and status
 -- "F"; the unit becomes "F" (the used units for sale type "U", else the new units) and gets its
 -- invoice row: the order's branch and plan, the branch's series, dated p_fech, active and not
--- delivered. The message comes back empty. A unit without an order, or whose order holds an active
--- invoice, is refused with a message and number 0, and nothing is written. The other values are
--- the billing module's and are not stored here.
+-- delivered. The message comes back empty. A unit without an order, or with an active invoice
+-- (whatever its order says), is refused with a message and number 0, and nothing is written. Two
+-- desks invoicing at once take their turns, so that each invoice gets a number of its own. The
+-- other values are the billing module's and are not stored here.
 CREATE FUNCTION v_factura_unidad(
   p_tipovta text, p_numinv1 smallint, p_numinv2 integer, p_agente smallint, p_observac text, p_tipocomi text,
   p_clacli text, p_cliente text, p_direcli1 text, p_direcli2 text, p_ciuclien text, p_telclien text, p_cp text,
@@ -197,6 +213,7 @@ CREATE FUNCTION v_factura_unidad(
 LANGUAGE plpgsql AS $$
 DECLARE
   v_orden v_pedido%ROWTYPE;
+  v_activa integer;
   v_serie citext;
 BEGIN
   SELECT * INTO v_orden FROM v_pedido
@@ -208,14 +225,18 @@ BEGIN
     p_factura := 0;
     RETURN;
   END IF;
-  IF v_pedido_factura_activa(v_orden) IS NOT NULL THEN
-    p_mensaje := 'La Unidad ya está Facturada con la Factura Num. ' || v_orden.factura;
+  v_activa := v_pedido_factura_activa(p_tipovta, p_numinv1, p_numinv2);
+  IF v_activa IS NOT NULL THEN
+    p_mensaje := 'La Unidad ya está Facturada con la Factura Num. ' || v_activa;
     p_factura := 0;
     RETURN;
   END IF;
+  -- Desks invoicing at once take their turns from here: the second waits, holding no number, until
+  -- the first has committed or rolled back, and then sees its invoice among the branch's.
+  PERFORM pg_advisory_xact_lock(720, 0);
   -- When the sequence's next number is taken at the branch, the first free one after it is found
   -- in one reading of the invoice keys from there (the first taken number whose successor is free
-  -- at the branch) and the sequence moves there.
+  -- at the branch) and the sequence moves there: only forward, and only under the lock.
   p_factura := nextval('v_fact_f_factura');
   IF EXISTS (SELECT 1 FROM v_fact_f WHERE factura = p_factura AND localida = v_orden.localida) THEN
     SELECT k.n + 1 INTO p_factura
@@ -224,7 +245,9 @@ BEGIN
      WHERE k.siguiente IS DISTINCT FROM k.n + 1
      ORDER BY k.n
      LIMIT 1;
-    PERFORM setval('v_fact_f_factura', p_factura) WHERE p_factura > (SELECT s.last_value FROM v_fact_f_factura s);
+    IF p_factura > currval('v_fact_f_factura') THEN
+      PERFORM setval('v_fact_f_factura', p_factura);
+    END IF;
   END IF;
   UPDATE v_pedido SET factura = p_factura, fechafac = p_fech, status = 'F'
    WHERE tipovta = v_orden.tipovta AND numinv1 = v_orden.numinv1 AND numinv2 = v_orden.numinv2;
@@ -246,10 +269,11 @@ END;
 $$;
 
 -- Cancels the unit's invoice p_factura, from the 58 values of the record and the caller (dates as
--- date values), and gives back a message: empty when done. Only the invoice the unit's order holds
--- is cancelled, once: the order and its invoice row "C", the row with the credit note's date
--- (p_fecnota) and who authorised it (p_autorizo). Another number, a unit without an order or an
--- invoice already cancelled is refused with a message, and nothing is written. The other values
+-- date values), and gives back a message: empty when done. Only the unit's active invoice, found
+-- among the unit invoices by the unit's key whatever its order says, is cancelled, once: the order
+-- and its invoice row "C", the row with the credit note's date (p_fecnota) and who authorised it
+-- (p_autorizo). Another number, a unit without an order or a unit with no active invoice (its
+-- invoice already cancelled) is refused with a message, and nothing is written. The other values
 -- are the billing module's and are not stored here.
 CREATE FUNCTION v_cancela_factura_unidad(
   p_emite text, p_tipovta text, p_numinv1 smallint, p_numinv2 integer, p_cliente text, p_direcli1 text,
@@ -266,6 +290,7 @@ CREATE FUNCTION v_cancela_factura_unidad(
 LANGUAGE plpgsql AS $$
 DECLARE
   v_orden v_pedido%ROWTYPE;
+  v_activa integer;
 BEGIN
   SELECT * INTO v_orden FROM v_pedido
    WHERE tipovta = p_tipovta::citext AND numinv1 = p_numinv1 AND numinv2 = p_numinv2
@@ -275,19 +300,27 @@ BEGIN
                  || ' no tiene Pedido. No se puede Cancelar la Factura';
     RETURN;
   END IF;
-  IF v_orden.factura = 0 OR v_orden.factura IS DISTINCT FROM p_factura THEN
-    p_mensaje := 'La Factura Num. ' || coalesce(p_factura::text, '') || ' no es la de la Unidad. No se puede Cancelar';
+  v_activa := v_pedido_factura_activa(p_tipovta, p_numinv1, p_numinv2);
+  IF v_activa IS NULL THEN
+    IF EXISTS (SELECT 1 FROM v_fact_f
+                WHERE factura = p_factura AND tipovta = v_orden.tipovta AND numinv1 = v_orden.numinv1
+                  AND numinv2 = v_orden.numinv2) THEN
+      p_mensaje := 'La Factura Num. ' || p_factura || ' ya está Cancelada';
+    ELSE
+      p_mensaje := 'La Unidad ' || p_tipovta || '-' || p_numinv1 || '/' || p_numinv2
+                   || ' no tiene Factura Activa. No se puede Cancelar la Factura';
+    END IF;
     RETURN;
   END IF;
-  IF v_orden.status = 'C' THEN
-    p_mensaje := 'La Factura Num. ' || p_factura || ' ya está Cancelada';
+  IF v_activa IS DISTINCT FROM p_factura THEN
+    p_mensaje := 'La Factura Num. ' || coalesce(p_factura::text, '') || ' no es la de la Unidad. No se puede Cancelar';
     RETURN;
   END IF;
   UPDATE v_pedido SET status = 'C'
    WHERE tipovta = v_orden.tipovta AND numinv1 = v_orden.numinv1 AND numinv2 = v_orden.numinv2;
   UPDATE v_fact_f SET status = 'C', fechacan = p_fecnota::date, autorizo = coalesce(p_autorizo, '')
-   WHERE factura = p_factura AND tipovta = v_orden.tipovta AND numinv1 = v_orden.numinv1
-     AND numinv2 = v_orden.numinv2;
+   WHERE factura = v_activa AND tipovta = v_orden.tipovta AND numinv1 = v_orden.numinv1
+     AND numinv2 = v_orden.numinv2 AND status = 'F';
   p_mensaje := '';
 END;
 $$;

@@ -1,7 +1,9 @@
 -- Stores an invoice letter from the 13 values of the record, in the table's column order, and
--- returns its number. Folio 0 registers a new letter under the table's next number; a number
--- already held (letters loaded with numbers of their own) moves the numbering past the highest
--- letter, so a new letter never collides. Another folio rewrites that letter. A folio that names
+-- returns its number. Folio 0 registers a new letter under the next number past the highest
+-- letter (letters loaded with numbers of their own included) and past every number the table
+-- has handed out, so that a deleted letter's number is not given again. Two desks registering at
+-- once take their turns: the second waits, holding no number, until the first has committed or
+-- rolled back, and then reads its letter. Another folio rewrites that letter. A folio that names
 -- no letter is refused and nothing is written.
 CREATE FUNCTION v_ins_carta_factura(
   p_folio integer, p_localidad smallint, p_factura integer, p_tipovta text, p_numinv1 smallint,
@@ -13,13 +15,13 @@ DECLARE
   v_folio integer;
 BEGIN
   IF p_folio = 0 THEN
-    LOOP
-      v_folio := nextval('v_carfac_folio_seq');
-      EXIT WHEN NOT EXISTS (SELECT 1 FROM v_carfac WHERE folio = v_folio);
-      PERFORM setval('v_carfac_folio_seq', x.m)
-         FROM (SELECT max(folio) AS m FROM v_carfac) x
-        WHERE x.m > (SELECT s.last_value FROM v_carfac_folio_seq s);
-    END LOOP;
+    PERFORM pg_advisory_xact_lock(730, 0);
+    v_folio := nextval('v_carfac_folio_seq');
+    SELECT greatest(v_folio, coalesce(max(folio), 0) + 1) INTO v_folio FROM v_carfac;
+    -- Only forward, and only under the lock: the numbering stands at the number handed out.
+    IF v_folio > currval('v_carfac_folio_seq') THEN
+      PERFORM setval('v_carfac_folio_seq', v_folio);
+    END IF;
     INSERT INTO v_carfac (folio, localidad, factura, tipovta, numinv1, numinv2, cliente, atravez, plazo, entregara,
                           gerente, puesto, y_o)
     VALUES (v_folio, p_localidad, p_factura, p_tipovta, p_numinv1, p_numinv2, p_cliente, p_atravez, p_plazo, p_entregara,

@@ -44,6 +44,14 @@ ErrorItem itemFrom(const PGresult* r) {
   item.description = primary ? std::string(primary) : trimmed(PQresultErrorMessage(r));
   item.nativeNumber = refusalNumber(item.sqlState, item.description);
   if (item.nativeNumber == 0 && detail && *detail) item.description += "\n" + std::string(detail);
+  const auto field = [r](int code) {
+    const char* value = PQresultErrorField(r, code);
+    return std::string(value ? value : "");
+  };
+  item.schema = field(PG_DIAG_SCHEMA_NAME);
+  item.table = field(PG_DIAG_TABLE_NAME);
+  item.column = field(PG_DIAG_COLUMN_NAME);
+  item.constraint = field(PG_DIAG_CONSTRAINT_NAME);
   return item;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Errors of the database layer. Every failure carries the driver's error list: one entry per
 // error the server (or the client library) reported, with the server's message, the native
-// number and the SQLSTATE.
+// number, the SQLSTATE and the objects the server names apart from its message.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +12,13 @@ struct ErrorItem {
   std::string description;  // the server's message (with its detail, when it gives one)
   int nativeNumber = 0;     // the refusal number raised by the database (class P5), else 0
   std::string sqlState;     // five characters; empty for errors found by this layer itself
+  // The table (with its schema), the column and the constraint of a rule the statement broke (a
+  // not-null column, a unique, foreign key or check constraint), as the server names them
+  // whatever the language of its message; each empty when the server names none.
+  std::string schema = {};
+  std::string table = {};
+  std::string column = {};
+  std::string constraint = {};
 };
 
 enum class ErrorKind {

@@ -1100,6 +1100,8 @@ class PickerView final : public ControlView {
         return !(e.key() >= Qt::Key_F1 && e.key() <= Qt::Key_F12);
     }
   }
+  // Tab, Enter, a button's letter...: the date typed is settled before the runtime moves on.
+  void beforeRuntimeKey() override { acabaTecleo(); }
 
  protected:
   // Only what changed is set again: the edit starts its sections over on each of these, which
@@ -1130,14 +1132,17 @@ class PickerView final : public ControlView {
   // wrong parts). The digits fill day, month and year in the order they show, each part passing
   // to the next once full; a separator ends a part typed short ("1/5/2026") and is passed over
   // after a full one ("01/05/2026" as "01052026"). As soon as the parts make a date within the
-  // limits the picker takes it; until then the parts show as typed. A whole date that does not
-  // exist or lies past the limits, or a typing left unfinished short of a date, is refused with
-  // a beep and the picker shows what it holds.
+  // limits the picker takes it; until then the parts show as typed. A year typed with two digits
+  // is read in its century when the typing ends, as the program reads any date (see vb::Date::
+  // serial: 00..29 are 2000..2029, 30..99 are 1930..1999). A typing that ends in no date (a day
+  // the month has not, a date past the limits, a part left unfinished) is refused with a beep, and
+  // the picker takes back the date it held before the typing began.
   struct Tecleo {
     bool activo = false;
     int parte = 0;       // 0 day, 1 month, 2 year
     bool nueva = false;  // the part is still the one shown: the next digit starts it over
     std::array<QString, 3> partes;
+    QDate antes;  // the picker's date when the typing began
   };
 
   bool tecleaFecha() const {
@@ -1147,13 +1152,15 @@ class PickerView final : public ControlView {
 
   static int ancho(int parte) { return parte == 2 ? 4 : 2; }
 
-  // The date the parts make, when it exists and lies within the picker's limits.
+  // The date the parts make, when each is whole, the date exists and lies within the limits.
   std::optional<QDate> fechaTecleada() const {
     bool ok[3] = {};
     const int d = tecleo_.partes[0].toInt(&ok[0]);
     const int m = tecleo_.partes[1].toInt(&ok[1]);
     const int y = tecleo_.partes[2].toInt(&ok[2]);
-    if (!ok[0] || !ok[1] || !ok[2] || tecleo_.partes[2].size() != 4) return std::nullopt;
+    for (int i = 0; i < 3; ++i) {
+      if (!ok[i] || tecleo_.partes[static_cast<std::size_t>(i)].size() != ancho(i)) return std::nullopt;
+    }
     const QDate f(y, m, d);
     if (!f.isValid() || f < edit_->minimumDate() || f > edit_->maximumDate()) return std::nullopt;
     return f;
@@ -1198,13 +1205,20 @@ class PickerView final : public ControlView {
     tecleo_.nueva = true;
   }
 
-  // The typing ends: a part left short of a date is refused, and the picker shows its date.
+  // The typing ends: the date typed stands, else the picker takes back the one it held. Either is
+  // a person's pick, which the picker takes only while it holds the focus: where the runtime has
+  // moved the focus on by itself, the typing is let go and the picker shows what it holds.
   void acabaTecleo() {
     if (!tecleo_.activo) return;
     tecleo_.activo = false;
-    const QString shown = edit_->lineEdit()->text();
+    if (QString& anio = tecleo_.partes[2]; anio.size() == 2) {
+      anio = QString::number(vb::Date::serial(anio.toInt(), 1, 1).year());
+    }
+    const std::optional<QDate> tecleada = fechaTecleada();
+    if (!tecleada) forms::desktop().beep();
+    const QDate fecha = tecleada.value_or(tecleo_.antes);
+    if (edit_->date() != fecha && picker_.hasFocus()) edit_->setDate(fecha);  // dateTimeChanged
     muestraDeNuevo();
-    if (shown != edit_->lineEdit()->text()) forms::desktop().beep();
   }
 
   bool teclea(const QKeyEvent& k) {
@@ -1216,7 +1230,8 @@ class PickerView final : public ControlView {
         const QDate f = edit_->date();
         tecleo_ = {true, std::clamp(edit_->currentSectionIndex(), 0, 2), true,
                    {f.toString(QStringLiteral("dd")), f.toString(QStringLiteral("MM")),
-                    f.toString(QStringLiteral("yyyy"))}};
+                    f.toString(QStringLiteral("yyyy"))},
+                   f};
       }
       QString& parte = tecleo_.partes[static_cast<std::size_t>(tecleo_.parte)];
       if (tecleo_.nueva) {

@@ -1030,6 +1030,7 @@ bool FormView::handleKey(ControlView* cv, QWidget* receiver, QKeyEvent* e) {
   if (cv && cv->nativeKey(*e)) return false;
   const KeyStroke k = keyStrokeOf(*e);
   const QPointer<ControlView> control(cv);
+  if (cv) cv->beforeRuntimeKey();
   if (k.keyCode == forms::vbKeyTab && !(k.shift & (forms::vbCtrlMask | forms::vbAltMask))) {
     shell_->act([&] { forms::user::key(f, forms::vbKeyTab, k.shift & forms::vbShiftMask); });
   } else if (isTyped(*e, k.shift)) {

@@ -163,6 +163,8 @@ class ControlView : public QObject {
   virtual bool nativeKey(const QKeyEvent& /*e*/) const { return false; }
   // After the runtime took a key: what the widget adds to it (clipboard, opening a list…).
   virtual void afterKey(const QKeyEvent& /*e*/) {}
+  // Before the runtime takes a key: what the person was doing in the widget ends first.
+  virtual void beforeRuntimeKey() {}
 
  protected:
   void setWidget(QWidget* w);

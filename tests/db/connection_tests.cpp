@@ -283,6 +283,73 @@ TEST_F(DbTest, ServerErrorsGiveTheirMessageStateAndDetail) {
   EXPECT_EQ(cn.execute("INSERT INTO llave VALUES (8)"), 1);
 }
 
+// The objects of a broken rule come as the server's fields, not out of its message: the same
+// with the message in another language or in none.
+TEST_F(DbTest, ARuleBrokenNamesItsTableColumnAndConstraintApartFromTheMessage) {
+  database.exec(R"(
+    CREATE SCHEMA otro;
+    CREATE TABLE otro.marca (clave integer PRIMARY KEY);
+    CREATE TABLE "Unidad" (
+      serie   text NOT NULL CONSTRAINT unidad_serie_unica UNIQUE,
+      marca   integer CONSTRAINT unidad_de_marca REFERENCES otro.marca,
+      precio  numeric CONSTRAINT unidad_precio_positivo CHECK (precio > 0));
+    INSERT INTO otro.marca VALUES (1);
+    INSERT INTO "Unidad" VALUES ('A1', 1, 10);
+    CREATE FUNCTION en_espanol(sentencia text) RETURNS void LANGUAGE plpgsql AS $$
+    DECLARE estado text; esquema text; tabla text; columna text; restriccion text;
+    BEGIN
+      EXECUTE sentencia;
+    EXCEPTION WHEN OTHERS THEN
+      GET STACKED DIAGNOSTICS estado = RETURNED_SQLSTATE, esquema = SCHEMA_NAME, tabla = TABLE_NAME,
+                              columna = COLUMN_NAME, restriccion = CONSTRAINT_NAME;
+      RAISE EXCEPTION USING ERRCODE = estado, MESSAGE = 'la fila viola una regla', SCHEMA = esquema,
+                            TABLE = tabla, COLUMN = columna, CONSTRAINT = restriccion;
+    END $$;
+  )");
+  struct Caso {
+    const char* nombre;
+    const char* sentencia;
+    const char* sqlState;
+    const char* schema;
+    const char* table;
+    const char* column;
+    const char* constraint;
+  };
+  const Caso casos[] = {
+      {"not null", R"(INSERT INTO "Unidad" (serie) VALUES (NULL))", "23502", "public", "Unidad", "serie", ""},
+      {"unique", R"(INSERT INTO "Unidad" (serie) VALUES ('A1'))", "23505", "public", "Unidad", "",
+       "unidad_serie_unica"},
+      {"foreign key", R"(INSERT INTO "Unidad" (serie, marca) VALUES ('B2', 9))", "23503", "public", "Unidad", "",
+       "unidad_de_marca"},
+      {"foreign key, from the referenced table", "DELETE FROM otro.marca", "23503", "public", "Unidad", "",
+       "unidad_de_marca"},
+      {"check", R"(UPDATE "Unidad" SET precio = -1)", "23514", "public", "Unidad", "", "unidad_precio_positivo"},
+      {"no rule", "SELECT 1 / 0", "22012", "", "", "", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    for (const bool traducido : {false, true}) {
+      SCOPED_TRACE(traducido ? "a message in other words" : "the server's own message");
+      const db::Error e = errorOf([&] {
+        if (traducido)
+          cn.execute("SELECT en_espanol($1)", {std::string(c.sentencia)});
+        else
+          cn.execute(c.sentencia);
+      });
+      ASSERT_EQ(e.errors().size(), 1u);
+      const db::ErrorItem& item = e.errors().front();
+      EXPECT_EQ(item.sqlState, c.sqlState);
+      EXPECT_EQ(item.schema, c.schema);
+      EXPECT_EQ(item.table, c.table);
+      EXPECT_EQ(item.column, c.column);
+      EXPECT_EQ(item.constraint, c.constraint);
+      if (traducido) {
+        EXPECT_EQ(item.description, "la fila viola una regla");
+      }
+    }
+  }
+}
+
 TEST_F(DbTest, ABatchIsOneUnitAndCountsTheRowsItWrote) {
   database.exec("CREATE TABLE t (id integer PRIMARY KEY, n integer NOT NULL DEFAULT 0)");
   EXPECT_EQ(cn.execute("INSERT INTO t (id) VALUES (1), (2), (3); UPDATE t SET n = 1 WHERE id > 1; SELECT * FROM t"), 5);

@@ -1,5 +1,6 @@
 // The delivery papers window: its refusals, a run on the chosen printer with each document's
-// entries and copies, a missing template reported and passed over, the privacy notice opened.
+// entries and copies, a missing template reported and passed over, the privacy notice opened, or
+// reported with its path where no program opens it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -129,6 +130,25 @@ TEST_F(ReportesEntrega, ARunPrintsTheTickedDocumentsOpensTheNoticeAndCloses) {
   }
   EXPECT_EQ(forms::instance<frm_rep_entregaunidad>().rep.Connect(),
             "DSN=" + ConfiVelquor::vg_DSN + ";UID=" + ConfiVelquor::vg_DSN + ";PWD=;DSQ=" + ConfiVelquor::vg_BaseDatos);
+}
+
+// A desktop without a program that opens the privacy notice: a box says so and where the file is,
+// after the papers have printed; the window closes as after any run.
+TEST_F(ReportesEntrega, ANoticeNoProgramOpensIsReportedWithItsPath) {
+  driver_.desktop().openSucceeds = false;
+  auto& w = abre("N");
+  driver_.check(w.chk_reportes[0]);
+  driver_.check(w.chk_reportes[3]);
+  driver_.answer(forms::vbYes, kConfirma);
+  const std::string aviso = (raiz.path() / "unidades" / "Aviso de Privacidad.pdf").string();
+  driver_.expectBox("No hay en esta computadora un programa que abra el Aviso de Privacidad:\r\n" + aviso,
+                    forms::vbExclamation);
+  driver_.click(w.cmd_imprimir);
+  EXPECT_EQ(trabajos(), std::vector<std::string>{"Pase de Salida N/2/502/0/0 Laser Ventas x1"});
+  ASSERT_EQ(driver_.openedDocuments().size(), 1u);
+  EXPECT_EQ(driver_.openedDocuments().back().target, aviso);
+  EXPECT_EQ(driver_.boxes().size(), 2u);
+  EXPECT_FALSE(w.isLoaded());
 }
 
 TEST_F(ReportesEntrega, WithoutPrintersThePapersAreShownOnScreenAfterSayingSo) {

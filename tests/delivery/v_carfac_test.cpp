@@ -1,14 +1,17 @@
 // The invoice letter record: a letter registered and then changed by the same object, a new letter
-// after letters loaded with their own numbers, a number that names no letter, 32-bit invoices and inventory numbers through save, list and load, a missing
-// letter loaded and deleted, a database failure passed on, and the index an invoice's letters are
-// found by.
+// after letters loaded with their own numbers and by two desks at once, a number that names no
+// letter, 32-bit invoices and inventory numbers through save, list and load, a missing letter
+// loaded and deleted, a database failure passed on, and the index an invoice's letters are found
+// by.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "delivery/v_carfac.h"
 #include "platform/db/error.h"
 #include "tests/delivery/fixture.h"
+#include "tests/support/otra_mesa.h"
 
 namespace {
 
@@ -52,18 +55,54 @@ TEST_F(CartaFactura, ASecondSaveOfANewLetterChangesTheLetterItRegistered) {
   EXPECT_EQ(std::to_string(c.Folio), numero);
 }
 
-// Letters a migration loaded with their own numbers, past where the table's numbering stands: a
-// new letter takes the next number past the highest, and the one after it the next again.
-TEST_F(CartaFactura, ANewLetterAfterLettersLoadedWithTheirOwnNumbersTakesTheNextPastTheHighest) {
-  exec("INSERT INTO v_carfac (folio, localidad, factura, cliente) VALUES (1, 1, 7001, 'A'), (2, 1, 7002, 'B'),"
-       " (3, 1, 7003, 'C'), (40, 1, 7040, 'D')");
-  for (const char* numero : {"41", "42"}) {
-    V_Carfac c = carta(8650, 504);
-    driver_.expectBox(std::string("Se Regitro la Carta Factura No. ") + numero, forms::vbInformation);
-    c.Guarda();
+// Letters a migration loaded with their own numbers, the table's numbering at its start (where
+// its next number is free, and where it is taken): a new letter takes the next number past the
+// highest and the one after it the next again; the number of the highest letter, deleted, is not
+// given again.
+TEST_F(CartaFactura, ANewLetterTakesTheNextNumberPastTheHighest) {
+  struct Caso {
+    const char* cargadas;
+    const char* nuevas[3];
+    const char* quedan;
+  } casos[] = {
+      {"(7, 1, 7007, 'A'), (60, 1, 7060, 'B')", {"61", "62", "63"}, "7-7007 60-7060 61-8650 63-8650"},
+      {"(1, 1, 7001, 'A'), (2, 1, 7002, 'B'), (3, 1, 7003, 'C'), (40, 1, 7040, 'D')", {"41", "42", "43"},
+       "1-7001 2-7002 3-7003 40-7040 41-8650 43-8650"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.cargadas);
+    exec("TRUNCATE v_carfac RESTART IDENTITY;"
+         "INSERT INTO v_carfac (folio, localidad, factura, cliente) VALUES " + std::string(c.cargadas));
+    for (int i = 0; i < 3; ++i) {
+      V_Carfac nueva = carta(8650, 504);
+      driver_.expectBox(std::string("Se Regitro la Carta Factura No. ") + c.nuevas[i], forms::vbInformation);
+      nueva.Guarda();
+      if (i == 1) nueva.elimina();
+    }
+    EXPECT_EQ(valor("SELECT string_agg(folio || '-' || factura, ' ' ORDER BY folio) FROM v_carfac"), c.quedan);
   }
+}
+
+// Two desks registering letters at once, past letters loaded with their own numbers: the other
+// desk's letter, not yet committed, took the next number; this desk's save waits for it and
+// takes the number after.
+TEST_F(CartaFactura, TwoDesksRegisteringAtOnceTakeOneNumberEachPastTheHighest) {
+  exec("INSERT INTO v_carfac (folio, localidad, factura, cliente) VALUES (7, 1, 7007, 'A'), (60, 1, 7060, 'B')");
+  db::Connection otra;
+  otra.openConnInfo(database_.conninfo());
+  otra.beginTrans();
+  db::Resultset suya = otra.openResultset(
+      "SELECT v_ins_carta_factura(0, 1::smallint, 8651, 'N', 1::smallint, 1001, 'JUAN PEREZ LOPEZ', '',"
+      " 0::smallint, '', '', '', '')");
+  EXPECT_EQ(suya.value(0).toLong(), 61);
+  suya.close();
+  std::thread confirma = zen::testing::confirmaAlEsperar(otra, database_.conninfo());
+  V_Carfac c = carta(8650, 504);
+  driver_.expectBox("Se Regitro la Carta Factura No. 62", forms::vbInformation);
+  c.Guarda();
+  confirma.join();
   EXPECT_EQ(valor("SELECT string_agg(folio || '-' || factura, ' ' ORDER BY folio) FROM v_carfac"),
-            "1-7001 2-7002 3-7003 40-7040 41-8650 42-8650");
+            "7-7007 60-7060 61-8651 62-8650");
 }
 
 TEST_F(CartaFactura, ANumberThatNamesNoLetterIsRefusedAndNothingIsWritten) {

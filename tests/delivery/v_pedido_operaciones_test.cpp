@@ -6,8 +6,12 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -18,11 +22,13 @@
 #include "platform/forms/desktop.h"
 #include "platform/vb/strings.h"
 #include "tests/delivery/fixture.h"
+#include "tests/support/otra_mesa.h"
 #include "tests/support/vb_error.h"
 
 namespace {
 
 using zen::testing::ClaveUnidad;
+using zen::testing::PedidoUnidad;
 
 // The kind a position goes in, as the procedure declares it.
 enum class Tipo { Texto, Int16, Int32, Moneda, Single, Double, Fecha, FechaTexto };
@@ -285,6 +291,61 @@ class OperacionesPedido : public zen::testing::Entregas {
     p.guarda_pedido(moneda(114), moneda(115), moneda(116), moneda(117), moneda(118), moneda(119), moneda(120));
   }
 
+  // The close, the delete and a second invoicing of the unit of `p`, whose active invoice is
+  // `numero`, are refused, naming it.
+  void rehusan(v_pedido& p, const std::string& numero) {
+    const std::string facturada = "La Unidad ya está Facturada con la Factura Num. " + numero;
+    for (const auto& [operacion, palabra] : {std::pair{&v_pedido::cierra_pedido, "Cerrar"},
+                                             std::pair{&v_pedido::elimina_pedido, "Eliminar"}}) {
+      try {
+        (p.*operacion)();
+        ADD_FAILURE() << palabra << " went through";
+      } catch (const db::Error& e) {
+        EXPECT_EQ(e.description(), facturada + ". No se puede " + palabra + " el Pedido");
+      }
+    }
+    const std::int32_t antes = p.factura;
+    driver_.expectBox("Se Asignó la Factura Num. 0", forms::vbInformation);
+    driver_.expectBox(facturada, forms::vbCritical);
+    p.factura_unidad(vb::Currency(), hoy_, "CV");
+    EXPECT_EQ(p.factura, antes);
+  }
+
+  // Another desk's invoicing of the unit `clave` on its own connection `cn`, as the billing module
+  // calls it on the 15th: the message and the number it gives back, as "message|number".
+  static std::string facturaEn(db::Connection& cn, const ClaveUnidad& clave) {
+    db::Resultset rs = cn.openResultset(
+        "SELECT p_mensaje, p_factura FROM v_factura_unidad($1, $2::smallint, $3, 12::smallint, '', 'N', '000101',"
+        " 'JUAN PEREZ LOPEZ', '', '', '', '', '', '', 0, '', '', '', '', timestamp '2019-03-15 10:30', '', '', 'P',"
+        " 1::smallint, 'CONTADO', '', 'CV', 0, timestamp '2019-03-15', 'GTEVTAS', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,"
+        " '', 0)",
+        {clave.tipovta, clave.numinv1, clave.numinv2});
+    const std::string devuelto = rs.value(0).toString() + "|" + rs.value(1).toString();
+    rs.close();
+    return devuelto;
+  }
+
+  // Another desk's cancellation of the invoice `factura` of the unit `clave` on its own connection
+  // `cn`, dated `fecnota` and authorised by `autorizo`, its other values Null: the message it gives
+  // back.
+  static std::string cancelaEn(db::Connection& cn, const ClaveUnidad& clave, std::int32_t factura,
+                               const vb::Date& fecnota, const std::string& autorizo) {
+    const std::map<int, vb::Variant> propios{{2, clave.tipovta}, {3, clave.numinv1}, {4, clave.numinv2},
+                                             {10, autorizo},     {32, factura},       {58, fecnota},
+                                             {59, ""}};
+    std::string llamada = "SELECT p_mensaje FROM v_cancela_factura_unidad(";
+    std::vector<vb::Variant> valores;
+    for (const Posicion& c : kCancela()) {
+      llamada += (c.pos > 1 ? ", $" : "$") + std::to_string(c.pos) + "::" + tipoSql(c.tipo);
+      const auto propio = propios.find(c.pos);
+      valores.push_back(propio != propios.end() ? propio->second : vb::Variant(vb::Null));
+    }
+    db::Resultset rs = cn.openResultset(llamada + ")", valores);
+    const std::string mensaje = rs.value(0).toString();
+    rs.close();
+    return mensaje;
+  }
+
   const vb::Date hoy_ = *vb::Date::fromParts(2019, 3, 15, 10, 30);
 };
 
@@ -473,48 +534,53 @@ TEST_F(OperacionesPedido, TheDesksInvoicingNumbersTheUnitsInTurnWithTheirInvoice
   EXPECT_EQ(valor("SELECT factura || '|' || status FROM v_pedido WHERE numinv2 = 1001"), "9002|F");
 }
 
-// An order whose invoice is active can be neither closed nor deleted: the unit stays invoiced and
-// the invoice's reprint keeps its customer and amounts. Once the invoice is cancelled, both go.
-TEST_F(OperacionesPedido, TheDesksCloseAndDeleteRefuseAnOrderWhileItsInvoiceIsActive) {
+// While the unit's invoice is active its order can be neither closed nor deleted, nor the unit
+// invoiced again: the unit stays invoiced and the invoice's reprint keeps its customer and
+// amounts. The invoice is found by the unit's key however the order reads: at "P" with no number,
+// still naming an earlier invoice since cancelled, or invoiced with it. Once the invoice is
+// cancelled, the order closes and goes.
+TEST_F(OperacionesPedido, TheDesksCloseDeleteAndInvoicingRefuseAUnitWhileItsInvoiceIsActive) {
+  sucursal({});
   unidad({.estado = "F"});
   unidad({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .numserie = "3VWFE21C04M000501", .estado = "F"});
-  pedido({.factura = 9002, .status = "F"});
-  pedido({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .pedido = 1002, .factura = 9003, .status = "F"});
+  factura({.factura = 8001, .fecha = "2019-02-01", .status = "C", .foliofiscal = "LEO-8001", .fechacan = "2019-02-05"});
   factura({.factura = 9002, .fecha = "2019-03-15", .foliofiscal = "LEO-9002"});
   factura({.factura = 9003, .tipovta = "U", .numinv1 = 2, .numinv2 = 501, .fecha = "2019-03-15",
            .foliofiscal = "LEO-9003", .numplan = 1002});
   const std::string ordenes =
       "SELECT string_agg(concat_ws('|', tipovta, numinv2, factura, status, statuspe), ' ' ORDER BY numinv2)"
       "  FROM v_pedido";
-  const std::string antes = valor(ordenes);
+  const std::string facturas = "SELECT string_agg(factura || status, ' ' ORDER BY factura) FROM v_fact_f";
 
   struct Caso {
-    const char* que;
-    void (v_pedido::*operacion)();
-    const char* palabra;
+    const char* orden;
+    PedidoUnidad nueva;
+    PedidoUnidad usada;
   } casos[] = {
-      {"close", &v_pedido::cierra_pedido, "Cerrar"},
-      {"delete", &v_pedido::elimina_pedido, "Eliminar"},
+      {"not saying so", {.factura = 8001, .status = "C"},
+       {.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .pedido = 1002, .status = "P"}},
+      {"invoiced", {.factura = 9002, .status = "F"},
+       {.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .pedido = 1002, .factura = 9003, .status = "F"}},
   };
   for (const Caso& c : casos) {
+    SCOPED_TRACE(c.orden);
+    exec("DELETE FROM v_pedido");
+    pedido(c.nueva);
+    pedido(c.usada);
+    const std::string antes = valor(ordenes);
     for (const auto& [clave, numero] : {std::pair{ClaveUnidad{"N", 1, 1001}, "9002"},
                                         std::pair{ClaveUnidad{"U", 2, 501}, "9003"}}) {
-      SCOPED_TRACE(std::string(c.que) + " " + clave.tipovta);
+      SCOPED_TRACE(clave.tipovta);
       v_pedido p = de(clave);
-      try {
-        (p.*c.operacion)();
-        ADD_FAILURE() << "refused";
-      } catch (const db::Error& e) {
-        EXPECT_EQ(e.description(), std::string("La Unidad ya está Facturada con la Factura Num. ") + numero +
-                                       ". No se puede " + c.palabra + " el Pedido");
-      }
+      ASSERT_TRUE(p.trae_pedido());
+      rehusan(p, numero);
     }
+    EXPECT_EQ(valor(ordenes), antes);
+    EXPECT_EQ(valor(facturas), "8001C 9002F 9003F");
+    EXPECT_EQ(valor("SELECT estado FROM v_unidad"), "F");
+    EXPECT_EQ(valor("SELECT estado FROM v_usadas"), "F");
+    EXPECT_EQ(forms::ScreenMousePointer(), forms::vbDefault);
   }
-  EXPECT_EQ(valor(ordenes), antes);
-  EXPECT_EQ(valor("SELECT estado FROM v_unidad"), "F");
-  EXPECT_EQ(valor("SELECT estado FROM v_usadas"), "F");
-  EXPECT_EQ(forms::ScreenMousePointer(), forms::vbDefault);
-  EXPECT_TRUE(driver_.boxes().empty());
 
   // The new unit's invoice cancelled: its order closes, and then goes.
   v_pedido nueva = de({"N", 1, 1001});
@@ -528,6 +594,234 @@ TEST_F(OperacionesPedido, TheDesksCloseAndDeleteRefuseAnOrderWhileItsInvoiceIsAc
   nueva.elimina_pedido();
   EXPECT_FALSE(nueva.trae_pedido());
   EXPECT_EQ(valor(ordenes), "U|501|9003|F|A");
+}
+
+// The billing module's sequence on one record: the order loaded at "P", invoiced, and the same
+// record saved, which still holds the order's old status and invoice date. The order stays
+// invoiced with its invoice's number and date, and the unit's one active invoice still refuses
+// the close, the delete and a second invoicing; new and used unit alike.
+TEST_F(OperacionesPedido, ASaveAfterTheInvoicingKeepsTheOrderInvoicedAndItsInvoiceGuarded) {
+  sucursal({});
+  unidad({.estado = "P"});
+  unidad({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .numserie = "3VWFE21C04M000501", .estado = "P"});
+  for (const ClaveUnidad& clave : {ClaveUnidad{"N", 1, 1001}, ClaveUnidad{"U", 2, 501}}) {
+    SCOPED_TRACE(clave.tipovta);
+    pedido({.tipovta = clave.tipovta, .numinv1 = clave.numinv1, .numinv2 = clave.numinv2, .pedido = clave.numinv2,
+            .status = "P"});
+    v_pedido p = de(clave);
+    ASSERT_TRUE(p.trae_pedido());
+    driver_.answer(forms::vbOK);
+    p.factura_unidad(vb::Currency(), hoy_, "CV");
+    const std::string numero = std::to_string(p.factura);
+    p.cliente = "MARIA JOSE HERNANDEZ RUIZ";
+    guarda(p);
+
+    const std::string orden = "SELECT concat_ws('|', status, factura, fechafac, statuspe, cliente) FROM v_pedido"
+                              " WHERE tipovta = '" + clave.tipovta + "' AND numinv2 = " + std::to_string(clave.numinv2);
+    EXPECT_EQ(valor(orden), "F|" + numero + "|2019-03-15 10:30:00|A|MARIA JOSE HERNANDEZ RUIZ");
+    rehusan(p, numero);
+    EXPECT_EQ(valor(orden), "F|" + numero + "|2019-03-15 10:30:00|A|MARIA JOSE HERNANDEZ RUIZ");
+    EXPECT_EQ(valor("SELECT string_agg(factura || '|' || status, ' ') FROM v_fact_f WHERE tipovta = '" +
+                    clave.tipovta + "' AND numinv2 = " + std::to_string(clave.numinv2)),
+              numero + "|F");
+  }
+  EXPECT_EQ(valor("SELECT estado FROM v_unidad"), "F");
+  EXPECT_EQ(valor("SELECT estado FROM v_usadas"), "F");
+}
+
+// Another desk invoices the order while this desk saves the record it loaded before: the save
+// waits for the invoicing, then keeps the order invoiced and writes the rest it was sent.
+TEST_F(OperacionesPedido, ASaveWaitingOnAnotherDesksInvoicingKeepsTheOrderInvoiced) {
+  sucursal({});
+  unidad({.estado = "P"});
+  pedido({.status = "P"});
+  v_pedido p = de({"N", 1, 1001});
+  ASSERT_TRUE(p.trae_pedido());
+
+  db::Connection otra;
+  otra.openConnInfo(database_.conninfo());
+  otra.beginTrans();
+  EXPECT_EQ(facturaEn(otra, {"N", 1, 1001}), "|9001");
+  std::thread confirma = zen::testing::confirmaAlEsperar(otra, database_.conninfo());
+  p.cliente = "MARIA JOSE HERNANDEZ RUIZ";
+  guarda(p);
+  confirma.join();
+
+  EXPECT_EQ(valor("SELECT concat_ws('|', status, factura, fechafac, cliente) FROM v_pedido"),
+            "F|9001|2019-03-15 10:30:00|MARIA JOSE HERNANDEZ RUIZ");
+  rehusan(p, "9001");
+}
+
+// A save never moves an order into or out of "F": a record sending "F" over an order that is not
+// invoiced (or over no order yet), or anything over an invoiced order, leaves the order's status,
+// invoice number and invoice date as they stand and writes the rest; between other statuses the
+// record's are taken. New and used unit alike.
+TEST_F(OperacionesPedido, ASaveNeverMovesAnOrderIntoOrOutOfInvoiced) {
+  struct Orden {
+    const char* status;
+    std::int32_t factura;
+    const char* fechafac;
+  };
+  struct Caso {
+    const char* caso;
+    std::optional<Orden> guardada;
+    const char* status;  // what the record sends, with the invoice number, dated the 12th
+    std::int32_t factura;
+    const char* queda;   // status|invoice|invoice date of the order
+  } casos[] = {
+      {"an order not invoiced, sent invoiced", Orden{"P", 0, "2019-03-01"}, "F", 9100, "P|0|2019-03-01"},
+      {"the same, in lower case", Orden{"P", 0, "2019-03-01"}, "f", 9100, "P|0|2019-03-01"},
+      {"a cancelled order, sent invoiced", Orden{"C", 9002, "2019-03-10"}, "F", 9002, "C|9002|2019-03-10"},
+      {"an invoiced order, sent cancelled", Orden{"F", 9002, "2019-03-10"}, "C", 9002, "F|9002|2019-03-10"},
+      {"an invoiced order, sent another invoice", Orden{"F", 9005, "2019-03-10"}, "F", 9002, "F|9005|2019-03-10"},
+      {"no order yet, sent invoiced", std::nullopt, "F", 9100, "|0|today"},
+      {"neither invoiced", Orden{"P", 0, "2019-03-01"}, "C", 8001, "C|8001|2019-03-12"},
+  };
+  for (const ClaveUnidad& clave : {ClaveUnidad{"N", 1, 1001}, ClaveUnidad{"U", 2, 501}}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(clave.tipovta + std::string(": ") + c.caso);
+      exec("DELETE FROM v_pedido");
+      if (c.guardada) {
+        pedido({.tipovta = clave.tipovta, .numinv1 = clave.numinv1, .numinv2 = clave.numinv2,
+                .factura = c.guardada->factura, .status = c.guardada->status});
+        exec("UPDATE v_pedido SET fechafac = '" + std::string(c.guardada->fechafac) + "'");
+      }
+      v_pedido p = de(clave);
+      EXPECT_EQ(p.trae_pedido(), c.guardada.has_value());
+      p.Status = c.status;
+      p.factura = c.factura;
+      p.fechafac = fecha(12, 3, 2019);
+      p.cliente = "MARIA JOSE HERNANDEZ RUIZ";
+      guarda(p);
+      EXPECT_EQ(valor("SELECT concat_ws('|', status, factura, CASE WHEN fechafac = current_date THEN 'today'"
+                      " ELSE fechafac::date::text END, cliente) FROM v_pedido"),
+                std::string(c.queda) + "|MARIA JOSE HERNANDEZ RUIZ");
+    }
+  }
+}
+
+// The billing module's sequence around a cancellation: a record loaded while the order is
+// invoiced, the invoice cancelled, and that record saved. The order stays cancelled with the
+// cancelled invoice's number and date, and a second cancellation from the same record is refused
+// and keeps the first one's date and authoriser. The unit is invoiced again, and the old record,
+// saved once more, leaves the new invoice in place. New and used unit alike.
+TEST_F(OperacionesPedido, ASaveAfterTheCancellationKeepsTheOrderCancelledAndASecondCancellationChangesNothing) {
+  sucursal({});
+  unidad({.estado = "P"});
+  unidad({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .numserie = "3VWFE21C04M000501", .estado = "P"});
+  for (const ClaveUnidad& clave : {ClaveUnidad{"N", 1, 1001}, ClaveUnidad{"U", 2, 501}}) {
+    SCOPED_TRACE(clave.tipovta);
+    pedido({.tipovta = clave.tipovta, .numinv1 = clave.numinv1, .numinv2 = clave.numinv2, .pedido = clave.numinv2,
+            .status = "P"});
+    v_pedido p = de(clave);
+    ASSERT_TRUE(p.trae_pedido());
+    driver_.answer(forms::vbOK);
+    p.factura_unidad(vb::Currency(), hoy_, "CV");
+    const std::string numero = std::to_string(p.factura);
+    v_pedido anterior = de(clave);
+    ASSERT_TRUE(anterior.trae_pedido());
+    p.FecNota = fecha(20, 3, 2019);
+    driver_.expectBox("Proceso Aplicado...", forms::vbInformation);
+    p.cancela_factura_unidad("S", "GTEVTAS", "VENTAS1", vb::Currency(), vb::Currency(), 0);
+
+    const std::string deLaUnidad =
+        " WHERE tipovta = '" + clave.tipovta + "' AND numinv2 = " + std::to_string(clave.numinv2);
+    const std::string orden = "SELECT concat_ws('|', status, factura, fechafac, cliente) FROM v_pedido" + deLaUnidad;
+    const std::string facturas =
+        "SELECT string_agg(concat_ws('|', factura, status, coalesce(fechacan::text, ''), autorizo), ' '"
+        " ORDER BY factura) FROM v_fact_f" + deLaUnidad;
+    anterior.cliente = "MARIA JOSE HERNANDEZ RUIZ";
+    guarda(anterior);
+    EXPECT_EQ(valor(orden), "C|" + numero + "|2019-03-15 10:30:00|MARIA JOSE HERNANDEZ RUIZ");
+
+    anterior.FecNota = fecha(22, 3, 2019);
+    driver_.expectBox("La Factura Num. " + numero + " ya está Cancelada", forms::vbInformation);
+    anterior.cancela_factura_unidad("S", "GERENTE2", "VENTAS1", vb::Currency(), vb::Currency(), 0);
+    EXPECT_EQ(valor(orden), "C|" + numero + "|2019-03-15 10:30:00|MARIA JOSE HERNANDEZ RUIZ");
+    EXPECT_EQ(valor(facturas), numero + "|C|2019-03-20|GTEVTAS");
+
+    driver_.answer(forms::vbOK);
+    p.factura_unidad(vb::Currency(), *vb::Date::fromParts(2019, 3, 25, 9, 0), "CV");
+    const std::string nuevo = std::to_string(p.factura);
+    guarda(anterior);
+    EXPECT_EQ(valor(orden), "F|" + nuevo + "|2019-03-25 09:00:00|MARIA JOSE HERNANDEZ RUIZ");
+    EXPECT_EQ(valor(facturas), numero + "|C|2019-03-20|GTEVTAS " + nuevo + "|F||");
+  }
+}
+
+// Another desk cancels the unit's invoice while this desk, holding a record loaded while the order
+// was invoiced, saves it or cancels the invoice too: this desk waits for the other's cancellation,
+// and then its save keeps the order cancelled, and its cancellation is refused and keeps the other
+// desk's date and authoriser.
+TEST_F(OperacionesPedido, WhileAnotherDeskCancelsTheInvoiceThisDesksSaveAndCancellationWaitAndKeepIt) {
+  unidad({.estado = "F"});
+  struct Caso {
+    const char* accion;
+    std::function<void(v_pedido&)> hace;
+  } casos[] = {
+      {"save", [](v_pedido& p) { guarda(p); }},
+      {"cancel",
+       [this](v_pedido& p) {
+         driver_.expectBox("La Factura Num. 9002 ya está Cancelada", forms::vbInformation);
+         p.cancela_factura_unidad("S", "GERENTE2", "VENTAS1", vb::Currency(), vb::Currency(), 0);
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.accion);
+    exec("DELETE FROM v_pedido; DELETE FROM v_fact_f");
+    pedido({.factura = 9002, .status = "F"});
+    exec("UPDATE v_pedido SET fechafac = '2019-03-15 10:30'");
+    factura({.factura = 9002, .fecha = "2019-03-15", .foliofiscal = "LEO-9002"});
+    v_pedido p = de({"N", 1, 1001});
+    ASSERT_TRUE(p.trae_pedido());
+    p.FecNota = fecha(22, 3, 2019);
+    p.cliente = "MARIA JOSE HERNANDEZ RUIZ";
+
+    db::Connection otra;
+    otra.openConnInfo(database_.conninfo());
+    otra.beginTrans();
+    EXPECT_EQ(cancelaEn(otra, {"N", 1, 1001}, 9002, fecha(20, 3, 2019), "GTEVTAS"), "");
+    std::thread confirma = zen::testing::confirmaAlEsperar(otra, database_.conninfo());
+    c.hace(p);
+    confirma.join();
+
+    EXPECT_EQ(valor("SELECT concat_ws('|', p.status, p.factura, p.fechafac, f.status, f.fechacan, f.autorizo)"
+                    "  FROM v_pedido p JOIN v_fact_f f USING (tipovta, numinv1, numinv2)"),
+              "C|9002|2019-03-15 10:30:00|C|2019-03-20|GTEVTAS");
+  }
+}
+
+// Two desks invoicing the units of one branch at the same time, where every other number past the
+// sequence is taken at the branch (invoices loaded with numbers of their own), so that each
+// invoicing looks for a free number: every invoicing goes through, each with a number of its own.
+TEST_F(OperacionesPedido, TwoDesksInvoicingAtOneBranchAtOnceEachGetANumberOfTheirOwn) {
+  constexpr int kPorMesa = 60;
+  exec("INSERT INTO v_pedido (tipovta, numinv1, numinv2, pedido, localida)"
+       "  SELECT 'N', 1, 2000 + g, 2000 + g, 1 FROM generate_series(1, " + std::to_string(2 * kPorMesa) + ") g;"
+       "INSERT INTO v_fact_f (factura, localida, tipovta, numinv1, numinv2)"
+       "  SELECT 9001 + 2 * g, 1, 'N', 9, g FROM generate_series(0, " + std::to_string(4 * kPorMesa) + ") g");
+  std::vector<std::string> devueltos[2];
+  const auto mesa = [&](int m) {
+    db::Connection cn;
+    cn.openConnInfo(database_.conninfo());
+    for (int i = 0; i < kPorMesa; ++i) {
+      try {
+        devueltos[m].push_back(facturaEn(cn, {"N", 1, 2001 + 2 * i + m}));
+      } catch (const db::Error& e) {
+        devueltos[m].push_back(e.description());
+      }
+    }
+  };
+  std::thread una(mesa, 0);
+  std::thread otra(mesa, 1);
+  una.join();
+  otra.join();
+  for (const auto& devuelto : devueltos)
+    for (const std::string& d : devuelto) EXPECT_TRUE(d.starts_with("|")) << d;
+  EXPECT_EQ(valor("SELECT count(DISTINCT factura) FROM v_fact_f WHERE numinv1 = 1"), std::to_string(2 * kPorMesa));
+  EXPECT_EQ(valor("SELECT count(*) FROM v_pedido p JOIN v_fact_f f USING (factura, localida, tipovta, numinv1, numinv2)"
+                  " WHERE p.status = 'F'"),
+            std::to_string(2 * kPorMesa));
 }
 
 TEST_F(OperacionesPedido, TheCancellationSendsItsFiftyEightValuesAndTheInOutMessageEachInItsKind) {
@@ -560,30 +854,49 @@ TEST_F(OperacionesPedido, TheCancellationShowsAMessageReturnedInPlaceOfItsNotice
   EXPECT_EQ(driver_.boxes().size(), 4u);
 }
 
-TEST_F(OperacionesPedido, TheDesksCancellationCancelsOnlyTheUnitsOwnInvoiceOnce) {
+// The cancellation finds the unit's active invoice by the unit's key, however the order reads
+// (invoiced with it, or at "P" with no number): another number is refused; the invoice's own
+// number cancels the invoice and the order, once; a second cancellation is refused and keeps the
+// first one's date and authoriser. A unit that has no invoice, or no order, is refused.
+TEST_F(OperacionesPedido, TheDesksCancellationCancelsOnlyTheUnitsActiveInvoiceOnce) {
   unidad({.estado = "F"});
-  pedido({.factura = 9002, .status = "F"});
-  factura({.factura = 9002, .fecha = "2019-03-15", .foliofiscal = "LEO-9002"});
-  v_pedido p = de({"N", 1, 1001});
-  ASSERT_TRUE(p.trae_pedido());
-  p.FecNota = fecha(20, 3, 2019);
   const std::string estado = "SELECT concat_ws('|', p.status, f.status, coalesce(f.fechacan::text, ''), f.autorizo)"
-                             "  FROM v_pedido p JOIN v_fact_f f ON f.factura = p.factura";
+                             "  FROM v_pedido p JOIN v_fact_f f USING (tipovta, numinv1, numinv2)";
+  const PedidoUnidad ordenes[] = {{.factura = 9002, .status = "F"}, {.status = "P"}};
+  for (const PedidoUnidad& orden : ordenes) {
+    SCOPED_TRACE(orden.status);
+    exec("DELETE FROM v_pedido; DELETE FROM v_fact_f");
+    pedido(orden);
+    factura({.factura = 9002, .fecha = "2019-03-15", .foliofiscal = "LEO-9002"});
+    v_pedido p = de({"N", 1, 1001});
+    ASSERT_TRUE(p.trae_pedido());
+    p.FecNota = fecha(20, 3, 2019);
 
-  p.factura = 9100;
-  driver_.expectBox("La Factura Num. 9100 no es la de la Unidad. No se puede Cancelar", forms::vbInformation);
-  p.cancela_factura_unidad("S", "GTEVTAS", "VENTAS1", vb::Currency(), vb::Currency(), 0);
-  EXPECT_EQ(valor(estado), "F|F||");
+    p.factura = 9100;
+    driver_.expectBox("La Factura Num. 9100 no es la de la Unidad. No se puede Cancelar", forms::vbInformation);
+    p.cancela_factura_unidad("S", "GTEVTAS", "VENTAS1", vb::Currency(), vb::Currency(), 0);
+    EXPECT_EQ(valor(estado), orden.status + "|F||");
 
-  p.factura = 9002;
-  driver_.expectBox("Proceso Aplicado...", forms::vbInformation);
-  p.cancela_factura_unidad("S", "GTEVTAS", "VENTAS1", vb::Currency(), vb::Currency(), 0);
-  EXPECT_EQ(valor(estado), "C|C|2019-03-20|GTEVTAS");
+    p.factura = 9002;
+    driver_.expectBox("Proceso Aplicado...", forms::vbInformation);
+    p.cancela_factura_unidad("S", "GTEVTAS", "VENTAS1", vb::Currency(), vb::Currency(), 0);
+    EXPECT_EQ(valor(estado), "C|C|2019-03-20|GTEVTAS");
 
-  p.FecNota = fecha(22, 3, 2019);
-  driver_.expectBox("La Factura Num. 9002 ya está Cancelada", forms::vbInformation);
-  p.cancela_factura_unidad("S", "GERENTE2", "VENTAS1", vb::Currency(), vb::Currency(), 0);
-  EXPECT_EQ(valor(estado), "C|C|2019-03-20|GTEVTAS");
+    p.FecNota = fecha(22, 3, 2019);
+    driver_.expectBox("La Factura Num. 9002 ya está Cancelada", forms::vbInformation);
+    p.cancela_factura_unidad("S", "GERENTE2", "VENTAS1", vb::Currency(), vb::Currency(), 0);
+    EXPECT_EQ(valor(estado), "C|C|2019-03-20|GTEVTAS");
+  }
+
+  exec("DELETE FROM v_pedido; DELETE FROM v_fact_f");
+  pedido({.status = "P"});
+  v_pedido sinFactura = de({"N", 1, 1001});
+  ASSERT_TRUE(sinFactura.trae_pedido());
+  sinFactura.factura = 9002;
+  driver_.expectBox("La Unidad N-1/1001 no tiene Factura Activa. No se puede Cancelar la Factura",
+                    forms::vbInformation);
+  sinFactura.cancela_factura_unidad("S", "GTEVTAS", "VENTAS1", vb::Currency(), vb::Currency(), 0);
+  EXPECT_EQ(valor("SELECT status FROM v_pedido"), "P");
 
   v_pedido sinPedido = de({"N", 1, 1003});
   driver_.expectBox("La Unidad N-1/1003 no tiene Pedido. No se puede Cancelar la Factura", forms::vbInformation);
@@ -663,7 +976,6 @@ TEST_F(OperacionesPedido, CallsInsideACallersTransactionJoinItAndARollbackLeaves
   p.factura_unidad(vb::Currency(), hoy_, "CV");
   p.cliente = "MARIA JOSE HERNANDEZ RUIZ";
   guarda(p);
-  p.cierra_pedido();
   // Written in the caller's transaction: another session sees none of it yet.
   EXPECT_EQ(valor("SELECT count(*) FROM v_fact_f"), "0");
   EXPECT_EQ(valor("SELECT concat_ws('|', factura, status, statuspe, cliente) FROM v_pedido"), "0||A|JUAN PEREZ LOPEZ");

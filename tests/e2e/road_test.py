@@ -17,7 +17,7 @@ The legs:
                    (billing_stand_in.sql): "F" and the invoice the delivery desk lists.
   delivery         the sales administrator (GTEVTAS) opens the invoice, the delivery view and the
                    exit pass, saves the pass and its file, confirms the delivery and prints the
-                   papers on the demo's print queue: pass and invoice delivered today.
+                   papers asked for on the demo's print queue: pass and invoice delivered today.
 Each leg takes the `Sale` it walks (ROAD unless given). rejection_test.py walks the other path
 from the same capture; newcomer_test.py the road of a new sale on the demo as it stands.
 """
@@ -286,11 +286,14 @@ def invoice(d, number):
     return int(factura), folio
 
 
-def delivery(d, number, factura, folio, sale=ROAD, person=("GTEVTAS", "gerente1")):
+DELIVERY_PAPERS = ("Pase de Salida", "Entrega de Unidad")
+
+
+def delivery(d, number, factura, folio, sale=ROAD, person=("GTEVTAS", "gerente1"), papers=DELIVERY_PAPERS):
     """The sales administrator (`person`: user and password) finds the invoice in the delivery
     list, opens the delivery view and its exit pass, saves the pass with its checklist and delivery
-    file, confirms the delivery today and asks for the delivery papers: the pass and the invoice
-    are delivered today."""
+    file, confirms the delivery today and prints the delivery `papers` (the pass and the delivery
+    sheet unless told), one job each: the pass and the invoice are delivered today."""
     sign_in(d, *person)
     d.menu("Zentrolia > Trámite de Entrega de Unidades > Administrador de Ventas")
     invoices_window = d.window("Lista de Facturas de Unidades")
@@ -318,15 +321,15 @@ def delivery(d, number, factura, folio, sale=ROAD, person=("GTEVTAS", "gerente1"
     delivery_date(d).button("Aceptar").click(step="confirm today as the delivery date")
     d.answer("Proceso realizado", "Aceptar")
 
-    papers = d.window("Reportes de Entrega Unidad")
-    for paper in ("Pase de Salida", "Entrega de Unidad"):
-        papers.find(paper, role="check box").click(step=f"tick {paper}")
-    papers.button("Imprimir").click()
+    papers_window = d.window("Reportes de Entrega Unidad")
+    for paper in papers:
+        papers_window.find(paper, role="check box").click(step=f"tick {paper}")
+    papers_window.button("Imprimir").click()
     d.answer("Confirma Imprimir los Documentos Seleccionados?", "Sí")
     printers = d.window("Imprimir")
     printers.find("Impresora:", role="combo box").choose(PRINTER)
     printers.button("Aceptar").click(step="print on the PDF printer")
-    d.wait_until(lambda: len(d.printed_jobs(PRINTER)) == 2, "the pass and the delivery sheet printed",
+    d.wait_until(lambda: len(d.printed_jobs(PRINTER)) == len(papers), f"{', '.join(papers)} printed",
                  lambda: f"jobs done: {d.printed_jobs(PRINTER)}")
     leave_work_list(d, invoices_window)
     delivered(d, number, factura, folio, sale)

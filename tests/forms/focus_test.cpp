@@ -504,6 +504,43 @@ TEST(Focus, AFocusedBoxDisabledOrHiddenHandsTheFocusOnWithoutItsCheck) {
   }
 }
 
+// The hand-on runs the handlers of the boxes it leaves and reaches: what they raise ends the
+// person's action the way an error of the action itself does, never the program on its own.
+TEST(Focus, WhatTheBoxHandedTheFocusRaisesReachesThePersonsActionLikeAnyOtherError) {
+  struct Arrival {
+    const char* how;
+    std::function<void()> gotFocus;
+    bool ends;  // End ran: the action stops there, and the program with it
+  };
+  const std::vector<Arrival> arrivals = {
+      {"an error no handler guards", [] { throw vb::Error(vb::ErrorNumber::InvalidUseOfNull, "Invalid use of Null"); },
+       false},
+      {"End", [] { End(); }, true},
+  };
+  for (const auto& a : arrivals) {
+    SCOPED_TRACE(a.how);
+    Driver d;
+    auto& w = get<frm_medio>();
+    w.Show();
+    ASSERT_TRUE(d.focus(w.txt_correo));
+    w.txt_correo.Change = [&w] {
+      if (w.txt_correo.Text() == "x") w.txt_correo.Enabled(false);
+    };
+    w.txt_descripcion.GotFocus = a.gotFocus;
+    if (a.ends) {
+      EXPECT_TRUE(d.type(w.txt_correo, "x"));
+      EXPECT_TRUE(d.ended());
+      continue;
+    }
+    EXPECT_VB_ERROR(d.type(w.txt_correo, "x"), vb::ErrorNumber::InvalidUseOfNull);
+    // The focus was handed on before the error: the window goes on from there.
+    EXPECT_EQ(w.ActiveControl(), &w.txt_descripcion);
+    w.txt_descripcion.GotFocus = nullptr;
+    ASSERT_TRUE(d.type(w.txt_descripcion, "llamada"));
+    EXPECT_EQ(w.txt_descripcion.Text(), "llamada");
+  }
+}
+
 TEST(Focus, ABoxTheProgramSetsBackAndFocusesHasItsTextSelected) {
   struct Arrival {
     const char* how;

@@ -239,6 +239,57 @@ TEST_F(Importacion, AFailingRowLeavesTheTopListAsItWasAndTheFileReadyAgain) {
   EXPECT_EQ(tops(), "BUJ-220,FLT-100");
 }
 
+// A server that speaks Spanish words its refusals otherwise and quotes names in «»: the box tells
+// the broken rule in the same words as under the English messages. The test server has only the
+// C locale, so the procedure stands in for such a server: it re-raises what the list refused in
+// the words a Spanish server writes, with the names the server gave apart from its message.
+TEST_F(Importacion, ARuleBrokenIsToldTheSameWhateverTheServersLanguage) {
+  sql("INSERT INTO r_tops (articulo) VALUES ('VIEJO1')");
+  exec("ALTER TABLE r_tops ADD CONSTRAINT r_tops_articulo_largo CHECK (char_length(articulo) <= 10)");
+  struct Caso {
+    const char* que;
+    const char* archivo;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"an empty article", "FLT-100\n\"\"\n",
+       "Error: 40002\r\nEl archivo tops.csv, línea 2: El campo articulo no puede quedar vacío"},
+      {"an article too long", "FLT-100\nBUJ-220\nARTICULO-LARGO\n",
+       "Error: 40002\r\nEl archivo tops.csv, línea 3: El campo articulo admite hasta 10 caracteres"},
+  };
+  for (const bool espanol : {false, true}) {
+    SCOPED_TRACE(espanol ? "a server in Spanish" : "a server in English");
+    if (espanol) {
+      exec(R"(ALTER FUNCTION importa_tops_n(text) RENAME TO importa_tops_n_servidor;
+        CREATE FUNCTION importa_tops_n(p_articulo text) RETURNS void LANGUAGE plpgsql AS $$
+        DECLARE estado text; esquema text; tabla text; columna text; restriccion text;
+        BEGIN
+          PERFORM importa_tops_n_servidor(p_articulo);
+        EXCEPTION WHEN not_null_violation OR check_violation THEN
+          GET STACKED DIAGNOSTICS estado = RETURNED_SQLSTATE, esquema = SCHEMA_NAME, tabla = TABLE_NAME,
+                                  columna = COLUMN_NAME, restriccion = CONSTRAINT_NAME;
+          RAISE EXCEPTION USING ERRCODE = estado,
+            MESSAGE = CASE estado
+              WHEN '23502' THEN format('el valor nulo en la columna «%s» de la relación «%s» viola la restricción de no nulo', columna, tabla)
+              ELSE format('el nuevo registro para la relación «%s» viola la restricción «check» «%s»', tabla, restriccion) END,
+            DETAIL = format('La fila que falla contiene (%s).', coalesce(p_articulo, 'null')),
+            SCHEMA = esquema, TABLE = tabla, COLUMN = columna, CONSTRAINT = restriccion;
+        END $$)");
+    }
+    for (const Caso& caso : casos) {
+      SCOPED_TRACE(caso.que);
+      auto& w = abre();
+      examina(w, archivo("tops.csv", caso.archivo));
+      driver_.expectBox(kPreguntaTops, forms::vbQuestion, forms::vbYes);
+      driver_.answer(forms::vbOK, caso.mensaje);
+      driver_.click(w.cmd_import[1]);
+      EXPECT_EQ(tops(), "VIEJO1");
+      EXPECT_TRUE(w.isLoaded());
+      forms::Unload(w);
+    }
+  }
+}
+
 TEST_F(Importacion, AMissingProcedureIsError40041AndTouchesNothing) {
   sql("INSERT INTO r_tops (articulo) VALUES ('VIEJO1')");
   exec("DROP FUNCTION importa_tops_n");

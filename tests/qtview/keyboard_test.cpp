@@ -79,7 +79,40 @@ TEST_F(Keyboard, DigitsTypedIntoAPickerFillDayMonthAndYearAsTheyShow) {
   }
 }
 
-TEST_F(Keyboard, APickerRefusesADateItCannotHoldAndTurnsItIntoNoOther) {
+TEST_F(Keyboard, AYearTypedWithTwoDigitsIsReadInItsCenturyWhenThePersonMovesOn) {
+  struct Case {
+    const char* typed;
+    vb::Date read;
+  };
+  // 00..29 are this century's years, 30..99 the last one's.
+  const std::vector<Case> cases = {
+      {"15/03/25", dia(2025, 3, 15)},
+      {"31/12/29", dia(2029, 12, 31)},
+      {"29/02/00", dia(2000, 2, 29)},
+      {"01/01/30", dia(1930, 1, 1)},
+      {"28/02/99", dia(1999, 2, 28)},
+  };
+  auto& w = instance<frm_fechas>();
+  run([&] { w.Show(); });
+  ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == widgetOf(w.txt_nota); }));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    run([&] { w.dtp_inicial.Value(vb::Variant(dia(2026, 12, 13))); });
+    clickDay(w.dtp_inicial);
+    ASSERT_TRUE(waitFor([&] { return w.dtp_inicial.hasFocus() && pickerOf(w.dtp_inicial)->hasFocus(); }));
+    w.changes.clear();
+    QTest::keyClicks(pickerOf(w.dtp_inicial), c.typed);
+    QTest::keyClick(pickerOf(w.dtp_inicial), Qt::Key_Tab);
+    EXPECT_EQ(w.dtp_inicial.Value().toDate(), c.read) << w.dtp_inicial.Text();
+    ASSERT_FALSE(w.changes.empty());
+    EXPECT_EQ(w.changes.back(), vb::Format(vb::Variant(c.read), "dd/mm/yyyy"));
+    // The date was the picker's before the Tab went on.
+    EXPECT_TRUE(w.txt_nota.hasFocus());
+    EXPECT_EQ(pickerOf(w.dtp_inicial)->date(), QDate(c.read.year(), c.read.month(), c.read.day()));
+  }
+}
+
+TEST_F(Keyboard, ADateTypedThatThePickerRefusesPutsBackTheDateItHeldBefore) {
   auto& w = instance<frm_fechas>();
   run([&] {
     w.Show();
@@ -93,9 +126,18 @@ TEST_F(Keyboard, APickerRefusesADateItCannotHoldAndTurnsItIntoNoOther) {
     std::vector<std::string> read;  // what the window reads on the way
   };
   const std::vector<Case> cases = {
-      // The day typed stands; the month that cannot hold it is refused, not made the 28th.
-      {"no 31st in February", dia(2026, 3, 10), "31/02/2026", {"31/03/2026"}},
+      // The day typed is taken into the month shown; the month that cannot hold it ends the
+      // typing in no date, made neither the 28th nor the month shown.
+      {"no 31st in February", dia(2026, 3, 10), "31/02/2026", {"31/03/2026", "10/03/2026"}},
+      {"no 29th in February of a year typed with two digits", dia(2026, 3, 10), "29/02/25",
+       {"29/03/2026", "10/03/2026"}},
       {"past the last date", dia(2026, 2, 10), "10022027", {}},
+      {"past the last date, the day and month taken", dia(2026, 6, 15), "20/02/2027",
+       {"20/06/2026", "20/02/2026", "15/06/2026"}},
+      {"a year typed with two digits past the last date", dia(2026, 6, 15), "20/02/27",
+       {"20/06/2026", "20/02/2026", "15/06/2026"}},
+      {"a year left unfinished", dia(2026, 12, 13), "15/03/202", {"15/12/2026", "15/03/2026", "13/12/2026"}},
+      {"a month left unfinished", dia(2026, 12, 13), "05/1", {"05/12/2026", "13/12/2026"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -106,7 +148,10 @@ TEST_F(Keyboard, APickerRefusesADateItCannotHoldAndTurnsItIntoNoOther) {
     QTest::keyClicks(pickerOf(w.dtp_inicial), c.typed);
     QTest::keyClick(pickerOf(w.dtp_inicial), Qt::Key_Tab);
     EXPECT_EQ(w.changes, c.read);
-    EXPECT_EQ(w.dtp_inicial.Text(), c.read.empty() ? vb::Format(vb::Variant(c.shown), "dd/mm/yyyy") : c.read.back());
+    EXPECT_EQ(w.dtp_inicial.Value().toDate(), c.shown) << w.dtp_inicial.Text();
+    EXPECT_EQ(pickerOf(w.dtp_inicial)->findChild<QLineEdit*>()->text(),
+              QString::fromStdString(vb::Format(vb::Variant(c.shown), "dd/mm/yyyy")));
+    EXPECT_TRUE(w.txt_nota.hasFocus());
   }
 }
 

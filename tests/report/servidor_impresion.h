@@ -6,6 +6,7 @@
 // workstation's print service.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace reporttest {
 
@@ -20,11 +22,13 @@ class ServidorImpresion {
  public:
   static constexpr const char* kImpresora = "PDF";
 
-  ServidorImpresion() {
+  // The jobs land in a folder of the server's own, gone with it; or in `salida`, the caller's,
+  // which stays as it is (the folder of an earlier server included).
+  explicit ServidorImpresion(std::filesystem::path salida = {}) : propia_(salida.empty()) {
     namespace fs = std::filesystem;
     raiz_ = fs::temp_directory_path() / ("zen-cups-" + std::to_string(getpid()));
-    salida_ = fs::temp_directory_path() / ("zen-cups-out-" + std::to_string(getpid()));
-    fs::remove_all(salida_);
+    salida_ = propia_ ? fs::temp_directory_path() / ("zen-cups-out-" + std::to_string(getpid())) : std::move(salida);
+    if (propia_) fs::remove_all(salida_);
     const std::string orden = cola() + " start " + raiz_.string() + " " + salida_.string() + " " + kImpresora;
     FILE* p = popen(orden.c_str(), "r");
     if (!p) throw std::runtime_error("the print server did not start");
@@ -40,7 +44,7 @@ class ServidorImpresion {
     // A stop that fails leaves nothing to do here: the next start clears the server's folder.
     [[maybe_unused]] const int parado = std::system((cola() + " stop " + raiz_.string() + " >/dev/null 2>&1").c_str());
     std::error_code ec;
-    std::filesystem::remove_all(salida_, ec);
+    if (propia_) std::filesystem::remove_all(salida_, ec);
   }
   ServidorImpresion(const ServidorImpresion&) = delete;
   ServidorImpresion& operator=(const ServidorImpresion&) = delete;
@@ -48,18 +52,24 @@ class ServidorImpresion {
   // The PDF of the first job, once the server has written it whole (a minute at most); empty
   // when none came.
   std::filesystem::path impreso() const {
-    std::filesystem::path hecho;
+    const auto hechos = impresos(1);
+    return hechos.empty() ? std::filesystem::path() : hechos.front();
+  }
+
+  // The PDF files written whole in the folder, by name, once there are `cuantos` of them (a
+  // minute at most: fewer when no more came).
+  std::vector<std::filesystem::path> impresos(std::size_t cuantos) const {
+    std::vector<std::filesystem::path> hechos;
     espera([&] {
+      hechos.clear();
       std::error_code ec;
       for (const auto& e : std::filesystem::directory_iterator(salida_, ec)) {
-        if (e.path().extension() == ".pdf" && e.path().filename().string().front() != '.') {
-          hecho = e.path();
-          return true;
-        }
+        if (e.path().extension() == ".pdf" && e.path().filename().string().front() != '.') hechos.push_back(e.path());
       }
-      return false;
+      return hechos.size() >= cuantos;
     });
-    return hecho;
+    std::sort(hechos.begin(), hechos.end());
+    return hechos;
   }
 
  private:
@@ -75,6 +85,7 @@ class ServidorImpresion {
     return true;
   }
 
+  bool propia_;
   std::filesystem::path raiz_;
   std::filesystem::path salida_;
 };

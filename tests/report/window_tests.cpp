@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/forms/testing/driver.h"
 #include "platform/report/control.h"
@@ -255,6 +256,37 @@ TEST_F(Windows, ThroughAPrintServerTheReportIsPrinted) {
   const std::string texto = reporttest::pdfText(servidor.impreso());
   EXPECT_NE(texto.find("Renglón 1"), std::string::npos) << texto;
   EXPECT_NE(texto.find("Renglón 15"), std::string::npos) << texto;
+  EXPECT_TRUE(d.boxes().empty());
+  report::installOutput(std::move(registrador));
+}
+
+// The print server started again over the folder of its last run (the demo's next run): a
+// report of the same title printed in each run is kept twice, the first file as it was.
+TEST_F(Windows, APrintServerStartedAgainKeepsWhatItPrintedBefore) {
+  auto registrador = report::installOutput(std::make_unique<report::Output>());  // the program's own output
+  d.setPrinters({{reporttest::ServidorImpresion::kImpresora, "", ""}});
+  const fs::path impresiones = folder.path() / "Impresiones";
+  std::vector<fs::path> impresos;
+  for (const int hasta : {15, 4}) {
+    SCOPED_TRACE(hasta);
+    reporttest::ServidorImpresion servidor(impresiones);
+    report::ReportControl rep;
+    rep.ReportFileName(folder.path().string() + "\\Zentrolia\\Renglones.rpt")
+        .ParameterFields(0, "Hasta;" + std::to_string(hasta) + ";true")
+        .Destination(report::ToPrinter);
+    d.onModal<frm_Impresoras>([&](frm_Impresoras& p) { d.pressEnter(p); });
+    ASSERT_TRUE(rep.PrinterSelect());
+    EXPECT_NO_THROW(rep.Action(1));
+    impresos = servidor.impresos(hasta == 15 ? 1 : 2);
+  }
+  ASSERT_EQ(impresos.size(), 2u);
+  EXPECT_EQ(impresos[0].filename(), "1-Renglones.pdf");
+  EXPECT_EQ(impresos[1].filename(), "2-Renglones.pdf");
+  const std::string primero = reporttest::pdfText(impresos[0]);
+  const std::string segundo = reporttest::pdfText(impresos[1]);
+  EXPECT_NE(primero.find("Renglón 15"), std::string::npos) << primero;
+  EXPECT_NE(segundo.find("Renglón 4"), std::string::npos) << segundo;
+  EXPECT_EQ(segundo.find("Renglón 5"), std::string::npos) << segundo;
   EXPECT_TRUE(d.boxes().empty());
   report::installOutput(std::move(registrador));
 }

@@ -130,6 +130,22 @@ TEST_F(DemoReports, MyReportsListsTheDemoUsersRecentReports) {
   EXPECT_TRUE(driver_.boxes().empty());
 }
 
+// The adhesion contract of a demo invoice is signed for the supplier by its branch's
+// representative, as the delivery papers print it.
+TEST_F(DemoReports, TheAdhesionContractOfADemoInvoiceNamesTheBranchsRepresentative) {
+  report::ReportControl rep;
+  rep.ReportFileName(ConfiVelquor::vg_RutaReportes + "\\unidades\\Contrato de Adhesion.rpt")
+      .Destination(report::ToWindow);
+  rep.ParameterFields(0, "Factura;7001;true");
+  rep.ParameterFields(1, "Localidad;1;true");
+  ASSERT_NO_THROW(rep.Action(1));
+  ASSERT_EQ(vistas->previews.size(), 1u);
+  const auto& pagina = vistas->previews.back()->document().pages.front();
+  EXPECT_TRUE(pagina.hasRun("MARIA JOSE HERNANDEZ RUIZ"));
+  EXPECT_TRUE(pagina.hasRun("ROBERTO VELA CAMPOS")) << pagina.text();
+  EXPECT_TRUE(pagina.hasRun("El Proveedor"));
+}
+
 // A template that shows the company reads its name itself: run as any window may run it, with no
 // formula, every parameter given a value of its kind (the demo's plan, invoices and letters where
 // a template prints them in its detail), it shows the company's name on its first page.

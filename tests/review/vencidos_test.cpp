@@ -2,7 +2,8 @@
 // plans are listed and how, the plan opened in the review window, and "Cancelar Todos" for a Kia
 // dealer against the loopback SOAP server (tests/services/fixture.h: branch 3 in warehouse 7,
 // dealer code D1234), each plan's receipt freed with it, with a plan changed meanwhile by another
-// desk (its status, or only its revision), a failed gateway call and a database fault.
+// desk (its status, or only its revision), a failed gateway call and a database fault (alone, and
+// after another desk's change).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "review/ventana_revision.h"
 #include "review/ventanas.h"
 #include "tests/services/fixture.h"
+#include "tests/support/instantanea.h"
 #include "tests/support/otra_mesa.h"
 #include "tests/support/test_database.h"
 
@@ -30,10 +32,12 @@ constexpr const char* kPregunta = "¿Desea Cancelar Todos los Zentrolias Pendien
 constexpr const char* kHecho = "Los Planes han sido Cancelados correctamente";
 constexpr const char* kObs = "CANCELADO AUTOMATICAMENTE POR VIGENCIA DEL PLAN";
 
-// The box of the plans "Cancelar Todos" left, one "plan: why" line each.
-std::string noCancelados(const std::string& lineas) {
-  return "Los siguientes Zentrolias no se cancelaron porque cambiaron después de mostrarse la lista:\r\n" + lineas +
-         "La lista muestra los Zentrolias que siguen pendientes.";
+// The box of the plans "Cancelar Todos" left, one "plan: why" line each; after a database error
+// its heading names no cause, the error's box has said it.
+std::string noCancelados(const std::string& lineas, bool trasError = false) {
+  return std::string(trasError ? "Los siguientes Zentrolias no se cancelaron:\r\n"
+                               : "Los siguientes Zentrolias no se cancelaron porque cambiaron después de mostrarse la lista:\r\n") +
+         lineas + "La lista muestra los Zentrolias que siguen pendientes.";
 }
 
 class Vencidos : public zen::testing::Gateway {
@@ -95,6 +99,20 @@ class Vencidos : public zen::testing::Gateway {
         texto += c == frm_ver_zentrol::kStatusPlan ? "\n" : c == frm_ver_zentrol::kStatus ? " | " : ";";
       }
     }
+    return texto;
+  }
+  // The send-log update of plan `numope` fails inside its transaction: "bitacora fuera de servicio".
+  void rechazaBitacora(std::int32_t numope) {
+    exec("CREATE FUNCTION falla() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+         " IF NEW.referencia = " + std::to_string(numope) +
+         " THEN RAISE EXCEPTION 'bitacora fuera de servicio'; END IF; RETURN NEW; END $$;"
+         "CREATE TRIGGER falla BEFORE UPDATE ON v_kia_bitacora_envios FOR EACH ROW EXECUTE FUNCTION falla()");
+  }
+  // The plan numbers the list shows, in its order.
+  static std::string numeros(const frm_ver_zentrol& w) {
+    std::string texto;
+    for (int r = 0; r <= w.planes().UpperBound(1); ++r)
+      texto += (r ? "," : "") + w.planes()(r, frm_ver_zentrol::kNumope).toString();
     return texto;
   }
   std::string hoyMenos(int dias) const {
@@ -308,28 +326,28 @@ TEST_F(Vencidos, AFaultOnTheSecondPlanStopsTheLoopWithTheFirstCancelled) {
   vencido(2001, 40);
   vencido(2002, 35);
   vencido(2003, 33);
-  // The send-log update of plan 2002 fails inside its transaction.
-  exec("CREATE FUNCTION falla() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
-       " IF NEW.referencia = 2002 THEN RAISE EXCEPTION 'bitacora fuera de servicio'; END IF; RETURN NEW; END $$;"
-       "CREATE TRIGGER falla BEFORE UPDATE ON v_kia_bitacora_envios FOR EACH ROW EXECUTE FUNCTION falla()");
+  rechazaBitacora(2002);
   servicio_.reply("Consulta.KMM_PROCESS_CONTRACT", "000|1");
   auto& w = abre();
   driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
   driver_.answer(forms::vbOK);
+  driver_.expectBox(noCancelados("2002: no se canceló por el error\r\n2003: no se canceló por el error\r\n", true),
+                    forms::vbExclamation);
   ASSERT_TRUE(driver_.click(w.cmd_cancelar));
-  EXPECT_NE(driver_.lastBox().prompt.find("Ocurrió el siguiente Error: "), std::string::npos);
-  EXPECT_NE(driver_.lastBox().prompt.find("bitacora fuera de servicio"), std::string::npos) << driver_.lastBox().prompt;
+  const forms::RecordedBox& error = driver_.boxes()[driver_.boxes().size() - 2];
+  EXPECT_NE(error.prompt.find("Ocurrió el siguiente Error: "), std::string::npos);
+  EXPECT_NE(error.prompt.find("bitacora fuera de servicio"), std::string::npos) << error.prompt;
   EXPECT_EQ(planes(), cancelado(2001) + ",2002P:NOTA:P1:S1,2003P:NOTA:P1:S1");
   EXPECT_EQ(llamadas().size(), 1u);
-  EXPECT_TRUE(w.isLoaded());
-  EXPECT_EQ(w.planes().Count(1), 3);
+  ASSERT_TRUE(w.isLoaded());
+  EXPECT_EQ(numeros(w), "2002,2003") << "the list is read again";
   EXPECT_EQ(driver_.mousePointer(), 0);
 }
 
 // The session lost after each statement of the cancellations in turn: every plan is cancelled
 // with its receipt and its log row or left as it was, Kia hears only of a cancellation that was
-// committed, the list says so and stays, and "Cancelar Todos" again (on a new session) cancels
-// the rest, naming the plan already cancelled.
+// committed, the list says so, stays and is read again (on a new session), and "Cancelar Todos"
+// again cancels the rest.
 TEST_F(Vencidos, ALostSessionLeavesEachPlanWholeAndCancellingAgainFinishesTheList) {
   vencido(2001, 40);
   vencido(2002, 35);
@@ -341,40 +359,103 @@ TEST_F(Vencidos, ALostSessionLeavesEachPlanWholeAndCancellingAgainFinishesTheLis
     const std::size_t llamadasAntes = llamadas().size();
     auto& w = abre();
     db::testing::dropSessionAfter(*Publico::vg_Conexion, n);
+    // Four statements a plan (its status, its receipts freed, its applied receipts dropped, its
+    // log row): the first plan is committed once its four have run and the drop comes later; the
+    // ninth is never sent.
+    const bool primera = n > 4;
+    const bool seCorta = n <= 8;
     driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
     driver_.answer(forms::vbOK);
+    if (seCorta) {
+      // After the error's box, the plans it stopped that are still not cancelled.
+      driver_.expectBox(noCancelados(std::string(primera ? "" : "2001: no se canceló por el error\r\n") +
+                                         "2002: no se canceló por el error\r\n",
+                                     true),
+                        forms::vbExclamation);
+    }
     ASSERT_TRUE(driver_.click(w.cmd_cancelar));
-    const bool perdida = db::testing::takeDrop(*Publico::vg_Conexion);
-    if (!perdida) {
+    ASSERT_EQ(db::testing::takeDrop(*Publico::vg_Conexion), seCorta);
+    if (!seCorta) {
       EXPECT_EQ(driver_.lastBox().prompt, kHecho);
       EXPECT_EQ(planes(), cancelado(2001) + "," + cancelado(2002));
       EXPECT_EQ(llamadas().size(), llamadasAntes + 2);
       break;
     }
-    EXPECT_EQ(driver_.lastBox().prompt.rfind("Ocurrió el siguiente Error: ", 0), 0u) << driver_.lastBox().prompt;
-    EXPECT_EQ(driver_.lastBox().icon, forms::vbCritical);
+    const forms::RecordedBox& error = driver_.boxes()[driver_.boxes().size() - 2];
+    EXPECT_EQ(error.prompt.rfind("Ocurrió el siguiente Error: ", 0), 0u) << error.prompt;
+    EXPECT_EQ(error.icon, forms::vbCritical);
     ASSERT_TRUE(w.isLoaded());
-    EXPECT_EQ(w.planes().Count(1), 2);
-    // Four statements a plan (its status, its receipts freed, its applied receipts dropped, its
-    // log row): the first plan is committed once its four have run and the drop comes later.
-    const bool primera = n > 4;
     EXPECT_EQ(planes(), (primera ? cancelado(2001) : std::string("2001P:NOTA:P1:S1")) + ",2002P:NOTA:P1:S1");
     EXPECT_EQ(llamadas().size(), llamadasAntes + (primera ? 1 : 0));
+    EXPECT_EQ(numeros(w), primera ? "2002" : "2001,2002");
     driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
-    if (primera) {
-      driver_.expectBox(noCancelados("2001: ya está Cancelado\r\n"), forms::vbExclamation);
-    } else {
-      driver_.expectBox(kHecho, forms::vbInformation);
-    }
+    driver_.expectBox(kHecho, forms::vbInformation);
     ASSERT_TRUE(driver_.click(w.cmd_cancelar));
     EXPECT_EQ(planes(), cancelado(2001) + "," + cancelado(2002));
     EXPECT_EQ(llamadas().size(), llamadasAntes + 2) << "one call a cancelled plan";
-    EXPECT_EQ(w.isLoaded(), primera);
-    if (primera) {
-      EXPECT_EQ(w.planes().Count(1), 0);
-      ASSERT_TRUE(driver_.click(w.cmd_salir));
-    }
+    EXPECT_FALSE(w.isLoaded());
     ASSERT_LT(n, 20) << "the cancellations never went through";
+  }
+}
+
+// Another desk authorises plan 2001 after the list was read, plan 2002 is cancelled, and a
+// database error stops the loop on plan 2003 (a statement the server refuses, or the session
+// lost). After the error's box, one box names plan 2001 with what became of it and the list is
+// read again: "Cancelar Todos" once more cancels 2001 and 2003 and names none of the plans it
+// cancelled itself.
+TEST_F(Vencidos, AfterADatabaseErrorThePlansLeftAreNamedAndTheListIsReadAgain) {
+  vencido(2001, 40);
+  vencido(2002, 35);
+  vencido(2003, 33);
+  servicio_.reply("Consulta.KMM_PROCESS_CONTRACT", "000|1");
+  const zen::testing::Instantanea antes(database_);
+  struct Caso {
+    const char* nombre;
+    std::function<void()> prepara;  // the fault, set once the list is read
+    std::function<void()> quita;
+    const char* error;              // what the error's box says after its heading
+  };
+  const Caso casos[] = {
+      {"the send-log row of plan 2003 refused",
+       [&] { rechazaBitacora(2003); },
+       [&] { exec("DROP TRIGGER falla ON v_kia_bitacora_envios; DROP FUNCTION falla()"); }, "bitacora fuera de servicio"},
+      // One statement for plan 2001 (its status, refused), four for plan 2002, the first of 2003.
+      {"the session lost in the middle of plan 2003", [&] { db::testing::dropSessionAfter(*Publico::vg_Conexion, 6); },
+       [&] { EXPECT_TRUE(db::testing::takeDrop(*Publico::vg_Conexion)); }, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    antes.restaura();
+    const std::size_t llamadasAntes = llamadas().size();
+    auto& w = abre();
+    ASSERT_EQ(numeros(w), "2001,2002,2003");
+    exec("UPDATE v_zentrolia SET status = 'V', revision = revision + 1 WHERE numope = 2001");
+    c.prepara();
+    const std::size_t cajas = driver_.boxes().size();
+    driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
+    driver_.answer(forms::vbOK);
+    driver_.expectBox(noCancelados("2001: otro usuario lo modificó\r\n2003: no se canceló por el error\r\n", true),
+                      forms::vbExclamation);
+    ASSERT_TRUE(driver_.click(w.cmd_cancelar));
+    c.quita();
+    ASSERT_EQ(driver_.boxes().size(), cajas + 3);
+    const forms::RecordedBox& error = driver_.boxes()[cajas + 1];
+    EXPECT_EQ(error.prompt.rfind("Ocurrió el siguiente Error: ", 0), 0u) << error.prompt;
+    EXPECT_NE(error.prompt.find(c.error), std::string::npos) << error.prompt;
+    EXPECT_EQ(error.icon, forms::vbCritical);
+    EXPECT_EQ(planes(), "2001V:NOTA:P1:S1," + cancelado(2002) + ",2003P:NOTA:P1:S1");
+    EXPECT_EQ(llamadas().size(), llamadasAntes + 1);
+    ASSERT_TRUE(w.isLoaded());
+    EXPECT_EQ(numeros(w), "2001,2003");
+    EXPECT_EQ(w.lst_zentrol.cellText(0, frm_ver_zentrol::kStatus), "AUTORIZADO POR VENTAS");
+    EXPECT_EQ(driver_.mousePointer(), 0);
+
+    driver_.expectBox(kPregunta, forms::vbQuestion, forms::vbYes);
+    driver_.expectBox(kHecho, forms::vbInformation);
+    ASSERT_TRUE(driver_.click(w.cmd_cancelar));
+    EXPECT_EQ(planes(), cancelado(2001) + "," + cancelado(2002) + "," + cancelado(2003));
+    EXPECT_EQ(llamadas().size(), llamadasAntes + 3);
+    EXPECT_FALSE(w.isLoaded());
   }
 }
 
