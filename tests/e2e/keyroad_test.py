@@ -17,15 +17,14 @@ import unittest
 from desktop import Atspi, Desktop, Failure, _name, _role
 from keyboard import Keys, controls_of, has_focus, named
 from keys_test import Walk
+from newcomer_test import NEWCOMER
 from people import re_identify, sign_in, sign_out
-from road_test import (EDITOR, PRINTER, RIBBON, Sale, captured, credit_approved, delivered, delivery_date, invoice,
-                       sales_approved)
+from road_test import (DELIVERY_PAPERS, EDITOR, PRINTER, RIBBON, Sale, captured, credit_approved, delivered,
+                       delivery_date, invoice, sales_approved)
 from walk_test import window_set
 
-# MARIA GONZALEZ RUIZ, whose account is current, buys the demo's free K3 with her stamped receipt
-# of 10,000.00.
-SALE = Sale(customer_search="GONZALEZ", customer_key="000102", receipt="5105", down_payment=10000,
-            serial="3KPF24AD7SE101006", inventory=("N", 1, 1006), price=389900)
+# The newcomer's sale: MARIA GONZALEZ RUIZ buys the demo's free K3 with her receipt 5105.
+SALE = NEWCOMER
 REVIEW = "Consulta del Zentrolia"
 CONFIRM_REVIEWED = "CONFIRMO LA REVISIÓN DE ANTICIPOS PARA ESTA OPERACIÓN"
 
@@ -289,14 +288,14 @@ def delivery(person, number, factura, folio, sale=SALE):
 
     papers = d.window("Reportes de Entrega Unidad")
     person.walk_round("Administrador de Ventas > Autoriza > Guardar", papers)
-    for paper in ("Pase de Salida", "Entrega de Unidad"):
+    for paper in DELIVERY_PAPERS:
         person.tick(papers, paper)
     person.press(papers, "Imprimir")
     keys.answer("Confirma Imprimir los Documentos Seleccionados?", "Sí")
     printers = d.window("Imprimir")
     keys.choose(person.tab_to(printers, "Impresora:", "combo box"), PRINTER)
     person.press(printers, "Aceptar")
-    d.wait_until(lambda: len(d.printed_jobs(PRINTER)) == 2, "the pass and the delivery sheet printed",
+    d.wait_until(lambda: len(d.printed_jobs(PRINTER)) == len(DELIVERY_PAPERS), f"{', '.join(DELIVERY_PAPERS)} printed",
                  lambda: f"jobs done: {d.printed_jobs(PRINTER)}")
     d.wait_until(lambda: len(d.windows()) == 1, "the delivery windows to close",
                  lambda: f"windows: {[w.name for w in d.windows()]}")
@@ -347,7 +346,7 @@ class KeyRoad(unittest.TestCase):
             self.assertEqual(d.sql(f"SELECT tipoope, tipocred FROM v_pasesalida WHERE {unit}"), [["C", "0"]],
                              "the exit pass of a cash sale, with no credit")
             papers = d.printed_files(printed)
-            self.assertEqual(len(papers), 2, f"the print queue kept {papers}, not the pass and the delivery sheet")
+            self.assertEqual(len(papers), len(DELIVERY_PAPERS), f"the print queue kept {papers}, not {DELIVERY_PAPERS}")
             text = subprocess.run(["pdftotext", papers[-1], "-"], capture_output=True, text=True, check=True).stdout
             self.assertIn(SALE.serial, text, "the delivery sheet, the last paper printed, names the unit")
             print("\n".join(person.log), file=sys.stderr)
