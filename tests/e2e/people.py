@@ -10,7 +10,7 @@ EXPIRED_PLANS = "Zentrolias Pendientes Con antigüedad mayor a "
 
 def sign_in(d, user, password, keys=None):
     """Signs in at the login window, reads the version notices and leaves the list of his expired
-    plans when the main window shows it; returns the main window. With `keys` (keys_test.Keys),
+    plans when the main window shows it; returns the main window. With `keys` (keyboard.Keys),
     all of it with the keyboard alone."""
     login = d.window("Zentrolia")
     if keys is None:
