@@ -7,15 +7,13 @@ control shows, is read over the accessibility bus."""
 
 import datetime
 import re
-import subprocess
 import sys
 import time
 import unittest
 
-from gi.repository import GLib
-
 import desktop
-from desktop import Atspi, Desktop, Element, _children, _enabled, _name, _role, _shown, walk
+from desktop import Desktop, Element, _enabled, _name, _role
+from keyboard import Keys, controls_of, dead, described, letter_of, text_of
 from people import sign_in
 from walk_test import CLOSING, close_above, close_all_but, menu_leaves, open_item, window_set
 
@@ -37,131 +35,7 @@ OWN_ROUNDS = {
     "Configuración Inicial > Equipamiento de Unidades":
         "leaving Presentación with no model's code sends the focus back to the code",
 }
-# The roles that can hold the focus of a person's keys.
-FOCUS_ROLES = {"push button", "toggle button", "check box", "radio button", "text", "password text", "combo box",
-               "list", "list box", "table", "tree table", "tree", "page tab", "page tab list", "spin button",
-               "date editor", "slider"}
 DATE = re.compile(r"^(\d\d)/(\d\d)/(\d{4})$")
-QUIET = 1.5  # seconds a key may take to move the focus before the walk takes it as staying
-SETTLE = 0.06  # seconds without another focus change after which the focus has arrived
-# What the walk does not look inside for controls: the rows and cells of lists and grids.
-LEAVES = {"table", "tree table", "tree", "list", "list box", "combo box", "spin button", "date editor"}
-
-
-class Keys:
-    """The virtual display's keyboard, and the focus as the accessibility bus reports it."""
-
-    def __init__(self, d):
-        self.d = d
-        self.focused = []  # every object that took the focus, in order
-        self.listener = Atspi.EventListener.new(self._focus)
-        self.listener.register("object:state-changed:focused")
-
-    def _focus(self, event):
-        if event.detail1:
-            # A combo box's edit part stands for the combo box.
-            source = event.source
-            try:
-                parent = source.get_parent()
-            except GLib.Error:  # gone already: a window that closed at once
-                parent = None
-            self.focused.append(parent if parent is not None and _role(parent) == "combo box" else source)
-
-    def pump(self):
-        context = GLib.MainContext.default()
-        while context.pending():
-            context.iteration(False)
-
-    def key(self, *keys):
-        self.pump()
-        self.focused.clear()
-        subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.d.env, check=True, timeout=30)
-
-    def type(self, text):
-        self.pump()
-        self.focused.clear()
-        subprocess.run(["xdotool", "type", "--delay", "20", text], env=self.d.env, check=True, timeout=30)
-
-    def moved(self, within=QUIET):
-        """The object that has the focus after the last key, once the focus has settled; None
-        when it did not move."""
-        deadline = time.monotonic() + within
-        last, since = None, None
-        while time.monotonic() < deadline:
-            self.pump()
-            if self.focused and self.focused[-1] is not last:
-                last, since = self.focused[-1], time.monotonic()
-            if last is not None and time.monotonic() - since > SETTLE:
-                return last
-            time.sleep(0.01)
-        return last
-
-    def current(self, controls):
-        """What has the focus in a window that has just opened: the last object the bus said took
-        it, else the control that says it has it."""
-        found = []
-
-        def look():
-            self.pump()
-            if self.focused and self.focused[-1] in controls:
-                found.append(self.focused[-1])
-            else:
-                found.extend(a for a in controls if a.get_state_set().contains(Atspi.StateType.FOCUSED))
-            return bool(found)
-
-        return found[0] if self.d.shows_within(look, 3) else None
-
-
-def described(acc):
-    return f"{_role(acc)} {_name(acc)!r}"
-
-
-def dead(acc):
-    """Why a control cannot hold the focus (disabled, not showing), or None."""
-    if not _enabled(acc):
-        return "disabled"
-    if not _shown(acc):
-        return "not showing"
-    return None
-
-
-def controls_of(window):
-    """The controls the window shows that could take the focus, not looking inside lists, grids,
-    combo boxes and pickers (an edit part inside one stands for it)."""
-    out = []
-
-    def visit(acc):
-        for c in _children(acc):
-            if not _shown(c):
-                continue
-            role = _role(c)
-            if role in FOCUS_ROLES:
-                out.append(c)
-            if role in LEAVES:
-                out.extend(g for g in walk(c) if g is not c and _role(g) in ("text", "spin button"))
-            else:
-                visit(c)
-
-    visit(window.acc)
-    return out
-
-
-def letter_of(acc):
-    """The letter Alt presses a button with (its caption's marked letter), or None."""
-    try:
-        action = acc.get_action_iface()
-        binding = (action.get_key_binding(0) if action is not None else "") or ""
-    except (GLib.Error, TypeError):
-        return None
-    m = re.search(r"alt[>+]\s*([0-9a-z])", binding, re.IGNORECASE)
-    return m.group(1).lower() if m else None
-
-
-def text_of(acc):
-    try:
-        return Atspi.Text.get_text(acc, 0, -1) or ""
-    except (GLib.Error, TypeError):
-        return _name(acc)
 
 
 class Walk:

@@ -126,19 +126,23 @@ def capture(d, sale=ROAD):
     editor.button("Salir").click()
     d.answer("Desea Salir de la Ventana?", "Sí")
     sign_out(d)
+    captured(d, int(number), sale)
+    return int(number)
 
+
+def captured(d, number, sale):
+    """The database holds plan `number` as captured for `sale`: prepared, holding the receipt."""
     tipovta, numinv1, numinv2 = sale.inventory
     expect_row(d, "the plan, prepared, with its customer, unit, salesperson and terms",
                f"SELECT status, clave, numserie, tipovta || numinv1 || '/' || numinv2, agente, plista::numeric(12,2),"
-               f" contado::numeric(12,2) FROM v_zentrolia WHERE numope = {int(number)}",
+               f" contado::numeric(12,2) FROM v_zentrolia WHERE numope = {number}",
                ["P", sale.customer_key, sale.serial, f"{tipovta}{numinv1}/{numinv2}", "12", f"{sale.price}.00",
                 f"{sale.on_delivery}.00"])
     expect_row(d, "the receipt held by the plan as its down payment",
-               f"SELECT numficha, importe::numeric(12,2), anticipo FROM v_zentrolia_ant WHERE numope = {int(number)}",
+               f"SELECT numficha, importe::numeric(12,2), anticipo FROM v_zentrolia_ant WHERE numope = {number}",
                [sale.receipt, f"{sale.down_payment}.00", "S"])
     expect_row(d, "the receipt marked applied at the cash desk",
                f"SELECT anticipoap FROM c_movdia WHERE recibo = {sale.receipt}", ["S"])
-    return int(number)
 
 
 def resave(d, number, sale=ROAD):
@@ -235,7 +239,11 @@ def sales_approval(d, number, sale=ROAD, notices=()):
                      lambda: f"it shows {review.box(box).text!r}")
     authorise(d, review, *notices, receipt=sale.receipt)
     leave_work_list(d, work_list)
+    sales_approved(d, number, sale)
 
+
+def sales_approved(d, number, sale):
+    """The database holds plan `number` authorised by sales, its unit taken."""
     expect_row(d, "the plan authorised by sales", f"SELECT status FROM v_zentrolia WHERE numope = {number}", ["V"])
     expect_row(d, "the unit taken", f"SELECT estado FROM v_unidad WHERE numserie = '{sale.serial}'", ["Z"])
 
@@ -260,7 +268,11 @@ def credit_approval(d, number, sale=ROAD):
     work_list, review = open_from_work_list(d, "Autorización > Gerencia de Crédito", "Autorización de Crédito", number)
     authorise(d, review)
     leave_work_list(d, work_list)
+    credit_approved(d, number, sale)
 
+
+def credit_approved(d, number, sale):
+    """The database holds plan `number` authorised by credit, still holding its receipt."""
     expect_row(d, "the plan authorised by credit", f"SELECT status FROM v_zentrolia WHERE numope = {number}", ["C"])
     expect_row(d, "the receipt still held by the plan",
                f"SELECT numficha, anticipo FROM v_zentrolia_ant WHERE numope = {number}", [sale.receipt, "S"])
@@ -306,11 +318,7 @@ def delivery(d, number, factura, folio, sale=ROAD, person=("GTEVTAS", "gerente1"
     exit_pass.find("Guardar", role=RIBBON).click()
     d.answer("Desea Grabar esta Información?", "Sí")
     d.answer("Desea Confirmar la Entrega de la Unidad?", "Sí")
-    date_box = d.window("Velquor")
-    offered = date_box.box("Confirmar Fecha de Entrega del Auto").text
-    if offered != d.value("SELECT to_char(current_date, 'DD/MM/YYYY')"):
-        raise Failure(d.failed(f"the delivery date offered is {offered!r}, not today"))
-    date_box.button("Aceptar").click(step="confirm today as the delivery date")
+    delivery_date(d).button("Aceptar").click(step="confirm today as the delivery date")
     d.answer("Proceso realizado", "Aceptar")
 
     papers_window = d.window("Reportes de Entrega Unidad")
@@ -324,7 +332,21 @@ def delivery(d, number, factura, folio, sale=ROAD, person=("GTEVTAS", "gerente1"
     d.wait_until(lambda: len(d.printed_jobs(PRINTER)) == len(papers), f"{', '.join(papers)} printed",
                  lambda: f"jobs done: {d.printed_jobs(PRINTER)}")
     leave_work_list(d, invoices_window)
+    delivered(d, number, factura, folio, sale)
 
+
+def delivery_date(d):
+    """The box that asks for the delivery date, once it shows, offering today."""
+    date_box = d.window("Velquor")
+    offered = date_box.box("Confirmar Fecha de Entrega del Auto").text
+    if offered != d.value("SELECT to_char(current_date, 'DD/MM/YYYY')"):
+        raise Failure(d.failed(f"the delivery date offered is {offered!r}, not today"))
+    return date_box
+
+
+def delivered(d, number, factura, folio, sale):
+    """The database holds the unit of `sale` delivered today: its exit pass with the plan, the
+    invoice and the checklist, the invoice delivered, the delivery file with the invoice's folio."""
     unit = "tipovta = '{}' AND numinv1 = {} AND numinv2 = {}".format(*sale.inventory)
     expect_row(d, "the exit pass delivered today, with its plan, invoice and checklist",
                "SELECT status, fechapase = current_date, zentrolia, numfac, cartafac, manual, pase FROM v_pasesalida"
