@@ -28,6 +28,7 @@
 namespace {
 
 using zen::testing::ClaveUnidad;
+using zen::testing::FacturaUnidad;
 using zen::testing::PedidoUnidad;
 
 // The kind a position goes in, as the procedure declares it.
@@ -629,27 +630,51 @@ TEST_F(OperacionesPedido, ASaveAfterTheInvoicingKeepsTheOrderInvoicedAndItsInvoi
   EXPECT_EQ(valor("SELECT estado FROM v_usadas"), "F");
 }
 
-// Another desk invoices the order while this desk saves the record it loaded before: the save
-// waits for the invoicing, then keeps the order invoiced and writes the rest it was sent.
-TEST_F(OperacionesPedido, ASaveWaitingOnAnotherDesksInvoicingKeepsTheOrderInvoiced) {
+// Another desk holds the unit's order in a transaction of its own while this desk saves the record
+// it loaded before: the save waits for that desk and then writes over the order as that desk
+// committed it. Whether that desk invoices the order this desk loaded at "P", or writes the order
+// this desk found missing already invoiced (as the billing module writes it), the one order stays
+// invoiced with that desk's invoice and takes the rest of the record, and the unit's invoice still
+// refuses the close, the delete and a second invoicing.
+TEST_F(OperacionesPedido, ASaveWaitingOnAnotherDeskKeepsTheOrderThatDeskInvoiced) {
   sucursal({});
   unidad({.estado = "P"});
-  pedido({.status = "P"});
-  v_pedido p = de({"N", 1, 1001});
-  ASSERT_TRUE(p.trae_pedido());
+  struct Caso {
+    const char* otraMesa;
+    std::optional<PedidoUnidad> cargada;  // the order this desk loads, when there is one
+    std::function<void(db::Connection&)> hace;
+    const char* numero;
+  } casos[] = {
+      {"invoices the order", PedidoUnidad{.status = "P"},
+       [](db::Connection& cn) { EXPECT_EQ(facturaEn(cn, {"N", 1, 1001}), "|9001"); }, "9001"},
+      {"writes the order invoiced", std::nullopt,
+       [](db::Connection& cn) {
+         zen::testing::inserta(cn, PedidoUnidad{.factura = 9002, .status = "F"});
+         cn.execute("UPDATE v_pedido SET fechafac = '2019-03-15 10:30'");
+         zen::testing::inserta(cn, FacturaUnidad{.factura = 9002, .fecha = "2019-03-15", .foliofiscal = "LEO-9002"});
+       },
+       "9002"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.otraMesa);
+    exec("DELETE FROM v_pedido; DELETE FROM v_fact_f");
+    if (c.cargada) pedido(*c.cargada);
+    v_pedido p = de({"N", 1, 1001});
+    ASSERT_EQ(p.trae_pedido(), c.cargada.has_value());
+    p.cliente = "MARIA JOSE HERNANDEZ RUIZ";
 
-  db::Connection otra;
-  otra.openConnInfo(database_.conninfo());
-  otra.beginTrans();
-  EXPECT_EQ(facturaEn(otra, {"N", 1, 1001}), "|9001");
-  std::thread confirma = zen::testing::confirmaAlEsperar(otra, database_.conninfo());
-  p.cliente = "MARIA JOSE HERNANDEZ RUIZ";
-  guarda(p);
-  confirma.join();
+    db::Connection otra;
+    otra.openConnInfo(database_.conninfo());
+    otra.beginTrans();
+    c.hace(otra);
+    std::thread confirma = zen::testing::confirmaAlEsperar(otra, database_.conninfo());
+    EXPECT_NO_THROW(guarda(p));
+    confirma.join();
 
-  EXPECT_EQ(valor("SELECT concat_ws('|', status, factura, fechafac, cliente) FROM v_pedido"),
-            "F|9001|2019-03-15 10:30:00|MARIA JOSE HERNANDEZ RUIZ");
-  rehusan(p, "9001");
+    EXPECT_EQ(valor("SELECT string_agg(concat_ws('|', status, factura, fechafac, cliente), ' ') FROM v_pedido"),
+              "F|" + std::string(c.numero) + "|2019-03-15 10:30:00|MARIA JOSE HERNANDEZ RUIZ");
+    rehusan(p, c.numero);
+  }
 }
 
 // A save never moves an order into or out of "F": a record sending "F" over an order that is not
