@@ -306,7 +306,6 @@ class OperacionesPedido : public zen::testing::Entregas {
       }
     }
     const std::int32_t antes = p.factura;
-    driver_.expectBox("Se Asignó la Factura Num. 0", forms::vbInformation);
     driver_.expectBox(facturada, forms::vbCritical);
     p.factura_unidad(vb::Currency(), hoy_, "CV");
     EXPECT_EQ(p.factura, antes);
@@ -450,9 +449,9 @@ TEST_F(OperacionesPedido, InvoicingShowsTheNumberItKeepsThenAMessageReturned) {
   } casos[] = {
       {"a42 := ''; a43 := 123;", 123, {{asignada + "123", forms::vbInformation}}},
       {"a42 := ''; a43 := 40000;", 40000, {{asignada + "40000", forms::vbInformation}}},  // beyond 16 bits
-      // Refused: the record keeps the invoice it had.
-      {"a42 := '  Sin folios  '; a43 := 0;", 8420,
-       {{asignada + "0", forms::vbInformation}, {"  Sin folios  ", forms::vbCritical}}},
+      // Refused: the record keeps the invoice it had, and no number is announced.
+      {"a42 := '  Sin folios  '; a43 := 0;", 8420, {{"  Sin folios  ", forms::vbCritical}}},
+      {"a42 := ''; a43 := 0;", 8420, {}},
       {"a42 := '    '; a43 := 124;", 124, {{asignada + "124", forms::vbInformation}}},
       {"a42 := NULL; a43 := 125;", 125, {{asignada + "125", forms::vbInformation}}},
   };
@@ -464,7 +463,7 @@ TEST_F(OperacionesPedido, InvoicingShowsTheNumberItKeepsThenAMessageReturned) {
     p.factura_unidad(vb::Currency(), hoy_, "CV");
     EXPECT_EQ(p.factura, c.factura) << c.respuesta;
   }
-  EXPECT_EQ(driver_.boxes().size(), 6u);
+  EXPECT_EQ(driver_.boxes().size(), 5u);
 }
 
 TEST_F(OperacionesPedido, AFailedInvoicingReachesTheCallerAndKeepsTheInvoiceNumber) {
@@ -514,13 +513,11 @@ TEST_F(OperacionesPedido, TheDesksInvoicingNumbersTheUnitsInTurnWithTheirInvoice
   unidad({.numinv2 = 1003, .numserie = "3KPA24AD5SE101003", .estado = "R"});
   v_pedido sinPedido = de({"N", 1, 1003});
   sinPedido.factura = 55;
-  driver_.expectBox("Se Asignó la Factura Num. 0", forms::vbInformation);
   driver_.expectBox("La Unidad N-1/1003 no tiene Pedido. No se puede Facturar", forms::vbCritical);
   sinPedido.factura_unidad(vb::Currency(), hoy_, "CV");
   EXPECT_EQ(sinPedido.factura, 55);
 
   ASSERT_TRUE(nueva.trae_pedido());
-  driver_.expectBox("Se Asignó la Factura Num. 0", forms::vbInformation);
   driver_.expectBox("La Unidad ya está Facturada con la Factura Num. 9002", forms::vbCritical);
   nueva.factura_unidad(vb::Currency(), hoy_, "CV");
 
