@@ -346,6 +346,28 @@ class OperacionesPedido : public zen::testing::Entregas {
     return mensaje;
   }
 
+  // The billing module's start on a new and on a used unit at the branch, each at "P" with its
+  // order at "P": for each unit in turn, the record loaded and invoiced on the 15th, handed to
+  // `sigue` with the invoice number it was given and the condition (" WHERE …") that picks the
+  // unit's rows.
+  void cadaUnidadFacturada(
+      const std::function<void(v_pedido& p, const std::string& numero, const std::string& deLaUnidad)>& sigue) {
+    sucursal({});
+    unidad({.estado = "P"});
+    unidad({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .numserie = "3VWFE21C04M000501", .estado = "P"});
+    for (const ClaveUnidad& clave : {ClaveUnidad{"N", 1, 1001}, ClaveUnidad{"U", 2, 501}}) {
+      SCOPED_TRACE(clave.tipovta);
+      pedido({.tipovta = clave.tipovta, .numinv1 = clave.numinv1, .numinv2 = clave.numinv2, .pedido = clave.numinv2,
+              .status = "P"});
+      v_pedido p = de(clave);
+      ASSERT_TRUE(p.trae_pedido());
+      driver_.answer(forms::vbOK);
+      p.factura_unidad(vb::Currency(), hoy_, "CV");
+      sigue(p, std::to_string(p.factura),
+            " WHERE tipovta = '" + clave.tipovta + "' AND numinv2 = " + std::to_string(clave.numinv2));
+    }
+  }
+
   const vb::Date hoy_ = *vb::Date::fromParts(2019, 3, 15, 10, 30);
 };
 
@@ -599,30 +621,17 @@ TEST_F(OperacionesPedido, TheDesksCloseDeleteAndInvoicingRefuseAUnitWhileItsInvo
 // invoiced with its invoice's number and date, and the unit's one active invoice still refuses
 // the close, the delete and a second invoicing; new and used unit alike.
 TEST_F(OperacionesPedido, ASaveAfterTheInvoicingKeepsTheOrderInvoicedAndItsInvoiceGuarded) {
-  sucursal({});
-  unidad({.estado = "P"});
-  unidad({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .numserie = "3VWFE21C04M000501", .estado = "P"});
-  for (const ClaveUnidad& clave : {ClaveUnidad{"N", 1, 1001}, ClaveUnidad{"U", 2, 501}}) {
-    SCOPED_TRACE(clave.tipovta);
-    pedido({.tipovta = clave.tipovta, .numinv1 = clave.numinv1, .numinv2 = clave.numinv2, .pedido = clave.numinv2,
-            .status = "P"});
-    v_pedido p = de(clave);
-    ASSERT_TRUE(p.trae_pedido());
-    driver_.answer(forms::vbOK);
-    p.factura_unidad(vb::Currency(), hoy_, "CV");
-    const std::string numero = std::to_string(p.factura);
+  cadaUnidadFacturada([this](v_pedido& p, const std::string& numero, const std::string& deLaUnidad) {
     p.cliente = "MARIA JOSE HERNANDEZ RUIZ";
     guarda(p);
 
-    const std::string orden = "SELECT concat_ws('|', status, factura, fechafac, statuspe, cliente) FROM v_pedido"
-                              " WHERE tipovta = '" + clave.tipovta + "' AND numinv2 = " + std::to_string(clave.numinv2);
+    const std::string orden =
+        "SELECT concat_ws('|', status, factura, fechafac, statuspe, cliente) FROM v_pedido" + deLaUnidad;
     EXPECT_EQ(valor(orden), "F|" + numero + "|2019-03-15 10:30:00|A|MARIA JOSE HERNANDEZ RUIZ");
     rehusan(p, numero);
     EXPECT_EQ(valor(orden), "F|" + numero + "|2019-03-15 10:30:00|A|MARIA JOSE HERNANDEZ RUIZ");
-    EXPECT_EQ(valor("SELECT string_agg(factura || '|' || status, ' ') FROM v_fact_f WHERE tipovta = '" +
-                    clave.tipovta + "' AND numinv2 = " + std::to_string(clave.numinv2)),
-              numero + "|F");
-  }
+    EXPECT_EQ(valor("SELECT string_agg(factura || '|' || status, ' ') FROM v_fact_f" + deLaUnidad), numero + "|F");
+  });
   EXPECT_EQ(valor("SELECT estado FROM v_unidad"), "F");
   EXPECT_EQ(valor("SELECT estado FROM v_usadas"), "F");
 }
@@ -728,26 +737,13 @@ TEST_F(OperacionesPedido, ASaveNeverMovesAnOrderIntoOrOutOfInvoiced) {
 // and keeps the first one's date and authoriser. The unit is invoiced again, and the old record,
 // saved once more, leaves the new invoice in place. New and used unit alike.
 TEST_F(OperacionesPedido, ASaveAfterTheCancellationKeepsTheOrderCancelledAndASecondCancellationChangesNothing) {
-  sucursal({});
-  unidad({.estado = "P"});
-  unidad({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .numserie = "3VWFE21C04M000501", .estado = "P"});
-  for (const ClaveUnidad& clave : {ClaveUnidad{"N", 1, 1001}, ClaveUnidad{"U", 2, 501}}) {
-    SCOPED_TRACE(clave.tipovta);
-    pedido({.tipovta = clave.tipovta, .numinv1 = clave.numinv1, .numinv2 = clave.numinv2, .pedido = clave.numinv2,
-            .status = "P"});
-    v_pedido p = de(clave);
-    ASSERT_TRUE(p.trae_pedido());
-    driver_.answer(forms::vbOK);
-    p.factura_unidad(vb::Currency(), hoy_, "CV");
-    const std::string numero = std::to_string(p.factura);
-    v_pedido anterior = de(clave);
+  cadaUnidadFacturada([this](v_pedido& p, const std::string& numero, const std::string& deLaUnidad) {
+    v_pedido anterior = de({p.TIPOVTA, p.NumInv1, p.NumInv2});
     ASSERT_TRUE(anterior.trae_pedido());
     p.FecNota = fecha(20, 3, 2019);
     driver_.expectBox("Proceso Aplicado...", forms::vbInformation);
     p.cancela_factura_unidad("S", "GTEVTAS", "VENTAS1", vb::Currency(), vb::Currency(), 0);
 
-    const std::string deLaUnidad =
-        " WHERE tipovta = '" + clave.tipovta + "' AND numinv2 = " + std::to_string(clave.numinv2);
     const std::string orden = "SELECT concat_ws('|', status, factura, fechafac, cliente) FROM v_pedido" + deLaUnidad;
     const std::string facturas =
         "SELECT string_agg(concat_ws('|', factura, status, coalesce(fechacan::text, ''), autorizo), ' '"
@@ -768,7 +764,7 @@ TEST_F(OperacionesPedido, ASaveAfterTheCancellationKeepsTheOrderCancelledAndASec
     guarda(anterior);
     EXPECT_EQ(valor(orden), "F|" + nuevo + "|2019-03-25 09:00:00|MARIA JOSE HERNANDEZ RUIZ");
     EXPECT_EQ(valor(facturas), numero + "|C|2019-03-20|GTEVTAS " + nuevo + "|F||");
-  }
+  });
 }
 
 // Another desk cancels the unit's invoice while this desk, holding a record loaded while the order
