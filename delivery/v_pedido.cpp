@@ -232,9 +232,11 @@ void v_pedido::factura_unidad(vb::Currency cambio, const vb::Date& fech, std::st
   const std::string mensaje = Publico::ValidaNulo(rs.value(0));
   rs.close();
   // A refused invoicing gives number 0: the order keeps the invoice it had, so that a later save
-  // of this record does not write 0 over it.
-  if (numero != 0) factura = numero;
-  Publico::Aviso("Se Asignó la Factura Num. " + std::to_string(numero), forms::vbInformation);
+  // of this record does not write 0 over it, and no number is announced.
+  if (numero != 0) {
+    factura = numero;
+    Publico::Aviso("Se Asignó la Factura Num. " + std::to_string(numero), forms::vbInformation);
+  }
   if (!vb::Trim(mensaje).empty()) Publico::Aviso(mensaje, forms::vbCritical);
 }
 

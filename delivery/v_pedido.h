@@ -171,8 +171,9 @@ class v_pedido {
   // Invoices the unit (v_factura_unidad) and keeps the number it was given in `factura`, then
   // shows "Se Asignó la Factura Num. <n>" and, after it, a message the procedure returns (not
   // blank) as it came, critical. The number is read as a 32-bit integer; a Null number is an
-  // error, and `factura` changes only when the call and its reading succeeded and the number is
-  // not 0 (a refused invoicing: the record keeps the invoice it had).
+  // error, and `factura` changes and the number is shown only when the call and its reading
+  // succeeded and the number is not 0 (a refused invoicing: the record keeps the invoice it had,
+  // and only the message is shown).
   void factura_unidad(vb::Currency cambio, const vb::Date& fech, std::string_view Area);
   // Opens the order again for changes (v_actualiza_pedido).
   void actualiza_pedido();

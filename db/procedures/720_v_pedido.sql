@@ -35,17 +35,16 @@ CREATE TYPE v_valores_pedido AS (
 -- cancellation do. So an order at "F", or a record sending "F", keeps the order's status, invoice
 -- number and invoice date: a record loaded before the invoicing holds the order's old ones, and a
 -- record loaded before the cancellation still holds "F" and the cancelled invoice. A new order sent
--- at "F" takes the table's defaults for those three. The order is locked first, so that an
--- invoicing or a cancellation another desk commits meanwhile is seen.
+-- at "F" takes the table's defaults for those three. The order's status is read only by the one
+-- statement that writes the order, which waits for a desk holding the order (invoicing it,
+-- cancelling its invoice, or writing it, a new one too) and decides on the order as that desk
+-- committed it.
 CREATE FUNCTION v_guarda_pedido_unidad(v v_valores_pedido)
 RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
   v_envia_f boolean := coalesce(v.status::citext = 'F', false);
 BEGIN
-  PERFORM FROM v_pedido
-   WHERE tipovta = v.tipovta::citext AND numinv1 = v.numinv1 AND numinv2 = v.numinv2
-     FOR UPDATE;
   INSERT INTO v_pedido (
     tipovta, numinv1, numinv2, pedido, ordenvta, factura, presnume, presalfa, presenta, fechpedi, fechafac,
     tipocomi, status, agente, condpago, observac, cliente, direcli1, direcli2, ciuclien, telclien, aval,

@@ -28,6 +28,7 @@
 namespace {
 
 using zen::testing::ClaveUnidad;
+using zen::testing::FacturaUnidad;
 using zen::testing::PedidoUnidad;
 
 // The kind a position goes in, as the procedure declares it.
@@ -305,7 +306,6 @@ class OperacionesPedido : public zen::testing::Entregas {
       }
     }
     const std::int32_t antes = p.factura;
-    driver_.expectBox("Se Asignó la Factura Num. 0", forms::vbInformation);
     driver_.expectBox(facturada, forms::vbCritical);
     p.factura_unidad(vb::Currency(), hoy_, "CV");
     EXPECT_EQ(p.factura, antes);
@@ -344,6 +344,28 @@ class OperacionesPedido : public zen::testing::Entregas {
     const std::string mensaje = rs.value(0).toString();
     rs.close();
     return mensaje;
+  }
+
+  // The billing module's start on a new and on a used unit at the branch, each at "P" with its
+  // order at "P": for each unit in turn, the record loaded and invoiced on the 15th, handed to
+  // `sigue` with the invoice number it was given and the condition (" WHERE …") that picks the
+  // unit's rows.
+  void cadaUnidadFacturada(
+      const std::function<void(v_pedido& p, const std::string& numero, const std::string& deLaUnidad)>& sigue) {
+    sucursal({});
+    unidad({.estado = "P"});
+    unidad({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .numserie = "3VWFE21C04M000501", .estado = "P"});
+    for (const ClaveUnidad& clave : {ClaveUnidad{"N", 1, 1001}, ClaveUnidad{"U", 2, 501}}) {
+      SCOPED_TRACE(clave.tipovta);
+      pedido({.tipovta = clave.tipovta, .numinv1 = clave.numinv1, .numinv2 = clave.numinv2, .pedido = clave.numinv2,
+              .status = "P"});
+      v_pedido p = de(clave);
+      ASSERT_TRUE(p.trae_pedido());
+      driver_.answer(forms::vbOK);
+      p.factura_unidad(vb::Currency(), hoy_, "CV");
+      sigue(p, std::to_string(p.factura),
+            " WHERE tipovta = '" + clave.tipovta + "' AND numinv2 = " + std::to_string(clave.numinv2));
+    }
   }
 
   const vb::Date hoy_ = *vb::Date::fromParts(2019, 3, 15, 10, 30);
@@ -449,9 +471,9 @@ TEST_F(OperacionesPedido, InvoicingShowsTheNumberItKeepsThenAMessageReturned) {
   } casos[] = {
       {"a42 := ''; a43 := 123;", 123, {{asignada + "123", forms::vbInformation}}},
       {"a42 := ''; a43 := 40000;", 40000, {{asignada + "40000", forms::vbInformation}}},  // beyond 16 bits
-      // Refused: the record keeps the invoice it had.
-      {"a42 := '  Sin folios  '; a43 := 0;", 8420,
-       {{asignada + "0", forms::vbInformation}, {"  Sin folios  ", forms::vbCritical}}},
+      // Refused: the record keeps the invoice it had, and no number is announced.
+      {"a42 := '  Sin folios  '; a43 := 0;", 8420, {{"  Sin folios  ", forms::vbCritical}}},
+      {"a42 := ''; a43 := 0;", 8420, {}},
       {"a42 := '    '; a43 := 124;", 124, {{asignada + "124", forms::vbInformation}}},
       {"a42 := NULL; a43 := 125;", 125, {{asignada + "125", forms::vbInformation}}},
   };
@@ -463,7 +485,7 @@ TEST_F(OperacionesPedido, InvoicingShowsTheNumberItKeepsThenAMessageReturned) {
     p.factura_unidad(vb::Currency(), hoy_, "CV");
     EXPECT_EQ(p.factura, c.factura) << c.respuesta;
   }
-  EXPECT_EQ(driver_.boxes().size(), 6u);
+  EXPECT_EQ(driver_.boxes().size(), 5u);
 }
 
 TEST_F(OperacionesPedido, AFailedInvoicingReachesTheCallerAndKeepsTheInvoiceNumber) {
@@ -513,13 +535,11 @@ TEST_F(OperacionesPedido, TheDesksInvoicingNumbersTheUnitsInTurnWithTheirInvoice
   unidad({.numinv2 = 1003, .numserie = "3KPA24AD5SE101003", .estado = "R"});
   v_pedido sinPedido = de({"N", 1, 1003});
   sinPedido.factura = 55;
-  driver_.expectBox("Se Asignó la Factura Num. 0", forms::vbInformation);
   driver_.expectBox("La Unidad N-1/1003 no tiene Pedido. No se puede Facturar", forms::vbCritical);
   sinPedido.factura_unidad(vb::Currency(), hoy_, "CV");
   EXPECT_EQ(sinPedido.factura, 55);
 
   ASSERT_TRUE(nueva.trae_pedido());
-  driver_.expectBox("Se Asignó la Factura Num. 0", forms::vbInformation);
   driver_.expectBox("La Unidad ya está Facturada con la Factura Num. 9002", forms::vbCritical);
   nueva.factura_unidad(vb::Currency(), hoy_, "CV");
 
@@ -601,55 +621,66 @@ TEST_F(OperacionesPedido, TheDesksCloseDeleteAndInvoicingRefuseAUnitWhileItsInvo
 // invoiced with its invoice's number and date, and the unit's one active invoice still refuses
 // the close, the delete and a second invoicing; new and used unit alike.
 TEST_F(OperacionesPedido, ASaveAfterTheInvoicingKeepsTheOrderInvoicedAndItsInvoiceGuarded) {
-  sucursal({});
-  unidad({.estado = "P"});
-  unidad({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .numserie = "3VWFE21C04M000501", .estado = "P"});
-  for (const ClaveUnidad& clave : {ClaveUnidad{"N", 1, 1001}, ClaveUnidad{"U", 2, 501}}) {
-    SCOPED_TRACE(clave.tipovta);
-    pedido({.tipovta = clave.tipovta, .numinv1 = clave.numinv1, .numinv2 = clave.numinv2, .pedido = clave.numinv2,
-            .status = "P"});
-    v_pedido p = de(clave);
-    ASSERT_TRUE(p.trae_pedido());
-    driver_.answer(forms::vbOK);
-    p.factura_unidad(vb::Currency(), hoy_, "CV");
-    const std::string numero = std::to_string(p.factura);
+  cadaUnidadFacturada([this](v_pedido& p, const std::string& numero, const std::string& deLaUnidad) {
     p.cliente = "MARIA JOSE HERNANDEZ RUIZ";
     guarda(p);
 
-    const std::string orden = "SELECT concat_ws('|', status, factura, fechafac, statuspe, cliente) FROM v_pedido"
-                              " WHERE tipovta = '" + clave.tipovta + "' AND numinv2 = " + std::to_string(clave.numinv2);
+    const std::string orden =
+        "SELECT concat_ws('|', status, factura, fechafac, statuspe, cliente) FROM v_pedido" + deLaUnidad;
     EXPECT_EQ(valor(orden), "F|" + numero + "|2019-03-15 10:30:00|A|MARIA JOSE HERNANDEZ RUIZ");
     rehusan(p, numero);
     EXPECT_EQ(valor(orden), "F|" + numero + "|2019-03-15 10:30:00|A|MARIA JOSE HERNANDEZ RUIZ");
-    EXPECT_EQ(valor("SELECT string_agg(factura || '|' || status, ' ') FROM v_fact_f WHERE tipovta = '" +
-                    clave.tipovta + "' AND numinv2 = " + std::to_string(clave.numinv2)),
-              numero + "|F");
-  }
+    EXPECT_EQ(valor("SELECT string_agg(factura || '|' || status, ' ') FROM v_fact_f" + deLaUnidad), numero + "|F");
+  });
   EXPECT_EQ(valor("SELECT estado FROM v_unidad"), "F");
   EXPECT_EQ(valor("SELECT estado FROM v_usadas"), "F");
 }
 
-// Another desk invoices the order while this desk saves the record it loaded before: the save
-// waits for the invoicing, then keeps the order invoiced and writes the rest it was sent.
-TEST_F(OperacionesPedido, ASaveWaitingOnAnotherDesksInvoicingKeepsTheOrderInvoiced) {
+// Another desk holds the unit's order in a transaction of its own while this desk saves the record
+// it loaded before: the save waits for that desk and then writes over the order as that desk
+// committed it. Whether that desk invoices the order this desk loaded at "P", or writes the order
+// this desk found missing already invoiced (as the billing module writes it), the one order stays
+// invoiced with that desk's invoice and takes the rest of the record, and the unit's invoice still
+// refuses the close, the delete and a second invoicing.
+TEST_F(OperacionesPedido, ASaveWaitingOnAnotherDeskKeepsTheOrderThatDeskInvoiced) {
   sucursal({});
   unidad({.estado = "P"});
-  pedido({.status = "P"});
-  v_pedido p = de({"N", 1, 1001});
-  ASSERT_TRUE(p.trae_pedido());
+  struct Caso {
+    const char* otraMesa;
+    std::optional<PedidoUnidad> cargada;  // the order this desk loads, when there is one
+    std::function<void(db::Connection&)> hace;
+    const char* numero;
+  } casos[] = {
+      {"invoices the order", PedidoUnidad{.status = "P"},
+       [](db::Connection& cn) { EXPECT_EQ(facturaEn(cn, {"N", 1, 1001}), "|9001"); }, "9001"},
+      {"writes the order invoiced", std::nullopt,
+       [](db::Connection& cn) {
+         zen::testing::inserta(cn, PedidoUnidad{.factura = 9002, .status = "F"});
+         cn.execute("UPDATE v_pedido SET fechafac = '2019-03-15 10:30'");
+         zen::testing::inserta(cn, FacturaUnidad{.factura = 9002, .fecha = "2019-03-15", .foliofiscal = "LEO-9002"});
+       },
+       "9002"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.otraMesa);
+    exec("DELETE FROM v_pedido; DELETE FROM v_fact_f");
+    if (c.cargada) pedido(*c.cargada);
+    v_pedido p = de({"N", 1, 1001});
+    ASSERT_EQ(p.trae_pedido(), c.cargada.has_value());
+    p.cliente = "MARIA JOSE HERNANDEZ RUIZ";
 
-  db::Connection otra;
-  otra.openConnInfo(database_.conninfo());
-  otra.beginTrans();
-  EXPECT_EQ(facturaEn(otra, {"N", 1, 1001}), "|9001");
-  std::thread confirma = zen::testing::confirmaAlEsperar(otra, database_.conninfo());
-  p.cliente = "MARIA JOSE HERNANDEZ RUIZ";
-  guarda(p);
-  confirma.join();
+    db::Connection otra;
+    otra.openConnInfo(database_.conninfo());
+    otra.beginTrans();
+    c.hace(otra);
+    std::thread confirma = zen::testing::confirmaAlEsperar(otra, database_.conninfo());
+    EXPECT_NO_THROW(guarda(p));
+    confirma.join();
 
-  EXPECT_EQ(valor("SELECT concat_ws('|', status, factura, fechafac, cliente) FROM v_pedido"),
-            "F|9001|2019-03-15 10:30:00|MARIA JOSE HERNANDEZ RUIZ");
-  rehusan(p, "9001");
+    EXPECT_EQ(valor("SELECT string_agg(concat_ws('|', status, factura, fechafac, cliente), ' ') FROM v_pedido"),
+              "F|" + std::string(c.numero) + "|2019-03-15 10:30:00|MARIA JOSE HERNANDEZ RUIZ");
+    rehusan(p, c.numero);
+  }
 }
 
 // A save never moves an order into or out of "F": a record sending "F" over an order that is not
@@ -706,26 +737,13 @@ TEST_F(OperacionesPedido, ASaveNeverMovesAnOrderIntoOrOutOfInvoiced) {
 // and keeps the first one's date and authoriser. The unit is invoiced again, and the old record,
 // saved once more, leaves the new invoice in place. New and used unit alike.
 TEST_F(OperacionesPedido, ASaveAfterTheCancellationKeepsTheOrderCancelledAndASecondCancellationChangesNothing) {
-  sucursal({});
-  unidad({.estado = "P"});
-  unidad({.tipovta = "U", .numinv1 = 2, .numinv2 = 501, .numserie = "3VWFE21C04M000501", .estado = "P"});
-  for (const ClaveUnidad& clave : {ClaveUnidad{"N", 1, 1001}, ClaveUnidad{"U", 2, 501}}) {
-    SCOPED_TRACE(clave.tipovta);
-    pedido({.tipovta = clave.tipovta, .numinv1 = clave.numinv1, .numinv2 = clave.numinv2, .pedido = clave.numinv2,
-            .status = "P"});
-    v_pedido p = de(clave);
-    ASSERT_TRUE(p.trae_pedido());
-    driver_.answer(forms::vbOK);
-    p.factura_unidad(vb::Currency(), hoy_, "CV");
-    const std::string numero = std::to_string(p.factura);
-    v_pedido anterior = de(clave);
+  cadaUnidadFacturada([this](v_pedido& p, const std::string& numero, const std::string& deLaUnidad) {
+    v_pedido anterior = de({p.TIPOVTA, p.NumInv1, p.NumInv2});
     ASSERT_TRUE(anterior.trae_pedido());
     p.FecNota = fecha(20, 3, 2019);
     driver_.expectBox("Proceso Aplicado...", forms::vbInformation);
     p.cancela_factura_unidad("S", "GTEVTAS", "VENTAS1", vb::Currency(), vb::Currency(), 0);
 
-    const std::string deLaUnidad =
-        " WHERE tipovta = '" + clave.tipovta + "' AND numinv2 = " + std::to_string(clave.numinv2);
     const std::string orden = "SELECT concat_ws('|', status, factura, fechafac, cliente) FROM v_pedido" + deLaUnidad;
     const std::string facturas =
         "SELECT string_agg(concat_ws('|', factura, status, coalesce(fechacan::text, ''), autorizo), ' '"
@@ -746,7 +764,7 @@ TEST_F(OperacionesPedido, ASaveAfterTheCancellationKeepsTheOrderCancelledAndASec
     guarda(anterior);
     EXPECT_EQ(valor(orden), "F|" + nuevo + "|2019-03-25 09:00:00|MARIA JOSE HERNANDEZ RUIZ");
     EXPECT_EQ(valor(facturas), numero + "|C|2019-03-20|GTEVTAS " + nuevo + "|F||");
-  }
+  });
 }
 
 // Another desk cancels the unit's invoice while this desk, holding a record loaded while the order
