@@ -83,7 +83,9 @@ void frm_cat_plan::Disena() {
   SSTab1.Enabled(false);
   SSTab1.Tab(kUnidad);
   // The tab order follows the pages' rows: the name box leads to the key box, the serial to its
-  // picker and the unit's type.
+  // picker and the unit's type. "Importes" reads down its charges (each cash box beside its
+  // charge), then down its payments, then the invoice's payment method and use, all before the
+  // window's buttons; the payment terms over it read row by row.
   auto orden = [](std::initializer_list<forms::Control*> controles) {
     forms::Control* anterior = nullptr;
     for (forms::Control* c : controles) {
@@ -101,6 +103,15 @@ void frm_cat_plan::Disena() {
          &chk_notiene[1], &txt_catalogos[31], &chk_notiene[2], &txt_catalogos[kRFC], &cmd_copiar,
          &txt_catalogos[kEmail], &chk_email});
   orden({&txt_catalogos[kSerie], &cmd_buscar, &msk_catalogos});
+  orden({&num_catalogos[kPrecioVenta], &num_catalogos[kPrecioLista], &num_catalogos[kAccesorios], &chk_catalogos[0],
+         &num_catalogos[kMontoPagar], &num_catalogos[kSeguro], &chk_catalogos[1], &num_catalogos[kGarantia],
+         &chk_catalogos[2], &num_catalogos[kApertura], &chk_catalogos[3], &num_catalogos[kInteres], &cargos,
+         &num_catalogos[30], &num_catalogos[kAnticipos], &cmd_recibos[0], &cmd_elimina_ant,
+         &txt_catalogos[14], &num_catalogos[kOtrosCargos], &cmd_recibos[1],
+         &txt_catalogos[15], &txt_catalogos[16], &num_catalogos[kNCredito], &num_catalogos[kPagos],
+         &num_catalogos[kUsada], &num_catalogos[kContado], &num_catalogos[kFinanciar], &cmd_catalogos[kFormaPago],
+         &num_catalogos[31], &cbo_metodopago, &cbo_usocfdi});
+  orden({&num_catalogos[kUsadaFormaPago], &num_plazo});
 }
 
 void frm_cat_plan::Disena_Encabezado() {
