@@ -242,7 +242,8 @@ void frm_cat_plan::Disena_Importes() {
       .place(0, 0, 1, 2);
   TDBGrid1.place(1, 0, 1, 2);
   cmd_busca.add(0, Frame1, "Buscar").Visible(false).place(2, 0);
-  cmd_catalogos.add(kSeleccionaAnticipos, Frame1, "&Seleccionar").place(2, 1);
+  // The lists' "S&eleccionar" leaves S to the window's "&Salir", on show beside them.
+  cmd_catalogos.add(kSeleccionaAnticipos, Frame1, "S&eleccionar").place(2, 1);
   int columna = 0;
   for (const char* titulo : {"No.", "Sel.", "F.I.", "Descripción", "Importe", "TipPago", "Cajero", "Fecha",
                              "TipoMov", "Observ", "Cliente", "Factura", "UUID"})
@@ -253,7 +254,7 @@ void frm_cat_plan::Disena_Importes() {
       .place(0, 0, 1, 2);
   TDBGrid2.place(1, 0, 1, 2);
   cmd_busca.add(1, Frame5, "Buscar").place(2, 0);
-  cmd_catalogos.add(kSeleccionaOtrosCargos, Frame5, "&Seleccionar").place(2, 1);
+  cmd_catalogos.add(kSeleccionaOtrosCargos, Frame5, "S&eleccionar").place(2, 1);
   columna = 0;
   for (const char* titulo : {"No.", "Sel.", "F.I.", "Descripción", "Importe", "TipMov"})
     TDBGrid2.addColumn(titulo, columna++);
@@ -1052,6 +1053,7 @@ void frm_cat_plan::AceptaOtrosCargos() {
   std::string listados = txt_catalogos[15].Text();
   importe(9, importe(9) + plan::SigueMarcados(*arreglo2, listados));
   txt_catalogos[15].Text(listados);
+  Enfoca(cmd_recibos[1]);
 }
 
 void frm_cat_plan::CambioDesglosa() {
