@@ -514,6 +514,12 @@ void frm_cat_plan::Limpia() {
 
 void frm_cat_plan::CambioDePagina(int anterior) {
   if (!DejaPagina(anterior, SSTab1, cmb_cliente, Frame3, Frame2, Frame4)) return;
+  // A receipt list left unselected goes with the page (its ticks count for nothing); the page
+  // comes back on its amounts.
+  if (anterior == kImportes) {
+    Frame1.Visible(false);
+    Frame5.Visible(false);
+  }
   switch (SSTab1.Tab()) {
     case kUnidad: Enfoca(cmd_buscar); break;
     case kImportes: Enfoca(num_catalogos[kPrecioVenta]); break;

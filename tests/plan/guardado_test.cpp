@@ -911,6 +911,45 @@ TEST_F(PlanRecibosPorTeclas, SelectingGivesTheFocusBackToTheListsButton) {
   }
 }
 
+// A list left without "Seleccionar" counts none of its ticks, and the page shows the amounts
+// again: left for another page, "Importes" comes back with its first amount; left by "&Limpiar",
+// the next plan's "Importes" opens on its amounts too.
+TEST_F(PlanRecibosPorTeclas, AListLeftWithoutSelectingCountsNothingAndTheAmountsShowAgain) {
+  for (int lista : {0, 1}) {
+    SCOPED_TRACE(lista);
+    auto& w = contado();
+    abreYMarca(w, lista);
+    // To "Textos" and back by the tab bar and its arrows.
+    ASSERT_TRUE(tabHasta(w, w.SSTab1, true));
+    ASSERT_TRUE(driver_.press(w, forms::vbKeyRight));
+    EXPECT_EQ(w.SSTab1.Tab(), 3);
+    ASSERT_TRUE(tabHasta(w, w.SSTab1, true));
+    ASSERT_TRUE(driver_.press(w, forms::vbKeyLeft));
+    EXPECT_EQ(w.SSTab1.Tab(), 2);
+    EXPECT_FALSE(marco(w, lista).Visible());
+    EXPECT_TRUE(w.Frame2.Visible());
+    EXPECT_TRUE(w.num_catalogos[2].hasFocus());
+    EXPECT_EQ(monto(w, 8 + lista), "0.00");
+    EXPECT_EQ(w.txt_catalogos[14 + lista].Text(), "");
+    ASSERT_TRUE(driver_.pressEnter(w));
+    EXPECT_TRUE(w.num_catalogos[2].hasFocus());
+    sigueElPlan(w);
+
+    // "&Limpiar" with the list on show: the plan goes, as the person asked, and the list with it.
+    abreYMarca(w, lista);
+    ASSERT_TRUE(driver_.accessKey(w, 'l'));
+    EXPECT_TRUE(w.num_catalogos[0].hasFocus());
+    EXPECT_EQ(w.cmb_cliente.Text(), "");
+    procesa(w, "1 - CONTADO");
+    driver_.type(w.txt_catalogos[0], "000101");
+    driver_.selectTab(w.SSTab1, 2);
+    EXPECT_FALSE(marco(w, lista).Visible());
+    EXPECT_TRUE(w.Frame2.Visible());
+    EXPECT_TRUE(w.num_catalogos[2].hasFocus());
+    w.Unload();
+  }
+}
+
 // While a list shows, each Alt letter reaches one control: "S&eleccionar" has E, the window's
 // "&Salir" keeps S (it asks, and answered No leaves the list and its tick as they were).
 TEST_F(PlanRecibosPorTeclas, WhileAListShowsEachAltLetterReachesOneControl) {
