@@ -83,7 +83,9 @@ void frm_cat_plan::Disena() {
   SSTab1.Enabled(false);
   SSTab1.Tab(kUnidad);
   // The tab order follows the pages' rows: the name box leads to the key box, the serial to its
-  // picker and the unit's type.
+  // picker and the unit's type. "Importes" reads down its charges (each cash box beside its
+  // charge), then down its payments, then the invoice's payment method and use, all before the
+  // window's buttons; the payment terms over it read row by row.
   auto orden = [](std::initializer_list<forms::Control*> controles) {
     forms::Control* anterior = nullptr;
     for (forms::Control* c : controles) {
@@ -101,6 +103,15 @@ void frm_cat_plan::Disena() {
          &chk_notiene[1], &txt_catalogos[31], &chk_notiene[2], &txt_catalogos[kRFC], &cmd_copiar,
          &txt_catalogos[kEmail], &chk_email});
   orden({&txt_catalogos[kSerie], &cmd_buscar, &msk_catalogos});
+  orden({&num_catalogos[kPrecioVenta], &num_catalogos[kPrecioLista], &num_catalogos[kAccesorios], &chk_catalogos[0],
+         &num_catalogos[kMontoPagar], &num_catalogos[kSeguro], &chk_catalogos[1], &num_catalogos[kGarantia],
+         &chk_catalogos[2], &num_catalogos[kApertura], &chk_catalogos[3], &num_catalogos[kInteres], &cargos,
+         &num_catalogos[30], &num_catalogos[kAnticipos], &cmd_recibos[0], &cmd_elimina_ant,
+         &txt_catalogos[14], &num_catalogos[kOtrosCargos], &cmd_recibos[1],
+         &txt_catalogos[15], &txt_catalogos[16], &num_catalogos[kNCredito], &num_catalogos[kPagos],
+         &num_catalogos[kUsada], &num_catalogos[kContado], &num_catalogos[kFinanciar], &cmd_catalogos[kFormaPago],
+         &num_catalogos[31], &cbo_metodopago, &cbo_usocfdi});
+  orden({&num_catalogos[kUsadaFormaPago], &num_plazo});
 }
 
 void frm_cat_plan::Disena_Encabezado() {
@@ -231,7 +242,8 @@ void frm_cat_plan::Disena_Importes() {
       .place(0, 0, 1, 2);
   TDBGrid1.place(1, 0, 1, 2);
   cmd_busca.add(0, Frame1, "Buscar").Visible(false).place(2, 0);
-  cmd_catalogos.add(kSeleccionaAnticipos, Frame1, "&Seleccionar").place(2, 1);
+  // The lists' "S&eleccionar" leaves S to the window's "&Salir", on show beside them.
+  cmd_catalogos.add(kSeleccionaAnticipos, Frame1, "S&eleccionar").place(2, 1);
   int columna = 0;
   for (const char* titulo : {"No.", "Sel.", "F.I.", "Descripción", "Importe", "TipPago", "Cajero", "Fecha",
                              "TipoMov", "Observ", "Cliente", "Factura", "UUID"})
@@ -242,7 +254,7 @@ void frm_cat_plan::Disena_Importes() {
       .place(0, 0, 1, 2);
   TDBGrid2.place(1, 0, 1, 2);
   cmd_busca.add(1, Frame5, "Buscar").place(2, 0);
-  cmd_catalogos.add(kSeleccionaOtrosCargos, Frame5, "&Seleccionar").place(2, 1);
+  cmd_catalogos.add(kSeleccionaOtrosCargos, Frame5, "S&eleccionar").place(2, 1);
   columna = 0;
   for (const char* titulo : {"No.", "Sel.", "F.I.", "Descripción", "Importe", "TipMov"})
     TDBGrid2.addColumn(titulo, columna++);
@@ -502,6 +514,12 @@ void frm_cat_plan::Limpia() {
 
 void frm_cat_plan::CambioDePagina(int anterior) {
   if (!DejaPagina(anterior, SSTab1, cmb_cliente, Frame3, Frame2, Frame4)) return;
+  // A receipt list left unselected goes with the page (its ticks count for nothing); the page
+  // comes back on its amounts.
+  if (anterior == kImportes) {
+    Frame1.Visible(false);
+    Frame5.Visible(false);
+  }
   switch (SSTab1.Tab()) {
     case kUnidad: Enfoca(cmd_buscar); break;
     case kImportes: Enfoca(num_catalogos[kPrecioVenta]); break;
@@ -1041,6 +1059,7 @@ void frm_cat_plan::AceptaOtrosCargos() {
   std::string listados = txt_catalogos[15].Text();
   importe(9, importe(9) + plan::SigueMarcados(*arreglo2, listados));
   txt_catalogos[15].Text(listados);
+  Enfoca(cmd_recibos[1]);
 }
 
 void frm_cat_plan::CambioDesglosa() {

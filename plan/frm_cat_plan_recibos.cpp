@@ -123,6 +123,8 @@ void frm_cat_plan::AceptaAnticipos() {
   txt_catalogos[kListaAnticipos].Text(listados);
   Frame1.Visible(false);
   Frame2.Visible(true);
+  // Back to the "..." the list was opened from, not on to the window's next stop.
+  Enfoca(cmd_recibos[0]);
 }
 
 void frm_cat_plan::EliminaAnticipos() {

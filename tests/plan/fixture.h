@@ -57,6 +57,13 @@ class Planes : public Desk {
     ASSERT_TRUE(driver_.click(w.cmd_catalogos[0]));
   }
 
+  // Presses Tab (Shift+Tab when `atras`) until the focus is on `destino`, at most once round the
+  // window; false when it never gets there.
+  bool tabHasta(frm_cat_plan& w, forms::Control& destino, bool atras = false) {
+    for (std::size_t i = 0; i <= w.Controls().size() && !destino.hasFocus(); ++i) driver_.pressTab(w, atras);
+    return destino.hasFocus();
+  }
+
   // The amount in field `i` as the person sees it.
   static std::string monto(frm_cat_plan& w, int i) { return w.num_catalogos[i].Text(); }
 };

@@ -3,12 +3,14 @@
 // load of a saved plan for change, and the windows the menu and the plan administration open.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "catalogs/editor_plan.h"
 #include "catalogs/frm_precios.h"
@@ -819,6 +821,173 @@ TEST_F(PlanRecibos, ASavedPlanKeepsTheReceiptsItsListsDoNotShowAndGivesUpOnlyTho
                   " FROM v_zentrolia WHERE numope = $1",
                   {n}),
             "3000.00|6120|4500.00|5110,201");
+}
+
+}  // namespace
+
+namespace {
+
+// The receipt lists worked with the keys alone. Each opens from its "..." on the page "Importes"
+// (Tab to it, Space) over the amounts, its grid with the focus: Right to "Sel." and Space tick
+// the first receipt.
+class PlanRecibosPorTeclas : public PlanRecibos {
+ protected:
+  void SetUp() override {
+    PlanRecibos::SetUp();
+    // An other charge, 201, of today.
+    sql("INSERT INTO c_movdia (fecha, cajero, operacio, recibo, cliente, importe) VALUES (current_date, 1, 201, 201,"
+        " '000101', 300)");
+    sql("INSERT INTO c_movdip (fecha, cajero, operacio, movto, importe) VALUES (current_date, 1, 201, 'AN', 300)");
+  }
+  // The list of the down payments (0) or of the other charges (1).
+  static forms::Frame& marco(frm_cat_plan& w, int lista) { return lista == 0 ? w.Frame1 : w.Frame5; }
+  static forms::Grid& grid(frm_cat_plan& w, int lista) { return lista == 0 ? w.TDBGrid1 : w.TDBGrid2; }
+  static forms::CommandButton& seleccionar(frm_cat_plan& w, int lista) { return w.cmd_catalogos[lista == 0 ? 4 : 11]; }
+  // Opens list `lista` by keys and ticks its first receipt.
+  void abreYMarca(frm_cat_plan& w, int lista) {
+    ASSERT_TRUE(tabHasta(w, w.cmd_recibos[lista]));
+    ASSERT_TRUE(driver_.press(w, forms::vbKeySpace));
+    ASSERT_TRUE(marco(w, lista).Visible());
+    ASSERT_TRUE(grid(w, lista).hasFocus());
+    ASSERT_TRUE(driver_.press(w, forms::vbKeyRight));
+    ASSERT_TRUE(driver_.press(w, forms::vbKeySpace));
+  }
+  // The plan the person typed is all still there, the window still capturing it.
+  void sigueElPlan(frm_cat_plan& w) {
+    EXPECT_EQ(w.cmb_cliente.Text(), "JUAN PEREZ LOPEZ");
+    EXPECT_EQ(w.txt_catalogos[0].Text(), "000101");
+    EXPECT_EQ(w.txt_catalogos[6].Text(), "VIN0001");
+    EXPECT_EQ(monto(w, 5), "250,000.00");
+    EXPECT_EQ(w.cbo_metodopago.ListIndex(), 0);
+    EXPECT_TRUE(w.cmd_catalogos[1].Enabled());
+  }
+};
+
+// "Seleccionar", by its letter or by Space, takes the ticks and gives the focus back to the "..."
+// the list was opened from: the Enter that follows opens the list again, its tick kept and
+// counted once, and nothing of the plan is lost.
+TEST_F(PlanRecibosPorTeclas, SelectingGivesTheFocusBackToTheListsButton) {
+  struct Caso {
+    const char* que;
+    int lista;
+    bool porLetra;  // Alt+E, else Tab to it and Space
+    int monto;      // the amount box the list adds to
+    int numeros;    // the box of its receipt numbers
+    const char* suma;
+    const char* recibo;
+  };
+  const Caso casos[] = {
+      {"down payments, Alt+E", 0, true, 8, 14, "1,000.00", "101"},
+      {"down payments, Space", 0, false, 8, 14, "1,000.00", "101"},
+      {"other charges, Alt+E", 1, true, 9, 15, "300.00", "201"},
+      {"other charges, Space", 1, false, 9, 15, "300.00", "201"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    auto& w = contado();
+    abreYMarca(w, c.lista);
+    if (c.porLetra) {
+      ASSERT_TRUE(driver_.accessKey(w, 'e'));
+    } else {
+      ASSERT_TRUE(tabHasta(w, seleccionar(w, c.lista)));
+      ASSERT_TRUE(driver_.press(w, forms::vbKeySpace));
+    }
+    EXPECT_FALSE(marco(w, c.lista).Visible());
+    EXPECT_TRUE(w.Frame2.Visible());
+    EXPECT_TRUE(w.cmd_recibos[c.lista].hasFocus());
+    EXPECT_EQ(monto(w, c.monto), c.suma);
+    EXPECT_EQ(w.txt_catalogos[c.numeros].Text(), c.recibo);
+
+    ASSERT_TRUE(driver_.pressEnter(w));
+    sigueElPlan(w);
+    ASSERT_TRUE(marco(w, c.lista).Visible());
+    EXPECT_TRUE(grid(w, c.lista).hasFocus());
+    EXPECT_EQ((c.lista == 0 ? *w.Arreglo : *w.arreglo2)(0, 1).toLong(), -1);
+    ASSERT_TRUE(driver_.accessKey(w, 'e'));
+    EXPECT_TRUE(w.cmd_recibos[c.lista].hasFocus());
+    EXPECT_EQ(monto(w, c.monto), c.suma);
+    EXPECT_EQ(w.txt_catalogos[c.numeros].Text(), c.recibo);
+    w.Unload();
+  }
+}
+
+// A list left without "Seleccionar" counts none of its ticks, and the page shows the amounts
+// again: left for another page, "Importes" comes back with its first amount; left by "&Limpiar",
+// the next plan's "Importes" opens on its amounts too.
+TEST_F(PlanRecibosPorTeclas, AListLeftWithoutSelectingCountsNothingAndTheAmountsShowAgain) {
+  for (int lista : {0, 1}) {
+    SCOPED_TRACE(lista);
+    auto& w = contado();
+    abreYMarca(w, lista);
+    // To "Textos" and back by the tab bar and its arrows.
+    ASSERT_TRUE(tabHasta(w, w.SSTab1, true));
+    ASSERT_TRUE(driver_.press(w, forms::vbKeyRight));
+    EXPECT_EQ(w.SSTab1.Tab(), 3);
+    ASSERT_TRUE(tabHasta(w, w.SSTab1, true));
+    ASSERT_TRUE(driver_.press(w, forms::vbKeyLeft));
+    EXPECT_EQ(w.SSTab1.Tab(), 2);
+    EXPECT_FALSE(marco(w, lista).Visible());
+    EXPECT_TRUE(w.Frame2.Visible());
+    EXPECT_TRUE(w.num_catalogos[2].hasFocus());
+    EXPECT_EQ(monto(w, 8 + lista), "0.00");
+    EXPECT_EQ(w.txt_catalogos[14 + lista].Text(), "");
+    ASSERT_TRUE(driver_.pressEnter(w));
+    EXPECT_TRUE(w.num_catalogos[2].hasFocus());
+    sigueElPlan(w);
+
+    // "&Limpiar" with the list on show: the plan goes, as the person asked, and the list with it.
+    abreYMarca(w, lista);
+    ASSERT_TRUE(driver_.accessKey(w, 'l'));
+    EXPECT_TRUE(w.num_catalogos[0].hasFocus());
+    EXPECT_EQ(w.cmb_cliente.Text(), "");
+    procesa(w, "1 - CONTADO");
+    driver_.type(w.txt_catalogos[0], "000101");
+    driver_.selectTab(w.SSTab1, 2);
+    EXPECT_FALSE(marco(w, lista).Visible());
+    EXPECT_TRUE(w.Frame2.Visible());
+    EXPECT_TRUE(w.num_catalogos[2].hasFocus());
+    w.Unload();
+  }
+}
+
+// While a list shows, each Alt letter reaches one control: "S&eleccionar" has E, the window's
+// "&Salir" keeps S (it asks, and answered No leaves the list and its tick as they were).
+TEST_F(PlanRecibosPorTeclas, WhileAListShowsEachAltLetterReachesOneControl) {
+  // The letters of the controls on show, each with the captions that mark it.
+  const auto letras = [](frm_cat_plan& w) {
+    std::map<char, std::vector<std::string>> r;
+    for (forms::Control* c : w.Controls()) {
+      if (!c->effectivelyVisible() || !c->effectivelyEnabled()) continue;
+      std::string caption;
+      if (auto* b = dynamic_cast<forms::CommandButton*>(c)) caption = b->Caption();
+      else if (auto* k = dynamic_cast<forms::CheckBox*>(c)) caption = k->Caption();
+      else if (auto* o = dynamic_cast<forms::OptionButton*>(c)) caption = o->Caption();
+      else if (auto* l = dynamic_cast<forms::Label*>(c)) caption = l->Caption();
+      else if (auto* f = dynamic_cast<forms::Frame*>(c)) caption = f->Caption();
+      const auto amp = caption.find('&');
+      if (amp != std::string::npos && amp + 1 < caption.size())
+        r[static_cast<char>(std::toupper(static_cast<unsigned char>(caption[amp + 1])))].push_back(caption);
+    }
+    return r;
+  };
+  auto& w = contado();
+  for (int lista : {0, 1}) {
+    SCOPED_TRACE(lista);
+    abreYMarca(w, lista);
+    for (const auto& [letra, captions] : letras(w)) EXPECT_EQ(captions.size(), 1u) << letra;
+
+    driver_.answer(forms::vbNo, "Desea Salir de la Ventana?");
+    ASSERT_TRUE(driver_.accessKey(w, 's'));
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_TRUE(marco(w, lista).Visible());
+
+    ASSERT_TRUE(driver_.accessKey(w, 'e'));
+    EXPECT_FALSE(marco(w, lista).Visible());
+    EXPECT_TRUE(w.cmd_recibos[lista].hasFocus());
+  }
+  EXPECT_EQ(monto(w, 8), "1,000.00");
+  EXPECT_EQ(monto(w, 9), "300.00");
+  sigueElPlan(w);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // branch, and the other-charge receipts taken once each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,66 @@ TEST_F(PlanAmounts, TheAmountToFinanceDependsOnTheOperationLetter) {
     EXPECT_EQ(importe(w, 31), pesos(c.abonos));
     driver_.run([&] { w.Unload(); });
   }
+}
+
+// Tab goes through "Importes" as the page reads: down the charges (each cash box beside its
+// charge), down the payments, then the invoice's payment method and use, which the save asks for,
+// and only then the window's buttons and the tab bar. The payment terms, over the amounts, read
+// row by row: the term beside the trade-in.
+TEST_F(PlanAmounts, TabGoesThroughThePageAsItReads) {
+  auto& w = capturando("2 - CREDITO");
+  driver_.type(w.num_catalogos[2], "100000");
+  struct Parada {
+    const char* que;
+    forms::Control* control;
+  };
+  // Tab from the focus until it comes back: what the focus meets, by what the person reads there.
+  const auto recorre = [&](std::initializer_list<Parada> paradas) {
+    std::vector<std::string> esperado, visto;
+    for (const Parada& p : paradas) esperado.push_back(p.que);
+    forms::Control* inicio = w.ActiveControl();
+    do {
+      const auto p = std::find_if(paradas.begin(), paradas.end(),
+                                  [&](const Parada& q) { return q.control == w.ActiveControl(); });
+      visto.push_back(p != paradas.end() ? p->que : w.ActiveControl()->qualifiedName());
+      driver_.pressTab(w);
+    } while (w.ActiveControl() != inicio && visto.size() <= esperado.size());
+    EXPECT_EQ(visto, esperado);
+  };
+  const auto n = [&](int i) -> forms::Control* { return &w.num_catalogos[i]; };
+  const auto caja = [&](int i) -> forms::Control* { return &w.chk_catalogos[i]; };
+  ASSERT_TRUE(w.num_catalogos[2].hasFocus());
+  recorre({{"Precio de Venta", n(2)}, {"Precio de Lista", n(28)}, {"Inst. Accesorios", n(12)},
+           {"Inst. Accesorios: Contado", caja(0)}, {"Monto a Pagar", n(11)}, {"Seguro", n(3)},
+           {"Seguro: Contado", caja(1)}, {"Garantia Extendida", n(4)}, {"Garantia Extendida: Contado", caja(2)},
+           {"Apertura de Credito", n(7)}, {"Apertura de Credito: Contado", caja(3)}, {"Interes por Crédito", n(14)},
+           {"Cargos de Contado", &w.cargos}, {"Total de Cargos", n(30)}, {"Anticipo", n(8)},
+           {"Anticipo: ...", &w.cmd_recibos[0]}, {"Eliminar Anticipos", &w.cmd_elimina_ant},
+           {"F.I. de los anticipos", &w.txt_catalogos[14]}, {"Otros Cargos", n(9)},
+           {"Otros Cargos: ...", &w.cmd_recibos[1]}, {"F.I. de otros cargos", &w.txt_catalogos[15]},
+           {"Banco", &w.txt_catalogos[16]}, {"N. Crédito", n(29)}, {"Pagos", n(10)}, {"Usada a Cambio", n(13)},
+           {"Contado/Entrega", n(5)}, {"Monto a Financiar", n(6)}, {"Monto a Financiar: ...", &w.cmd_catalogos[8]},
+           {"Total de Abonos", n(31)}, {"Método Pago", &w.cbo_metodopago}, {"Uso CFDI", &w.cbo_usocfdi},
+           {"Limpiar", &w.cmd_catalogos[3]}, {"Guardar", &w.cmd_catalogos[1]}, {"Salir", &w.cmd_catalogos[2]},
+           {"the tab bar", &w.SSTab1}});
+
+  // "Forma de Pago" opens on "1er Vencimiento".
+  ASSERT_TRUE(tabHasta(w, w.cmd_catalogos[8]));
+  ASSERT_TRUE(driver_.press(w, forms::vbKeySpace));
+  ASSERT_TRUE(w.Frame4.Visible());
+  ASSERT_TRUE(w.Fecha[1].hasFocus());
+  ASSERT_TRUE(tabHasta(w, w.num_catalogos[15], true));
+  recorre({{"Enganche", n(15)}, {"1er Vencimiento", &w.Fecha[1]}, {"Unidad Usada a Cambio", n(16)},
+           {"Plazo", &w.num_plazo}, {"Documentos 1", n(17)}, {"Documentos 1: importe", n(18)},
+           {"Documentos 1: total", n(19)}, {"Intereses 1", n(32)}, {"Intereses 1: importe", n(33)},
+           {"Intereses 1: total", n(34)}, {"Documentos 2", n(20)}, {"Documentos 2: importe", n(21)},
+           {"Documentos 2: total", n(22)}, {"Intereses 2", n(35)}, {"Intereses 2: importe", n(36)},
+           {"Intereses 2: total", n(37)}, {"Documentos 3", n(23)}, {"Documentos 3: importe", n(24)},
+           {"Documentos 3: total", n(25)}, {"Intereses 3", n(38)}, {"Intereses 3: importe", n(39)},
+           {"Intereses 3: total", n(40)}, {"SUBTOTAL de documentos", n(26)}, {"SUBTOTAL de intereses", n(41)},
+           {"TOTAL", n(42)}, {"Aceptar", &w.cmd_catalogos[9]}, {"Regresa", &w.cmd_catalogos[10]},
+           {"Limpiar", &w.cmd_catalogos[3]}, {"Guardar", &w.cmd_catalogos[1]}, {"Salir", &w.cmd_catalogos[2]},
+           {"the tab bar", &w.SSTab1}});
 }
 
 TEST_F(PlanAmounts, ACreditSaleIsFinancedByDocumentsThatAddUpToTheCent) {
