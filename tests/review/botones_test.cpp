@@ -66,6 +66,40 @@ TEST_F(Botones, ReturningFromTheTradeInKeepsItsAmountOnlyWithATradeIn) {
   EXPECT_EQ(valor("SELECT punicam FROM v_zentrolia"), "40000.0000") << "nothing is written";
 }
 
+// The trade-in with the keys alone: "&Unidad a Cambio" (Tab to it, Space) shows it, "&Regresar"
+// (its letter, or Space on it) brings the unit back with the focus on "&Unidad a Cambio": the Enter
+// that follows shows the trade-in again instead of reaching "&Salir" and closing the window.
+TEST_F(Botones, ReturningFromTheTradeInGivesTheFocusBackToItsButton) {
+  plan(1001, "cmarca = 'NISSAN'");
+  for (const bool porLetra : {true, false}) {
+    SCOPED_TRACE(porLetra ? "Alt+R" : "Space on Regresar");
+    auto& w = abre(1001, "V");
+    ASSERT_TRUE(driver_.selectTab(w.SSTab1, 1));
+    const auto tabHasta = [&](forms::Control& destino) {
+      for (std::size_t i = 0; i <= w.Controls().size() && !destino.hasFocus(); ++i) driver_.pressTab(w);
+      return destino.hasFocus();
+    };
+    ASSERT_TRUE(tabHasta(w.cmd_catalogos[5]));
+    ASSERT_TRUE(driver_.press(w, forms::vbKeySpace));
+    ASSERT_TRUE(w.Frame3.Visible());
+    if (porLetra) {
+      ASSERT_TRUE(driver_.accessKey(w, 'r'));
+    } else {
+      ASSERT_TRUE(tabHasta(w.cmd_catalogos[6]));
+      ASSERT_TRUE(driver_.press(w, forms::vbKeySpace));
+    }
+    EXPECT_FALSE(w.Frame3.Visible());
+    EXPECT_TRUE(w.frm_catalogos[2].Visible());
+    EXPECT_TRUE(w.cmd_catalogos[5].hasFocus());
+
+    ASSERT_TRUE(driver_.pressEnter(w));
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_TRUE(w.Frame3.Visible());
+    EXPECT_EQ(w.txt_catalogos[17].Text(), "NISSAN");
+    ASSERT_TRUE(driver_.click(w.cmd_catalogos[2]));
+  }
+}
+
 TEST_F(Botones, LeavingTheUnitTabShowsTheUnitAgain) {
   plan(1001);
   auto& w = abre(1001, "V");
