@@ -24,7 +24,7 @@ class frm_entrega_unidad : public plan::FormaPlan {
   forms::ControlArray<forms::Ribbon> SSRibbon1{this, "SSRibbon1"};  // 0 "Autoriza", 1 "Imprimir"
 
   // ---- The pages, with the frames of the fields (plan/forma_plan.h) on the header and on the
-  // pages "Cliente" and "Unidad"; of cmd_catalogos only 4 and 11 ("&Seleccionar") are made.
+  // pages "Cliente" and "Unidad"; of cmd_catalogos only 4 and 11 ("S&eleccionar") are made.
   forms::SSTab TabPlan{this, "TabPlan", {"Cliente", "Unidad", "Importes", "Textos"}};
 
  private:

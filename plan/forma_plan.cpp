@@ -157,7 +157,8 @@ void FormaPlan::DisenaRecibos(forms::Frame& efectivo, forms::Grid& anticipos, fo
       grid->addColumn(titulo, columna++);
     grid->Columns(1).CheckBox();
     grid->Columns(4).NumberFormat("Standard");
-    cmd_catalogos.add(boton, *marco, "&Seleccionar").place(1, 1);
+    // "S&eleccionar" leaves S to the window's "&Salir", on show beside the lists.
+    cmd_catalogos.add(boton, *marco, "S&eleccionar").place(1, 1);
   }
 }
 

@@ -54,10 +54,10 @@ class FormaPlan : public forms::Form {
   static constexpr int kGuardar = 1;
   static constexpr int kSalir = 2;
   static constexpr int kLimpiar = 3;
-  static constexpr int kSeleccionaAnticipos = 4;  // "&Seleccionar" under the down payments
+  static constexpr int kSeleccionaAnticipos = 4;  // "S&eleccionar" under the down payments
   static constexpr int kUnidadACambio = 5;
   static constexpr int kFormaPago = 8;            // "..." beside "Monto a Financiar"
-  static constexpr int kSeleccionaOtrosCargos = 11;  // "&Seleccionar" under the other charges
+  static constexpr int kSeleccionaOtrosCargos = 11;  // "S&eleccionar" under the other charges
 
   // ---- The fields of txt_catalogos.
   static constexpr int kClave = 0;
@@ -162,7 +162,7 @@ class FormaPlan : public forms::Form {
   // The customer's receipts of the read-only windows, hidden over the amounts frame (`alto` rows of
   // the page): `efectivo` with the grid `anticipos` and `cheque` with `otros`, each grid with the
   // columns "No.", "Sel." (a tick), "F.I.", "Descripción", "Importe" (standard) and "TipMov", and
-  // its "&Seleccionar" below.
+  // its "S&eleccionar" below.
   void DisenaRecibos(forms::Frame& efectivo, forms::Grid& anticipos, forms::Frame& cheque, forms::Grid& otros,
                      int alto);
 

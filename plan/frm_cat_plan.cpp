@@ -1050,6 +1050,8 @@ void frm_cat_plan::RegresaFormaPago() {
   for (int i = 32; i <= 42; ++i) importe(i, vb::Currency());
   Frame4.Visible(false);
   Frame2.Visible(true);
+  // Back to the "..." the terms were opened from, not on to the window's next stop ("Limpiar").
+  Enfoca(cmd_catalogos[kFormaPago]);
 }
 
 void frm_cat_plan::AceptaOtrosCargos() {

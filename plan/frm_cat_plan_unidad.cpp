@@ -257,6 +257,8 @@ void frm_cat_plan::AceptaUnidadACambio() {
   }
   Frame3.Visible(false);
   frm_catalogos[2].Visible(true);
+  // Back to "&Unidad a Cambio", not on to the window's next stop ("Limpiar").
+  Enfoca(cmd_catalogos[kUnidadACambio]);
 }
 
 void frm_cat_plan::BorraUnidadACambio() {
@@ -268,6 +270,7 @@ void frm_cat_plan::BorraUnidadACambio() {
   vm_valor_usada = vb::Currency();
   vm_usada_capturada = false;
   vm_usada_elegida = false;
+  Enfoca(cmd_catalogos[kUnidadACambio]);
 }
 
 // ---------------------------------------------------------------------------------------------

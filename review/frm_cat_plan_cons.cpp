@@ -311,4 +311,6 @@ void frm_cat_plan_cons::Regresar() {
   }
   Frame3.Visible(false);
   marcoUnidad_.Visible(true);
+  // Back to "&Unidad a Cambio", not on to the window's next stop ("&Salir").
+  Enfoca(cmd_catalogos[kUnidadACambio]);
 }

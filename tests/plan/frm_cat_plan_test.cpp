@@ -1,6 +1,6 @@
 // The plan editor as a whole: what a new window shows, "&Limpiar" and what its changes set off,
 // the rule that keeps the pages shut without a customer, the keys the fields take, the first due
-// date of a new plan and "&Salir".
+// date of a new plan, the trade-in left by its buttons and "&Salir".
 #include <gtest/gtest.h>
 
 #include "plan/frm_cat_plan.h"
@@ -118,6 +118,50 @@ TEST_F(PlanEditor, TheTradeInUnitComesFromThePickerWhenTheSwitchSaysSo) {
   driver_.click(w.cmd_catalogos[5]);
   EXPECT_TRUE(w.cmd_usadas.Visible());
   for (int i = 17; i <= 20; ++i) EXPECT_FALSE(w.txt_catalogos[i].Enabled()) << i;
+}
+
+// The trade-in worked with the keys alone: opened by "&Unidad a Cambio" (Tab to it, Space), its
+// brand typed, left by its "&Guardar" or "&Borrar" (their letters, which the trade-in takes while
+// it shows, or Tab and Space). The focus goes back to "&Unidad a Cambio": the Enter that follows
+// opens the trade-in again, the plan all there, instead of reaching "Limpiar".
+TEST_F(PlanEditor, LeavingTheTradeInGivesTheFocusBackToItsButton) {
+  struct Caso {
+    const char* que;
+    int boton;  // 6 "&Guardar", 7 "&Borrar"
+    bool porLetra;
+    const char* marca;  // the trade-in's brand after it
+  };
+  for (const Caso& c : {Caso{"Alt+G", 6, true, "NISSAN"}, Caso{"Space on Guardar", 6, false, "NISSAN"},
+                        Caso{"Alt+B", 7, true, ""}, Caso{"Space on Borrar", 7, false, ""}}) {
+    SCOPED_TRACE(c.que);
+    auto& w = abre();
+    procesa(w, "1 - CONTADO");
+    driver_.type(w.txt_catalogos[0], "000101");
+    driver_.selectTab(w.SSTab1, 1);
+    ASSERT_TRUE(tabHasta(w, w.cmd_catalogos[5]));
+    ASSERT_TRUE(driver_.press(w, forms::vbKeySpace));
+    ASSERT_TRUE(w.Frame3.Visible());
+    driver_.type(w.txt_catalogos[17], "NISSAN");
+    if (c.porLetra) {
+      ASSERT_TRUE(driver_.accessKey(w, c.boton == 6 ? 'g' : 'b'));
+    } else {
+      ASSERT_TRUE(tabHasta(w, w.cmd_catalogos[c.boton]));
+      ASSERT_TRUE(driver_.press(w, forms::vbKeySpace));
+    }
+    EXPECT_FALSE(w.Frame3.Visible());
+    EXPECT_TRUE(w.frm_catalogos[2].Visible());
+    EXPECT_TRUE(w.cmd_catalogos[5].hasFocus());
+    EXPECT_EQ(w.txt_catalogos[17].Text(), c.marca);
+
+    ASSERT_TRUE(driver_.pressEnter(w));
+    EXPECT_EQ(w.SSTab1.Tab(), 1);
+    EXPECT_EQ(w.txt_catalogos[0].Text(), "000101");
+    EXPECT_EQ(w.txt_catalogos[17].Text(), c.marca);
+    EXPECT_TRUE(w.cmd_catalogos[1].Enabled());
+    EXPECT_TRUE(w.Frame3.Visible());
+    EXPECT_TRUE(driver_.boxes().empty());
+    driver_.run([&] { w.Unload(); });
+  }
 }
 
 TEST_F(PlanEditor, EachFieldTakesTheKeysItsContentAllows) {

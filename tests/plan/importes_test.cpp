@@ -184,6 +184,43 @@ TEST_F(PlanAmounts, InterestDocumentsMustMatchTheCreditInterest) {
   EXPECT_EQ(w.num_plazo.Value().toCurrency(), pesos(6));
 }
 
+// "Forma de Pago" worked with the keys alone: opened from its "..." (Tab to it, Space), a document
+// typed, left by "&Regresa" (its letter, or Tab to it and Space). The documents go and the focus
+// goes back to the "...": the Enter that follows opens the terms again, the plan all there,
+// instead of reaching "Limpiar".
+TEST_F(PlanAmounts, LeavingThePaymentTermsByRegresaGivesTheFocusBackToTheirButton) {
+  for (const bool porLetra : {true, false}) {
+    SCOPED_TRACE(porLetra ? "Alt+R" : "Space on Regresa");
+    auto& w = capturando("2 - CREDITO");
+    driver_.type(w.num_catalogos[2], "100000");
+    ASSERT_TRUE(tabHasta(w, w.cmd_catalogos[8]));
+    ASSERT_TRUE(driver_.press(w, forms::vbKeySpace));
+    ASSERT_TRUE(w.Frame4.Visible());
+    driver_.type(w.num_catalogos[17], "10");
+    driver_.type(w.num_catalogos[18], "10000");
+    EXPECT_EQ(monto(w, 42), "100,000.00");
+    if (porLetra) {
+      ASSERT_TRUE(driver_.accessKey(w, 'r'));
+    } else {
+      ASSERT_TRUE(tabHasta(w, w.cmd_catalogos[10]));
+      ASSERT_TRUE(driver_.press(w, forms::vbKeySpace));
+    }
+    EXPECT_FALSE(w.Frame4.Visible());
+    EXPECT_TRUE(w.Frame2.Visible());
+    EXPECT_TRUE(w.cmd_catalogos[8].hasFocus());
+    EXPECT_EQ(monto(w, 42), "0.00");
+
+    ASSERT_TRUE(driver_.pressEnter(w));
+    EXPECT_EQ(w.SSTab1.Tab(), 2);
+    EXPECT_EQ(w.txt_catalogos[0].Text(), "000101");
+    EXPECT_EQ(monto(w, 2), "100,000.00");
+    EXPECT_TRUE(w.cmd_catalogos[1].Enabled());
+    EXPECT_TRUE(w.Frame4.Visible());
+    EXPECT_TRUE(w.Fecha[1].hasFocus());
+    driver_.run([&] { w.Unload(); });
+  }
+}
+
 TEST_F(PlanAmounts, ANonCreditTypeDropsThePaymentDocumentsButNotTheInterestDocuments) {
   auto& w = capturando("2 - CREDITO");
   driver_.type(w.num_catalogos[2], "50000");

@@ -1,8 +1,12 @@
 // The review window's buttons: "&Salir" and Escape, the trade-in view and its return, the capture
-// buttons of the editor's layout that never react, and the tab guard of a plan without a customer.
+// buttons of the editor's layout that never react, the letters while a receipt list shows, and
+// the tab guard of a plan without a customer.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "review/frm_cat_plan_cons.h"
 #include "tests/review/fixture.h"
@@ -62,6 +66,40 @@ TEST_F(Botones, ReturningFromTheTradeInKeepsItsAmountOnlyWithATradeIn) {
   EXPECT_EQ(valor("SELECT punicam FROM v_zentrolia"), "40000.0000") << "nothing is written";
 }
 
+// The trade-in with the keys alone: "&Unidad a Cambio" (Tab to it, Space) shows it, "&Regresar"
+// (its letter, or Space on it) brings the unit back with the focus on "&Unidad a Cambio": the Enter
+// that follows shows the trade-in again instead of reaching "&Salir" and closing the window.
+TEST_F(Botones, ReturningFromTheTradeInGivesTheFocusBackToItsButton) {
+  plan(1001, "cmarca = 'NISSAN'");
+  for (const bool porLetra : {true, false}) {
+    SCOPED_TRACE(porLetra ? "Alt+R" : "Space on Regresar");
+    auto& w = abre(1001, "V");
+    ASSERT_TRUE(driver_.selectTab(w.SSTab1, 1));
+    const auto tabHasta = [&](forms::Control& destino) {
+      for (std::size_t i = 0; i <= w.Controls().size() && !destino.hasFocus(); ++i) driver_.pressTab(w);
+      return destino.hasFocus();
+    };
+    ASSERT_TRUE(tabHasta(w.cmd_catalogos[5]));
+    ASSERT_TRUE(driver_.press(w, forms::vbKeySpace));
+    ASSERT_TRUE(w.Frame3.Visible());
+    if (porLetra) {
+      ASSERT_TRUE(driver_.accessKey(w, 'r'));
+    } else {
+      ASSERT_TRUE(tabHasta(w.cmd_catalogos[6]));
+      ASSERT_TRUE(driver_.press(w, forms::vbKeySpace));
+    }
+    EXPECT_FALSE(w.Frame3.Visible());
+    EXPECT_TRUE(w.frm_catalogos[2].Visible());
+    EXPECT_TRUE(w.cmd_catalogos[5].hasFocus());
+
+    ASSERT_TRUE(driver_.pressEnter(w));
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_TRUE(w.Frame3.Visible());
+    EXPECT_EQ(w.txt_catalogos[17].Text(), "NISSAN");
+    ASSERT_TRUE(driver_.click(w.cmd_catalogos[2]));
+  }
+}
+
 TEST_F(Botones, LeavingTheUnitTabShowsTheUnitAgain) {
   plan(1001);
   auto& w = abre(1001, "V");
@@ -87,6 +125,50 @@ TEST_F(Botones, TheCaptureButtonsAndTheirAccessKeysNeverReact) {
       EXPECT_FALSE(w.Frame1.Visible() || w.Frame4.Visible() || w.Frame5.Visible()) << letra;
       EXPECT_EQ(w.SSTab1.Tab(), pagina) << letra;
     }
+  }
+  EXPECT_TRUE(driver_.boxes().empty());
+  EXPECT_EQ(valor("SELECT status FROM v_zentrolia"), "P");
+}
+
+// A receipt list shows only through the amounts' links, which lie in the shut amounts frame: the
+// test raises their clicks as the window's own code would. While a list shows, each Alt letter
+// reaches one control: the list's "S&eleccionar" has E (a capture button, it does nothing here),
+// the window's "&Salir" keeps S and closes the window.
+TEST_F(Botones, WhileAReceiptListShowsEachAltLetterReachesOneControl) {
+  // The letters of the controls on show, each with the captions that mark it.
+  const auto letras = [](frm_cat_plan_cons& w) {
+    std::map<char, std::vector<std::string>> r;
+    for (forms::Control* c : w.Controls()) {
+      if (!c->effectivelyVisible() || !c->effectivelyEnabled()) continue;
+      std::string caption;
+      if (auto* b = dynamic_cast<forms::CommandButton*>(c)) caption = b->Caption();
+      else if (auto* k = dynamic_cast<forms::CheckBox*>(c)) caption = k->Caption();
+      else if (auto* o = dynamic_cast<forms::OptionButton*>(c)) caption = o->Caption();
+      else if (auto* cinta = dynamic_cast<forms::Ribbon*>(c)) caption = cinta->Caption();
+      else if (auto* l = dynamic_cast<forms::Label*>(c)) caption = l->Caption();
+      else if (auto* f = dynamic_cast<forms::Frame*>(c)) caption = f->Caption();
+      const auto amp = caption.find('&');
+      if (amp != std::string::npos && amp + 1 < caption.size())
+        r[static_cast<char>(std::toupper(static_cast<unsigned char>(caption[amp + 1])))].push_back(caption);
+    }
+    return r;
+  };
+  plan(1001, "tipope = 2");
+  recibo(5101, "2019-03-01", 20000, "EF");
+  for (int link : {25, 26}) {  // "Anticipos", "Otros Cargos"
+    SCOPED_TRACE(link);
+    auto& w = abre(1001, "V");
+    ASSERT_TRUE(driver_.selectTab(w.SSTab1, 2));
+    w.lbl_movs.Click(link);
+    forms::Frame& lista = link == 25 ? w.Frame1 : w.Frame5;
+    ASSERT_TRUE(lista.Visible());
+    for (const auto& [letra, captions] : letras(w)) EXPECT_EQ(captions.size(), 1u) << letra;
+
+    ASSERT_TRUE(driver_.accessKey(w, 'e'));
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_TRUE(lista.Visible());
+    ASSERT_TRUE(driver_.accessKey(w, 's'));
+    EXPECT_FALSE(w.isLoaded());
   }
   EXPECT_TRUE(driver_.boxes().empty());
   EXPECT_EQ(valor("SELECT status FROM v_zentrolia"), "P");
