@@ -312,6 +312,25 @@ bool ControlView::mouseDoubleClick(QWidget* /*receiver*/, QMouseEvent* e) {
 
 // ---- FormView.
 
+namespace {
+
+// The main window's area of sub-windows, which leaves Ctrl+Tab and Ctrl+Shift+Tab to the window
+// the person works in (they turn the pages of its tab control): Qt's area would take them from
+// any widget inside it to go round the sub-windows.
+class MdiArea final : public QMdiArea {
+ public:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+      const auto* key = static_cast<QKeyEvent*>(e);
+      if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && key->modifiers().testFlag(Qt::ControlModifier))
+        return false;
+    }
+    return QMdiArea::eventFilter(watched, e);
+  }
+};
+
+}  // namespace
+
 FormView::FormView(Shell& shell, Form& form) : shell_(&shell), form_(&form) {
   content_ = new QWidget;
   content_->setObjectName(qs(form.Name()));
@@ -322,7 +341,7 @@ FormView::FormView(Shell& shell, Form& form) : shell_(&shell), form_(&form) {
   }
   shell_->bind(content_, this, nullptr);
   if (form.isMDIForm()) {
-    mdiArea_ = new QMdiArea;
+    mdiArea_ = new MdiArea;
     mdiArea_->setObjectName(QStringLiteral("MDIArea"));
     host_ = makeMainWindowHost(*this, content_, mdiArea_);
     shell_->bind(host_, this, nullptr);

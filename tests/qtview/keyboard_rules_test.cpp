@@ -1,11 +1,15 @@
 // The keyboard's reach at the screen, with real key events: the arrows through a group of options
 // (radio buttons to assistive tools), the ribbon buttons in the Tab order, Enter and the keypad's
 // Enter on a list, F4 and Alt+Down on the box behind a clickable label, Escape out of a window
-// with no button.
+// with no button, Ctrl+Tab and Ctrl+Page Down through the pages of a tab control (in a window of
+// its own and in a sub-window of the main window, whose area would take Ctrl+Tab for itself).
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -13,6 +17,7 @@
 #include <vector>
 
 #include "tests/qtview/screen.h"
+#include "tests/support/menu_principal.h"
 
 using namespace forms;
 
@@ -156,6 +161,100 @@ TEST_F(KeyboardRules, AfterAKeyTheFocusedControlShowsItsFocus) {
   ASSERT_FALSE(enfocado(w.opt_autorizados));
   ASSERT_TRUE(w.opt_autorizados.Value());
   EXPECT_NE(conFoco, widgetOf(w.opt_autorizados)->grab().toImage()) << "no focus frame drawn";
+}
+
+class frm_plan : public Form {
+ public:
+  TextBox txt_folio{this, "txt_folio"};
+  SSTab SSTab1{this, "SSTab1", {"Cliente", "Unidad", "Importes"}};
+  TextBox txt_nombre{SSTab1.page(0), "txt_nombre"};
+  TextBox txt_serie{SSTab1.page(1), "txt_serie"};
+  NumberBox num_precio{SSTab1.page(2), "num_precio"};
+  std::vector<std::string> log;
+  frm_plan() : Form("frm_plan") {
+    Caption("Plan");
+    grid(2, 1);
+    txt_folio.place(0, 0);
+    SSTab1.grid(1, 1).place(1, 0);
+    txt_nombre.place(0, 0);
+    txt_serie.place(0, 0);
+    num_precio.place(0, 0);
+    SSTab1.Click = [this](int previous) { log.push_back(std::to_string(previous) + " > " + std::to_string(SSTab1.Tab())); };
+  }
+};
+
+class frm_plan_hijo : public frm_plan {
+ public:
+  frm_plan_hijo() { MDIChild(true); }
+};
+
+class frm_otro_hijo : public Form {
+ public:
+  TextBox txt_nota{this, "txt_nota"};
+  frm_otro_hijo() : Form("frm_otro_hijo") {
+    Caption("Otro");
+    MDIChild(true);
+    txt_nota.place(0, 0);
+  }
+};
+
+// Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+Page Down and Ctrl+Page Up from a box of a page, from the tab bar
+// and from a box outside the tab control turn the runtime's pages, and the screen shows the page
+// and the focus on its box; in the main window the sub-window stays the one the person works in.
+class PageKeys : public KeyboardRules {
+ protected:
+  void recorre(frm_plan& w) {
+    struct Case {
+      const char* keys;
+      Qt::Key key;
+      Qt::KeyboardModifiers mods;
+      int page;
+    };
+    const std::vector<Case> cases = {
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 1},
+        {"Ctrl+Page Down", Qt::Key_PageDown, Qt::ControlModifier, 2},
+        {"Ctrl+Tab round the end", Qt::Key_Tab, Qt::ControlModifier, 0},
+        {"Ctrl+Shift+Tab round the start", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+        {"Ctrl+Page Up", Qt::Key_PageUp, Qt::ControlModifier, 1},
+    };
+    run([&] { w.Show(); });
+    ASSERT_TRUE(waitFor([&] { return enfocado(w.txt_folio); }));
+    QWidget* ventana = widgetOf(w.txt_folio);
+    while (ventana && !qobject_cast<QMdiSubWindow*>(ventana) && !ventana->isWindow()) ventana = ventana->parentWidget();
+    Control* boxes[] = {&w.txt_nombre, &w.txt_serie, &w.num_precio};
+    run([&] { w.txt_nombre.SetFocus(); });
+    ASSERT_TRUE(waitFor([&] { return enfocado(w.txt_nombre); }));
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.keys);
+      tecla(c.key, c.mods);
+      EXPECT_EQ(w.SSTab1.Tab(), c.page);
+      EXPECT_EQ(widgetOf<QTabWidget>(w.SSTab1)->currentIndex(), c.page);
+      EXPECT_TRUE(waitFor([&] { return enfocado(*boxes[c.page]); }));
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(ventana)) {
+        EXPECT_EQ(sub->mdiArea()->activeSubWindow(), sub);
+      }
+    }
+    // From the tab bar, as from the box before the tab control.
+    run([&] { w.SSTab1.SetFocus(); });
+    ASSERT_TRUE(waitFor([&] { return enfocado(w.SSTab1); }));
+    tecla(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([&] { return enfocado(w.num_precio); }));
+    run([&] { w.txt_folio.SetFocus(); });
+    ASSERT_TRUE(waitFor([&] { return enfocado(w.txt_folio); }));
+    tecla(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([&] { return enfocado(w.txt_nombre); }));
+    EXPECT_EQ(w.log, (std::vector<std::string>{"0 > 1", "1 > 2", "2 > 0", "0 > 2", "2 > 1", "1 > 2", "2 > 0"}));
+  }
+};
+
+TEST_F(PageKeys, CtrlTabAndCtrlPageDownTurnThePagesOfAWindowOfItsOwn) { recorre(instance<frm_plan>()); }
+
+TEST_F(PageKeys, CtrlTabAndCtrlPageDownTurnThePagesOfASubWindowNotTheSubWindows) {
+  run([&] {
+    instance<zen::testing::frm_menu_principal>().Show();
+    instance<frm_otro_hijo>().Show();
+  });
+  recorre(instance<frm_plan_hijo>());
 }
 
 TEST_F(KeyboardRules, EscapeClosesAWindowWithNoButton) {
