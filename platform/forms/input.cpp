@@ -7,6 +7,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/internal.h"
 #include "platform/forms/menu.h"
+#include "platform/forms/tabs.h"
 
 namespace forms::detail {
 
@@ -153,6 +154,75 @@ void Input::settleFocus() {
   if (alive(*f) && f->active_) f->active_->focusArrived(true);
 }
 
+namespace {
+
+// The keys that turn the pages of a tab control: +1 for the next page (Ctrl+Tab, Ctrl+Page Down),
+// -1 for the previous one (Ctrl+Shift+Tab, Ctrl+Page Up), 0 for any other stroke.
+int pageStep(int keyCode, int shift) {
+  if (keyCode == vbKeyTab && (shift & ~vbShiftMask) == vbCtrlMask) return (shift & vbShiftMask) ? -1 : 1;
+  if (shift != vbCtrlMask) return 0;
+  if (keyCode == vbKeyPageDown) return 1;
+  if (keyCode == vbKeyPageUp) return -1;
+  return 0;
+}
+
+// The tab control the page keys turn: the innermost one the focus is on or inside, else the
+// window's first on show in tab order.
+SSTab* pagesFor(const Form& f, Control* focus) {
+  for (Control* c = focus; c; c = c->Container()) {
+    if (c->kind() == Kind::SSTab) return static_cast<SSTab*>(c);
+  }
+  for (Control* c : f.tabOrder()) {
+    if (c->kind() == Kind::SSTab && c->effectivelyVisible()) return static_cast<SSTab*>(c);
+  }
+  return nullptr;
+}
+
+// Whether `c` lies on page `page` of `tab`, itself or inside a container there.
+bool onPage(const Control& c, const SSTab& tab, int page) {
+  for (const Control* k = &c; k->Container(); k = k->Container()) {
+    if (k->Container() == &tab) return k->page() == page;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Input::pageKey(Form& f, int keyCode, int shift, int step) {
+  const KeyDown down = keyDownPhase(f, keyTarget(f), keyCode, shift, true);
+  if (down == KeyDown::Gone) return true;
+  if (down == KeyDown::Left) {
+    if (SSTab* tab = pagesFor(f, f.active_)) turnPage(f, *tab, step);
+    if (!alive(f)) return true;
+  }
+  keyUpPhase(f, keyTarget(f), keyCode, shift);
+  return true;
+}
+
+void Input::turnPage(Form& f, SSTab& tab, int step) {
+  if (!tab.effectivelyEnabled() || !tab.effectivelyVisible()) return;
+  const int n = tab.tabCount();
+  int page = -1;
+  for (int k = 1; k < n && page < 0; ++k) {
+    const int i = ((tab.currentTab() + step * k) % n + n) % n;
+    if (tab.tabEnabledAt(i) && tab.tabVisibleAt(i)) page = i;
+  }
+  if (page < 0) return;
+  // As a click on the tab: the tab control takes the focus (the control left may keep it by its
+  // Validate), then shows the page and raises its Click.
+  if (!tab.hasFocus() && !focusBy(tab, false)) return;
+  if (!alive(f) || !tab.effectivelyEnabled() || !tab.effectivelyVisible()) return;
+  tab.Tab(page);
+  // The tab's handlers may have put the focus where they want it; else the page's first stop.
+  if (!alive(f) || !tab.hasFocus()) return;
+  for (Control* c : f.tabOrder_) {
+    if (onPage(*c, tab, tab.currentTab()) && tabStopNow(c)) {
+      focusBy(*c, true);
+      return;
+    }
+  }
+}
+
 Menu* Input::shortcutMenu(Form& f, int keyCode, int shift) {
   auto search = [&](Form& w) -> Menu* {
     for (Control* c : w.Controls()) {
@@ -296,6 +366,7 @@ bool Input::key(Form& f, int keyCode, int shift) {
     tab(f, (shift & vbShiftMask) != 0);
     return true;
   }
+  if (const int step = pageStep(keyCode, shift); step != 0) return pageKey(f, keyCode, shift, step);
   // Enter goes to the Default button unless the focus is on a button (which takes it) or on a
   // grid (which ends the cell's edit with it).
   if (keyCode == vbKeyReturn && shift == 0 &&

@@ -18,6 +18,7 @@ class MDIForm;
 class Timer;
 class Menu;
 class OptionButton;
+class SSTab;
 
 int defaultAnswer(int style);
 
@@ -66,6 +67,12 @@ struct Input {
   // A whole key stroke on the window's focused control: KeyDown, KeyPress for the keys that make
   // a character (Enter, Escape, Backspace), KeyUp.
   static bool key(Form& f, int keyCode, int shift);
+  // Ctrl+Tab or Ctrl+Page Down (`step` +1), Ctrl+Shift+Tab or Ctrl+Page Up (-1): KeyDown, the
+  // page turned when no handler took the key, KeyUp on the control that then has the focus.
+  static bool pageKey(Form& f, int keyCode, int shift, int step);
+  // The next (or previous) enabled page of the tab control shown as a click on its tab shows it,
+  // the focus then on the page's first stop unless the tab's handlers put it elsewhere.
+  static void turnPage(Form& f, SSTab& tab, int step);
   // One typed character (UTF-8), with its KeyDown/KeyPress/KeyUp.
   static bool typeChar(Form& f, std::string_view ch);
   static bool click(Control& c);

@@ -104,8 +104,8 @@ SSTab& SSTab::grid(int rows, int cols) {
   return *this;
 }
 
-bool SSTab::keyDownDefault(int keyCode, int shift) {
-  if (keyCode != vbKeyLeft && keyCode != vbKeyRight && !(keyCode == vbKeyTab && (shift & vbCtrlMask))) return false;
+bool SSTab::keyDownDefault(int keyCode, int) {
+  if (keyCode != vbKeyLeft && keyCode != vbKeyRight) return false;
   const int step = keyCode == vbKeyLeft ? -1 : 1;
   const int n = static_cast<int>(s_.tabs.size());
   for (int k = 1; k < n; ++k) {

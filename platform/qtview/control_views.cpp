@@ -26,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -104,6 +105,36 @@ class ClickableView : public ControlView {
  protected:
   bool clicksOnRelease() const override { return true; }
   bool hasDblClick() const override { return true; }
+};
+
+// The widget of a list or grid, which shows that it has the focus also with no current row (none
+// chosen, or no rows at all), where Qt shows it on the current row alone: a focus frame round its
+// rows, drawn as the window draws its focus frames (from a person's key on). Qt would make the
+// first row current as the focus comes by the keys; the runtime's list has none then.
+template <class W>
+class FramedList : public W {
+ public:
+  std::function<bool()> noRow = [] { return false; };
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    if (!noRow()) {
+      W::focusInEvent(e);
+      return;
+    }
+    this->QAbstractScrollArea::focusInEvent(e);
+    this->viewport()->update();
+  }
+  void paintEvent(QPaintEvent* e) override {
+    W::paintEvent(e);
+    if (!this->hasFocus() || !noRow()) return;
+    QPainter painter(this->viewport());
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = this->viewport()->rect().adjusted(1, 1, -1, -1);
+    frame.backgroundColor = this->palette().color(QPalette::Base);
+    this->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+  }
 };
 
 // A control whose items are pressed in a viewport (list box, list view, grid, data list): a press
@@ -948,7 +979,7 @@ class ComboView final : public ControlView {
 };
 
 // A list as tall as its items, between three and eight rows.
-class FittedList final : public QListWidget {
+class FittedList final : public FramedList<QListWidget> {
  public:
   QSize sizeHint() const override {
     const int rows = std::clamp(count(), 3, 8);
@@ -964,6 +995,7 @@ class ListBoxView final : public ItemsView {
     w_->setSelectionMode(c.MultiSelect() != vbMultiSelectNone ? QAbstractItemView::MultiSelection
                                                               : QAbstractItemView::SingleSelection);
     w_->setUniformItemSizes(true);
+    w_->noRow = [this] { return list_.chosen() < 0; };
     setWidget(w_);
     watchRows(w_);
   }
@@ -1393,7 +1425,11 @@ int headingWidth(const QHeaderView& header, const QString& heading, int designed
 
 class ListViewView final : public ItemsView {
  public:
-  ListViewView(FormView& v, ListView& c) : ItemsView(v, c), lv_(c), w_(new QTreeWidget) {
+  ListViewView(FormView& v, ListView& c) : ItemsView(v, c), lv_(c), w_(new FramedList<QTreeWidget>) {
+    w_->noRow = [this] {
+      const auto& items = lv_.items();
+      return std::none_of(items.begin(), items.end(), [](const ListItem& it) { return it.Selected(); });
+    };
     w_->setRootIsDecorated(false);
     w_->setUniformRowHeights(true);
     w_->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -1461,7 +1497,7 @@ class ListViewView final : public ItemsView {
 
  private:
   ListView& lv_;
-  QTreeWidget* w_;
+  FramedList<QTreeWidget>* w_;
 };
 
 // ---- Grid.
@@ -1533,7 +1569,9 @@ class GridModel final : public QAbstractTableModel {
 
 class GridView final : public ItemsView {
  public:
-  GridView(FormView& v, Grid& c) : ItemsView(v, c), grid_(c), w_(new QTableView), model_(new GridModel(c)) {
+  GridView(FormView& v, Grid& c)
+      : ItemsView(v, c), grid_(c), w_(new FramedList<QTableView>), model_(new GridModel(c)) {
+    w_->noRow = [this] { return grid_.currentRow() < 0 || grid_.currentRow() >= grid_.rowCount(); };
     model_->setParent(w_);
     w_->setModel(model_);
     w_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -1599,7 +1637,7 @@ class GridView final : public ItemsView {
 
  private:
   Grid& grid_;
-  QTableView* w_;
+  FramedList<QTableView>* w_;
   GridModel* model_;
 };
 
@@ -1610,8 +1648,10 @@ class GridView final : public ItemsView {
 class DataListView final : public ItemsView {
  public:
   DataListView(FormView& v, DataList& c) : ItemsView(v, c), list_(c) {
+    const auto noRow = [this] { return list_.currentRow() < 0 || list_.currentRow() >= list_.rowCount(); };
     if (c.ColumnHeaders()) {
-      table_ = new QTreeWidget;
+      table_ = new FramedList<QTreeWidget>;
+      table_->noRow = noRow;
       table_->setRootIsDecorated(false);
       table_->setUniformRowHeights(true);
       table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -1620,7 +1660,8 @@ class DataListView final : public ItemsView {
       setWidget(table_);
       watchRows(table_);
     } else {
-      w_ = new QListWidget;
+      w_ = new FramedList<QListWidget>;
+      w_->noRow = noRow;
       w_->setSelectionMode(QAbstractItemView::SingleSelection);
       setWidget(w_);
       watchRows(w_);
@@ -1716,8 +1757,8 @@ class DataListView final : public ItemsView {
   }
 
   DataList& list_;
-  QListWidget* w_ = nullptr;
-  QTreeWidget* table_ = nullptr;
+  FramedList<QListWidget>* w_ = nullptr;
+  FramedList<QTreeWidget>* table_ = nullptr;
 };
 
 class DataComboView final : public ControlView {

@@ -312,6 +312,25 @@ bool ControlView::mouseDoubleClick(QWidget* /*receiver*/, QMouseEvent* e) {
 
 // ---- FormView.
 
+namespace {
+
+// The main window's area of sub-windows, which leaves Ctrl+Tab and Ctrl+Shift+Tab to the window
+// the person works in (they turn the pages of its tab control): Qt's area would take them from
+// any widget inside it to go round the sub-windows.
+class MdiArea final : public QMdiArea {
+ public:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+      const auto* key = static_cast<QKeyEvent*>(e);
+      if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && key->modifiers().testFlag(Qt::ControlModifier))
+        return false;
+    }
+    return QMdiArea::eventFilter(watched, e);
+  }
+};
+
+}  // namespace
+
 FormView::FormView(Shell& shell, Form& form) : shell_(&shell), form_(&form) {
   content_ = new QWidget;
   content_->setObjectName(qs(form.Name()));
@@ -322,7 +341,7 @@ FormView::FormView(Shell& shell, Form& form) : shell_(&shell), form_(&form) {
   }
   shell_->bind(content_, this, nullptr);
   if (form.isMDIForm()) {
-    mdiArea_ = new QMdiArea;
+    mdiArea_ = new MdiArea;
     mdiArea_->setObjectName(QStringLiteral("MDIArea"));
     host_ = makeMainWindowHost(*this, content_, mdiArea_);
     shell_->bind(host_, this, nullptr);
@@ -819,8 +838,16 @@ void FormView::syncFocus() {
   QWidget* target = content_;
   if (Control* a = form_->ActiveControl()) {
     if (ControlView* v = viewOf(a)) target = v->focusWidget();
+  } else if (menuBar_ && menuBar_->bar()->isVisible() && menuBar_->bar()->isEnabled()) {
+    // A window with no control to take the focus (the main window with no sub-window open)
+    // leaves it on its menu bar, the one thing in it a person can use.
+    target = menuBar_->bar();
   }
-  if (!target || QApplication::focusWidget() == target || !target->isEnabled()) return;
+  if (!target) return;
+  // While the person works with the keys a window shows where its focus is from the moment it
+  // takes it, as it would after a key of his in it.
+  if (shell_->keysInUse()) showFocus(target->window(), target);
+  if (QApplication::focusWidget() == target || !target->isEnabled()) return;
   Shell::FocusMove moving(*shell_);
   target->setFocus(Qt::OtherFocusReason);
   // In a window that scrolls, the control the focus goes to comes into view.
@@ -1010,6 +1037,12 @@ char accessLetterOf(const KeyStroke& k) {
 
 }  // namespace
 
+void FormView::showFocus(QWidget* window, QWidget* focus) {
+  if (!window || window->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+  window->setAttribute(Qt::WA_KeyboardFocusChange);
+  if (focus) focus->update();
+}
+
 Form& FormView::keysForm(QWidget* receiver) const {
   // Keys typed while another window is being shown (its code still running, the screen not yet
   // done moving its focus) reach a widget of the window the person left. They belong to the
@@ -1029,11 +1062,9 @@ bool FormView::handleKey(ControlView* cv, QWidget* receiver, QKeyEvent* e) {
   if (&f != form_) cv = nullptr;  // the widget's own handling is not the other window's
   // The person works with the keys: from now on the window shows where the focus is, as the
   // desktop does once a key is used (the runtime moves Qt's focus by code, which Qt alone does
-  // not take for a move of the keyboard's).
-  if (QWidget* window = receiver->window(); !window->testAttribute(Qt::WA_KeyboardFocusChange)) {
-    window->setAttribute(Qt::WA_KeyboardFocusChange);
-    if (focus) focus->update();
-  }
+  // not take for a move of the keyboard's), and so do the windows that open while he does.
+  shell_->keysInUse(true);
+  showFocus(receiver->window(), focus);
   if (cv && cv->nativeKey(*e)) return false;
   const KeyStroke k = keyStrokeOf(*e);
   const QPointer<ControlView> control(cv);
@@ -1084,6 +1115,7 @@ bool FormView::handle(ControlView* cv, QWidget* receiver, QEvent* e) {
       return true;
     }
     case QEvent::MouseButtonPress:
+      shell_->keysInUse(false);
       return cv && cv->mousePress(receiver, static_cast<QMouseEvent*>(e));
     case QEvent::MouseButtonRelease:
       return cv && cv->mouseRelease(receiver, static_cast<QMouseEvent*>(e));

@@ -78,6 +78,10 @@ class Shell : public QObject {
   Binding find(QObject* object) const;
   // True while the view itself moves Qt's focus (the FocusIn that follows is not a person's).
   bool movingFocus() const { return movingFocus_ > 0; }
+  // The person works with the keys: from a key of his on, until he presses the mouse. Every
+  // window then draws where its focus is.
+  bool keysInUse() const { return keysInUse_; }
+  void keysInUse(bool v) { keysInUse_ = v; }
   struct FocusMove {
     explicit FocusMove(Shell& s) : shell(s) { ++shell.movingFocus_; }
     ~FocusMove() { --shell.movingFocus_; }
@@ -131,6 +135,7 @@ class Shell : public QObject {
   QTimer timer_;
   int depth_ = 0;
   int movingFocus_ = 0;
+  bool keysInUse_ = false;
   bool ended_ = false;
 };
 
@@ -279,6 +284,9 @@ class FormView : public QObject, public forms::FormObserver {
   void returnButtons();
   void syncForm(forms::Prop what);
   bool handleKey(ControlView* cv, QWidget* receiver, QKeyEvent* e);
+  // From now on `window` draws the focus frame of the control with the focus (`focus`, drawn
+  // again at once).
+  static void showFocus(QWidget* window, QWidget* focus);
   // The window the keys reaching `receiver` go to: this one, or the runtime's active window when
   // that is another one being shown.
   forms::Form& keysForm(QWidget* receiver) const;

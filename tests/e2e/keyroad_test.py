@@ -68,17 +68,23 @@ class Person:
         self.d.picture(f"choose {name}")
 
     def page(self, window, tab):
-        """Brings the page `tab` of the window's tab bar: Tab to the bar, then the arrows."""
-        bar = self.keys.tab_to(window, lambda a: _role(a) == "page tab list", "the tab bar")
-        tabs = [_name(a) for a in controls_of(window) if _role(a) == "page tab"]
+        """Brings the page `tab` of the window's tab bar from wherever the focus is in the window:
+        Ctrl+Tab to the pages after the one shown, Ctrl+Shift+Tab to those before it."""
+        controls = controls_of(window)
+        bar = next((a for a in controls if _role(a) == "page tab list"), None)
+        if bar is None:
+            raise Failure(self.d.failed(f"{window.what} shows no tab bar"))
+        tabs = [_name(a) for a in controls if _role(a) == "page tab"]
         for _ in range(len(tabs)):
             if _name(bar) == tab:
-                return
+                break
             shown = _name(bar)
-            self.keys.key("Right" if tabs.index(tab) > tabs.index(shown) else "Left")
+            self.keys.key("ctrl+Tab" if tabs.index(tab) > tabs.index(shown) else "ctrl+shift+Tab")
             self.d.shows_within(lambda: _name(bar) != shown, 3)
         if _name(bar) != tab:
-            raise Failure(self.d.failed(f"the arrows never bring the page {tab!r} of {window.what}"))
+            raise Failure(self.d.failed(f"Ctrl+Tab never brings the page {tab!r} of {window.what}"))
+        self.keys.moved()  # the focus settles on the page
+        self.d.picture(f"page {tab}")
 
     def to_cell(self, window, grid, text, col=0, to_col=None):
         """Tab into `grid`, then the arrows to its row showing `text` (in column `col`) and, given

@@ -1,6 +1,7 @@
 // The keyboard's reach into every window: the arrows through a group of options, the ribbon
 // buttons in the Tab order, Enter on a list that opens its row on a double click, F4 or Alt+Down
-// on the box behind a clickable label, Escape out of a window with no button.
+// on the box behind a clickable label, Escape out of a window with no button, Ctrl+Tab and
+// Ctrl+Page Down through the pages of a tab control.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -429,6 +430,148 @@ TEST(EscapeWithNoButton, AWindowWithAButtonKeepsEscapeForItsOwnRules) {
   ASSERT_TRUE(d.pressEscape(w));
   EXPECT_TRUE(w.isLoaded());
   EXPECT_TRUE(w.modes.empty());
+}
+
+// ---- The pages of a tab control.
+
+class frm_paginas : public Form {
+ public:
+  TextBox txt_folio{this, "txt_folio"};
+  SSTab SSTab1{this, "SSTab1", {"Cliente", "Unidad", "Importes", "Textos"}};
+  TextBox txt_nombre{SSTab1.page(0), "txt_nombre"};
+  Frame fra_unidad{SSTab1.page(1), "fra_unidad", "Unidad"};
+  Label lbl_serie{fra_unidad, "lbl_serie", "&Serie"};
+  TextBox txt_serie{fra_unidad, "txt_serie"};
+  TextBox txt_descuento{SSTab1.page(2), "txt_descuento"};
+  NumberBox num_precio{SSTab1.page(2), "num_precio"};
+  Label lbl_textos{SSTab1.page(3), "lbl_textos", "Sin textos"};
+  SSTab SSTab2{this, "SSTab2", {"Pagos", "Documentos"}};
+  TextBox txt_pago{SSTab2.page(0), "txt_pago"};
+  CheckBox chk_factura{SSTab2.page(1), "chk_factura", "Factura"};
+  CommandButton cmd_salir{this, "cmd_salir", "&Salir"};
+  bool refuse = false;       // txt_nombre keeps the focus
+  bool swallow = false;      // the window takes the page keys for itself
+  bool toThePrice = false;   // the Click of "Importes" puts the focus on the price
+  frm_paginas() : Form("frm_paginas") {
+    KeyPreview(true);
+    txt_serie.Text("3VW1K1AJ5EM");
+    txt_nombre.Validate = [this](bool& cancel) {
+      events.push_back("txt_nombre.Validate");
+      cancel = refuse;
+    };
+    SSTab1.GotFocus = [] { events.push_back("SSTab1.GotFocus"); };
+    SSTab1.Click = [this](int previous) {
+      events.push_back("SSTab1.Click " + std::to_string(previous));
+      if (toThePrice && SSTab1.Tab() == 2) num_precio.SetFocus();
+    };
+    SSTab2.Click = [](int previous) { events.push_back("SSTab2.Click " + std::to_string(previous)); };
+  }
+  void Form_KeyDown(int& keyCode, int shift) override {
+    if (swallow && (shift & vbCtrlMask)) keyCode = 0;
+  }
+};
+
+TEST(TabPages, CtrlTabOrCtrlPageDownShowsTheNextPageAsAClickOnItsTabAndFocusesItsFirstStop) {
+  struct Case {
+    const char* why;
+    std::function<void(Driver&, frm_paginas&)> arrange;  // the focus somewhere, the pages set
+    int keyCode;
+    int shift;
+    int page1, page2;  // the pages then shown
+    const char* focus;
+    std::vector<std::string> events;
+  };
+  const auto enNombre = [](Driver& d, frm_paginas& w) { d.focus(w.txt_nombre); };
+  const std::vector<Case> cases = {
+      {"Ctrl+Tab: the next page, its first stop inside a frame", enNombre, vbKeyTab, vbCtrlMask, 1, 0, "txt_serie",
+       {"txt_nombre.Validate", "SSTab1.GotFocus", "SSTab1.Click 0"}},
+      {"Ctrl+Page Down as Ctrl+Tab", enNombre, vbKeyPageDown, vbCtrlMask, 1, 0, "txt_serie",
+       {"txt_nombre.Validate", "SSTab1.GotFocus", "SSTab1.Click 0"}},
+      {"Ctrl+Shift+Tab: the previous page, round the start", enNombre, vbKeyTab, vbCtrlMask | vbShiftMask, 3, 0,
+       "SSTab1", {"txt_nombre.Validate", "SSTab1.GotFocus", "SSTab1.Click 0"}},
+      {"Ctrl+Page Up as Ctrl+Shift+Tab", enNombre, vbKeyPageUp, vbCtrlMask, 3, 0, "SSTab1",
+       {"txt_nombre.Validate", "SSTab1.GotFocus", "SSTab1.Click 0"}},
+      {"round the end",
+       [](Driver& d, frm_paginas& w) {
+         d.selectTab(w.SSTab1, 3);
+         d.focus(w.txt_folio);
+       },
+       vbKeyTab, vbCtrlMask, 0, 0, "txt_nombre", {"SSTab1.GotFocus", "SSTab1.Click 3"}},
+      {"a disabled page and a hidden one are passed over",
+       [](Driver& d, frm_paginas& w) {
+         w.SSTab1.TabEnabled(1, false);
+         w.SSTab1.TabVisible(2, false);
+         d.focus(w.txt_nombre);
+       },
+       vbKeyPageDown, vbCtrlMask, 3, 0, "SSTab1", {"txt_nombre.Validate", "SSTab1.GotFocus", "SSTab1.Click 0"}},
+      {"from the tab bar itself", [](Driver& d, frm_paginas& w) { d.focus(w.SSTab1); }, vbKeyTab, vbCtrlMask, 1, 0,
+       "txt_serie", {"SSTab1.Click 0"}},
+      {"outside every tab control: the window's first on show",
+       [](Driver& d, frm_paginas& w) { d.focus(w.cmd_salir); }, vbKeyTab, vbCtrlMask, 1, 0, "txt_serie",
+       {"SSTab1.GotFocus", "SSTab1.Click 0"}},
+      {"the first one hidden: the next on show",
+       [](Driver& d, frm_paginas& w) {
+         w.SSTab1.Visible(false);
+         d.focus(w.cmd_salir);
+       },
+       vbKeyTab, vbCtrlMask, 0, 1, "chk_factura", {"SSTab2.Click 0"}},
+      {"the tab control the focus is inside", [](Driver& d, frm_paginas& w) { d.focus(w.txt_pago); }, vbKeyTab,
+       vbCtrlMask | vbShiftMask, 0, 1, "chk_factura", {"SSTab2.Click 0"}},
+      {"the tab's Click puts the focus where it wants it",
+       [](Driver& d, frm_paginas& w) {
+         d.selectTab(w.SSTab1, 1);
+         d.focus(w.txt_serie);
+         w.toThePrice = true;
+       },
+       vbKeyPageDown, vbCtrlMask, 2, 0, "num_precio", {"SSTab1.GotFocus", "SSTab1.Click 1"}},
+      {"the box left keeps the focus by its Validate",
+       [](Driver& d, frm_paginas& w) {
+         d.focus(w.txt_nombre);
+         w.refuse = true;
+       },
+       vbKeyTab, vbCtrlMask, 0, 0, "txt_nombre", {"txt_nombre.Validate"}},
+      {"a disabled tab control keeps its page",
+       [](Driver& d, frm_paginas& w) {
+         w.SSTab1.Enabled(false);
+         d.focus(w.txt_folio);
+       },
+       vbKeyTab, vbCtrlMask, 0, 0, "txt_folio", {}},
+      {"the window's KeyDown takes the key",
+       [](Driver& d, frm_paginas& w) {
+         d.focus(w.txt_nombre);
+         w.swallow = true;
+       },
+       vbKeyTab, vbCtrlMask, 0, 0, "txt_nombre", {}},
+      {"Page Down alone turns no page", enNombre, vbKeyPageDown, 0, 0, 0, "txt_nombre", {}},
+      {"nor Ctrl+Alt+Tab", enNombre, vbKeyTab, vbCtrlMask | vbAltMask, 0, 0, "txt_nombre", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Driver d;
+    auto& w = get<frm_paginas>();
+    w.Show();
+    c.arrange(d, w);
+    events.clear();
+    ASSERT_TRUE(d.press(w, c.keyCode, c.shift));
+    EXPECT_EQ(w.SSTab1.Tab(), c.page1);
+    EXPECT_EQ(w.SSTab2.Tab(), c.page2);
+    ASSERT_NE(w.ActiveControl(), nullptr);
+    EXPECT_EQ(w.ActiveControl()->qualifiedName(), c.focus);
+    EXPECT_EQ(events, c.events);
+  }
+}
+
+TEST(TabPages, ABoxReachedByAPageKeyHasItsWholeTextSelected) {
+  Driver d;
+  auto& w = get<frm_paginas>();
+  w.Show();
+  ASSERT_TRUE(d.focus(w.txt_nombre));
+  ASSERT_TRUE(d.press(w, vbKeyTab, vbCtrlMask));
+  ASSERT_TRUE(w.txt_serie.hasFocus());
+  EXPECT_EQ(w.txt_serie.SelLength(), 11);
+  // Typing then replaces it, as after Tab.
+  d.type(w.txt_serie, "X");
+  EXPECT_EQ(w.txt_serie.Text(), "X");
 }
 
 }  // namespace

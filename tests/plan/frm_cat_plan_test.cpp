@@ -1,7 +1,10 @@
 // The plan editor as a whole: what a new window shows, "&Limpiar" and what its changes set off,
-// the rule that keeps the pages shut without a customer, the keys the fields take, the first due
-// date of a new plan, the trade-in left by its buttons and "&Salir".
+// the rule that keeps the pages shut without a customer, the pages turned with the keys from
+// inside them, the keys the fields take, the first due date of a new plan, the trade-in left by
+// its buttons and "&Salir".
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "plan/frm_cat_plan.h"
 #include "tests/plan/fixture.h"
@@ -107,6 +110,44 @@ TEST_F(PlanEditor, ThePagesStayShutWithoutACustomerKeyAndLeavingAPageClosesItsOv
   EXPECT_FALSE(w.Frame4.Visible());
   EXPECT_TRUE(w.Frame2.Visible());
   EXPECT_EQ(driver_.activeWindow()->ActiveControl(), &w.txt_catalogos[21]);
+}
+
+// Ctrl+Tab and Ctrl+Page Down (Ctrl+Shift+Tab and Ctrl+Page Up back) from a field of a page turn
+// the pages as their tabs do: the rule that keeps them shut without a customer, then the field
+// each page puts the focus on.
+TEST_F(PlanEditor, ThePagesTurnWithCtrlTabFromInsideThemAsTheirTabsDo) {
+  auto& w = abre();
+  procesa(w, "2 - CREDITO");
+  ASSERT_EQ(driver_.activeWindow()->ActiveControl(), &w.cmb_cliente);
+  driver_.expectBox("Debe seleccionar la Clave de Cliente Asignada a este Prospecto", forms::vbInformation);
+  ASSERT_TRUE(driver_.press(w, forms::vbKeyTab, forms::vbCtrlMask));
+  EXPECT_EQ(w.SSTab1.Tab(), 0);
+  EXPECT_EQ(driver_.activeWindow()->ActiveControl(), &w.cmb_cliente);
+
+  driver_.type(w.txt_catalogos[0], "000101");
+  struct Paso {
+    const char* keys;
+    int keyCode;
+    int shift;
+    int page;
+    forms::Control* focus;
+  };
+  const std::vector<Paso> pasos = {
+      {"Ctrl+Tab", forms::vbKeyTab, forms::vbCtrlMask, 1, &w.cmd_buscar},
+      {"Ctrl+Page Down", forms::vbKeyPageDown, forms::vbCtrlMask, 2, &w.num_catalogos[2]},
+      {"Ctrl+Tab", forms::vbKeyTab, forms::vbCtrlMask, 3, &w.txt_catalogos[21]},
+      {"Ctrl+Tab round the end", forms::vbKeyTab, forms::vbCtrlMask, 0, &w.cmb_cliente},
+      {"Ctrl+Shift+Tab round the start", forms::vbKeyTab, forms::vbCtrlMask | forms::vbShiftMask, 3,
+       &w.txt_catalogos[21]},
+      {"Ctrl+Page Up", forms::vbKeyPageUp, forms::vbCtrlMask, 2, &w.num_catalogos[2]},
+  };
+  for (const auto& p : pasos) {
+    SCOPED_TRACE(p.keys);
+    ASSERT_TRUE(driver_.press(w, p.keyCode, p.shift));
+    EXPECT_EQ(w.SSTab1.Tab(), p.page);
+    forms::Control* focus = driver_.activeWindow()->ActiveControl();
+    EXPECT_EQ(focus, p.focus) << (focus ? focus->qualifiedName() : "nothing");
+  }
 }
 
 TEST_F(PlanEditor, TheTradeInUnitComesFromThePickerWhenTheSwitchSaysSo) {

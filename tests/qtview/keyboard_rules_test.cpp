@@ -1,11 +1,21 @@
 // The keyboard's reach at the screen, with real key events: the arrows through a group of options
 // (radio buttons to assistive tools), the ribbon buttons in the Tab order, Enter and the keypad's
 // Enter on a list, F4 and Alt+Down on the box behind a clickable label, Escape out of a window
-// with no button.
+// with no button, Ctrl+Tab and Ctrl+Page Down through the pages of a tab control (in a window of
+// its own and in a sub-window of the main window, whose area would take Ctrl+Tab for itself), the
+// focus shown in the windows that open while the person works with the keys.
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QAbstractItemView>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -13,6 +23,7 @@
 #include <vector>
 
 #include "tests/qtview/screen.h"
+#include "tests/support/menu_principal.h"
 
 using namespace forms;
 
@@ -156,6 +167,229 @@ TEST_F(KeyboardRules, AfterAKeyTheFocusedControlShowsItsFocus) {
   ASSERT_FALSE(enfocado(w.opt_autorizados));
   ASSERT_TRUE(w.opt_autorizados.Value());
   EXPECT_NE(conFoco, widgetOf(w.opt_autorizados)->grab().toImage()) << "no focus frame drawn";
+}
+
+class frm_plan : public Form {
+ public:
+  TextBox txt_folio{this, "txt_folio"};
+  SSTab SSTab1{this, "SSTab1", {"Cliente", "Unidad", "Importes"}};
+  TextBox txt_nombre{SSTab1.page(0), "txt_nombre"};
+  TextBox txt_serie{SSTab1.page(1), "txt_serie"};
+  NumberBox num_precio{SSTab1.page(2), "num_precio"};
+  std::vector<std::string> log;
+  frm_plan() : Form("frm_plan") {
+    Caption("Plan");
+    grid(2, 1);
+    txt_folio.place(0, 0);
+    SSTab1.grid(1, 1).place(1, 0);
+    txt_nombre.place(0, 0);
+    txt_serie.place(0, 0);
+    num_precio.place(0, 0);
+    SSTab1.Click = [this](int previous) { log.push_back(std::to_string(previous) + " > " + std::to_string(SSTab1.Tab())); };
+  }
+};
+
+class frm_plan_hijo : public frm_plan {
+ public:
+  frm_plan_hijo() { MDIChild(true); }
+};
+
+class frm_otro_hijo : public Form {
+ public:
+  TextBox txt_nota{this, "txt_nota"};
+  frm_otro_hijo() : Form("frm_otro_hijo") {
+    Caption("Otro");
+    MDIChild(true);
+    txt_nota.place(0, 0);
+  }
+};
+
+// Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+Page Down and Ctrl+Page Up from a box of a page, from the tab bar
+// and from a box outside the tab control turn the runtime's pages, and the screen shows the page
+// and the focus on its box; in the main window the sub-window stays the one the person works in.
+class PageKeys : public KeyboardRules {
+ protected:
+  void recorre(frm_plan& w) {
+    struct Case {
+      const char* keys;
+      Qt::Key key;
+      Qt::KeyboardModifiers mods;
+      int page;
+    };
+    const std::vector<Case> cases = {
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 1},
+        {"Ctrl+Page Down", Qt::Key_PageDown, Qt::ControlModifier, 2},
+        {"Ctrl+Tab round the end", Qt::Key_Tab, Qt::ControlModifier, 0},
+        {"Ctrl+Shift+Tab round the start", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+        {"Ctrl+Page Up", Qt::Key_PageUp, Qt::ControlModifier, 1},
+    };
+    run([&] { w.Show(); });
+    ASSERT_TRUE(waitFor([&] { return enfocado(w.txt_folio); }));
+    QWidget* ventana = widgetOf(w.txt_folio);
+    while (ventana && !qobject_cast<QMdiSubWindow*>(ventana) && !ventana->isWindow()) ventana = ventana->parentWidget();
+    Control* boxes[] = {&w.txt_nombre, &w.txt_serie, &w.num_precio};
+    run([&] { w.txt_nombre.SetFocus(); });
+    ASSERT_TRUE(waitFor([&] { return enfocado(w.txt_nombre); }));
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.keys);
+      tecla(c.key, c.mods);
+      EXPECT_EQ(w.SSTab1.Tab(), c.page);
+      EXPECT_EQ(widgetOf<QTabWidget>(w.SSTab1)->currentIndex(), c.page);
+      EXPECT_TRUE(waitFor([&] { return enfocado(*boxes[c.page]); }));
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(ventana)) {
+        EXPECT_EQ(sub->mdiArea()->activeSubWindow(), sub);
+      }
+    }
+    // From the tab bar, as from the box before the tab control.
+    run([&] { w.SSTab1.SetFocus(); });
+    ASSERT_TRUE(waitFor([&] { return enfocado(w.SSTab1); }));
+    tecla(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([&] { return enfocado(w.num_precio); }));
+    run([&] { w.txt_folio.SetFocus(); });
+    ASSERT_TRUE(waitFor([&] { return enfocado(w.txt_folio); }));
+    tecla(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([&] { return enfocado(w.txt_nombre); }));
+    EXPECT_EQ(w.log, (std::vector<std::string>{"0 > 1", "1 > 2", "2 > 0", "0 > 2", "2 > 1", "1 > 2", "2 > 0"}));
+  }
+};
+
+TEST_F(PageKeys, CtrlTabAndCtrlPageDownTurnThePagesOfAWindowOfItsOwn) { recorre(instance<frm_plan>()); }
+
+TEST_F(PageKeys, CtrlTabAndCtrlPageDownTurnThePagesOfASubWindowNotTheSubWindows) {
+  run([&] {
+    instance<zen::testing::frm_menu_principal>().Show();
+    instance<frm_otro_hijo>().Show();
+  });
+  recorre(instance<frm_plan_hijo>());
+}
+
+// The windows a key opens: each puts its first focus where its code says, on a list with rows and
+// none chosen, a grid with no rows, an option or the tab bar.
+class frm_consulta : public Form {
+ public:
+  TextBox txt_plan{this, "txt_plan"};
+  DataList TDBList1{this, "TDBList1"};
+  Grid listPagos{this, "listPagos"};
+  Frame fra_estado{this, "fra_estado", "Estado"};
+  OptionButton opt_pendiente{fra_estado, "opt_pendiente", "Pendiente"};
+  OptionButton opt_autorizado{fra_estado, "opt_autorizado", "Autorizado"};
+  SSTab SSTab1{this, "SSTab1", {"Datos", "Importes"}};
+  TextBox txt_nota{SSTab1.page(0), "txt_nota"};
+  std::shared_ptr<XArray> planes = std::make_shared<XArray>();
+  std::shared_ptr<XArray> pagos = std::make_shared<XArray>();
+  Control* primero = nullptr;  // where its code puts the focus as it opens
+  frm_consulta() : Form("frm_consulta") {
+    Caption("Consulta");
+    grid(5, 1);
+    txt_plan.place(0, 0);
+    TDBList1.place(1, 0);
+    listPagos.place(2, 0);
+    fra_estado.grid(1, 2).place(3, 0);
+    opt_pendiente.Value(true).place(0, 0);
+    opt_autorizado.place(0, 1);
+    SSTab1.grid(1, 1).place(4, 0);
+    txt_nota.place(0, 0);
+    planes->ReDim(0, 1, 0, 0);
+    (*planes)(0, 0) = vb::Variant("101");
+    (*planes)(1, 0) = vb::Variant("102");
+    TDBList1.Array(planes);
+    pagos->ReDim(0, -1, 0, 0);
+    listPagos.addColumn("Recibo");
+    listPagos.Array(pagos);
+  }
+};
+
+class frm_abre : public Form {
+ public:
+  CommandButton cmd_consulta{this, "cmd_consulta", "&Consulta"};
+  frm_abre() : Form("frm_abre") {
+    Caption("Trabajo");
+    cmd_consulta.place(0, 0);
+    cmd_consulta.Click = [] {
+      auto& c = get<frm_consulta>();
+      c.Show();
+      if (c.primero) c.primero->SetFocus();
+    };
+  }
+};
+
+TEST_F(KeyboardRules, AWindowOpenedByAKeyShowsItsFocusFromTheStartAListWithNoRowIncluded) {
+  struct Case {
+    const char* why;
+    Control* (*primero)(frm_consulta&);
+    bool byKey;  // opened by Space on the button, else by a click
+  };
+  const std::vector<Case> cases = {
+      {"a list with rows and none chosen", [](frm_consulta& c) -> Control* { return &c.TDBList1; }, true},
+      {"a grid with no rows", [](frm_consulta& c) -> Control* { return &c.listPagos; }, true},
+      {"an option", [](frm_consulta& c) -> Control* { return &c.opt_pendiente; }, true},
+      {"the tab bar", [](frm_consulta& c) -> Control* { return &c.SSTab1; }, true},
+      // A person who took the mouse sees the focus again from his next key.
+      {"a grid with no rows, by a click", [](frm_consulta& c) -> Control* { return &c.listPagos; }, false},
+  };
+  auto& abre = instance<frm_abre>();
+  run([&] { abre.Show(); });
+  ASSERT_TRUE(waitFor([&] { return enfocado(abre.cmd_consulta); }));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    auto& w = instance<frm_consulta>();
+    w.primero = c.primero(w);
+    if (c.byKey) {
+      tecla(Qt::Key_Space);
+    } else {
+      QTest::mouseClick(widgetOf(abre.cmd_consulta), Qt::LeftButton);
+      zen::testing::processPendingEvents();
+    }
+    ASSERT_TRUE(waitFor([&] { return w.isShown() && enfocado(*w.primero); }));
+    QWidget* foco = QApplication::focusWidget();
+    const QImage conFoco = foco->grab().toImage();
+    run([&] { w.txt_plan.SetFocus(); });
+    ASSERT_TRUE(waitFor([&] { return enfocado(w.txt_plan); }));
+    const QImage sinFoco = foco->grab().toImage();
+    if (c.byKey) {
+      EXPECT_NE(conFoco, sinFoco) << "no focus shown";
+    } else {
+      EXPECT_EQ(conFoco, sinFoco) << "a focus frame before any key";
+    }
+    // The list has no current row on the screen either: nothing stands for a row the runtime has
+    // not got.
+    EXPECT_EQ(w.TDBList1.currentRow(), -1);
+    EXPECT_FALSE(widgetOf<QAbstractItemView>(w.TDBList1)->currentIndex().isValid());
+    run([&] { w.Unload(); });
+    ASSERT_TRUE(waitFor([&] { return enfocado(abre.cmd_consulta); }));
+  }
+}
+
+// Tab into a grid with no rows, in a window the keys work in: its focus frame shows round the
+// rows it has not got.
+TEST_F(KeyboardRules, AGridWithNoRowsShowsThatItHasTheFocus) {
+  auto& w = instance<frm_consulta>();
+  run([&] { w.Show(); });
+  ASSERT_TRUE(waitFor([&] { return enfocado(w.txt_plan); }));
+  QWidget* grid = widgetOf(w.listPagos);
+  const QImage antes = grid->grab().toImage();
+  tecla(Qt::Key_Tab);
+  tecla(Qt::Key_Tab);
+  ASSERT_TRUE(enfocado(w.listPagos));
+  EXPECT_NE(antes, grid->grab().toImage()) << "no focus shown";
+}
+
+// The main window with no sub-window open leaves its focus on its menu bar, not on its empty
+// client area; a sub-window opened and closed hands it back there.
+TEST_F(KeyboardRules, TheMainWindowWithNoSubWindowHasItsFocusOnItsMenuBar) {
+  auto& main = instance<zen::testing::frm_menu_principal>();
+  run([&] { main.Show(); });
+  QMenuBar* bar = static_cast<QMainWindow*>(windowOf(main))->menuBar();
+  EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == bar; }));
+  auto& otro = instance<frm_otro_hijo>();
+  run([&] { otro.Show(); });
+  ASSERT_TRUE(waitFor([&] { return enfocado(otro.txt_nota); }));
+  run([&] { otro.Unload(); });
+  EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == bar; }));
+  // Its keys still open its menus by their letters.
+  tecla(Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(main.opened, (std::vector<std::string>{"Reportes"}));
+  for (QMenu* m : windowOf(main)->findChildren<QMenu*>()) m->hide();
 }
 
 TEST_F(KeyboardRules, EscapeClosesAWindowWithNoButton) {
