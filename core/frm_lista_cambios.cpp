@@ -37,7 +37,7 @@ frm_lista_cambios::frm_lista_cambios() : Form("frm_lista_cambios") {
   Command1.add(0, this).Caption("Nuevo").place(2, 0);
   Command1.add(1, this).Caption("Ver Detalle").place(2, 1);
   Command1.add(3, this).Caption("Actualizar  Lista").place(2, 2);
-  Command1.add(2, this).Caption("Salir").place(2, 3);
+  Command1.add(2, this).Caption("&Salir").place(2, 3);
 
   Command1.Click = core::Protegido([this](int index) {
     switch (index) {
@@ -69,8 +69,17 @@ void frm_lista_cambios::Form_Load() {
   core::Protegido([this] { LlenaAvisos(); })();
 }
 
-void frm_lista_cambios::Form_KeyDown(int& keyCode, int) {
-  if (keyCode == forms::vbKeyEscape) Unload();
+void frm_lista_cambios::Form_KeyDown(int& keyCode, int shift) {
+  if (keyCode == forms::vbKeyEscape) {
+    Unload();
+    return;
+  }
+  // F4 or Alt+Down in the list opens the chosen notice's documents, as their link does.
+  const bool f4 = (keyCode == forms::vbKeyF4 && shift == 0) || (keyCode == forms::vbKeyDown && shift == forms::vbAltMask);
+  if (f4 && ActiveControl() == &TDBList1 && lbl_descarga.Visible()) {
+    keyCode = 0;
+    core::Protegido([this] { AbreLiga(); })();
+  }
 }
 
 void frm_lista_cambios::LlenaAvisos() {
@@ -138,7 +147,7 @@ frm_cambios_ver::frm_cambios_ver() : Form("frm_cambios_ver") {
   cmd_cambios.add(0, this).Caption("Guardar").place(7, 0);
   cmd_cambios.add(1, this).Caption("Eliminar").place(7, 1);
   cmd_cambios.add(2, this).Caption("Bloquear").place(7, 2);
-  cmd_cambios.add(3, this).Caption("Salir").place(7, 3);
+  cmd_cambios.add(3, this).Caption("&Salir").place(7, 3);
 
   cmd_cambios.Click = core::Protegido([this](int index) {
     switch (index) {

@@ -10,7 +10,7 @@ frm_lista_notasver::frm_lista_notasver() : Form("frm_lista_notasver") {
   Height(4800);
   grid(2, 3);
   list_Notas.addColumn("Observaciones", 0).place(0, 0, 1, 3);
-  cmd_aceptar.Default(true).place(1, 2);  // Enter on the list accepts the notes
+  cmd_aceptar.Default(true).Cancel(true).place(1, 2);  // Enter or Escape on the list accepts the notes
   cmd_aceptar.Click = [this] { Unload(); };
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The version notes of the desk in force from the server's date on, shown at login until the user
-// accepts them: one line per note, oldest activation first.
+// accepts them ("&Aceptar", Enter or Escape): one line per note, oldest activation first.
 #include <memory>
 
 #include "platform/forms/forms.h"
@@ -8,7 +8,7 @@
 class frm_lista_notasver : public forms::Form {
  public:
   forms::DataList list_Notas{this, "list_Notas"};
-  forms::CommandButton cmd_aceptar{this, "cmd_aceptar", "Aceptar"};
+  forms::CommandButton cmd_aceptar{this, "cmd_aceptar", "&Aceptar"};
 
   frm_lista_notasver();
   void Form_Load() override;

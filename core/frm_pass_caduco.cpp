@@ -7,6 +7,7 @@
 
 frm_pass_caduco::frm_pass_caduco() : Form("frm_pass_caduco") {
   Caption("");
+  KeyPreview(true);
   Width(6000);
   Height(2600);
   grid(1, 1);
@@ -22,6 +23,10 @@ frm_pass_caduco::frm_pass_caduco() : Form("frm_pass_caduco") {
 void frm_pass_caduco::Form_Load() {
   fase_ = false;
   Publico::CentraForma(*this);
+}
+
+void frm_pass_caduco::Form_KeyDown(int& keyCode, int /*shift*/) {
+  if (keyCode == forms::vbKeyEscape) Unload();
 }
 
 void frm_pass_caduco::EscribeASoporte() {

@@ -1,7 +1,7 @@
 #pragma once
 // The account-expiry notice of the login: how many days the account has left, blinking red to
 // draw attention, with a button that starts an e-mail to the company's support address. It closes
-// itself nine seconds after it loads, whatever the user did.
+// itself nine seconds after it loads, whatever the user did; Escape closes it before.
 #include "platform/forms/forms.h"
 
 class frm_pass_caduco : public forms::Form {
@@ -16,6 +16,7 @@ class frm_pass_caduco : public forms::Form {
 
   frm_pass_caduco();
   void Form_Load() override;
+  void Form_KeyDown(int& keyCode, int shift) override;
 
  private:
   // Starts a message to the company's support address; nothing happens when it cannot.

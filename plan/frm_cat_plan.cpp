@@ -83,7 +83,8 @@ void frm_cat_plan::Disena() {
   SSTab1.Enabled(false);
   SSTab1.Tab(kUnidad);
   // The tab order follows the pages' rows: the name box leads to the key box, the serial to its
-  // picker and the unit's type. "Importes" reads down its charges (each cash box beside its
+  // picker and the unit's type, and "Valide RFC aquí" stands in front of the RFC box, so F4 there
+  // opens the tax authority's check. "Importes" reads down its charges (each cash box beside its
   // charge), then down its payments, then the invoice's payment method and use, all before the
   // window's buttons; the payment terms over it read row by row.
   auto orden = [](std::initializer_list<forms::Control*> controles) {
@@ -100,7 +101,7 @@ void frm_cat_plan::Disena() {
   orden({&cmb_movs[2], &cmb_cliente, &txt_catalogos[kClave], &cmd_direcciones, &txt_catalogos[1], &txt_catalogos[29],
          &txt_catalogos[33], &txt_catalogos[27], &txt_catalogos[2], &cmb_estado, &chk_Desglosa, &txt_catalogos[kPais],
          &chk_actCliente, &txt_catalogos[4], &txt_catalogos[5], &chk_notiene[0], &txt_catalogos[kCelular],
-         &chk_notiene[1], &txt_catalogos[31], &chk_notiene[2], &txt_catalogos[kRFC], &cmd_copiar,
+         &chk_notiene[1], &txt_catalogos[31], &chk_notiene[2], &lbl_rfcsat, &txt_catalogos[kRFC], &cmd_copiar,
          &txt_catalogos[kEmail], &chk_email});
   orden({&txt_catalogos[kSerie], &cmd_buscar, &msk_catalogos});
   orden({&num_catalogos[kPrecioVenta], &num_catalogos[kPrecioLista], &num_catalogos[kAccesorios], &chk_catalogos[0],

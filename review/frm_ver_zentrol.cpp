@@ -108,7 +108,7 @@ frm_ver_zentrol::frm_ver_zentrol() : Form("frm_ver_zentrol") {
       .ColumnHeaders(true)
       .place(0, 0, 5, 5);
   cmd_cancelar.place(5, 3);
-  cmd_salir.place(5, 4);
+  cmd_salir.Cancel(true).place(5, 4);
 
   lst_zentrol.DblClick = core::Protegido([this] { AbrePlan(); });
   lst_zentrol.KeyPress = core::Protegido([this](int& keyAscii) {

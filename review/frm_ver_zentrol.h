@@ -4,7 +4,7 @@
 // inside the query as the main window's start-up check compares it), new and used units together
 // by plan number; a plan whose unit row is gone says so in the unit's columns. A double click or
 // Enter opens the plan in the review window in mode "P" (only its cancellation offered) and closes
-// this list.
+// this list. "&Salir" and Escape close it.
 //
 // "Cancelar Todos" cancels every listed plan, one at a time and each in its own transaction: the
 // plan's status "K" with its notes replaced and its revision counted up, its cash-desk receipts
@@ -39,7 +39,7 @@ class frm_ver_zentrol : public forms::Form {
 
   forms::DataList lst_zentrol{this, "lst_zentrol"};
   forms::CommandButton cmd_cancelar{this, "cmd_cancelar", "Cancelar Todos"};
-  forms::CommandButton cmd_salir{this, "cmd_salir", "Salir"};
+  forms::CommandButton cmd_salir{this, "cmd_salir", "&Salir"};
 
   frm_ver_zentrol();
   void Form_Load() override;

@@ -327,9 +327,10 @@ int Input::pressChar(Form& f, Control* c, int keyAscii) {
 
 namespace {
 
-// The label a box stands behind: going back from the box in tab order with no stop in between
-// (so the label whose access key leads to the box), the nearest label on show that the window
-// acts on a click of.
+// The label in front of an edit box: the first label met going back from the box in tab order,
+// past only the controls not on show (so the label whose access key leads to the box). A control
+// on show between them has the label in front of it, or none. The label acts when it is on show
+// and the window acts on a click of it.
 Label* clickableLabelBefore(const Form& f, const Control& box) {
   const auto& order = f.tabOrder();
   auto it = std::find(order.begin(), order.end(), &box);
@@ -337,17 +338,16 @@ Label* clickableLabelBefore(const Form& f, const Control& box) {
     Control* c = *--it;
     if (c->kind() == Kind::Label) {
       auto* label = static_cast<Label*>(c);
-      if (label->actsOnClick() && label->effectivelyEnabled() && label->effectivelyVisible()) return label;
-    } else if (tabStopNow(c)) {
-      break;
+      return label->actsOnClick() && label->effectivelyEnabled() && label->effectivelyVisible() ? label : nullptr;
     }
+    if (c->effectivelyVisible()) return nullptr;
   }
   return nullptr;
 }
 
-// The boxes whose own list F4 and Alt+Down open.
-bool hasOwnList(const Control& c) {
-  return c.kind() == Kind::ComboBox || c.kind() == Kind::DataCombo || c.kind() == Kind::DTPicker;
+// The boxes a person types a value into, where F4 and Alt+Down act through their label.
+bool isEditBox(const Control& c) {
+  return c.kind() == Kind::TextBox || c.kind() == Kind::MaskEdBox || c.kind() == Kind::NumberBox;
 }
 
 bool hasCommandButton(const Form& f) {
@@ -383,9 +383,9 @@ bool Input::key(Form& f, int keyCode, int shift) {
   const std::uint64_t closings = f.closings_;
   const KeyDown down = keyDownPhase(f, c, keyCode, shift, true);
   if (down == KeyDown::Gone) return true;
-  // F4 or Alt+Down in a box with no list of its own: the label in front of it acts as clicked.
+  // F4 or Alt+Down in an edit box: the label in front of it acts as clicked.
   const bool listKey = (keyCode == vbKeyF4 && shift == 0) || (keyCode == vbKeyDown && shift == vbAltMask);
-  if (listKey && down == KeyDown::Left && c && !hasOwnList(*c)) {
+  if (listKey && down == KeyDown::Left && c && isEditBox(*c)) {
     if (Label* label = clickableLabelBefore(f, *c)) {
       userClick(*label);
       if (!alive(f)) return true;

@@ -268,6 +268,59 @@ TEST_F(Avisos, TheDownloadLinkShowsOnlyOnRowsThatHaveOneAndOpensIt) {
   EXPECT_EQ(driver_.openedDocuments()[0].verb, "open");
 }
 
+TEST_F(Avisos, F4InTheListOpensTheChosenNoticesDocumentsAndInTheButtonsNothing) {
+  aviso("Sin liga", -1, 30);
+  aviso("Con liga", -3, 30, "A", "http://intranet/zentrolia/manual.pdf");
+  auto& w = lista();
+  ASSERT_TRUE(w.TDBList1.hasFocus());
+  // No row chosen yet, then the first one, which has no documents: F4 opens nothing.
+  for (int fila = 0; fila < 2; ++fila) {
+    ASSERT_TRUE(driver_.press(w, forms::vbKeyF4));
+    EXPECT_TRUE(driver_.openedDocuments().empty());
+    EXPECT_FALSE(w.lbl_descarga.Visible());
+    ASSERT_TRUE(driver_.press(w, forms::vbKeyDown));
+  }
+  ASSERT_TRUE(w.lbl_descarga.Visible());
+  EXPECT_EQ(w.lbl_descarga.Caption(), "F4 - Documentos de Descarga");
+  ASSERT_TRUE(driver_.press(w, forms::vbKeyF4));
+  ASSERT_EQ(driver_.openedDocuments().size(), 1u);
+  EXPECT_EQ(driver_.openedDocuments()[0].target, "http://intranet/zentrolia/manual.pdf");
+  ASSERT_TRUE(driver_.press(w, forms::vbKeyDown, forms::vbAltMask));
+  EXPECT_EQ(driver_.openedDocuments().size(), 2u);
+  EXPECT_EQ(w.TDBList1.Row(), 1) << "Alt+Down moved no row";
+  // On the buttons after the link ("Nuevo" for level 1, "Ver Detalle", "Actualizar  Lista") F4
+  // opens nothing.
+  for (int boton : {0, 1, 3}) {
+    SCOPED_TRACE(boton);
+    ASSERT_TRUE(driver_.pressTab(w));
+    ASSERT_TRUE(w.Command1[boton].hasFocus());
+    ASSERT_TRUE(driver_.press(w, forms::vbKeyF4));
+    EXPECT_EQ(driver_.openedDocuments().size(), 2u);
+  }
+  EXPECT_FALSE(forms::isLoaded<frm_cambios_ver>());
+  // Its letter closes the list.
+  ASSERT_TRUE(driver_.accessKey(w, 's'));
+  EXPECT_FALSE(forms::isLoaded<frm_lista_cambios>());
+}
+
+TEST_F(Avisos, AReaderOpensANoticeWithEnterAndLeavesItByEscapeOrItsLetter) {
+  Publico::vg_Nivel = 3;
+  aviso("Versión 1.9", -2, 30);
+  auto& w = lista();
+  for (const char* salida : {"Escape", "Alt+S"}) {
+    SCOPED_TRACE(salida);
+    // Down chooses the notice in the list, which every opening fills again.
+    ASSERT_TRUE(w.TDBList1.hasFocus());
+    ASSERT_TRUE(driver_.press(w, forms::vbKeyDown));
+    ASSERT_TRUE(driver_.pressEnter(w));
+    auto& v = forms::instance<frm_cambios_ver>();
+    ASSERT_TRUE(v.isShown());
+    EXPECT_EQ(v.txt_catalogos[0].Text(), "Versión 1.9");
+    ASSERT_TRUE(std::string(salida) == "Escape" ? driver_.pressEscape(v) : driver_.accessKey(v, 's'));
+    EXPECT_FALSE(forms::isLoaded<frm_cambios_ver>());
+  }
+}
+
 TEST_F(Avisos, AnEmptyListOpensNothingAndADatabaseErrorIsShownWithTheWindowKept) {
   auto& w = lista();
   EXPECT_TRUE(driver_.click(w.Command1[1]));

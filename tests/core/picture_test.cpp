@@ -73,7 +73,7 @@ TEST_F(Retratos, TheNoticesListAndOneNotice) {
   QWidget* aviso = retrata(forms::instance<frm_cambios_ver>(), "aviso");
   ASSERT_NE(aviso, nullptr);
   EXPECT_EQ(aviso->windowTitle(), "Control de Cambios");
-  EXPECT_EQ(botones(aviso), (QStringList{"Bloquear", "Eliminar", "Guardar", "Salir"}));
+  EXPECT_EQ(botones(aviso), (QStringList{"&Salir", "Bloquear", "Eliminar", "Guardar"}));
   bool titulo = false;
   for (QLineEdit* e : aviso->findChildren<QLineEdit*>()) titulo |= e->text() == "Carta Responsiva en línea";
   EXPECT_TRUE(titulo);

@@ -1,6 +1,6 @@
 // The keyboard's reach into every window: the arrows through a group of options, the ribbon
 // buttons in the Tab order, Enter on a list that opens its row on a double click, F4 or Alt+Down
-// on the box behind a clickable label, Escape out of a window with no button, Ctrl+Tab and
+// in an edit box behind a clickable label, Escape out of a window with no button, Ctrl+Tab and
 // Ctrl+Page Down through the pages of a tab control.
 #include <gtest/gtest.h>
 
@@ -291,17 +291,33 @@ class frm_etiquetas : public Form {
   Label lbl_liga{this, "lbl_liga", "Valide aquí"};
   TextBox txt_oculto{this, "txt_oculto"};
   TextBox txt_rfc{this, "txt_rfc"};
+  Label lbl_serie{this, "lbl_serie", "Serie"};
+  MaskEdBox msk_serie{this, "msk_serie", "&&&&&&"};
+  Label lbl_correo{this, "lbl_correo", "Valide el correo"};
+  CheckBox chk_correo{this, "chk_correo", "No tiene"};
+  Label lbl_descarga{this, "lbl_descarga", "Documentos de Descarga"};
+  CommandButton cmd_nuevo{this, "cmd_nuevo", "Nuevo"};
+  Label lbl_anticipo{this, "lbl_anticipo", "Anticipo"};
+  NumberBox num_anticipo{this, "num_anticipo"};
+  Label lbl_cargos{this, "lbl_cargos", "Otros Cargos"};
+  NumberBox num_cargos{this, "num_cargos"};
+  Label lbl_enganche{this, "lbl_enganche", "Enganche"};
+  NumberBox num_enganche{this, "num_enganche"};
+  NumberBox num_saldo{this, "num_saldo"};
   frm_etiquetas() : Form("frm_etiquetas") {
     txt_oculto.Visible(false);
-    lbl_precio.Click = [] { events.push_back("lbl_precio.Click"); };
-    lbl_tipo.Click = [] { events.push_back("lbl_tipo.Click"); };
-    lbl_liga.Click = [] { events.push_back("lbl_liga.Click"); };
+    num_anticipo.Enabled(false);
+    num_enganche.Enabled(false);
+    for (Label* l : {&lbl_precio, &lbl_tipo, &lbl_liga, &lbl_serie, &lbl_correo, &lbl_descarga, &lbl_anticipo,
+                     &lbl_enganche}) {
+      l->Click = [l] { events.push_back(l->Name() + ".Click"); };
+    }
     cmb_tipo.AddItem("NUEVO");
     cmb_tipo.DropDown = [] { events.push_back("cmb_tipo.DropDown"); };
   }
 };
 
-TEST(LabelKeys, F4OrAltDownInTheBoxBehindAClickableLabelActsAsItsClick) {
+TEST(LabelKeys, F4OrAltDownInAnEditBoxActsAsAClickOfTheLabelDirectlyInFrontOfIt) {
   struct Case {
     const char* why;
     std::function<Control&(frm_etiquetas&)> box;
@@ -311,16 +327,24 @@ TEST(LabelKeys, F4OrAltDownInTheBoxBehindAClickableLabelActsAsItsClick) {
   };
   const auto precio = [](frm_etiquetas& w) -> Control& { return w.num_precio; };
   const std::vector<Case> cases = {
-      {"F4", precio, vbKeyF4, 0, {"lbl_precio.Click"}},
+      {"F4 in a number box", precio, vbKeyF4, 0, {"lbl_precio.Click"}},
       {"Alt+Down", precio, vbKeyDown, vbAltMask, {"lbl_precio.Click"}},
       {"Down alone", precio, vbKeyDown, 0, {}},
       {"Shift+F4", precio, vbKeyF4, vbShiftMask, {}},
-      {"a label the window does not act on", [](frm_etiquetas& w) -> Control& { return w.num_lista; }, vbKeyF4, 0, {}},
-      {"a box with a list of its own keeps the key for it", [](frm_etiquetas& w) -> Control& { return w.cmb_tipo; }, vbKeyF4, 0,
-       {}},
-      // The label's letter would lead to this box: the hidden one between is no stop.
-      {"the next stop after the label", [](frm_etiquetas& w) -> Control& { return w.txt_rfc; }, vbKeyF4, 0,
+      {"a masked box", [](frm_etiquetas& w) -> Control& { return w.msk_serie; }, vbKeyF4, 0, {"lbl_serie.Click"}},
+      // The label's letter would lead to this box: the hidden one between is not on show.
+      {"a text box past a hidden one", [](frm_etiquetas& w) -> Control& { return w.txt_rfc; }, vbKeyF4, 0,
        {"lbl_liga.Click"}},
+      {"a label the window does not act on", [](frm_etiquetas& w) -> Control& { return w.num_lista; }, vbKeyF4, 0, {}},
+      {"a box with a list of its own keeps the key for it", [](frm_etiquetas& w) -> Control& { return w.cmb_tipo; },
+       vbKeyF4, 0, {}},
+      {"a check box is no edit box", [](frm_etiquetas& w) -> Control& { return w.chk_correo; }, vbKeyF4, 0, {}},
+      {"a button is no edit box", [](frm_etiquetas& w) -> Control& { return w.cmd_nuevo; }, vbKeyF4, 0, {}},
+      // The labels of the disabled boxes before them are not theirs.
+      {"a box whose label acts on nothing, after a disabled box",
+       [](frm_etiquetas& w) -> Control& { return w.num_cargos; }, vbKeyF4, 0, {}},
+      {"a box with no label, right after a disabled box", [](frm_etiquetas& w) -> Control& { return w.num_saldo; },
+       vbKeyF4, 0, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);

@@ -71,6 +71,24 @@ TEST_F(Avisos, AnAccountWithNineDaysLeftBlinksItsNoticeForNineSecondsThenTheSign
   EXPECT_TRUE(driver_.boxes().empty());
 }
 
+TEST_F(Avisos, EscapeClosesTheAccountNoticeBeforeItsTime) {
+  ConservaVigencia();
+  Usuario({.diasCuenta = 9});
+  Inicia();
+  bool visto = false;
+  driver_.onModal<frm_pass_caduco>([&](frm_pass_caduco& aviso) {
+    visto = true;
+    driver_.advance(1000);
+    ASSERT_TRUE(aviso.isShown());
+    ASSERT_TRUE(driver_.pressEscape(aviso));
+    EXPECT_FALSE(aviso.isLoaded());
+  });
+  Ingresa("PRUEBA", "clave1");
+  EXPECT_TRUE(visto);
+  EXPECT_TRUE(driver_.openedDocuments().empty()) << "no message to support was started";
+  EXPECT_TRUE(Principal());
+}
+
 TEST_F(Avisos, TheDaysLeftCarryTheValiditysTimeOfDay) {
   ConservaVigencia();
   Usuario({.diasCuenta = 9, .horaCuenta = "12:00"});

@@ -2,6 +2,8 @@
 // notes, the first-login employee record, and what a failure does at each stage.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/frm_lista_notasver.h"
 #include "core/frm_pass_cambio.h"
 #include "tests/login/login_fixture.h"
@@ -201,19 +203,37 @@ TEST_F(Secuencia, TheNotesInForceAreListedOldestFirstUntilAccepted) {
   EXPECT_TRUE(Principal());
 }
 
-TEST_F(Secuencia, EnterOnTheNotesAcceptsThem) {
+// The keys that accept the notes from their list: Enter (the default button), Escape (the cancel
+// button) and the letter of "&Aceptar".
+class NotesKeys : public zen::testing::LoginFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NotesKeys, AcceptTheNotesAndTheSignInGoesOn) {
   Usuario({});
   database_.exec("INSERT INTO g_notas_version (modulo, status, fecha, titulo, observaciones, vigencia) VALUES"
                  " ('D', 'A', DATE '2024-03-01', 'T', 'MARZO', current_date)");
   Inicia();
+  bool vistas = false;
   driver_.onModal<frm_lista_notasver>([&](frm_lista_notasver& notas) {
+    vistas = true;
     EXPECT_TRUE(notas.list_Notas.hasFocus());
-    driver_.pressEnter(notas);
+    const std::string tecla = GetParam();
+    if (tecla == "Enter") {
+      EXPECT_TRUE(driver_.pressEnter(notas));
+    } else if (tecla == "Escape") {
+      EXPECT_TRUE(driver_.pressEscape(notas));
+    } else {
+      EXPECT_TRUE(driver_.accessKey(notas, 'a'));
+    }
+    EXPECT_FALSE(notas.isLoaded());
   });
   Ingresa("PRUEBA", "clave1");
+  EXPECT_TRUE(vistas);
   EXPECT_FALSE(forms::isLoaded<frm_lista_notasver>());
   EXPECT_TRUE(Principal());
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, NotesKeys, ::testing::Values("Enter", "Escape", "AltA"),
+                         [](const ::testing::TestParamInfo<const char*>& tecla) { return std::string(tecla.param); });
 
 TEST_F(Secuencia, ABlockedNoteAloneOpensAnEmptyList) {
   Usuario({});

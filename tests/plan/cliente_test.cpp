@@ -4,6 +4,7 @@
 // address chosen in the customers' picker.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "customers/direccion_plan.h"
@@ -135,6 +136,33 @@ TEST_F(PlanCustomer, TheTaxpayerIdAndTheEmailAreCheckedAndOtherTextsCleaned) {
   driver_.retype(w.txt_catalogos[29], "12-A");
   driver_.focus(w.txt_catalogos[27]);
   EXPECT_EQ(w.txt_catalogos[29].Text(), "12A");
+}
+
+TEST_F(PlanCustomer, F4InTheTaxpayerIdOpensTheTaxAuthoritysCheckAndInTheControlsAfterItNothing) {
+  parametro({.modulo = "G", .numero = 11, .valtext = "http://127.0.0.1:8472/rfc"});
+  auto& w = capturando();
+  driver_.type(w.txt_catalogos[0], "000102");
+  driver_.pressTab(w);  // leaving "Clave" loads the customer
+  ASSERT_EQ(w.txt_catalogos[3].Text(), "APR-990101-AA1");
+  // From the office phone's "No Proporcionó" on to the RFC box, whose "Valide RFC aquí" F4 and
+  // Alt+Down open.
+  ASSERT_TRUE(driver_.focus(w.chk_notiene[2]));
+  ASSERT_TRUE(driver_.pressTab(w));
+  ASSERT_TRUE(w.txt_catalogos[3].hasFocus());
+  ASSERT_TRUE(driver_.press(w, forms::vbKeyF4));
+  ASSERT_EQ(driver_.openedDocuments().size(), 1u);
+  EXPECT_EQ(driver_.openedDocuments()[0].target, "http://127.0.0.1:8472/rfc");
+  ASSERT_TRUE(driver_.press(w, forms::vbKeyDown, forms::vbAltMask));
+  EXPECT_EQ(driver_.openedDocuments().size(), 2u);
+  EXPECT_EQ(w.txt_catalogos[3].Text(), "APR-990101-AA1");
+  // "Copiar", the e-mail and "No tiene Email" have no link of their own.
+  for (forms::Control* c : std::initializer_list<forms::Control*>{&w.cmd_copiar, &w.txt_catalogos[32], &w.chk_email}) {
+    SCOPED_TRACE(c->qualifiedName());
+    ASSERT_TRUE(driver_.pressTab(w));
+    ASSERT_EQ(w.ActiveControl(), c);
+    ASSERT_TRUE(driver_.press(w, forms::vbKeyF4));
+    EXPECT_EQ(driver_.openedDocuments().size(), 2u);
+  }
 }
 
 TEST_F(PlanCustomer, AStateIsChosenByItsExactName) {

@@ -91,7 +91,7 @@ TEST_F(MenuRevision, TheSalespersonMeetsHisExpiredPlansAsTheMainWindowOpens) {
   driver_.onModal<frm_ver_zentrol>([&](frm_ver_zentrol& v) {
     caption = v.Caption();
     EXPECT_EQ(v.planes().Count(1), 1);
-    driver_.click(v.cmd_salir);
+    driver_.pressEscape(v);
   });
   auto& w = abre("VENTAS1");
   EXPECT_EQ(caption, "Zentrolias Pendientes Con antigüedad mayor a 30 Días");

@@ -164,6 +164,19 @@ TEST_F(Vencidos, ListsTheOpenPlansAtLeastTheConfiguredDaysOld) {
                             " FROM v_zentrolia WHERE agente = 12"));
 }
 
+TEST_F(Vencidos, EscapeOrTheLetterOfSalirClosesTheListAndCancelsNothing) {
+  vencido(2001, 40);
+  for (const std::string tecla : {"Escape", "Alt+S"}) {
+    SCOPED_TRACE(tecla);
+    auto& w = abre();
+    ASSERT_TRUE(w.lst_zentrol.hasFocus());
+    ASSERT_TRUE(tecla == "Escape" ? driver_.pressEscape(w) : driver_.accessKey(w, 's'));
+    EXPECT_FALSE(w.isLoaded());
+  }
+  EXPECT_TRUE(abiertos_.empty());
+  EXPECT_EQ(planes(), "2001P:NOTA:P1:S1");
+}
+
 TEST_F(Vencidos, ADoubleClickOpensThePlanForItsCancellationAndClosesTheList) {
   vencido(2001, 40);
   vencido(2002, 35, "V");
