@@ -1,7 +1,6 @@
 #include "platform/vb/date.h"
 
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <vector>
@@ -433,11 +432,7 @@ bool isWeekdayWord(const std::string& w) {
   return false;
 }
 
-int currentYear() {
-  const auto now = std::chrono::system_clock::now();
-  const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(now)};
-  return static_cast<int>(ymd.year());
-}
+int currentYear() { return clockNow().year(); }
 
 struct Item {
   int value;   // the number, or the month of a month name
