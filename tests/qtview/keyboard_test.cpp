@@ -12,8 +12,8 @@
 
 #include "platform/vb/strings.h"
 #include "tests/qtview/screen.h"
-#include "tests/support/moved_clock.h"
 #include "tests/support/menu_principal.h"
+#include "tests/support/moved_clock.h"
 
 using namespace forms;
 
