@@ -382,7 +382,7 @@ std::optional<vb::Date> dateIn(std::string_view text, std::string_view format) {
             hasDate = true;
           }
           break;
-        case 'y': year = most == 4 ? value : (value < 30 ? 2000 + value : 1900 + value); hasDate = true; break;
+        case 'y': year = most == 4 ? value : vb::yearOfTwoDigits(value); hasDate = true; break;
         case 'h': hour = value; afterHour = true; break;
         case 'n': minute = value; break;
         case 's': second = value; break;

@@ -9,8 +9,9 @@
 //   ColNameHeader=True | False        the first line holds the column names (False when absent)
 //   CharacterSet=ANSI | 1252 | 65001 | UTF-8                            (ANSI when absent)
 //   DateTimeFormat=dd/mm/yyyy         the layout of the file's dates: d, dd, m, mm, yy, yyyy,
-//                                     h, hh, n, nn, s, ss and literal characters (without the
-//                                     key, dates are read day first, as CDate reads them)
+//                                     h, hh, n, nn, s, ss and literal characters (yy as
+//                                     vb::yearOfTwoDigits reads it; without the key, dates are
+//                                     read day first, as CDate reads them)
 //   ColN=name type [Width n]          column N (from 1); a name with blanks goes in quotes
 //
 // Types: Text (also Char, Memo, LongChar), Bit, Byte, Short or Integer (16 bits), Long (32 bits),

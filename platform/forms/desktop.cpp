@@ -24,7 +24,11 @@ class SilentDesktop final : public Desktop {
 };
 
 std::unique_ptr<Desktop>& slot() {
-  static std::unique_ptr<Desktop> current = std::make_unique<SilentDesktop>();
+  static std::unique_ptr<Desktop> current = [] {
+    // The values layer reads the day as the desktop says it (a year typed with two digits).
+    vb::setClock(&Now);
+    return std::make_unique<SilentDesktop>();
+  }();
   return current;
 }
 

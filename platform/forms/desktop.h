@@ -79,7 +79,7 @@ class Desktop {
   virtual void waitForEvents(int /*maxMs*/) { doEvents(); }
   // A monotonic clock in milliseconds, the one timers run on.
   virtual std::int64_t tickMs();
-  // The workstation's date and time.
+  // The workstation's date and time; the values layer's clock too (vb::clockNow).
   virtual vb::Date now();
   // The next timer due has changed (see forms::nextTimerDue); the desktop arranges to call
   // forms::runDueTimers() at that time.

@@ -1165,10 +1165,10 @@ class PickerView final : public ControlView {
   // to the next once full; a separator ends a part typed short ("1/5/2026") and is passed over
   // after a full one ("01/05/2026" as "01052026"). As soon as the parts make a date within the
   // limits the picker takes it; until then the parts show as typed. A year typed with two digits
-  // is read in its century when the typing ends, as the program reads any date (see vb::Date::
-  // serial: 00..29 are 2000..2029, 30..99 are 1930..1999). A typing that ends in no date (a day
-  // the month has not, a date past the limits, a part left unfinished) is refused with a beep, and
-  // the picker takes back the date it held before the typing began.
+  // is read when the typing ends, as the program reads any year so typed (vb::yearOfTwoDigits: the
+  // year ending in them nearest today, from 80 years back to 19 ahead). A typing that ends in no
+  // date (a day the month has not, a date past the limits, a part left unfinished) is refused with
+  // a beep, and the picker takes back the date it held before the typing began.
   struct Tecleo {
     bool activo = false;
     int parte = 0;       // 0 day, 1 month, 2 year
@@ -1244,7 +1244,7 @@ class PickerView final : public ControlView {
     if (!tecleo_.activo) return;
     tecleo_.activo = false;
     if (QString& anio = tecleo_.partes[2]; anio.size() == 2) {
-      anio = QString::number(vb::Date::serial(anio.toInt(), 1, 1).year());
+      anio = QString::number(vb::yearOfTwoDigits(anio.toInt()));
     }
     const std::optional<QDate> tecleada = fechaTecleada();
     if (!tecleada) forms::desktop().beep();

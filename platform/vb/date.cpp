@@ -1,7 +1,8 @@
 #include "platform/vb/date.h"
 
-#include <chrono>
+#include <atomic>
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 #include "platform/vb/error.h"
@@ -113,7 +114,30 @@ char* timeText(char* out, int h, int m, int s) {
   return out;
 }
 
+std::atomic<Clock> g_clock{nullptr};
+
+Date workstationNow() {
+  const std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  const auto d = Date::fromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                 local.tm_min, local.tm_sec);
+  return d ? *d : Date();
+}
+
 }  // namespace
+
+Date clockNow() {
+  const Clock clock = g_clock.load();
+  return clock ? clock() : workstationNow();
+}
+
+Clock setClock(Clock clock) { return g_clock.exchange(clock); }
+
+int yearOfTwoDigits(int twoDigits) {
+  const int first = clockNow().year() - 80;
+  return first + ((twoDigits - first) % 100 + 100) % 100;
+}
 
 Date Date::fromSerial(double serial) {
   if (!std::isfinite(serial) || serial < kMinSerial - 1.0 || serial >= kMaxSerial + 1.0 ||
@@ -134,11 +158,7 @@ std::optional<Date> Date::fromParts(int year, int month, int day, int hour, int 
 }
 
 Date Date::serial(int year, int month, int day) {
-  if (year >= 0 && year <= 29) {
-    year += 2000;
-  } else if (year >= 30 && year <= 99) {
-    year += 1900;
-  }
+  if (year >= 0 && year <= 99) year = yearOfTwoDigits(year);
   // Months beyond 1..12 move the year; days beyond the month move along the calendar.
   const int m0 = month - 1;
   const int yearShift = m0 >= 0 ? m0 / 12 : -((11 - m0) / 12);
@@ -412,21 +432,14 @@ bool isWeekdayWord(const std::string& w) {
   return false;
 }
 
-int currentYear() {
-  const auto now = std::chrono::system_clock::now();
-  const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(now)};
-  return static_cast<int>(ymd.year());
-}
+int currentYear() { return clockNow().year(); }
 
 struct Item {
   int value;   // the number, or the month of a month name
   int digits;  // 0 for a month name
 };
 
-int fullYear(const Item& it) {
-  if (it.digits <= 2) return it.value < 30 ? 2000 + it.value : 1900 + it.value;
-  return it.value;
-}
+int fullYear(const Item& it) { return it.digits <= 2 ? yearOfTwoDigits(it.value) : it.value; }
 
 std::optional<std::int64_t> dateFromItems(const std::vector<Item>& items) {
   auto make = [](int y, int m, int d) -> std::optional<std::int64_t> {

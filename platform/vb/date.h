@@ -18,8 +18,8 @@ class Date {
   static std::optional<Date> fromParts(int year, int month, int day);
   static std::optional<Date> fromParts(int year, int month, int day, int hour, int minute = 0, int second = 0);
   // The original's DateSerial: out-of-range months and days roll over (month 13 is January of
-  // the next year, day 0 the last day of the month before); years 0..29 are 2000..2029 and
-  // 30..99 are 1930..1999. InvalidCall when the result leaves years 100..9999.
+  // the next year, day 0 the last day of the month before); a year 0..99 is read as a year
+  // typed with two digits (yearOfTwoDigits). InvalidCall when the result leaves years 100..9999.
   static Date serial(int year, int month, int day);
 
   double serial() const { return serial_; }
@@ -65,6 +65,20 @@ inline std::optional<Date> Date::fromParts(int year, int month, int day) {
   // 30/12/1899, day 0 of the serials, is day 693,899 of that count (from 01/03/0000).
   return Date(static_cast<double>(static_cast<std::int64_t>(days) - 693899));
 }
+
+// The program's clock: the workstation's local time until the program names another. The forms
+// runtime names its desktop's (forms::Now), so that a date typed without its century is read near
+// the day the desktop says, the day its tests move.
+using Clock = Date (*)();
+Date clockNow();
+// Names the clock (nullptr: the workstation's) and returns the one named before.
+Clock setClock(Clock clock);
+
+// The year a year written with two digits (0..99) stands for: the year ending in those digits
+// nearest the clock's, from 80 years before this year to 19 after. In 2026, 00..45 are
+// 2000..2045 and 46..99 are 1946..1999; the window moves with the year. Every reading of a date
+// typed with two digits for its year goes through here.
+int yearOfTwoDigits(int twoDigits);
 
 // Interval letters of the original: "yyyy", "q", "m", "y", "d", "w", "ww", "h", "n", "s".
 // A fractional `number` is rounded half to even; months clamp to the end of the target month

@@ -46,8 +46,8 @@ double Val(std::string_view s);
 inline bool IsNull(const Variant& v) { return v.isNull(); }
 inline bool IsEmpty(const Variant& v) { return v.isEmpty(); }
 bool IsNumeric(const Variant& v);  // texts: optional sign, thousands commas, point, exponent
-// Date texts are read day first: "dd/mm/yyyy", "d/m/yy" (years 00..29 are 20xx, 30..99 19xx),
-// "yyyy-mm-dd", "14-jun-2024", "14 de junio de 2024", "d/m" (the current year), each with an
+// Date texts are read day first: "dd/mm/yyyy", "d/m/yy" (the year read by yearOfTwoDigits),
+// "yyyy-mm-dd", "14-jun-2024", "14 de junio de 2024", "d/m" (the clock's year), each with an
 // optional time "15:30", "15:30:45", "3:30 PM", "3:30 p.m."; or a time alone. A day/month pair
 // whose month cannot be one (13 and over) is read month first ("06/14/2024"). Impossible dates
 // ("31/02/2024") and texts that read as numbers ("12.5", "1,234") are not dates.

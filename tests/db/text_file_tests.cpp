@@ -11,6 +11,7 @@
 #include "platform/db/text_file.h"
 #include "platform/vb/currency.h"
 #include "platform/vb/date.h"
+#include "tests/support/moved_clock.h"
 
 namespace {
 
@@ -112,6 +113,27 @@ TEST(TextFile, ReadsEachLayoutAsItsSchemaDescribesIt) {
     const fs::path archivo = carpeta.write("datos.csv", caso.archivo);
     db::TextTable tabla;
     ASSERT_NO_THROW(tabla = db::readTextFile(archivo));
+    comparaFilas(tabla, caso.filas);
+  }
+}
+
+// A file's two-digit years are read near the day it is read on, in the window that moves with it.
+TEST(TextFile, TwoDigitYearsAreTheOnesNearestTheClocksYear) {
+  struct Dia {
+    vb::Date reloj;
+    std::vector<std::vector<Variant>> filas;
+  };
+  const std::vector<Dia> casos = {
+      {*vb::Date::fromParts(2026, 3, 15, 9, 0), {{fecha(2045, 3, 15)}, {fecha(1946, 3, 15)}, {fecha(2000, 1, 1)}}},
+      {*vb::Date::fromParts(2095, 6, 30, 9, 0), {{fecha(2045, 3, 15)}, {fecha(2046, 3, 15)}, {fecha(2100, 1, 1)}}},
+  };
+  for (const Dia& caso : casos) {
+    SCOPED_TRACE(caso.reloj.toString());
+    const zen::testing::MovedClock reloj(caso.reloj);
+    ScratchFolder carpeta;
+    carpeta.write("schema.ini", "[ultimo_dia.txt]\nDateTimeFormat=dd/mm/yy\nCol1=Vigencia DateTime\n");
+    db::TextTable tabla;
+    ASSERT_NO_THROW(tabla = db::readTextFile(carpeta.write("ultimo_dia.txt", "15/03/45\n15/03/46\n01/01/00\n")));
     comparaFilas(tabla, caso.filas);
   }
 }

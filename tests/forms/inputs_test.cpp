@@ -165,6 +165,31 @@ TEST(DateBox, AValidTextSetsTheValueAndAnyOtherTextIsKeptForValidation) {
   EXPECT_EQ(w.txt_hora.Text(), "14:30");
 }
 
+// A year typed with two digits is the one ending in them nearest the workstation's day.
+TEST(DateBox, AYearTypedWithTwoDigitsIsTheOneNearestTheWorkstationsDay) {
+  struct Case {
+    vb::Date today;
+    const char* typed;
+    vb::Date read;
+  };
+  const std::vector<Case> cases = {
+      {date(2026, 3, 15), "15/03/30", date(2030, 3, 15)}, {date(2026, 3, 15), "15/03/45", date(2045, 3, 15)},
+      {date(2026, 3, 15), "15/03/46", date(1946, 3, 15)}, {date(2026, 3, 15), "1/1/00", date(2000, 1, 1)},
+      {date(2095, 6, 30), "15/03/14", date(2114, 3, 15)}, {date(2095, 6, 30), "15/03/46", date(2046, 3, 15)},
+  };
+  Driver d;
+  auto& w = get<frm_entradas>();
+  w.Show();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " on " + c.today.toString());
+    d.setNow(c.today);
+    ASSERT_TRUE(d.retype(w.dteVigencia, c.typed));
+    EXPECT_EQ(w.dteVigencia.Value().toDate(), c.read);
+    d.focus(w.txt_otro);
+    EXPECT_EQ(w.dteVigencia.Text(), vb::Format(Variant(c.read), "dd/mm/yyyy"));
+  }
+}
+
 TEST(DTPicker, ValueWithinItsRangeAndNullOnlyWithItsCheckBox) {
   Driver d;
   auto& w = get<frm_entradas>();

@@ -13,6 +13,7 @@
 #include "platform/vb/strings.h"
 #include "tests/qtview/screen.h"
 #include "tests/support/menu_principal.h"
+#include "tests/support/moved_clock.h"
 
 using namespace forms;
 
@@ -79,24 +80,26 @@ TEST_F(Keyboard, DigitsTypedIntoAPickerFillDayMonthAndYearAsTheyShow) {
   }
 }
 
-TEST_F(Keyboard, AYearTypedWithTwoDigitsIsReadInItsCenturyWhenThePersonMovesOn) {
+TEST_F(Keyboard, AYearTypedWithTwoDigitsIsTheOneNearestTodayWhenThePersonMovesOn) {
   struct Case {
+    vb::Date today;
     const char* typed;
     vb::Date read;
   };
-  // 00..29 are this century's years, 30..99 the last one's.
+  // The year ending in the two digits from 80 years before this year to 19 after.
   const std::vector<Case> cases = {
-      {"15/03/25", dia(2025, 3, 15)},
-      {"31/12/29", dia(2029, 12, 31)},
-      {"29/02/00", dia(2000, 2, 29)},
-      {"01/01/30", dia(1930, 1, 1)},
-      {"28/02/99", dia(1999, 2, 28)},
+      {dia(2026, 3, 15), "15/03/30", dia(2030, 3, 15)}, {dia(2026, 3, 15), "31/12/45", dia(2045, 12, 31)},
+      {dia(2026, 3, 15), "01/01/46", dia(1946, 1, 1)},  {dia(2026, 3, 15), "29/02/00", dia(2000, 2, 29)},
+      {dia(2026, 3, 15), "28/02/99", dia(1999, 2, 28)},
+      {dia(2031, 1, 2), "15/03/50", dia(2050, 3, 15)},  {dia(2031, 1, 2), "15/03/51", dia(1951, 3, 15)},
+      {dia(2095, 6, 30), "15/03/14", dia(2114, 3, 15)}, {dia(2095, 6, 30), "15/03/15", dia(2015, 3, 15)},
   };
   auto& w = instance<frm_fechas>();
   run([&] { w.Show(); });
   ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == widgetOf(w.txt_nota); }));
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
+    SCOPED_TRACE(std::string(c.typed) + " on " + c.today.toString());
+    const zen::testing::MovedClock clock(c.today);
     run([&] { w.dtp_inicial.Value(vb::Variant(dia(2026, 12, 13))); });
     clickDay(w.dtp_inicial);
     ASSERT_TRUE(waitFor([&] { return w.dtp_inicial.hasFocus() && pickerOf(w.dtp_inicial)->hasFocus(); }));

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/vb/date.h"
+#include "tests/support/moved_clock.h"
 #include "vb_test_support.h"
 
 namespace vb {
@@ -145,14 +148,51 @@ TEST(DateSerialFunction, RollsOverMonthsAndDays) {
       {2024, 13, 1, ymd(2025, 1, 1)},  {2024, 1, 32, ymd(2024, 2, 1)},  {2024, 3, 0, ymd(2024, 2, 29)},
       {2023, 3, 0, ymd(2023, 2, 28)},  {2024, 0, 1, ymd(2023, 12, 1)},  {2024, -1, 1, ymd(2023, 11, 1)},
       {2024, 2, 30, ymd(2024, 3, 1)},  {2024, 25, 1, ymd(2026, 1, 1)},  {2024, 1, -30, ymd(2023, 12, 1)},
-      {24, 6, 14, ymd(2024, 6, 14)},   {29, 1, 1, ymd(2029, 1, 1)},     {30, 1, 1, ymd(1930, 1, 1)},
-      {99, 12, 31, ymd(1999, 12, 31)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.y) + "," + std::to_string(c.m) + "," + std::to_string(c.d));
     EXPECT_EQ(Date::serial(c.y, c.m, c.d), c.expected);
   }
   EXPECT_TRUE(raises(ErrorNumber::InvalidCall, [] { (void)Date::serial(9999, 13, 1); }));
+}
+
+// A year given with two digits is the year ending in them nearest the clock's: from 80 years
+// before to 19 after, a window that moves with the clock. DateSerial and a typed date read it alike.
+TEST(TwoDigitYears, AreTheYearsEndingInThemNearestTheClocksYear) {
+  struct Case {
+    Date clock;
+    int digits;
+    int year;
+  };
+  const Case cases[] = {
+      {ymd(2026, 3, 15, 9), 45, 2045}, {ymd(2026, 3, 15, 9), 46, 1946}, {ymd(2026, 3, 15, 9), 30, 2030},
+      {ymd(2026, 3, 15, 9), 0, 2000},  {ymd(2026, 3, 15, 9), 99, 1999},
+      // The window moves on with the year, on its first day.
+      {ymd(2026, 12, 31, 23, 59, 59), 46, 1946}, {ymd(2027, 1, 1), 46, 2046}, {ymd(2027, 1, 1), 47, 1947},
+      {ymd(2031, 6, 1, 9), 50, 2050}, {ymd(2031, 6, 1, 9), 51, 1951},
+      // Past the turn of the century: 00 is a year ahead.
+      {ymd(2095, 6, 30, 9), 14, 2114}, {ymd(2095, 6, 30, 9), 15, 2015}, {ymd(2095, 6, 30, 9), 99, 2099},
+      {ymd(2095, 6, 30, 9), 0, 2100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clock.toString() + ", " + std::to_string(c.digits));
+    const zen::testing::MovedClock clock(c.clock);
+    EXPECT_EQ(yearOfTwoDigits(c.digits), c.year);
+    EXPECT_EQ(Date::serial(c.digits, 3, 15), ymd(c.year, 3, 15));
+    const std::string yy = (c.digits < 10 ? "0" : "") + std::to_string(c.digits);
+    for (const std::string& text : {"15/03/" + yy, "15/3/" + yy + " 10:30", "15-mar-" + yy, "15 de marzo de " + yy}) {
+      SCOPED_TRACE(text);
+      EXPECT_TRUE(IsDate(Variant(text)));
+      EXPECT_EQ(CDate(Variant(text)).dateOnly(), ymd(c.year, 3, 15));
+    }
+  }
+  // 29/02/00 is a date in 2000 and none in 2100.
+  {
+    const zen::testing::MovedClock clock(ymd(2026, 3, 15, 9));
+    EXPECT_EQ(CDate(Variant("29/02/00")), ymd(2000, 2, 29));
+  }
+  const zen::testing::MovedClock clock(ymd(2095, 6, 30, 9));
+  EXPECT_FALSE(IsDate(Variant("29/02/00")));
 }
 
 TEST(DateAddFunction, MonthsClampToTheEndOfTheMonth) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/vb/strings.h"
+#include "tests/support/moved_clock.h"
 #include "vb_test_support.h"
 
 namespace vb {
@@ -286,11 +287,6 @@ TEST(CDateFunction, ReadsDayFirstTexts) {
   };
   const Case cases[] = {
       {"14/06/2024", ymd(2024, 6, 14)},
-      {"1/2/24", ymd(2024, 2, 1)},
-      {"01/02/29", ymd(2029, 2, 1)},
-      {"1/2/30", ymd(1930, 2, 1)},
-      {"1/2/99", ymd(1999, 2, 1)},
-      {"1/2/00", ymd(2000, 2, 1)},
       {"29/02/2024", ymd(2024, 2, 29)},
       {"14-06-2024", ymd(2024, 6, 14)},
       {"14.06.2024", ymd(2024, 6, 14)},
@@ -326,15 +322,16 @@ TEST(CDateFunction, ReadsDayFirstTexts) {
   }
 }
 
-// Day and month alone take the current year.
-TEST(CDateFunction, DayAndMonthTakeTheCurrentYear) {
-  const Date d = CDate(Variant("1/2"));
-  EXPECT_EQ(d.day(), 1);
-  EXPECT_EQ(d.month(), 2);
-  const int now = CDate(Variant("14/06")).year();
-  EXPECT_EQ(d.year(), now);
-  EXPECT_EQ(CDate(Variant("14-jun")), *Date::fromParts(now, 6, 14));
-  EXPECT_GE(now, 2024);
+// Day and month alone take the year of the program's clock, the local one: on the last evening
+// of a year, when the universal clock is already in the next.
+TEST(CDateFunction, DayAndMonthTakeTheClocksYear) {
+  for (const Date today : {ymd(2026, 3, 15, 9), ymd(2031, 12, 31, 23, 30)}) {
+    SCOPED_TRACE(today.toString());
+    const zen::testing::MovedClock clock(today);
+    EXPECT_EQ(CDate(Variant("1/2")), ymd(today.year(), 2, 1));
+    EXPECT_EQ(CDate(Variant("14-jun")), ymd(today.year(), 6, 14));
+    EXPECT_EQ(CDate(Variant("14 de junio")), ymd(today.year(), 6, 14));
+  }
 }
 
 TEST(CDateFunction, RejectsWhatIsNotADate) {
