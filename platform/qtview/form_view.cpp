@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "platform/forms/accessible.h"
+#include "platform/forms/internal.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/user.h"
 #include "platform/qtview/keys.h"
@@ -1054,6 +1055,19 @@ Form& FormView::keysForm(QWidget* receiver) const {
   return v && v->attached() && v->host() ? *active : *form_;
 }
 
+MenuBarView* FormView::menuBarOpening(Form& f, char letter) const {
+  if (!f.acceptsInput()) return nullptr;
+  FormView* main = f.isMDIChild() ? shell_->mdiView() : nullptr;
+  for (FormView* v : {shell_->viewOf(f), main}) {
+    if (!v || !v->form().isLoaded()) continue;
+    for (forms::Menu* head : v->form().menus()) {
+      if (forms::detail::accessKeyOf(head->Caption()) != letter || !head->available()) continue;
+      return v->menuBar_ && v->menuBar_->opensMenu(*head) ? v->menuBar_.get() : nullptr;
+    }
+  }
+  return nullptr;
+}
+
 bool FormView::handleKey(ControlView* cv, QWidget* receiver, QKeyEvent* e) {
   // A key a widget ignored goes on to its parents: only its first delivery is a person's key.
   QWidget* focus = QApplication::focusWidget();
@@ -1067,6 +1081,13 @@ bool FormView::handleKey(ControlView* cv, QWidget* receiver, QKeyEvent* e) {
   showFocus(receiver->window(), focus);
   if (cv && cv->nativeKey(*e)) return false;
   const KeyStroke k = keyStrokeOf(*e);
+  // Alt + a menu's letter opens the menu on the screen (the runtime would only run its Click).
+  if (const char letter = accessLetterOf(k); letter != 0 && !forms::user::ownsAccessKey(f, letter)) {
+    if (MenuBarView* bar = menuBarOpening(f, letter)) {
+      bar->open(letter);
+      return true;
+    }
+  }
   const QPointer<ControlView> control(cv);
   if (cv) cv->beforeRuntimeKey();
   if (k.keyCode == forms::vbKeyTab && !(k.shift & (forms::vbCtrlMask | forms::vbAltMask))) {
@@ -1097,10 +1118,15 @@ bool FormView::handle(ControlView* cv, QWidget* receiver, QEvent* e) {
     case QEvent::ShortcutOverride: {
       // Alt + a letter of the window's own (a button, a box's label, a tab) is the window's key,
       // not the menu bar's: it comes as a key press, and the menu's letter acts only where the
-      // window has none.
+      // window has none. A menu's letter comes as a key press too, in its order among the keys:
+      // Qt's shortcut acts as its key comes, ahead of the keys the accessibility bridge still
+      // holds for the assistive tools, and the held Alt of Alt and the letter would reach the
+      // menu just opened and close it.
       auto* key = static_cast<QKeyEvent*>(e);
       const char letter = accessLetterOf(keyStrokeOf(*key));
-      if (letter == 0 || !forms::user::ownsAccessKey(keysForm(receiver), letter)) return false;
+      if (letter == 0) return false;
+      Form& f = keysForm(receiver);
+      if (!forms::user::ownsAccessKey(f, letter) && !menuBarOpening(f, letter)) return false;
       key->accept();
       return true;
     }

@@ -290,6 +290,11 @@ class FormView : public QObject, public forms::FormObserver {
   // The window the keys reaching `receiver` go to: this one, or the runtime's active window when
   // that is another one being shown.
   forms::Form& keysForm(QWidget* receiver) const;
+  // The menu bar that shows the menu Alt + `letter` opens from window `f`, none of whose controls
+  // has the letter, its title found as the runtime finds it (on the window's own bar, else on the
+  // main window's for a window inside it); nullptr when there is none or that title opens no menu
+  // (an item without items of its own, which the runtime clicks).
+  MenuBarView* menuBarOpening(forms::Form& f, char letter) const;
 
   Shell* shell_;
   forms::Form* form_;
@@ -320,6 +325,11 @@ class MenuBarView {
   void rebuild();
   void sync(forms::Menu& m, forms::Prop what);
   QMenuBar* bar() const { return bar_; }
+  // Whether the title `m` opens a menu on the bar: it has items of its own, shows and is enabled.
+  bool opensMenu(forms::Menu& m) const;
+  // Opens the menu whose title has `letter` as the bar opens it for Alt and that letter: under its
+  // title, its first item highlighted (the menu's Click runs as it opens).
+  void open(char letter);
 
  private:
   struct Impl;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -311,6 +312,20 @@ void MenuBarView::rebuild() {
   d_->submenus.clear();
   for (forms::Menu* head : d_->view->form().menus()) d_->fill(bar_, head, bar_, nullptr);
   bar_->setVisible(!d_->view->form().menus().empty());
+}
+
+bool MenuBarView::opensMenu(forms::Menu& m) const {
+  auto it = d_->submenus.find(&m);
+  if (it == d_->submenus.end() || !bar_->isVisible()) return false;
+  const QAction* title = it->second->menuAction();
+  return title->isVisible() && title->isEnabled();
+}
+
+void MenuBarView::open(char letter) {
+  // Straight to the bar's own handling of the key, past the event filters: the screen's would
+  // take it for the window again.
+  QKeyEvent press(QEvent::KeyPress, letter, Qt::AltModifier, QString(QChar(letter)));
+  static_cast<QObject*>(bar_)->event(&press);
 }
 
 void MenuBarView::sync(forms::Menu& m, forms::Prop /*what*/) {

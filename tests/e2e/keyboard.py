@@ -4,12 +4,10 @@ focus. No pointer and no accessible action here: the bus is only read."""
 
 import re
 import subprocess
-import sys
 import time
 
 from gi.repository import GLib
 
-import desktop
 from desktop import Atspi, Failure, _children, _enabled, _name, _role, _shown, walk
 
 # The roles that can hold the focus of a person's keys.
@@ -170,14 +168,10 @@ class Keys:
         if not letter:
             raise Failure(f"the menu {parts[0]!r} has no letter")
         menu = top.acc
-        for attempt in range(3):
-            # Alt and the letter may open nothing (seen once a menu had been left with Escape): a
-            # person presses them again, and the walk says so.
-            self.key(f"alt+{letter}")
-            if self.d.shows_within(lambda: any(_shown(a) for a in _items(menu)), 3 if attempt < 2 else desktop.WAIT):
-                break
-            print(f"Alt+{letter.upper()} opened no menu: pressed again", file=sys.stderr, flush=True)
-            self.key("Escape")
+        # One press opens it, whatever the keys before it.
+        self.key(f"alt+{letter}")
+        self.d.wait_until(lambda: any(_shown(a) for a in _items(menu)),
+                          f"Alt+{letter.upper()} to open the menu {parts[0]!r}")
         for i, part in enumerate(parts[1:]):
             items = [a for a in _items(menu) if _enabled(a)]
             item = next((a for a in items if _name(a).split("\t")[0] == part), None)

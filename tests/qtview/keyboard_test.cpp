@@ -1,13 +1,18 @@
 // The keyboard alone at the screen: dates typed into a picker, a window's own Alt letters against
-// the main menu's, Escape in a window opened over another, a box set back after a refusal.
+// the main menu's, a menu's letter opening it at the first press whatever the keys before it, Escape
+// in a window opened over another, a box set back after a refusal.
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
+#include <QWindow>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/vb/strings.h"
@@ -194,6 +199,117 @@ TEST_F(Keyboard, AWindowsOwnAltLettersWinOverTheMainMenus) {
   EXPECT_EQ(main.opened, (std::vector<std::string>{"Reportes"}));
   EXPECT_EQ(w.added, 1);
   for (QMenu* m : windowOf(main)->findChildren<QMenu*>()) m->hide();
+}
+
+// The accessibility bridge's hold on the keys, as assistive tools (a screen reader, the walks'
+// reading of the screen) make Qt's bridge keep them: each key pressed or released waits for the
+// tools' answer and is then posted again to where it was going, while the shortcut a key makes
+// has been taken as it came. Installed after the screen's own filter, it sees the keys first.
+class HeldKeys : public QObject {
+ public:
+  HeldKeys() { qApp->installEventFilter(this); }
+  ~HeldKeys() override { qApp->removeEventFilter(this); }
+  HeldKeys(const HeldKeys&) = delete;
+  HeldKeys& operator=(const HeldKeys&) = delete;
+  // The tools answer: the keys held go on, in their order.
+  void answer() {
+    auto held = std::move(held_);
+    held_.clear();
+    for (auto& [to, e] : held) {
+      if (to) QCoreApplication::postEvent(to, e.release());
+    }
+    zen::testing::processPendingEvents();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (!e->spontaneous() || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    held_.emplace_back(watched, std::make_unique<QKeyEvent>(k->type(), k->key(), k->modifiers(), k->text(),
+                                                            k->isAutoRepeat(), k->count()));
+    return true;
+  }
+
+ private:
+  std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QKeyEvent>>> held_;
+};
+
+// A window inside the main one with no letters of its own.
+class frm_nota : public Form {
+ public:
+  TextBox txt_nota{this, "txt_nota"};
+  frm_nota() : Form("frm_nota") {
+    Caption("Nota");
+    MDIChild(true);
+    txt_nota.place(0, 0);
+  }
+};
+
+TEST_F(Keyboard, AMenusLetterOpensItAtTheFirstPressWhateverTheKeysBefore) {
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+  };
+  const Key alt{Qt::Key_Alt, {}}, altA{Qt::Key_A, Qt::AltModifier}, escape{Qt::Key_Escape, {}},
+      down{Qt::Key_Down, {}}, right{Qt::Key_Right, {}};
+  struct Case {
+    const char* before;
+    bool window;  // a window shown inside the main one, where the keys go
+    std::vector<Key> keys;
+    std::vector<std::string> open;  // the menu open after each of them
+  };
+  const std::vector<Case> cases = {
+      {"nothing", false, {}, {}},
+      {"a menu left with Escape", false, {altA, escape}, {"mnu_autoriza", ""}},
+      {"a menu left with Escape twice", false, {altA, escape, escape}, {"mnu_autoriza", "", ""}},
+      {"a submenu left with Escape twice", false, {altA, right, escape, escape},
+       {"mnu_autoriza", "mnu_lista", "mnu_autoriza", ""}},
+      {"a submenu's item reached, then left with Escape twice", false, {altA, right, down, escape, escape},
+       {"mnu_autoriza", "mnu_lista", "mnu_lista", "mnu_autoriza", ""}},
+      {"Alt pressed and released alone", false, {alt}, {""}},
+      {"nothing, in a window", true, {}, {}},
+      {"a menu left with Escape, in a window", true, {altA, escape}, {"mnu_autoriza", ""}},
+      {"a submenu left with Escape twice, in a window", true, {altA, right, escape, escape},
+       {"mnu_autoriza", "mnu_lista", "mnu_autoriza", ""}},
+      {"Alt pressed and released alone, in a window", true, {alt}, {""}},
+  };
+  for (const bool held : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.before) + (held ? ", the keys held by the accessibility bridge" : ""));
+      auto& main = instance<frm_menu_principal>();
+      run([&] {
+        main.Show();
+        if (c.window) instance<frm_nota>().Show();
+      });
+      zen::testing::processPendingEvents();
+      ASSERT_TRUE(waitFor([&] {
+        return QApplication::activeWindow() == windowOf(main) && QApplication::focusWidget() != nullptr &&
+               (!c.window || QApplication::focusWidget() == widgetOf(instance<frm_nota>().txt_nota));
+      }));
+      auto bridge = held ? std::make_unique<HeldKeys>() : nullptr;
+      // Each key goes where the display sends it: to the menu open, else to the active window.
+      const auto press = [&](const Key& k) {
+        QWidget* popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup->windowHandle() : windowOf(main)->windowHandle(), k.key, k.mods);
+        if (bridge) bridge->answer();
+        zen::testing::processPendingEvents();
+        popup = QApplication::activePopupWidget();
+        return popup && popup->isVisible() ? popup->objectName().toStdString() : std::string();
+      };
+      std::vector<std::string> open;
+      for (const Key& k : c.keys) open.push_back(press(k));
+      EXPECT_EQ(open, c.open);
+      main.opened.clear();
+      EXPECT_EQ(press({Qt::Key_R, Qt::AltModifier}), "mnu_reportes");
+      EXPECT_EQ(main.opened, (std::vector<std::string>{"Reportes"}));
+      press(escape);
+      press(escape);
+      bridge.reset();
+      for (QMenu* m : windowOf(main)->findChildren<QMenu*>()) m->hide();
+      TearDown();
+      SetUp();
+    }
+  }
 }
 
 // A window that closes with Escape opened over one that closes with its Cancel button.

@@ -1,6 +1,6 @@
 #pragma once
 // A main window with two menus whose letters, A and R, the keyboard tests' windows inside it
-// use or lack: what each menu opened, in order.
+// use or lack (Autorización's Lista a menu of its own): what each menu opened, in order.
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@ class frm_menu_principal : public forms::MDIForm {
  public:
   forms::Menu mnu_autoriza{this, "mnu_autoriza", "&Autorización"};
   forms::Menu mnu_lista{mnu_autoriza, "mnu_lista", "Lista"};
+  forms::Menu mnu_pendientes{mnu_lista, "mnu_pendientes", "Pendientes"};
   forms::Menu mnu_reportes{this, "mnu_reportes", "&Reportes"};
   forms::Menu mnu_reporte{mnu_reportes, "mnu_reporte", "Reporte"};
   std::vector<std::string> opened;
