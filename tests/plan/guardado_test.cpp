@@ -3,7 +3,6 @@
 // load of a saved plan for change, and the windows the menu and the plan administration open.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -29,6 +28,7 @@
 #include "tests/plan/fixture.h"
 #include "tests/report/report_test_support.h"
 #include "tests/support/instantanea.h"
+#include "tests/support/letras.h"
 #include "tests/support/reportes_grabados.h"
 
 namespace {
@@ -953,28 +953,11 @@ TEST_F(PlanRecibosPorTeclas, AListLeftWithoutSelectingCountsNothingAndTheAmounts
 // While a list shows, each Alt letter reaches one control: "S&eleccionar" has E, the window's
 // "&Salir" keeps S (it asks, and answered No leaves the list and its tick as they were).
 TEST_F(PlanRecibosPorTeclas, WhileAListShowsEachAltLetterReachesOneControl) {
-  // The letters of the controls on show, each with the captions that mark it.
-  const auto letras = [](frm_cat_plan& w) {
-    std::map<char, std::vector<std::string>> r;
-    for (forms::Control* c : w.Controls()) {
-      if (!c->effectivelyVisible() || !c->effectivelyEnabled()) continue;
-      std::string caption;
-      if (auto* b = dynamic_cast<forms::CommandButton*>(c)) caption = b->Caption();
-      else if (auto* k = dynamic_cast<forms::CheckBox*>(c)) caption = k->Caption();
-      else if (auto* o = dynamic_cast<forms::OptionButton*>(c)) caption = o->Caption();
-      else if (auto* l = dynamic_cast<forms::Label*>(c)) caption = l->Caption();
-      else if (auto* f = dynamic_cast<forms::Frame*>(c)) caption = f->Caption();
-      const auto amp = caption.find('&');
-      if (amp != std::string::npos && amp + 1 < caption.size())
-        r[static_cast<char>(std::toupper(static_cast<unsigned char>(caption[amp + 1])))].push_back(caption);
-    }
-    return r;
-  };
   auto& w = contado();
   for (int lista : {0, 1}) {
     SCOPED_TRACE(lista);
     abreYMarca(w, lista);
-    for (const auto& [letra, captions] : letras(w)) EXPECT_EQ(captions.size(), 1u) << letra;
+    for (const auto& [letra, captions] : zen::testing::LetrasEnPantalla(w)) EXPECT_EQ(captions.size(), 1u) << letra;
 
     driver_.answer(forms::vbNo, "Desea Salir de la Ventana?");
     ASSERT_TRUE(driver_.accessKey(w, 's'));

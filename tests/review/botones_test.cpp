@@ -3,13 +3,11 @@
 // the tab guard of a plan without a customer.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "review/frm_cat_plan_cons.h"
 #include "tests/review/fixture.h"
+#include "tests/support/letras.h"
 
 namespace zen::testing {
 namespace {
@@ -135,24 +133,6 @@ TEST_F(Botones, TheCaptureButtonsAndTheirAccessKeysNeverReact) {
 // reaches one control: the list's "S&eleccionar" has E (a capture button, it does nothing here),
 // the window's "&Salir" keeps S and closes the window.
 TEST_F(Botones, WhileAReceiptListShowsEachAltLetterReachesOneControl) {
-  // The letters of the controls on show, each with the captions that mark it.
-  const auto letras = [](frm_cat_plan_cons& w) {
-    std::map<char, std::vector<std::string>> r;
-    for (forms::Control* c : w.Controls()) {
-      if (!c->effectivelyVisible() || !c->effectivelyEnabled()) continue;
-      std::string caption;
-      if (auto* b = dynamic_cast<forms::CommandButton*>(c)) caption = b->Caption();
-      else if (auto* k = dynamic_cast<forms::CheckBox*>(c)) caption = k->Caption();
-      else if (auto* o = dynamic_cast<forms::OptionButton*>(c)) caption = o->Caption();
-      else if (auto* cinta = dynamic_cast<forms::Ribbon*>(c)) caption = cinta->Caption();
-      else if (auto* l = dynamic_cast<forms::Label*>(c)) caption = l->Caption();
-      else if (auto* f = dynamic_cast<forms::Frame*>(c)) caption = f->Caption();
-      const auto amp = caption.find('&');
-      if (amp != std::string::npos && amp + 1 < caption.size())
-        r[static_cast<char>(std::toupper(static_cast<unsigned char>(caption[amp + 1])))].push_back(caption);
-    }
-    return r;
-  };
   plan(1001, "tipope = 2");
   recibo(5101, "2019-03-01", 20000, "EF");
   for (int link : {25, 26}) {  // "Anticipos", "Otros Cargos"
@@ -162,7 +142,7 @@ TEST_F(Botones, WhileAReceiptListShowsEachAltLetterReachesOneControl) {
     w.lbl_movs.Click(link);
     forms::Frame& lista = link == 25 ? w.Frame1 : w.Frame5;
     ASSERT_TRUE(lista.Visible());
-    for (const auto& [letra, captions] : letras(w)) EXPECT_EQ(captions.size(), 1u) << letra;
+    for (const auto& [letra, captions] : zen::testing::LetrasEnPantalla(w)) EXPECT_EQ(captions.size(), 1u) << letra;
 
     ASSERT_TRUE(driver_.accessKey(w, 'e'));
     EXPECT_TRUE(w.isLoaded());
