@@ -201,12 +201,7 @@ bool Input::pageKey(Form& f, int keyCode, int shift, int step) {
 
 void Input::turnPage(Form& f, SSTab& tab, int step) {
   if (!tab.effectivelyEnabled() || !tab.effectivelyVisible()) return;
-  const int n = tab.tabCount();
-  int page = -1;
-  for (int k = 1; k < n && page < 0; ++k) {
-    const int i = ((tab.currentTab() + step * k) % n + n) % n;
-    if (tab.tabEnabledAt(i) && tab.tabVisibleAt(i)) page = i;
-  }
+  const int page = tab.pageAfter(step);
   if (page < 0) return;
   // As a click on the tab: the tab control takes the focus (the control left may keep it by its
   // Validate), then shows the page and raises its Click.
@@ -561,18 +556,22 @@ bool Input::accessKey(Form& f, char letter) {
     }
     return false;
   }
+  if (Menu* m = accessKeyMenu(f, want)) return clickMenu(*m);
+  return false;
+}
+
+Menu* Input::accessKeyMenu(Form& f, char letter) {
+  const char want = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   const auto menuOf = [want](Form& w) -> Menu* {
     for (Menu* head : w.menus()) {
       if (static_cast<Control*>(head)->accessKey() == want && head->available()) return head;
     }
     return nullptr;
   };
-  if (Menu* m = menuOf(f)) return clickMenu(*m);
+  if (Menu* m = menuOf(f)) return m;
   MDIForm* main = Runtime::get().mdi;
-  if (f.isMDIChild() && main && main->isLoaded()) {
-    if (Menu* m = menuOf(*main)) return clickMenu(*m);
-  }
-  return false;
+  if (f.isMDIChild() && main && main->isLoaded()) return menuOf(*main);
+  return nullptr;
 }
 
 }  // namespace forms::detail

@@ -82,6 +82,10 @@ struct Input {
   static bool pressButtonByKey(Control& button);
   static bool accessKey(Form& f, char letter);
   static Control* accessKeyControl(Form& f, char letter);
+  // The menu title Alt + the letter reaches where the window has no control of it: on the
+  // window's own menu bar, else on the main window's for a window inside it; none when neither
+  // has it.
+  static Menu* accessKeyMenu(Form& f, char letter);
   static Menu* shortcutMenu(Form& f, int keyCode, int shift);
   static bool clickMenu(Menu& m);
   static Control* keyTarget(Form& f);

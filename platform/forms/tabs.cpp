@@ -104,17 +104,18 @@ SSTab& SSTab::grid(int rows, int cols) {
   return *this;
 }
 
-bool SSTab::keyDownDefault(int keyCode, int) {
-  if (keyCode != vbKeyLeft && keyCode != vbKeyRight) return false;
-  const int step = keyCode == vbKeyLeft ? -1 : 1;
-  const int n = static_cast<int>(s_.tabs.size());
+int SSTab::pageAfter(int step) const {
+  const int n = tabCount();
   for (int k = 1; k < n; ++k) {
     const int i = ((s_.tab + step * k) % n + n) % n;
-    if (tabEnabledAt(i) && tabVisibleAt(i)) {
-      Tab(i);
-      return true;
-    }
+    if (tabEnabledAt(i) && tabVisibleAt(i)) return i;
   }
+  return -1;
+}
+
+bool SSTab::keyDownDefault(int keyCode, int) {
+  if (keyCode != vbKeyLeft && keyCode != vbKeyRight) return false;
+  if (const int i = pageAfter(keyCode == vbKeyLeft ? -1 : 1); i >= 0) Tab(i);
   return true;
 }
 

@@ -61,6 +61,9 @@ class SSTab : public Widget<SSTab, SSTabState>, public SSTabEvents {
   int tabCount() const { return static_cast<int>(s_.tabs.size()); }
   bool tabEnabledAt(int i) const;
   bool tabVisibleAt(int i) const;
+  // The next page a person can show going `step` (+1 on, -1 back) from the current one, round the
+  // end, passing over disabled and hidden pages; -1 when there is none.
+  int pageAfter(int step) const;
   bool focusable() const override { return true; }
 
  protected:

@@ -88,6 +88,7 @@ bool accessKey(Form& f, char letter) {
   return settles([&] { return Input::accessKey(f, letter); });
 }
 bool ownsAccessKey(Form& f, char letter) { return f.acceptsInput() && Input::accessKeyControl(f, letter); }
+Menu* menuOfAccessKey(Form& f, char letter) { return f.acceptsInput() ? Input::accessKeyMenu(f, letter) : nullptr; }
 
 bool paste(Control& c, std::string_view text) {
   return settles([&] {

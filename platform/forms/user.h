@@ -51,6 +51,9 @@ bool key(Form& f, int keyCode, int shift = 0);
 bool accessKey(Form& f, char letter);
 // Whether Alt + the letter reaches one of the window's own controls now (not a menu).
 bool ownsAccessKey(Form& f, char letter);
+// The menu title Alt + the letter reaches from the window when none of its controls has the
+// letter (its own menu bar's, else the main window's for a window inside it); nullptr when none.
+Menu* menuOfAccessKey(Form& f, char letter);
 // Pastes the text into a text, combo or mask box (no KeyPress; Change once).
 bool paste(Control& c, std::string_view text);
 

@@ -21,7 +21,6 @@
 #include <algorithm>
 
 #include "platform/forms/accessible.h"
-#include "platform/forms/internal.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/user.h"
 #include "platform/qtview/keys.h"
@@ -1056,16 +1055,9 @@ Form& FormView::keysForm(QWidget* receiver) const {
 }
 
 MenuBarView* FormView::menuBarOpening(Form& f, char letter) const {
-  if (!f.acceptsInput()) return nullptr;
-  FormView* main = f.isMDIChild() ? shell_->mdiView() : nullptr;
-  for (FormView* v : {shell_->viewOf(f), main}) {
-    if (!v || !v->form().isLoaded()) continue;
-    for (forms::Menu* head : v->form().menus()) {
-      if (forms::detail::accessKeyOf(head->Caption()) != letter || !head->available()) continue;
-      return v->menuBar_ && v->menuBar_->opensMenu(*head) ? v->menuBar_.get() : nullptr;
-    }
-  }
-  return nullptr;
+  forms::Menu* head = forms::user::menuOfAccessKey(f, letter);
+  FormView* v = head ? shell_->viewOf(head->Parent()) : nullptr;
+  return v && v->menuBar_ && v->menuBar_->opensMenu(*head) ? v->menuBar_.get() : nullptr;
 }
 
 bool FormView::handleKey(ControlView* cv, QWidget* receiver, QKeyEvent* e) {
