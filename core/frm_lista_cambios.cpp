@@ -33,7 +33,7 @@ frm_lista_cambios::frm_lista_cambios() : Form("frm_lista_cambios") {
       .addColumn("Status", kStatus)
       .addColumn("Numero", kNumero)
       .place(0, 0, 1, 4);
-  lbl_descarga.ForeColor(0xFF0000).Visible(false).place(1, 0, 1, 2);
+  lbl_descarga.ForeColor(0xFF0000).ToolTipText("F4 en la lista").Visible(false).place(1, 0, 1, 2);
   Command1.add(0, this).Caption("Nuevo").place(2, 0);
   Command1.add(1, this).Caption("Ver Detalle").place(2, 1);
   Command1.add(3, this).Caption("Actualizar  Lista").place(2, 2);

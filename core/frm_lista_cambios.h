@@ -5,8 +5,8 @@
 // first; the main window's "Avisos" opens it modeless. "Nuevo" (level-1 users only) and "Ver
 // Detalle" (or a double click) open frm_cambios_ver on a new notice or on the current row's, and
 // fill the list again; "Actualizar  Lista" fills it again; "&Salir" and Escape close it. A row
-// with a link to its documents shows "F4 - Documentos de Descarga", which opens the link, as F4
-// (or Alt+Down) in the list does.
+// with a link to its documents shows "Documentos de Descarga", which opens the link, as F4 (or
+// Alt+Down) in the list does; the label's tip says so.
 //
 // frm_cambios_ver ("Control de Cambios") shows one notice. A level-1 user adds, changes, blocks
 // and deletes notices; every other user only reads. The window keeps the number of the notice it
@@ -20,7 +20,7 @@
 class frm_lista_cambios : public forms::Form {
  public:
   forms::DataList TDBList1{this, "TDBList1"};
-  forms::Label lbl_descarga{this, "lbl_descarga", "F4 - Documentos de Descarga"};
+  forms::Label lbl_descarga{this, "lbl_descarga", "Documentos de Descarga"};
   forms::ControlArray<forms::CommandButton> Command1{this, "Command1"};
 
   frm_lista_cambios();

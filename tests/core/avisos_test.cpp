@@ -281,7 +281,8 @@ TEST_F(Avisos, F4InTheListOpensTheChosenNoticesDocumentsAndInTheButtonsNothing) 
     ASSERT_TRUE(driver_.press(w, forms::vbKeyDown));
   }
   ASSERT_TRUE(w.lbl_descarga.Visible());
-  EXPECT_EQ(w.lbl_descarga.Caption(), "F4 - Documentos de Descarga");
+  EXPECT_EQ(w.lbl_descarga.Caption(), "Documentos de Descarga");
+  EXPECT_EQ(w.lbl_descarga.ToolTipText(), "F4 en la lista");
   ASSERT_TRUE(driver_.press(w, forms::vbKeyF4));
   ASSERT_EQ(driver_.openedDocuments().size(), 1u);
   EXPECT_EQ(driver_.openedDocuments()[0].target, "http://intranet/zentrolia/manual.pdf");
